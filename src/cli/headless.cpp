@@ -1,0 +1,103 @@
+// Headless commands: the config and the launch line of a preferences file, or of the start values.
+#include "cli/headless.h"
+
+#include "common/files.h"
+#include "common/text.h"
+#include "config/generator.h"
+#include "launch/launch_line.h"
+#include "prefs/preferences.h"
+
+namespace vetrano::cli {
+
+namespace {
+
+struct Request {
+    std::string command;
+    std::string input;
+    std::string output;
+    bool withScript = false;
+};
+
+std::optional<std::string> parse(const std::vector<std::string>& args, Request& r) {
+    r.command = args[0];
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (r.command == "--make-config" && a == "--with-script") {
+            r.withScript = true;
+        } else if (r.command == "--make-config" && a == "-o") {
+            if (++i == args.size())
+                return "-o needs a file name";
+            r.output = args[i];
+        } else if (!a.empty() && a[0] == '-') {
+            return "unknown option " + a;
+        } else if (r.input.empty()) {
+            r.input = a;
+        } else {
+            return "more than one preferences file given";
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::string usage() {
+    return "usage: vetrano [FILE]\n"
+           "       vetrano --make-config [FILE.vtr] [--with-script] [-o OUT.cfg]\n"
+           "       vetrano --launch-line [FILE.vtr]\n";
+}
+
+std::optional<int> runHeadless(const std::vector<std::string>& args, std::ostream& out,
+                               std::ostream& err) {
+    if (args.empty())
+        return std::nullopt;
+    if (args[0] == "--help" || args[0] == "-h") {
+        out << usage();
+        return 0;
+    }
+    if (args[0] != "--make-config" && args[0] != "--launch-line")
+        return std::nullopt;
+
+    Request r;
+    if (auto problem = parse(args, r)) {
+        err << "vetrano: " << *problem << "\n" << usage();
+        return 2;
+    }
+    options::Options options;
+    if (!r.input.empty()) {
+        if (!files::exists(r.input)) {
+            err << "vetrano: " << formatMessage("File not found: %s", r.input) << "\n";
+            return 1;
+        }
+        prefs::loadPreferences(options, r.input);
+    }
+
+    if (r.command == "--launch-line") {
+        auto built = launch::buildLaunchLine(options);
+        if (auto* refusal = std::get_if<launch::Refusal>(&built)) {
+            err << "vetrano: " << refusal->message << ".\n";
+            return 1;
+        }
+        out << std::get<launch::LaunchLine>(built).line << "\n";
+        return 0;
+    }
+
+    auto config = config::makeConfig(options, r.withScript);
+    for (const auto& who : config.shortened)
+        err << "vetrano: characters the game's console would misread were left out of \"" << who
+            << "\"\n";
+    auto footer = config::footerBlock();
+    config.lines.insert(config.lines.end(), footer.begin(), footer.end());
+    std::string bytes = text::joinCrLf(config.lines);
+    if (r.output.empty()) {
+        out << bytes;
+        return 0;
+    }
+    if (Status s = files::writeAtomically(r.output, bytes); !s) {
+        err << "vetrano: " << s.message() << ".\n";
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace vetrano::cli

@@ -1,0 +1,104 @@
+// Code page conversion through the C library's iconv.
+#include "common/code_page.h"
+
+#include <cerrno>
+#include <iconv.h>
+
+namespace vetrano::codepage {
+
+namespace {
+
+// Converts all of the input or nothing. With `replace`, bytes that cannot be converted become
+// U+FFFD instead of failing (only used when reading, where every byte must yield some text).
+std::optional<std::string> convert(std::string_view in, const char* from, const char* to,
+                                   bool replace) {
+    iconv_t cd = ::iconv_open(to, from);
+    if (cd == reinterpret_cast<iconv_t>(-1))
+        return std::nullopt;
+    std::string out;
+    char buffer[4096];
+    char* src = const_cast<char*>(in.data());
+    std::size_t left = in.size();
+    bool ok = true;
+    while (left > 0) {
+        char* dst = buffer;
+        std::size_t room = sizeof buffer;
+        std::size_t r = ::iconv(cd, &src, &left, &dst, &room);
+        out.append(buffer, static_cast<std::size_t>(dst - buffer));
+        if (r == static_cast<std::size_t>(-1) && errno != E2BIG) {
+            if (!replace) {
+                ok = false;
+                break;
+            }
+            out += "\xEF\xBF\xBD";
+            ++src;
+            --left;
+        }
+    }
+    ::iconv_close(cd);
+    if (!ok)
+        return std::nullopt;
+    return out;
+}
+
+} // namespace
+
+bool isUtf8(std::string_view bytes) {
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        auto b = static_cast<unsigned char>(bytes[i]);
+        int extra;
+        char32_t cp;
+        if (b < 0x80) {
+            ++i;
+            continue;
+        } else if (b >= 0xC2 && b <= 0xDF) {
+            extra = 1;
+            cp = b & 0x1F;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            extra = 2;
+            cp = b & 0x0F;
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            extra = 3;
+            cp = b & 0x07;
+        } else {
+            return false;
+        }
+        if (i + static_cast<std::size_t>(extra) >= bytes.size())
+            return false;
+        for (int k = 1; k <= extra; ++k) {
+            auto c = static_cast<unsigned char>(bytes[i + k]);
+            if ((c & 0xC0) != 0x80)
+                return false;
+            cp = (cp << 6) | (c & 0x3F);
+        }
+        if ((extra == 2 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) ||
+            (extra == 3 && (cp < 0x10000 || cp > 0x10FFFF)))
+            return false;
+        i += extra + 1;
+    }
+    return true;
+}
+
+Decoded decode(std::string_view bytes) {
+    Decoded d;
+    if (isUtf8(bytes)) {
+        if (bytes.substr(0, 3) == "\xEF\xBB\xBF") {
+            d.byteOrderMark = true;
+            bytes.remove_prefix(3);
+        }
+        d.text = std::string(bytes);
+        return d;
+    }
+    d.codePage = CodePage::Windows1251;
+    d.text = convert(bytes, "CP1251", "UTF-8", true).value_or(std::string());
+    return d;
+}
+
+std::optional<std::string> encode(std::string_view utf8, CodePage codePage) {
+    if (codePage == CodePage::Utf8)
+        return std::string(utf8);
+    return convert(utf8, "UTF-8", "CP1251", false);
+}
+
+} // namespace vetrano::codepage

@@ -1,0 +1,28 @@
+// Text coding of files: UTF-8, or Windows-1251 for files made on Windows.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vetrano::codepage {
+
+enum class CodePage { Utf8, Windows1251 };
+
+struct Decoded {
+    std::string text; // UTF-8, without a byte-order mark
+    CodePage codePage = CodePage::Utf8;
+    bool byteOrderMark = false;
+};
+
+// Bytes that are valid UTF-8 read as UTF-8 (a byte-order mark is dropped); anything else reads as
+// Windows-1251.
+Decoded decode(std::string_view bytes);
+
+// Whether the bytes are valid UTF-8 in full.
+bool isUtf8(std::string_view bytes);
+
+// UTF-8 text in the given code page; nothing when it holds a character the code page lacks.
+std::optional<std::string> encode(std::string_view utf8, CodePage codePage);
+
+} // namespace vetrano::codepage

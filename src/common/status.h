@@ -1,0 +1,27 @@
+// The outcome of an operation that can fail: nothing, or a message meant for the user.
+#pragma once
+
+#include <string>
+#include <utility>
+
+namespace vetrano {
+
+class Status {
+public:
+    Status() = default;
+    static Status failure(std::string message) { return Status(std::move(message)); }
+
+    bool ok() const { return !m_failed; }
+    explicit operator bool() const { return ok(); }
+    const std::string& message() const { return m_message; }
+
+private:
+    explicit Status(std::string message) : m_failed(true), m_message(std::move(message)) {}
+    bool m_failed = false;
+    std::string m_message;
+};
+
+// "%s"-style message with one argument, as the program's messages are written.
+std::string formatMessage(std::string_view pattern, std::string_view argument);
+
+} // namespace vetrano

@@ -1,0 +1,27 @@
+// Small text helpers shared by the file formats: line splitting, case-insensitive names.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vetrano::text {
+
+// Splits at CR LF, CR or LF. Text after the last break is one more line; a break at the very end
+// adds no empty line.
+std::vector<std::string> splitLines(std::string_view text);
+
+// Joins lines, each followed by CR LF (the last one too).
+std::string joinCrLf(const std::vector<std::string>& lines);
+
+// Compares two UTF-8 names without regard to letter case (ASCII, Latin-1 and Cyrillic letters).
+bool equalsNoCase(std::string_view a, std::string_view b);
+
+// The UTF-8 text with its letters folded to lower case, the same folding as equalsNoCase.
+std::string foldCase(std::string_view text);
+
+// Parses a whole-string signed 32-bit integer: decimal with an optional sign, or hexadecimal after
+// "$" or (when longer than two characters) "0x"/"0X". Returns false when the text is no integer.
+bool parseInteger(std::string_view text, int& value);
+
+} // namespace vetrano::text

@@ -1,0 +1,51 @@
+// Building console lines whose values cannot break out of their quotes.
+#include "config/console_line.h"
+
+namespace vetrano::config {
+
+namespace {
+
+// Drops the characters in `unsafe` and cuts the value to `room` bytes (never inside a UTF-8
+// sequence).
+std::string cleaned(std::string_view value, std::string_view unsafe, std::size_t room, bool& lost) {
+    std::string out;
+    for (char c : value) {
+        if (unsafe.find(c) == std::string_view::npos)
+            out += c;
+    }
+    if (out.size() > room) {
+        std::size_t cut = room;
+        while (cut > 0 && (static_cast<unsigned char>(out[cut]) & 0xC0) == 0x80)
+            --cut;
+        out.resize(cut);
+    }
+    lost = out.size() != value.size();
+    return out;
+}
+
+std::size_t roomFor(std::size_t fixed) { return fixed >= kMaxConsoleLine ? 0 : kMaxConsoleLine - fixed; }
+
+} // namespace
+
+SafeLine settingLine(std::string_view variable, std::string_view value) {
+    SafeLine r;
+    std::string v = cleaned(value, "\"", roomFor(variable.size() + 3), r.shortened);
+    r.line = std::string(variable) + " \"" + v + "\"";
+    return r;
+}
+
+SafeLine bindLine(std::string_view key, std::string_view command) {
+    SafeLine r;
+    std::string k = cleaned(key, "\"", roomFor(command.size() + 10), r.shortened);
+    r.line = "bind \"" + k + "\" \"" + std::string(command) + "\"";
+    return r;
+}
+
+SafeLine authorLine(std::string_view author) {
+    SafeLine r;
+    std::string a = cleaned(author, ";\"", roomFor(6), r.shortened);
+    r.line = "// +> " + a;
+    return r;
+}
+
+} // namespace vetrano::config

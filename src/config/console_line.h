@@ -1,0 +1,25 @@
+// Console-safe line forms. The game's console has no escape inside quotes, counts quotes to find
+// where a command ends and runs what follows a ';' even on a comment line, so values lose what
+// would change the command, and lines are kept within what the console takes.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace vetrano::config {
+
+inline constexpr std::size_t kMaxConsoleLine = 1023;
+
+struct SafeLine {
+    std::string line;
+    bool shortened = false; // a value lost characters
+};
+
+// variable "value"
+SafeLine settingLine(std::string_view variable, std::string_view value);
+// bind "key" "command"
+SafeLine bindLine(std::string_view key, std::string_view command);
+// "// +> " and the author
+SafeLine authorLine(std::string_view author);
+
+} // namespace vetrano::config

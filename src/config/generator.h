@@ -1,0 +1,29 @@
+// "Make config": the console lines of the options, in the game's own syntax, and the footer that
+// "Save config" closes them with.
+#pragma once
+
+#include "options/options.h"
+
+#include <string>
+#include <vector>
+
+namespace vetrano::config {
+
+struct GeneratedConfig {
+    std::vector<std::string> lines;
+    // Options whose text lost characters so that the console takes the line as one command, in
+    // the words the window shows them with.
+    std::vector<std::string> shortened;
+};
+
+// Builds the config from the options as they stand. An empty server password box first receives
+// the no-password placeholder. With `withScript` the user script follows under its own header.
+GeneratedConfig makeConfig(options::Options& options, bool withScript);
+
+// The five lines "Save config" appends to the buffer each time.
+std::vector<std::string> footerBlock();
+
+inline constexpr std::string_view kMakerSite = "https://vetrano.example.org";
+inline constexpr std::string_view kMakerMail = "vetrano@example.org";
+
+} // namespace vetrano::config

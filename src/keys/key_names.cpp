@@ -1,0 +1,29 @@
+// Reading the key-name list.
+#include "keys/key_names.h"
+
+#include "common/code_page.h"
+#include "common/files.h"
+#include "common/status.h"
+#include "common/text.h"
+
+#include <filesystem>
+
+namespace vetrano::keys {
+
+std::vector<std::string> parseKeyNames(std::string_view bytes) {
+    bytes = bytes.substr(0, bytes.find('\0'));
+    return text::splitLines(codepage::decode(bytes).text);
+}
+
+std::variant<std::vector<std::string>, KeyNamesError> readKeyNames(const std::string& path) {
+    auto bytes = files::readAll(path);
+    if (!bytes) {
+        std::error_code ec;
+        auto full = std::filesystem::absolute(path, ec);
+        return KeyNamesError{
+            formatMessage("Cannot open file %s", ec ? path : full.lexically_normal().string())};
+    }
+    return parseKeyNames(*bytes);
+}
+
+} // namespace vetrano::keys

@@ -1,0 +1,21 @@
+// The key-name list offered in every key box: the lines of my_binds.txt.
+#pragma once
+
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace vetrano::keys {
+
+// Lines end at CR, LF or CR LF; text after the last break is one more line; a NUL byte ends the
+// text; nothing is trimmed.
+std::vector<std::string> parseKeyNames(std::string_view bytes);
+
+struct KeyNamesError {
+    std::string message;
+};
+
+// Reads the list; a file that cannot be read is an error naming its full path.
+std::variant<std::vector<std::string>, KeyNamesError> readKeyNames(const std::string& path);
+
+} // namespace vetrano::keys

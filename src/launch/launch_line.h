@@ -1,0 +1,26 @@
+// The launch line: hl.exe with the engine switches of the command-line page, as runME.bat holds it.
+#pragma once
+
+#include "options/options.h"
+
+#include <string>
+#include <variant>
+
+namespace vetrano::launch {
+
+struct LaunchLine {
+    std::string line;
+};
+
+struct Refusal {
+    std::string message;
+};
+
+// The line, or a refusal when a value box that goes into it holds a character that a batch line
+// takes as syntax (& | < > ^ % " or a line break).
+std::variant<LaunchLine, Refusal> buildLaunchLine(const options::Options& options);
+
+// The file's bytes: the line and CR LF.
+std::string batchFileBytes(const std::string& line);
+
+} // namespace vetrano::launch

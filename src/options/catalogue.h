@@ -1,0 +1,80 @@
+// The option catalogue: every option and key action of the option pages with its controls,
+// captions, start value, limits and enabling rule. One table; every other table refers to its
+// identifiers.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace vetrano::options {
+
+enum class Page { About, Optimization, Keyboard, Server, Scripts, Editor, CommandLine };
+
+enum class Kind {
+    TwoState, // a pair of radio buttons; "on" is the first control
+    Flag,     // a check box
+    Text,     // an edit box
+    Choice,   // an editable drop-down box with fixed items
+    FourWay,  // the four radio buttons of the rendering methods
+    Level,    // a track bar, 1 to 9
+};
+
+// How a control's enabled state follows another option.
+enum class Rule {
+    None,
+    FollowsFlag, // enabled exactly when the flag `enabledBy` is checked
+    FlipsWith,   // its enabled state flips at each change of the flag `enabledBy`
+};
+
+struct OptionSpec {
+    std::string_view id = {};
+    Kind kind = Kind::Text;
+    Page page = Page::Optimization;
+    std::string_view group = {};   // caption of the group box that holds it
+    std::string_view control = {}; // the on control, the check box, the box, the track bar
+    std::string_view caption = {}; // on caption, check box caption, or the label beside a box
+    std::string_view offControl = {};
+    std::string_view offCaption = {};
+    std::string_view start = {}; // text; "1"/"0" for pairs and flags; the level; the checked radio
+    int limit = 0;               // most characters typed into a box; 0: no limit
+    std::string_view items = {}; // choice items, separated by '|'
+    std::string_view hint = {};  // lines separated by '\n'
+    int column = 0;              // layout column within the page
+    bool startEnabled = true;
+    Rule rule = Rule::None;
+    std::string_view enabledBy = {};
+};
+
+struct KeySpec {
+    std::string_view id;
+    std::string_view caption;
+    std::string_view control;
+    std::string_view start;
+    bool startEnabled;
+    int column;
+};
+
+// The four radio buttons of `renmode`, in the order they are tested and stored.
+struct RenderMethod {
+    std::string_view control;
+    std::string_view caption;
+    std::string_view label; // the row label it stands under
+};
+
+std::span<const OptionSpec> optionSpecs();
+std::span<const KeySpec> keySpecs();
+std::span<const RenderMethod> renderMethods();
+
+// The one-character start value of the server password box, which also stands for "no password".
+inline constexpr std::string_view kNoPassword = "*";
+
+// How messages name an option: its group caption, and the label of its box where it has one.
+std::string displayName(const OptionSpec& spec);
+
+// Index of an option by identifier; `kind` tells the two `m_strafe` options apart. -1: none.
+int findOption(std::string_view id);
+int findOption(std::string_view id, Kind kind);
+int findKey(std::string_view id);
+
+} // namespace vetrano::options

@@ -1,0 +1,121 @@
+// The Options model and its reactions: controls that follow a flag, and the key sets.
+#include "options/options.h"
+
+#include "keys/key_sets.h"
+
+#include <algorithm>
+#include <cassert>
+
+namespace vetrano::options {
+
+Options::Options() {
+    for (const auto& spec : optionSpecs()) {
+        Value v;
+        v.enabled = spec.startEnabled;
+        switch (spec.kind) {
+        case Kind::TwoState:
+        case Kind::Flag:
+            v.on = spec.start == "1";
+            break;
+        case Kind::Level:
+            v.level = std::stoi(std::string(spec.start));
+            break;
+        default:
+            v.text = spec.start;
+        }
+        m_values.push_back(std::move(v));
+    }
+    for (const auto& spec : keySpecs())
+        m_keys.push_back({std::string(spec.start), spec.startEnabled});
+}
+
+int Options::index(std::string_view id) {
+    int i = findOption(id);
+    assert(i >= 0 && "unknown option");
+    return i;
+}
+
+void Options::setOn(int i, bool on) {
+    if (m_values[i].on == on)
+        return; // a radio that is already checked runs nothing
+    m_values[i].on = on;
+    notify({Change::What::Option, i});
+    const auto specs = optionSpecs();
+    for (std::size_t j = 0; j < specs.size(); ++j) {
+        if (specs[j].enabledBy != specs[i].id)
+            continue;
+        if (specs[j].rule == Rule::FollowsFlag)
+            setEnabled(static_cast<int>(j), on);
+        else if (specs[j].rule == Rule::FlipsWith)
+            setEnabled(static_cast<int>(j), !m_values[j].enabled);
+    }
+    if (specs[i].id == "FORCSBINDS")
+        applyKeySet(on);
+}
+
+void Options::setText(int i, std::string value) {
+    if (m_values[i].text == value)
+        return;
+    m_values[i].text = std::move(value);
+    notify({Change::What::Option, i});
+}
+
+void Options::setLevel(int i, int value) {
+    value = std::clamp(value, 1, 9);
+    if (m_values[i].level == value)
+        return;
+    m_values[i].level = value;
+    notify({Change::What::Option, i});
+}
+
+void Options::setEnabled(int i, bool enabled) {
+    if (m_values[i].enabled == enabled)
+        return;
+    m_values[i].enabled = enabled;
+    notify({Change::What::Option, i});
+}
+
+void Options::setKeyText(int k, std::string value) {
+    if (m_keys[k].text == value)
+        return;
+    m_keys[k].text = std::move(value);
+    notify({Change::What::Key, k});
+}
+
+void Options::applyKeySet(bool counterStrike) {
+    for (const auto& row : keys::keySetRows()) {
+        int k = findKey(row.key);
+        Key wanted{std::string(counterStrike ? row.counterStrike : row.halfLife),
+                   counterStrike ? row.counterStrikeEnabled : row.halfLifeEnabled};
+        if (m_keys[k].text == wanted.text && m_keys[k].enabled == wanted.enabled)
+            continue;
+        m_keys[k] = std::move(wanted);
+        notify({Change::What::Key, k});
+    }
+}
+
+void Options::setScript(std::vector<std::string> lines) {
+    if (m_script == lines)
+        return;
+    m_script = std::move(lines);
+    notify({Change::What::Script});
+}
+
+void Options::appendScriptLine(std::string line) {
+    m_script.push_back(std::move(line));
+    notify({Change::What::Script});
+}
+
+int Options::subscribe(Observer observer) {
+    m_observers.emplace(m_nextHandle, std::move(observer));
+    return m_nextHandle++;
+}
+
+void Options::unsubscribe(int handle) { m_observers.erase(handle); }
+
+void Options::notify(Change change) {
+    for (const auto& [handle, observer] : m_observers)
+        observer(change);
+}
+
+} // namespace vetrano::options

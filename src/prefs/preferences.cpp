@@ -1,0 +1,161 @@
+// SavePreferences and LoadPreferences: short loops over the layout table.
+#include "prefs/preferences.h"
+
+#include "common/text.h"
+#include "ini/ini_file.h"
+#include "prefs/prefs_layout.h"
+
+#include <algorithm>
+
+namespace vetrano::prefs {
+
+namespace {
+
+using options::Kind;
+using options::Options;
+
+int optionOf(const Entry& e) {
+    std::string_view id = e.option.empty() ? e.key : e.option;
+    switch (e.kind) {
+    case EntryKind::Pair:
+    case EntryKind::KeySet:
+        return options::findOption(id, Kind::TwoState);
+    case EntryKind::Flag:
+    case EntryKind::Strafe:
+    case EntryKind::LookStrafe:
+        return options::findOption(id, Kind::Flag);
+    case EntryKind::Level:
+        return options::findOption(id, Kind::Level);
+    case EntryKind::RenderMode:
+        return options::findOption(id, Kind::FourWay);
+    case EntryKind::KeyBox:
+    case EntryKind::Script:
+        return -1;
+    default: {
+        int i = options::findOption(id, Kind::Text);
+        return i >= 0 ? i : options::findOption(id, Kind::Choice);
+    }
+    }
+}
+
+bool startsOn(int i) { return options::optionSpecs()[i].start == "1"; }
+
+std::string_view startText(int i) { return options::optionSpecs()[i].start; }
+
+} // namespace
+
+Status savePreferences(const Options& options, const std::string& path) {
+    int forward = 0;
+    const std::string& forwardText = options.text(options::findOption("m_forward"));
+    if (!text::parseInteger(forwardText, forward))
+        return Status::failure(formatMessage("'%s' is not a valid integer value", forwardText));
+
+    ini::IniFile file(path);
+    for (const auto& e : layout()) {
+        int i = optionOf(e);
+        switch (e.kind) {
+        case EntryKind::Pair:
+            file.writeBool(e.section, e.key, options.isOn(i) == startsOn(i));
+            break;
+        case EntryKind::Text:
+        case EntryKind::RenderMode:
+            file.writeString(e.section, e.key, options.text(i));
+            break;
+        case EntryKind::KeySet:
+            // Erased under "Half-Life keys", so the file reads back with the set it was saved with.
+            if (options.isOn(i))
+                file.writeString(e.section, e.key, "true");
+            else
+                file.eraseKey(e.section, e.key);
+            break;
+        case EntryKind::KeyBox:
+            file.writeString(e.section, e.key, options.keyText(options::findKey(e.key)));
+            break;
+        case EntryKind::Level:
+            file.writeInteger(e.section, e.key, options.level(i));
+            break;
+        case EntryKind::Flag:
+        case EntryKind::Strafe:
+        case EntryKind::LookStrafe:
+            file.writeBool(e.section, e.key, options.isOn(i));
+            break;
+        case EntryKind::Forward:
+            file.writeInteger(e.section, e.key, forward);
+            break;
+        case EntryKind::Script: {
+            const auto& lines = options.script();
+            file.writeInteger(e.section, e.key, static_cast<int>(lines.size()));
+            for (std::size_t n = 0; n < lines.size(); ++n)
+                file.writeString(e.section, "str" + std::to_string(n + 1), lines[n]);
+            break;
+        }
+        }
+    }
+    return file.commit();
+}
+
+void loadPreferences(Options& options, const std::string& path) {
+    const ini::IniFile file(path);
+    for (const auto& e : layout()) {
+        if (e.writeOnly)
+            continue;
+        int i = optionOf(e);
+        switch (e.kind) {
+        case EntryKind::Pair: {
+            // The key holds the state of the radio checked at start.
+            bool storedChecked = options.isOn(i) == startsOn(i);
+            bool v = file.readBool(e.section, e.key, storedChecked);
+            options.setOn(i, v ? startsOn(i) : !startsOn(i));
+            break;
+        }
+        case EntryKind::Text: {
+            std::string_view fallback = e.keepsText  ? std::string_view(options.text(i))
+                                        : e.fallback ? *e.fallback
+                                                     : startText(i);
+            options.setText(i, file.readString(e.section, e.key, fallback));
+            break;
+        }
+        case EntryKind::RenderMode:
+            // A missing key matches every method in turn and leaves the last one checked.
+            for (const auto& method : options::renderMethods()) {
+                if (file.readString(e.section, e.key, method.control) == method.control)
+                    options.setText(i, std::string(method.control));
+            }
+            break;
+        case EntryKind::KeySet:
+            options.setOn(i, file.readString(e.section, e.key, "") == "true");
+            break;
+        case EntryKind::KeyBox:
+            options.setKeyText(options::findKey(e.key), file.readString(e.section, e.key, ""));
+            break;
+        case EntryKind::Level:
+            options.setLevel(i, file.readInteger(e.section, e.key, 4));
+            break;
+        case EntryKind::Flag:
+            options.setOn(i, file.readBool(e.section, e.key, startsOn(i)));
+            break;
+        case EntryKind::Strafe:
+            if (!file.hasKey(e.section, "lookstrafe"))
+                options.setOn(i, file.readBool(e.section, e.key, false));
+            break;
+        case EntryKind::LookStrafe:
+            if (file.hasKey(e.section, e.key))
+                options.setOn(i, file.readBool(e.section, e.key, false));
+            break;
+        case EntryKind::Forward:
+            options.setText(i, std::to_string(file.readInteger(e.section, e.key, 1)));
+            break;
+        case EntryKind::Script: {
+            // The file's lines go after those the script already holds.
+            int n = std::min(file.readInteger(e.section, e.key, 0), kMaxScriptLines);
+            auto lines = options.script();
+            for (int line = 1; line <= n; ++line)
+                lines.push_back(file.readString(e.section, "str" + std::to_string(line), ""));
+            options.setScript(std::move(lines));
+            break;
+        }
+        }
+    }
+}
+
+} // namespace vetrano::prefs

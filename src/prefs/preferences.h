@@ -1,0 +1,21 @@
+// Saving the Options model to a preferences file and loading it back.
+#pragma once
+
+#include "common/status.h"
+#include "options/options.h"
+
+#include <string>
+
+namespace vetrano::prefs {
+
+// Writes every key of the layout. Checks "Forward sensitivity" first: a text that is no integer
+// fails before the file is touched. The file is updated key by key and committed once.
+Status savePreferences(const options::Options& options, const std::string& path);
+
+// Reads the file into the options. A missing file reads as one in which every key is missing.
+void loadPreferences(options::Options& options, const std::string& path);
+
+// The most script lines a file can add, whatever its StrNum says.
+inline constexpr int kMaxScriptLines = 100000;
+
+} // namespace vetrano::prefs

@@ -1,0 +1,230 @@
+// The INI facility against the corners of files made on Windows.
+#include "ini/ini_file.h"
+
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+using vetrano::ini::IniFile;
+using vetrano::testing::TempDir;
+
+namespace {
+
+struct ReadCase {
+    const char* file;
+    const char* section;
+    const char* key;
+    const char* expected;
+};
+
+class IniTest : public ::testing::Test {
+protected:
+    TempDir dir;
+    std::string make(const std::string& bytes) { return dir.write("t.ini", bytes); }
+};
+
+TEST_F(IniTest, ReadsValuesAsWindowsDoes) {
+    const ReadCase cases[] = {
+        {"[S]\r\n  Key \t=\t v  x \r\n", "s", "KEY", "v  x"},
+        {"[S]\r\nk=  \"  v  \"  \r\n", "S", "k", "  v  "},
+        {"[S]\r\nk=\"v\r\n", "S", "k", "\"v"},
+        {"[S]\r\nj='v\"\r\n", "S", "j", "'v\""},
+        {"[S]\r\nk='\"v\"'\r\n", "S", "k", "\"v\""},
+        {"[S]\r\n ;k=v\r\n", "S", "k", "<default>"},
+        {"[S]\r\n#h=w\r\n", "S", "#h", "w"},
+        {"k=v\r\n[S]\r\n", "", "k", "<default>"},
+        {"[S]k=v\r\n", "S", "k", "<default>"},
+        {"[a]b]\r\nj=1\r\n", "a", "j", "1"},
+        {"[ a ]\r\nj=2\r\n", "A", "j", "2"},
+        {"[S]\r\nk=1\r\nk=9\r\n[s]\r\nj=3\r\n", "S", "k", "1"},
+        {"[S]\r\nk=1\r\n[s]\r\nj=3\r\n", "S", "j", "<default>"},
+        {"[S]\r\na=b=c\r\n", "S", "a", "b=c"},
+        {"[S]\r\nk=\"\"\r\n", "S", "k", ""},
+        {"[S]\r\nk=\r\n", "S", "k", ""},
+        {"[S]\nnoequals\nk=v ;x", "S", "k", "v ;x"},
+        {"[S]\rk=cr\r", "S", "k", "cr"},
+        {"[Раздел]\r\nключ=значение\r\n", "РАЗДЕЛ", "КЛЮЧ", "значение"},
+    };
+    for (const auto& c : cases) {
+        IniFile f(make(c.file));
+        EXPECT_EQ(f.readString(c.section, c.key, "<default>"), c.expected) << c.file;
+    }
+}
+
+TEST_F(IniTest, ReadsAValueWhole) {
+    std::string longValue(5000, 'x');
+    IniFile f(make("[S]\r\nk=" + longValue + "\r\n"));
+    EXPECT_EQ(f.readString("S", "k", ""), longValue);
+}
+
+TEST_F(IniTest, ReadsIntegersAndFlags) {
+    const std::pair<const char*, int> cases[] = {
+        {"0x1A", 26}, {"$1a", 26}, {"+5", 5},      {"12abc", 7},    {"012", 12},
+        {"2147483648", 7}, {"$FFFFFFFF", -1}, {"", 7}, {"-2147483648", -2147483647 - 1},
+        {"0x", 7}, {"$", 7}, {" 4 ", 4},
+    };
+    for (const auto& [value, expected] : cases) {
+        IniFile f(make(std::string("[S]\r\nk=") + value + "\r\n"));
+        EXPECT_EQ(f.readInteger("S", "k", 7), expected) << value;
+    }
+    IniFile f(make("[S]\r\na=2\r\nb=-1\r\nc=0\r\nd=true\r\ne=\r\n"));
+    EXPECT_TRUE(f.readBool("S", "a", false));
+    EXPECT_TRUE(f.readBool("S", "b", false));
+    EXPECT_FALSE(f.readBool("S", "c", true));
+    EXPECT_TRUE(f.readBool("S", "d", true));
+    EXPECT_FALSE(f.readBool("S", "e", false));
+    EXPECT_FALSE(f.readBool("S", "missing", false));
+}
+
+TEST_F(IniTest, ListsSectionsInFileOrderWithDuplicates) {
+    IniFile f(make("x=1\r\n[S]\r\nk=1\r\n[T]\r\n[s]\r\n[]\r\n"));
+    EXPECT_EQ(f.sections(), (std::vector<std::string>{"S", "T", "s", ""}));
+}
+
+struct WriteCase {
+    const char* before; // nullptr: no file
+    const char* section;
+    const char* key;
+    const char* value;
+    const char* after;
+};
+
+TEST_F(IniTest, WritesChangeOnlyWhatTheyUpdate) {
+    const WriteCase cases[] = {
+        {nullptr, "S", "k", "v", "[S]\r\nk=v\r\n"},
+        {"junk", "S", "k", "v", "junk\r\n[S]\r\nk=v\r\n"},
+        {"[S]\r\n;c1\r\nb=1\r\n;c2\r\na=1\r\n;c3\r\n[T]\r\n", "S", "z", "",
+         "[S]\r\n;c1\r\nb=1\r\n;c2\r\na=1\r\nz=\r\n;c3\r\n[T]\r\n"},
+        {"[S]\r\nKey=old", "s", "KEY", "new", "[S]\r\nKey=new\r\n"},
+        {"[S]\n a=1\n\n[T]\nb=2\n", "T", "c", "3", "[S]\n a=1\n\n[T]\nb=2\nc=3\r\n"},
+        {"[S]\r\nk =  old  \r\n", "S", "k", "new", "[S]\r\nk =  new\r\n"},
+        {"[S]", "S", "k", "v", "[S]\r\nk=v\r\n"},
+        {"[S]\r\nk=1\r\n[s]\r\nk=2\r\n", "S", "k", "3", "[S]\r\nk=3\r\n[s]\r\nk=2\r\n"},
+    };
+    for (const auto& c : cases) {
+        std::string path = dir.file("w.ini");
+        std::filesystem::remove(path);
+        if (c.before)
+            dir.write("w.ini", c.before);
+        IniFile f(path);
+        f.writeString(c.section, c.key, c.value);
+        ASSERT_TRUE(f.commit().ok());
+        EXPECT_EQ(TempDir::read(path), c.after) << (c.before ? c.before : "(no file)");
+    }
+}
+
+TEST_F(IniTest, KeepsNulBytesOfUntouchedLines) {
+    std::string before("[S]\r\nk=a\0b\r\n", 12);
+    std::string path = make(before);
+    IniFile f(path);
+    f.writeString("S", "j", "1");
+    ASSERT_TRUE(f.commit().ok());
+    EXPECT_EQ(TempDir::read(path), before + "j=1\r\n");
+}
+
+TEST_F(IniTest, QuotesValuesThatWouldNotReadBackUnchanged) {
+    std::string path = dir.file("q.ini");
+    const char* values[] = {" lead", "trail ", "\"both\"", "'single'", "\tx", "plain", "\"half",
+                            ""};
+    {
+        IniFile f(path);
+        int n = 0;
+        for (const char* v : values)
+            f.writeString("S", "k" + std::to_string(n++), v);
+        ASSERT_TRUE(f.commit().ok());
+    }
+    IniFile f(path);
+    int n = 0;
+    for (const char* v : values)
+        EXPECT_EQ(f.readString("S", "k" + std::to_string(n++), "<default>"), v);
+    EXPECT_NE(TempDir::read(path).find("k5=plain\r\nk6=\"half\r\nk7=\r\n"), std::string::npos);
+    EXPECT_NE(TempDir::read(path).find("k0=\" lead\"\r\n"), std::string::npos);
+}
+
+TEST_F(IniTest, ErasesSectionsAndKeys) {
+    std::string path = make(";c0\r\n[S]\r\n;c1\r\nk=1\r\n\r\n[T]\r\n;c2\r\nj=2\r\n[U]\r\nu=1\r\nv=2\r\n");
+    IniFile f(path);
+    f.eraseSection("s");
+    f.eraseSection("T");
+    f.eraseSection("missing");
+    f.eraseKey("U", "U");
+    ASSERT_TRUE(f.commit().ok());
+    EXPECT_EQ(TempDir::read(path), ";c0\r\n;c1\r\n\r\n;c2\r\n[U]\r\nv=2\r\n");
+    IniFile again(path);
+    EXPECT_EQ(again.sections(), std::vector<std::string>{"U"});
+}
+
+TEST_F(IniTest, AfterErasingTheFirstDuplicateTheNextOneIsRead) {
+    IniFile f(make("[S]\r\nk=1\r\n[s]\r\nk=2\r\n"));
+    f.eraseSection("S");
+    EXPECT_EQ(f.readString("S", "k", ""), "2");
+}
+
+TEST_F(IniTest, KeepsWindows1251FilesInTheirCodePage) {
+    // "[Скрипт]\r\nAuthor=Вася\r\n" in Windows-1251
+    std::string cp1251 = "[\xD1\xEA\xF0\xE8\xEF\xF2]\r\nAuthor=\xC2\xE0\xF1\xFF\r\n";
+    std::string path = make(cp1251);
+    IniFile f(path);
+    EXPECT_EQ(f.sections(), std::vector<std::string>{"Скрипт"});
+    EXPECT_EQ(f.readString("скрипт", "author", ""), "Вася");
+    f.writeString("Скрипт", "Desc", "Тест");
+    ASSERT_TRUE(f.commit().ok());
+    EXPECT_EQ(TempDir::read(path), cp1251 + "Desc=\xD2\xE5\xF1\xF2\r\n");
+
+    // A character Windows-1251 lacks moves the whole file to UTF-8.
+    IniFile g(path);
+    g.writeString("Скрипт", "Desc", "日本");
+    ASSERT_TRUE(g.commit().ok());
+    EXPECT_EQ(TempDir::read(path), "[Скрипт]\r\nAuthor=Вася\r\nDesc=日本\r\n");
+}
+
+TEST_F(IniTest, ReadAndWrittenBackUnchangedKeepsEveryByte) {
+    const std::string files[] = {
+        "\xEF\xBB\xBF[S]\nk=v\r\n",
+        "[S]\r\nk=\xC2\xE0\xF1\xFF\r",
+        "[S]\r\nk = v \r\n;comment\n",
+    };
+    for (const auto& bytes : files) {
+        std::string path = make(bytes);
+        IniFile f(path);
+        f.writeString("S", "k", f.readString("S", "k", ""));
+        ASSERT_TRUE(f.commit().ok());
+        EXPECT_EQ(TempDir::read(path), bytes);
+    }
+}
+
+TEST_F(IniTest, RefusedCommitLeavesTheFileAsItWas) {
+    std::string path = make("[S]\r\nk=1\r\n");
+    ::chmod(path.c_str(), 0444);
+    IniFile f(path);
+    f.writeString("S", "k", "2");
+    auto status = f.commit();
+    EXPECT_FALSE(status.ok());
+    EXPECT_EQ(status.message(), "Unable to write to " + path);
+    EXPECT_EQ(TempDir::read(path), "[S]\r\nk=1\r\n");
+
+    IniFile missing(dir.file("no/such/folder/x.ini"));
+    missing.writeString("S", "k", "1");
+    EXPECT_EQ(missing.commit().message(), "Unable to write to " + dir.file("no/such/folder/x.ini"));
+    EXPECT_FALSE(std::filesystem::exists(dir.file("no")));
+}
+
+TEST_F(IniTest, CommitKeepsPermissionsAndLeavesNoTemporaryFiles) {
+    std::string path = make("[S]\r\n");
+    ::chmod(path.c_str(), 0640);
+    IniFile f(path);
+    f.writeInteger("S", "n", -12);
+    f.writeBool("S", "b", true);
+    ASSERT_TRUE(f.commit().ok());
+    struct stat st {};
+    ::stat(path.c_str(), &st);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+    EXPECT_EQ(TempDir::read(path), "[S]\r\nn=-12\r\nb=1\r\n");
+    int entries = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path()))
+        ++entries;
+    EXPECT_EQ(entries, 1);
+}
+
+} // namespace
