@@ -7,7 +7,7 @@
 #include <sys/stat.h>
 
 using vetrano::ini::IniFile;
-using vetrano::testing::TempDir;
+using vetrano::test::TempDir;
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-namespace vetrano::testing {
+namespace vetrano::test {
 
 class TempDir {
 public:
@@ -44,4 +44,4 @@ private:
     std::filesystem::path m_path;
 };
 
-} // namespace vetrano::testing
+} // namespace vetrano::test

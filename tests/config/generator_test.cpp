@@ -1,0 +1,155 @@
+// The config generator: the lines of every section and the console-safe output.
+#include "config/generator.h"
+
+#include "common/text.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace vetrano;
+using options::findKey;
+using options::findOption;
+using options::Options;
+
+namespace {
+
+// The lines between a section's header and the next header (or the end).
+std::vector<std::string> section(const std::vector<std::string>& lines, std::string_view title) {
+    auto at = std::find(lines.begin(), lines.end(), title);
+    EXPECT_NE(at, lines.end()) << title;
+    if (at == lines.end())
+        return {};
+    auto first = at + 2;
+    auto last = first;
+    while (last != lines.end() && !(last + 2 < lines.end() && *last == " " && *(last + 1) == "//"))
+        ++last;
+    return {first + 1, last};
+}
+
+bool contains(const std::vector<std::string>& lines, const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+TEST(Generator, StartValuesGiveTheKnownConfig) {
+    Options o;
+    auto config = config::makeConfig(o, false);
+    auto footer = config::footerBlock();
+    config.lines.insert(config.lines.end(), footer.begin(), footer.end());
+    EXPECT_EQ(text::joinCrLf(config.lines),
+              test::TempDir::read(VETRANO_TEST_DATA "/start-values.cfg"));
+    EXPECT_TRUE(config.shortened.empty());
+    const std::vector<std::string> preamble = {"// +> Ardeen", " ", "unbindall", " ", "//",
+                                               "// +> optimization section ", "//", " "};
+    EXPECT_TRUE(std::equal(preamble.begin(), preamble.end(), config.lines.begin()));
+}
+
+TEST(Generator, SectionsHoldTheirRows) {
+    Options o;
+    auto lines = config::makeConfig(o, false).lines;
+    EXPECT_EQ(section(lines, "// +> optimization section ").size(), 41u); // Autosave "No"
+    EXPECT_EQ(section(lines, "// +> mouse control section").size(), 16u);
+    EXPECT_EQ(section(lines, "// +> multiplayer section").size(), 33u); // no spectator password
+    EXPECT_EQ(lines.back(), "model \"general\"");
+
+    o.setOn("asave", true);
+    o.setOn("m_look", false);
+    o.setText("specpass", "spy");
+    lines = config::makeConfig(o, false).lines;
+    auto opt = section(lines, "// +> optimization section ");
+    EXPECT_EQ(opt.size(), 42u);
+    EXPECT_EQ(opt[34], "autosave");
+    EXPECT_EQ(section(lines, "// +> mouse control section").size(), 15u);
+    EXPECT_EQ(section(lines, "// +> multiplayer section")[16], "cl_spectator_password \"spy\"");
+}
+
+TEST(Generator, WritesRowsThatShareAVariableInTheirOrder) {
+    Options o;
+    o.setOn("renmod", true);
+    o.setOn("invert", false);
+    o.setOn("game_t", false);
+    o.setOn("mus", false);
+    o.setOn("render", true);
+    o.setText("renmode", "triHI");
+    o.setLevel(findOption("sens"), 9);
+    o.setText("gamename", "Two Words");
+    auto lines = config::makeConfig(o, false).lines;
+    auto opt = section(lines, "// +> optimization section ");
+    EXPECT_EQ(opt[15], "gl_smoothmodels \"1\"");
+    EXPECT_EQ(opt[28], "gl_smoothmodels \"0\"");
+    EXPECT_EQ(opt[17], "gl_texturemode \"GL_LINEAR_MIPMAP_LINEAR\"");
+    EXPECT_EQ(opt[26], "nosound \"1\"");
+    EXPECT_EQ(opt[32], "gl_cull \"0\"");
+    auto mouse = section(lines, "// +> mouse control section");
+    EXPECT_EQ(mouse[1], "m_pitch \"0.022\"");
+    EXPECT_EQ(mouse[9], "sensitivity \"9\"");
+    EXPECT_EQ(mouse[13], "m_pitch \"-0.022\"");
+    EXPECT_TRUE(contains(lines, "coop \"1\""));
+    EXPECT_FALSE(contains(lines, "deathmatch \"1\""));
+    EXPECT_TRUE(contains(lines, "name \"Two Words\""));
+}
+
+TEST(Generator, KeySetsDecideTheControlsSection) {
+    Options o;
+    auto binds = section(config::makeConfig(o, false).lines, "// +> controls section");
+    EXPECT_EQ(binds.size(), 36u);
+    EXPECT_TRUE(contains(binds, "bind \"F9\" \"quit confirm\""));
+    EXPECT_EQ(binds.back(), "bind \"BACKSPACE\" \"dropitems\"");
+
+    o.setOn("FORCSBINDS", true);
+    binds = section(config::makeConfig(o, false).lines, "// +> controls section");
+    EXPECT_EQ(binds.size(), 50u);
+    EXPECT_FALSE(contains(binds, "bind \"F9\" \"quit confirm\""));
+    EXPECT_TRUE(contains(binds, "bind \"l\" \"chooseteam\""));
+    EXPECT_EQ(binds.back(), "bind \"BACKSPACE\" \"drop\"");
+
+    for (int k = 0; k < 58; ++k)
+        o.setKeyText(k, "");
+    EXPECT_TRUE(section(config::makeConfig(o, false).lines, "// +> controls section").empty());
+}
+
+TEST(Generator, UserScriptFollowsOnlyOnYes) {
+    Options o;
+    auto lines = config::makeConfig(o, true).lines;
+    EXPECT_EQ(lines.back(), " ");
+    EXPECT_EQ(lines[lines.size() - 3], "// +> user aliases section");
+
+    o.setScript({"alias \"jd\" \" +jump; +duck;\"", "", "bind \"f\" \"jd\""});
+    lines = config::makeConfig(o, true).lines;
+    EXPECT_EQ(std::vector<std::string>(lines.end() - 3, lines.end()), o.script());
+    EXPECT_EQ(config::makeConfig(o, false).lines.back(), "model \"general\"");
+}
+
+TEST(Generator, EmptyServerPasswordGetsThePlaceholder) {
+    Options o;
+    o.setText("servpass", "");
+    auto first = config::makeConfig(o, false).lines;
+    EXPECT_EQ(o.text("servpass"), std::string(options::kNoPassword));
+    EXPECT_TRUE(contains(first, "password \"" + std::string(options::kNoPassword) + "\""));
+    EXPECT_EQ(config::makeConfig(o, false).lines, first);
+    o.setText("Name", "");
+    EXPECT_EQ(config::makeConfig(o, false).lines[0], "// +> ");
+}
+
+TEST(Generator, ValuesCannotBreakOutOfTheirLine) {
+    Options o;
+    o.setText("gamename", "x\"; quit; \"");
+    o.setText("Name", "me; quit \"now\"");
+    o.setKeyText(findKey("forward"), "w\" \"quit");
+    o.setText("fov", std::string(2000, '9'));
+    auto config = config::makeConfig(o, false);
+    EXPECT_TRUE(contains(config.lines, "name \"x; quit; \""));
+    EXPECT_EQ(config.lines[0], "// +> me quit now");
+    EXPECT_TRUE(contains(config.lines, "bind \"w quit\" \"+forward\""));
+    for (const auto& line : config.lines)
+        EXPECT_LE(line.size(), 1023u);
+    EXPECT_TRUE(contains(config.lines, "fov \"" + std::string(1023 - 6, '9') + "\""));
+    EXPECT_EQ(config.shortened, (std::vector<std::string>{"Config - Author", "Field Of View",
+                                                          "Forward", "Player Name"}));
+    // The user's own script lines are the user's commands: copied as they stand.
+    o.setScript({"say \"a\"; say b"});
+    EXPECT_EQ(config::makeConfig(o, true).lines.back(), "say \"a\"; say b");
+}
+
+} // namespace

@@ -1,0 +1,79 @@
+// The launch line and its refusals.
+#include "launch/launch_line.h"
+
+#include <gtest/gtest.h>
+
+using namespace vetrano;
+
+namespace {
+
+std::string lineOf(const options::Options& o) {
+    auto built = launch::buildLaunchLine(o);
+    EXPECT_TRUE(std::holds_alternative<launch::LaunchLine>(built));
+    return std::holds_alternative<launch::LaunchLine>(built)
+               ? std::get<launch::LaunchLine>(built).line
+               : std::string();
+}
+
+TEST(LaunchLine, StartValues) {
+    options::Options o;
+    EXPECT_EQ(lineOf(o), "hl.exe -3dfxgamma -nojoy -full -console -nointro -heapsize 32000");
+    EXPECT_EQ(launch::batchFileBytes(lineOf(o)), lineOf(o) + "\r\n");
+}
+
+TEST(LaunchLine, PiecesInTheirOrder) {
+    struct Case {
+        std::vector<std::pair<const char*, bool>> flags;
+        std::vector<std::pair<const char*, const char*>> texts;
+        const char* expected;
+    };
+    const std::vector<std::pair<const char*, bool>> allOff = {
+        {"3dfx", false}, {"no_joy", false}, {"ram", false}, {"console", false},
+        {"no_logo", false}, {"vid", false}};
+    const Case cases[] = {
+        {allOff, {}, "hl.exe -win "},
+        {{{"xxxl", true}}, {}, "hl.exe -3dfxgamma -nojoy -full -console -nointro -zone 1024 -heapsize 32000"},
+        {{{"ram", false}, {"g_type", true}}, {{"ram_", "99"}},
+         "hl.exe -game \"\" -3dfxgamma -nojoy -full -console -nointro "},
+        {{{"driver", true}, {"g_type", true}, {"no_ipx", true}, {"soft", true}, {"dir_sound", true},
+          {"safemode", true}, {"develop", true}},
+         {{"driver_", "3dfx"}, {"g_type_", "cstrike"}},
+         "hl.exe -gldrv \"3dfx\" -game \"cstrike\" -3dfxgamma -noipx -nojoy -full -soft -console "
+         "-nointro -wavonly -safe -dev -heapsize 32000"},
+        // An unchecked box's text is not in the line, so it is not refused either.
+        {{{"xxxl", false}}, {{"xxxl_", "1 & rm"}},
+         "hl.exe -3dfxgamma -nojoy -full -console -nointro -heapsize 32000"},
+    };
+    for (const auto& c : cases) {
+        options::Options o;
+        for (const auto& [id, on] : c.flags)
+            o.setOn(id, on);
+        for (const auto& [id, value] : c.texts)
+            o.setText(id, value);
+        EXPECT_EQ(lineOf(o), c.expected);
+    }
+}
+
+TEST(LaunchLine, RefusesBatchSyntaxInValues) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"ram_", "32000 & calc"}, {"ram_", "1|2"}, {"ram_", "%PATH%"}, {"ram_", "a>b"},
+        {"ram_", "a<b"},          {"ram_", "^"},   {"ram_", "\""},     {"ram_", "1\r\n2"}};
+    for (const auto& [box, value] : cases) {
+        options::Options o;
+        o.setText(box, value);
+        auto built = launch::buildLaunchLine(o);
+        ASSERT_TRUE(std::holds_alternative<launch::Refusal>(built)) << value;
+        EXPECT_NE(std::get<launch::Refusal>(built).message.find("\"RAM amount\""),
+                  std::string::npos);
+    }
+    options::Options o;
+    o.setOn("g_type", true);
+    o.setText("g_type_", "cstrike\" & calc & \"");
+    auto built = launch::buildLaunchLine(o);
+    ASSERT_TRUE(std::holds_alternative<launch::Refusal>(built));
+    EXPECT_EQ(std::get<launch::Refusal>(built).message,
+              "The value of \"Modification\" holds the character '\"', which the launch file "
+              "would take as a command; remove it");
+}
+
+} // namespace

@@ -1,0 +1,238 @@
+// Saving and loading preferences files.
+#include "prefs/preferences.h"
+
+#include "ini/ini_file.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+using namespace vetrano;
+using options::findKey;
+using options::findOption;
+using options::Kind;
+using options::Options;
+
+namespace {
+
+class PrefsTest : public ::testing::Test {
+protected:
+    test::TempDir dir;
+    Options loaded(const std::string& bytes) {
+        Options o;
+        prefs::loadPreferences(o, dir.write("p.vtr", bytes));
+        return o;
+    }
+};
+
+// Every stored value of the model, for comparing two models.
+std::vector<std::string> snapshot(const Options& o) {
+    std::vector<std::string> out;
+    const auto specs = options::optionSpecs();
+    for (std::size_t i = 0; i < specs.size(); ++i) {
+        int n = static_cast<int>(i);
+        if (specs[i].id == "soft")
+            continue;
+        out.push_back(std::string(specs[i].control) + "=" + std::to_string(o.isOn(n)) + "/" +
+                      o.text(n) + "/" + std::to_string(o.level(n)) + "/" +
+                      std::to_string(o.isEnabled(n)));
+    }
+    for (int k = 0; k < 58; ++k)
+        out.push_back(o.keyText(k) + std::to_string(o.isKeyEnabled(k)));
+    return out;
+}
+
+TEST_F(PrefsTest, SavedStateReadsBack) {
+    Options saved;
+    saved.setOn("cdmus", true);
+    saved.setOn("mus", false);
+    saved.setOn("game_t", false);
+    saved.setOn("vid", false);
+    saved.setOn("m_look", false);
+    saved.setOn(findOption("m_strafe", Kind::Flag), true);
+    saved.setOn("xxxl", true);
+    saved.setOn("ram", false);
+    saved.setText("renmode", "triLOW");
+    saved.setText("gamename", "Two Words");
+    saved.setText("rate", "2000");
+    saved.setText("model", "gordon");
+    saved.setText("m_forward", "3");
+    saved.setText("brightnes", "12345");
+    saved.setOn("FORCSBINDS", true);
+    saved.setKeyText(findKey("slot6"), "F1");
+    saved.setLevel(findOption("sens"), 7);
+    saved.setScript({"bind \"f\" \"+use\"", "", "alias \"x\" \"y\""});
+    std::string path = dir.file("s.vtr");
+    ASSERT_TRUE(prefs::savePreferences(saved, path).ok());
+
+    Options other;
+    other.setText("fov", "120");
+    other.setScript({"echo kept"});
+    prefs::loadPreferences(other, path);
+    EXPECT_EQ(snapshot(other), snapshot(saved));
+    EXPECT_EQ(other.script(), (std::vector<std::string>{"echo kept", "bind \"f\" \"+use\"", "",
+                                                        "alias \"x\" \"y\""}));
+    prefs::loadPreferences(other, path);
+    EXPECT_EQ(other.script().size(), 7u);
+}
+
+TEST_F(PrefsTest, WritesTheSectionsInOrder) {
+    Options o;
+    std::string path = dir.file("s.vtr");
+    ASSERT_TRUE(prefs::savePreferences(o, path).ok());
+    ini::IniFile f(path);
+    EXPECT_EQ(f.sections(), (std::vector<std::string>{"OptiBool", "NetBool", "NetString",
+                                                      "OptiString", "Keys", "Mouse", "Script",
+                                                      "cmd_line", "owner"}));
+    std::string bytes = test::TempDir::read(path);
+    EXPECT_EQ(bytes.find("[OptiBool]\r\ncdmus=1\r\nsound=1\r\n"), 0u);
+    EXPECT_NE(bytes.find("[Keys]\r\nforward=w\r\n"), std::string::npos);
+    EXPECT_NE(bytes.find("m_acenter=0\r\nm_strafe=0.800\r\nm_inwind=1\r\n"),
+              std::string::npos);
+    EXPECT_NE(bytes.find("m_forward=1\r\nlookstrafe=0\r\nm_zoom=1.200\r\n"),
+              std::string::npos);
+    EXPECT_NE(bytes.find("[Script]\r\nStrNum=0\r\n[cmd_line]\r\n3dfx=1\r\n"), std::string::npos);
+    EXPECT_NE(bytes.find("ram=1\r\nram_=32000\r\nxxxl=0\r\nxxxl_=1024\r\n"), std::string::npos);
+    EXPECT_NE(bytes.find("vid=1\r\n[owner]\r\nName=Ardeen\r\n"), std::string::npos);
+    EXPECT_EQ(bytes.find("FORCSBINDS"), std::string::npos);
+    EXPECT_EQ(bytes.find("soft"), std::string::npos);
+}
+
+TEST_F(PrefsTest, PairsStoreTheirStartRadio) {
+    const std::tuple<const char*, const char*, bool> cases[] = {
+        {"cdmus", "1", false}, {"cdmus", "0", true},  {"mus", "1", true},    {"mus", "0", false},
+        {"mmx", "1", true},    {"cdmus", "2", false}, {"cdmus", "-1", false}, {"mus", "0x0", false},
+    };
+    for (const auto& [key, value, on] : cases) {
+        Options o = loaded(std::string("[OptiBool]\r\n") + key + "=" + value + "\r\n");
+        EXPECT_EQ(o.isOn(key), on) << key << "=" << value;
+    }
+    // Words and empty values leave the pair as it was.
+    for (const char* value : {"true", "yes", ""}) {
+        Options o;
+        o.setOn("cdmus", true);
+        prefs::loadPreferences(o, dir.write("p.vtr", std::string("[OptiBool]\r\ncdmus=") + value));
+        EXPECT_TRUE(o.isOn("cdmus")) << value;
+    }
+}
+
+TEST_F(PrefsTest, ReadingRulesAndDefaults) {
+    EXPECT_EQ(loaded("").text("renmode"), "triHI");
+    EXPECT_EQ(loaded("[OptiString]\r\nrenmode=triLOW").text("renmode"), "triLOW");
+    EXPECT_EQ(loaded("[OptiString]\r\nrenmode=BILOW").text("renmode"), "biLOW"); // unchanged
+
+    for (const char* v : {"True", "1", ""})
+        EXPECT_FALSE(loaded(std::string("[Keys]\r\nFORCSBINDS=") + v).counterStrikeKeys());
+    Options cs = loaded("[Keys]\r\nFORCSBINDS=true\r\nslot6=F2\r\n");
+    EXPECT_TRUE(cs.counterStrikeKeys());
+    EXPECT_EQ(cs.keyText("slot6"), "F2");
+    EXPECT_EQ(cs.keyText("slot7"), ""); // the file's keys replace the set's
+    EXPECT_TRUE(cs.isKeyEnabled(findKey("slot7")));
+    EXPECT_FALSE(cs.isKeyEnabled(findKey("quit")));
+
+    EXPECT_EQ(loaded("[NetString]\r\nrate=3000\r\n[OptiString]\r\nrate=2000").text("rate"), "2000");
+    EXPECT_EQ(loaded("[NetString]\r\nrate=3000").text("rate"), "3500");
+    EXPECT_EQ(loaded("[NetString]\r\nlatency=-1").text("latency"), "-600");
+    EXPECT_EQ(loaded("[NetString]\r\nspeed=100\r\n[OptiString]\r\nspeed=5").text("speed"), "100");
+
+    const std::pair<const char*, int> levels[] = {{"15", 9}, {"0", 1}, {"abc", 4}, {"7", 7}};
+    for (const auto& [v, level] : levels)
+        EXPECT_EQ(loaded(std::string("[Mouse]\r\nsens=") + v).level(findOption("sens")), level);
+    EXPECT_EQ(loaded("[Mouse]\r\nm_forward=abc").text("m_forward"), "1");
+    EXPECT_EQ(loaded("[Mouse]\r\nm_forward=0x10").text("m_forward"), "16");
+
+    // Old files keep "Mouse strafe" under m_strafe, which then holds the sensitivity text.
+    int strafe = findOption("m_strafe", Kind::Flag);
+    EXPECT_FALSE(loaded("[Mouse]\r\nm_strafe=0.800").isOn(strafe));
+    EXPECT_TRUE(loaded("[Mouse]\r\nm_strafe=1").isOn(strafe));
+    EXPECT_TRUE(loaded("[Mouse]\r\nm_strafe=0.800\r\nlookstrafe=1").isOn(strafe));
+    EXPECT_EQ(loaded("[Mouse]\r\nm_strafe=0.800\r\nlookstrafe=1").text(findOption("m_strafe", Kind::Text)),
+              "0.800");
+
+    Options mouse = loaded("[Mouse]\r\nm_look=0\r\n");
+    EXPECT_TRUE(mouse.isEnabled(findOption("m_acenter")));
+
+    Options cmd;
+    cmd.setText("g_type_", "valve");
+    prefs::loadPreferences(cmd, dir.write("p.vtr", "[cmd_line]\r\ng_type=1\r\nram=0\r\n"));
+    EXPECT_EQ(cmd.text("g_type_"), "valve");
+    EXPECT_TRUE(cmd.isEnabled(findOption("g_type_")));
+    EXPECT_FALSE(cmd.isEnabled(findOption("ram_")));
+}
+
+TEST_F(PrefsTest, ScriptLines) {
+    using L = std::vector<std::string>;
+    const std::pair<const char*, L> cases[] = {
+        {"StrNum=3\r\nstr1=a\r\nstr2=b", {"a", "b", ""}},
+        {"str1=a", {}},
+        {"StrNum=0\r\nstr1=a", {}},
+        {"StrNum=-2\r\nstr1=a", {}},
+        {"StrNum=2\r\nstr1=  spaced  \r\nstr2=\"quoted\"", {"spaced", "quoted"}},
+    };
+    for (const auto& [body, lines] : cases)
+        EXPECT_EQ(loaded(std::string("[Script]\r\n") + body).script(), lines) << body;
+    // A file cannot make the program build a script without end.
+    EXPECT_EQ(loaded("[Script]\r\nStrNum=2147483647").script().size(),
+              static_cast<std::size_t>(prefs::kMaxScriptLines));
+}
+
+TEST_F(PrefsTest, MissingFileReadsAsEveryKeyMissing) {
+    Options o;
+    o.setOn("cdmus", true);
+    o.setText("g_type_", "tfc");
+    o.setText("fov", "110");
+    o.setOn("FORCSBINDS", true);
+    prefs::loadPreferences(o, dir.file("absent.vtr"));
+    EXPECT_EQ(o.text("model"), "");
+    EXPECT_EQ(o.text("rate"), "3500");
+    EXPECT_EQ(o.text("fov"), "90");
+    EXPECT_EQ(o.text("Name"), "Ardeen");
+    EXPECT_EQ(o.text("renmode"), "triHI");
+    EXPECT_EQ(o.keyText("forward"), "");
+    EXPECT_FALSE(o.counterStrikeKeys());
+    EXPECT_TRUE(o.isOn("cdmus"));
+    EXPECT_EQ(o.text("g_type_"), "tfc");
+}
+
+TEST_F(PrefsTest, SaveKeepsWhatTheFileHeldBesides) {
+    std::string path = dir.write(
+        "s.vtr", "[Mine]\r\nx=1\r\n[Script]\r\nStrNum=5\r\nstr1=1\r\nstr2=2\r\nstr3=3\r\nstr4=4\r\n"
+                 "str5=5\r\n[Keys]\r\nFORCSBINDS=true\r\n");
+    Options o;
+    o.setScript({"a", "b"});
+    ASSERT_TRUE(prefs::savePreferences(o, path).ok());
+    ini::IniFile f(path);
+    EXPECT_EQ(f.readString("Mine", "x", ""), "1");
+    EXPECT_EQ(f.readInteger("Script", "StrNum", 0), 2);
+    EXPECT_EQ(f.readString("Script", "str3", ""), "3");
+    // Saved under "Half-Life keys": the file reads back with that set.
+    EXPECT_FALSE(f.hasKey("Keys", "FORCSBINDS"));
+    Options back;
+    prefs::loadPreferences(back, path);
+    EXPECT_EQ(back.script(), (std::vector<std::string>{"a", "b"}));
+}
+
+TEST_F(PrefsTest, ForwardSensitivityMustBeAnIntegerBeforeAnythingIsWritten) {
+    std::string path = dir.write("s.vtr", "[Mine]\r\n");
+    for (const char* text : {"", "a", "1.5"}) {
+        Options o;
+        o.setText("m_forward", text);
+        auto status = prefs::savePreferences(o, path);
+        EXPECT_EQ(status.message(), std::string("'") + text + "' is not a valid integer value");
+        EXPECT_EQ(test::TempDir::read(path), "[Mine]\r\n");
+    }
+    Options hex;
+    hex.setText("m_forward", "$A");
+    ASSERT_TRUE(prefs::savePreferences(hex, path).ok());
+    EXPECT_EQ(ini::IniFile(path).readString("Mouse", "m_forward", ""), "10");
+}
+
+TEST_F(PrefsTest, ReadOnlyFileIsRefusedAndKeptAsItWas) {
+    std::string path = dir.write("ro.vtr", "[Mine]\r\n");
+    ::chmod(path.c_str(), 0444);
+    Options o;
+    EXPECT_EQ(prefs::savePreferences(o, path).message(), "Unable to write to " + path);
+    EXPECT_EQ(test::TempDir::read(path), "[Mine]\r\n");
+}
+
+} // namespace
