@@ -1,4 +1,5 @@
-// Program start.
+// Program start: a headless command, or the window.
+#include "app/application.h"
 #include "cli/headless.h"
 
 #include <iostream>
@@ -7,6 +8,5 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     if (auto code = vetrano::cli::runHeadless(args, std::cout, std::cerr))
         return *code;
-    // Until the window exists: the config of the start values.
-    return *vetrano::cli::runHeadless({"--make-config"}, std::cout, std::cerr);
+    return vetrano::app::runWindow(argc, argv);
 }

@@ -11,6 +11,13 @@ namespace {
 using options::Kind;
 using options::Options;
 
+// A section header: a space line, "//", the title, "//", a space line.
+void appendHeader(std::vector<std::string>& lines, std::string_view title) {
+    for (std::string_view line : {std::string_view(" "), std::string_view("//"), title,
+                                  std::string_view("//"), std::string_view(" ")})
+        lines.emplace_back(line);
+}
+
 int resolve(const SettingRow& row) {
     auto pick = [&](Kind a, Kind b) {
         int i = options::findOption(row.option, a);
@@ -34,11 +41,7 @@ class Builder {
 public:
     explicit Builder(Options& options) : m_options(options) {}
 
-    void header(std::string_view title) {
-        for (std::string_view line : {std::string_view(" "), std::string_view("//"), title,
-                                      std::string_view("//"), std::string_view(" ")})
-            m_out.lines.emplace_back(line);
-    }
+    void header(std::string_view title) { appendHeader(m_out.lines, title); }
 
     void add(SafeLine line, const std::string& who) {
         if (line.shortened)
@@ -99,11 +102,6 @@ public:
         }
     }
 
-    void script() {
-        for (const auto& line : m_options.script())
-            m_out.lines.push_back(line);
-    }
-
     GeneratedConfig take() { return std::move(m_out); }
 
     std::vector<std::string>& lines() { return m_out.lines; }
@@ -129,11 +127,15 @@ GeneratedConfig makeConfig(Options& options, bool withScript) {
     b.rows(mouseRows());
     b.header("// +> multiplayer section");
     b.rows(multiplayerRows());
-    if (withScript) {
-        b.header("// +> user aliases section");
-        b.script();
-    }
-    return b.take();
+    auto config = b.take();
+    if (withScript)
+        appendUserScript(config, options);
+    return config;
+}
+
+void appendUserScript(GeneratedConfig& config, const options::Options& options) {
+    appendHeader(config.lines, "// +> user aliases section");
+    config.lines.insert(config.lines.end(), options.script().begin(), options.script().end());
 }
 
 std::vector<std::string> footerBlock() {

@@ -20,6 +20,9 @@ struct GeneratedConfig {
 // the no-password placeholder. With `withScript` the user script follows under its own header.
 GeneratedConfig makeConfig(options::Options& options, bool withScript);
 
+// Appends the user aliases section: its header and every line of the user script, unchanged.
+void appendUserScript(GeneratedConfig& config, const options::Options& options);
+
 // The five lines "Save config" appends to the buffer each time.
 std::vector<std::string> footerBlock();
 

@@ -1,0 +1,40 @@
+// Program start for the window.
+#include "app/application.h"
+
+#include "app/dialogs.h"
+#include "app/main_window.h"
+#include "platform/folder_store.h"
+#include "platform/shell.h"
+
+#include <QApplication>
+#include <QFont>
+
+// The pictures are built into the program's static library.
+static void loadResources() { Q_INIT_RESOURCE(resources); }
+
+namespace vetrano::app {
+
+void applyAppearance(QApplication& app) {
+    loadResources();
+    app.setApplicationName(QStringLiteral("Vetrano"));
+    app.setApplicationDisplayName(QStringLiteral("Vetrano"));
+    app.setOrganizationName(QStringLiteral("Corvane"));
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(11);
+    app.setFont(font);
+}
+
+int runWindow(int argc, char** argv) {
+    QApplication app(argc, argv);
+    applyAppearance(app);
+    QtDialogs dialogs;
+    platform::DesktopShell shell;
+    platform::SettingsFolderStore folders;
+    QStringList arguments = QApplication::arguments().mid(1);
+    TForm1 window(Services{dialogs, shell, folders, platform::DataFiles::standard(), arguments});
+    dialogs.setParent(&window);
+    window.show();
+    return app.exec();
+}
+
+} // namespace vetrano::app

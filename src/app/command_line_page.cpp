@@ -1,0 +1,145 @@
+// The "Command-line / Game execution" page: the engine switches and launch, the "Config" and
+// "Program preferences" groups, and the instructions.
+#include "app/pages.h"
+
+#include "app/length_limit.h"
+#include "app/option_binder.h"
+#include "app/option_pages.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace vetrano::app {
+
+namespace {
+
+QPushButton* button(const char* name, const char* caption, QWidget* parent) {
+    auto* b = new QPushButton(QString::fromLatin1(caption), parent);
+    b->setObjectName(QString::fromLatin1(name));
+    return b;
+}
+
+QGroupBox* configGroup(QWidget* page, OptionBinder& binder) {
+    auto* group = new QGroupBox(QStringLiteral("Config"), page);
+    auto* layout = new QVBoxLayout(group);
+    layout->setContentsMargins(6, 2, 6, 4);
+    layout->setSpacing(3);
+    layout->addWidget(new QLabel(QStringLiteral("Author:"), group));
+    const auto& spec = options::optionSpecs()[options::findOption("Name")];
+    auto* author = new QLineEdit(group);
+    author->setObjectName(QStringLiteral("Edit1"));
+    limitTyping(author, spec.limit);
+    binder.bindText(options::findOption("Name"), author);
+    layout->addWidget(author);
+    layout->addWidget(button("Button3", "Make config", group));
+    layout->addWidget(button("Button2", "Show config", group));
+    layout->addWidget(button("Button4", "Save config", group));
+    group->findChild<QPushButton*>(QStringLiteral("Button2"))->setEnabled(false);
+    group->findChild<QPushButton*>(QStringLiteral("Button4"))->setEnabled(false);
+    layout->addStretch(1);
+    return group;
+}
+
+QGroupBox* preferencesGroup(QWidget* page) {
+    auto* group = new QGroupBox(QStringLiteral("Program preferences"), page);
+    auto* layout = new QVBoxLayout(group);
+    layout->setContentsMargins(6, 2, 6, 4);
+    layout->setSpacing(3);
+    layout->addWidget(button("Button6", "Save", group));
+    layout->addWidget(button("Button7", "Load", group));
+    layout->addWidget(button("Button5", "Show directories", group));
+    layout->addStretch(1);
+    return group;
+}
+
+// One help text: small navy type, its key words as small maroon captions.
+QLabel* helpText(const QString& html, QWidget* parent) {
+    auto* text = new QLabel(parent);
+    text->setWordWrap(true);
+    text->setTextFormat(Qt::RichText);
+    text->setText(QStringLiteral("<div style='color:navy; font-size:10px'>") + html +
+                  QStringLiteral("</div>"));
+    return text;
+}
+
+QString key(const char* word) {
+    return QStringLiteral("<span style='color:maroon; font-weight:bold'>") +
+           QString::fromLatin1(word) + QStringLiteral("</span>");
+}
+
+QGroupBox* instructionsGroup(QWidget* page) {
+    auto* group = new QGroupBox(QStringLiteral("Instructions"), page);
+    auto* layout = new QVBoxLayout(group);
+    layout->setContentsMargins(6, 2, 6, 4);
+    layout->setSpacing(4);
+    layout->addWidget(helpText(
+        key("Program preferences") + QStringLiteral(":<br>&nbsp;") + key("Save") +
+            QStringLiteral(" button enables you to save program preferences in separate file which "
+                           "may be easily transported to other computers for editing and following "
+                           "config generation.<br>") +
+            key("Load") +
+            QStringLiteral(" button is to load previously saved program preferences. Loading may "
+                           "also be done by double click on file (preferences files ") +
+            key("*.vtr") +
+            QStringLiteral(" are automatically associated with this application).<br>") +
+            key("Show directories") +
+            QStringLiteral(" button brings the dialog for user to define path with executable "
+                           "(hl.exe not cstrike.exe) and with modification you want to adjust "
+                           "(these two path may be identical). In choosen folder will be stored "
+                           "config files and others."),
+        group));
+    layout->addWidget(helpText(
+        key("Config") + QStringLiteral(":<br>") + key("Make config") +
+            QStringLiteral(" button generates config file on the basis of choosen options. If you "
+                           "made your script program will ask you to add script into config.<br>") +
+            key("Show config") +
+            QStringLiteral(" button shows windows with compiled config code (just to see how it "
+                           "looks).<br>") +
+            key("Save config") +
+            QStringLiteral(" button shows dialog where one can change config file name and path."),
+        group));
+    layout->addWidget(helpText(
+        key("Note") + QStringLiteral(":<br>File types ") + key("*.vtr") + QStringLiteral(", ") +
+            key("*.hlc") + QStringLiteral(", ") + key("*.vtrc") + QStringLiteral(". ") +
+            key("*.vtr") + QStringLiteral(" - program preferences files, ") + key("*.hlc") +
+            QStringLiteral(" - ready-made commands files, ") + key("*.vtrc") +
+            QStringLiteral(" - ready-made scripts files are automatically associated with program "
+                           "on every start. In the folder with program file my_binds.txt can be "
+                           "found - it contents names of keyboard buttons. You are free to "
+                           "add/change it."),
+        group));
+    layout->addStretch(1);
+    return group;
+}
+
+} // namespace
+
+QWidget* buildCommandLinePage(OptionBinder& binder) {
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setSpacing(4);
+    auto* params = buildCommandLineParams(binder);
+    params->setParent(page);
+    auto* run = button("Button1", "Make runME.bat / Run Game", params);
+    static_cast<QGridLayout*>(params->layout())
+        ->addWidget(run, static_cast<QGridLayout*>(params->layout())->rowCount(), 0, 1, 4,
+                    Qt::AlignHCenter);
+    run->setMinimumWidth(240);
+    layout->addWidget(params);
+    auto* bottom = new QHBoxLayout;
+    bottom->setSpacing(4);
+    auto* left = new QVBoxLayout;
+    left->addWidget(configGroup(page, binder));
+    left->addWidget(preferencesGroup(page));
+    bottom->addLayout(left, 1);
+    bottom->addWidget(instructionsGroup(page), 4);
+    layout->addLayout(bottom, 1);
+    return page;
+}
+
+} // namespace vetrano::app

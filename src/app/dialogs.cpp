@@ -1,0 +1,105 @@
+// The Qt dialogs and the remembered names of the window's file dialogs.
+#include "app/dialogs.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+
+namespace vetrano::app {
+
+QString withFullStop(const QString& text) {
+    return text.endsWith(QLatin1Char('.')) ? text : text + QLatin1Char('.');
+}
+
+QString FileDialog::open(Dialogs& dialogs, const QString& directory) {
+    FileRequest r = m_request;
+    r.directory = directory;
+    QString chosen = dialogs.chooseFileToOpen(r);
+    if (!chosen.isEmpty())
+        m_request.fileName = chosen;
+    return chosen;
+}
+
+QString FileDialog::save(Dialogs& dialogs, const QString& directory) {
+    FileRequest r = m_request;
+    r.directory = directory;
+    QString chosen = dialogs.chooseFileToSave(r);
+    if (!chosen.isEmpty())
+        m_request.fileName = chosen;
+    return chosen;
+}
+
+namespace {
+
+// "Description|*.ext" as Qt writes a filter: "Description (*.ext)".
+QString qtFilter(const QString& filter) {
+    auto parts = filter.split(QLatin1Char('|'));
+    if (parts.size() != 2)
+        return filter;
+    return parts[0] + QStringLiteral(" (") + parts[1] + QLatin1Char(')');
+}
+
+QFileDialog* makeDialog(QWidget* parent, const FileRequest& r, bool saving) {
+    auto* d = new QFileDialog(parent);
+    d->setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    d->setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    d->setNameFilter(qtFilter(r.filter));
+    d->setOption(QFileDialog::DontConfirmOverwrite, !r.confirmOverwrite);
+    if (!r.defaultSuffix.isEmpty())
+        d->setDefaultSuffix(r.defaultSuffix);
+    QFileInfo offered(r.fileName);
+    if (!r.directory.isEmpty() && QFileInfo(r.directory).isDir())
+        d->setDirectory(r.directory);
+    else if (!r.fileName.isEmpty() && offered.isAbsolute())
+        d->setDirectory(offered.absolutePath());
+    if (!r.fileName.isEmpty())
+        d->selectFile(offered.isAbsolute() && !r.directory.isEmpty() ? offered.fileName()
+                                                                      : r.fileName);
+    return d;
+}
+
+} // namespace
+
+bool QtDialogs::askYesNo(const QString& caption, const QString& text) {
+    QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Yes | QMessageBox::No,
+                    m_parent);
+    return box.exec() == QMessageBox::Yes;
+}
+
+void QtDialogs::showError(const QString& text) {
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Vetrano"), withFullStop(text),
+                    QMessageBox::Ok, m_parent);
+    box.exec();
+}
+
+void QtDialogs::showNote(const QString& caption, const QString& text) {
+    QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, m_parent);
+    box.exec();
+}
+
+QString QtDialogs::chooseFileToOpen(const FileRequest& request) {
+    QFileDialog* d = makeDialog(m_parent, request, false);
+    QString chosen = d->exec() == QDialog::Accepted ? d->selectedFiles().value(0) : QString();
+    delete d;
+    return chosen;
+}
+
+QString QtDialogs::chooseFileToSave(const FileRequest& request) {
+    QFileDialog* d = makeDialog(m_parent, request, true);
+    QString chosen;
+    while (d->exec() == QDialog::Accepted) {
+        chosen = d->selectedFiles().value(0);
+        if (!request.confirmCreate || QFileInfo::exists(chosen))
+            break;
+        auto answer = QMessageBox::question(
+            m_parent, QStringLiteral("Vetrano"),
+            QStringLiteral("%1 does not exist.\nDo you want to create it?").arg(chosen));
+        if (answer == QMessageBox::Yes)
+            break;
+        chosen.clear();
+    }
+    delete d;
+    return chosen;
+}
+
+} // namespace vetrano::app

@@ -1,0 +1,108 @@
+// The handlers of the "Config" and "Program preferences" groups and of the script composer.
+#include "app/main_window.h"
+
+#include "app/config_viewer.h"
+#include "app/option_binder.h"
+#include "common/files.h"
+#include "common/text.h"
+#include "config/generator.h"
+#include "prefs/preferences.h"
+#include "scripts/script_lines.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace vetrano::app {
+
+void TForm1::Button3Click() {
+    control<QPushButton>("Button2")->setEnabled(true);
+    auto config = config::makeConfig(m_options, false);
+    if (m_services.dialogs.askYesNo(QStringLiteral("Question"),
+                                    QStringLiteral("Do you want to add scripts to config?")))
+        config::appendUserScript(config, m_options);
+    m_viewer->setBuffer(std::move(config.lines));
+    control<QPushButton>("Button4")->setEnabled(true);
+    if (!config.shortened.empty()) {
+        QStringList names;
+        for (const auto& who : config.shortened)
+            names << QLatin1Char('"') + toQ(who) + QLatin1Char('"');
+        m_services.dialogs.showNote(
+            QStringLiteral("Vetrano"),
+            QStringLiteral("Characters that the game's console would take as the end of a command "
+                           "were left out of the config, and over-long texts were cut to what the "
+                           "console takes, for: %1.")
+                .arg(names.join(QStringLiteral(", "))));
+    }
+}
+
+void TForm1::Button2Click() { m_viewer->showModal(); }
+
+void TForm1::Button4Click() {
+    m_viewer->append(config::footerBlock());
+    QString gameFolder = m_services.folders.folder(platform::kHalfLifePath);
+    QString chosen = m_saveDial.save(m_services.dialogs, gameFolder);
+    if (chosen.isEmpty())
+        return;
+    if (Status s = files::writeAtomically(fromQ(chosen), text::joinCrLf(m_viewer->buffer())); !s)
+        m_services.dialogs.showError(toQ(s.message()));
+}
+
+void TForm1::Button6Click() {
+    QString chosen = m_saveSet.save(m_services.dialogs);
+    if (chosen.isEmpty())
+        return;
+    if (Status s = prefs::savePreferences(m_options, fromQ(chosen)); !s)
+        m_services.dialogs.showError(toQ(s.message()));
+}
+
+void TForm1::Button7Click() {
+    QString chosen = m_openSet.open(m_services.dialogs);
+    if (!chosen.isEmpty())
+        prefs::loadPreferences(m_options, fromQ(chosen));
+}
+
+void TForm1::loadFromCommandLine() {
+    if (m_services.arguments.isEmpty())
+        return;
+    // The shell hands a path with blanks over in pieces: join the first thirty again.
+    QString name = m_services.arguments.mid(0, 30).join(QLatin1Char(' '));
+    m_saveSet.setFileName(name);
+    if (!QFileInfo(name).isFile()) {
+        m_services.dialogs.showError(
+            QStringLiteral("The file %1 does not exist, so nothing was loaded").arg(name));
+        return;
+    }
+    prefs::loadPreferences(m_options, fromQ(name));
+}
+
+void TForm1::bt_addbindClick() {
+    m_options.appendScriptLine(scripts::bindLine(fromQ(control<QComboBox>("ComboBox59")->currentText()),
+                                                 fromQ(control<QLineEdit>("e_addbind")->text())));
+}
+
+void TForm1::bt_addalClick() {
+    m_options.appendScriptLine(scripts::aliasLine(fromQ(control<QLineEdit>("e_alias")->text()),
+                                                  fromQ(control<QLineEdit>("e_addal")->text())));
+}
+
+void TForm1::N1Click() { control<QPlainTextEdit>("m_aliases")->clear(); }
+
+void TForm1::N2Click() {
+    QString selected = control<QPlainTextEdit>("m_aliases")->textCursor().selectedText();
+    if (!selected.isEmpty())
+        QApplication::clipboard()->setText(selected.replace(QChar::ParagraphSeparator,
+                                                            QLatin1Char('\n')));
+}
+
+void TForm1::N3Click() {
+    QString text = QApplication::clipboard()->text();
+    if (!text.isEmpty())
+        control<QPlainTextEdit>("m_aliases")->insertPlainText(text);
+}
+
+} // namespace vetrano::app

@@ -1,0 +1,142 @@
+// The main window: creation, first activation, closing, and the pages.
+#include "app/main_window.h"
+
+#include "app/config_viewer.h"
+#include "app/option_binder.h"
+#include "app/option_pages.h"
+#include "app/page_control.h"
+#include "app/pages.h"
+#include "keys/key_names.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace vetrano::app {
+
+namespace {
+
+FileRequest preferencesRequest(bool saving) {
+    FileRequest r;
+    r.filter = QStringLiteral("Vetrano settings files|*.vtr");
+    r.defaultSuffix = QStringLiteral("vtr");
+    r.confirmOverwrite = saving;
+    r.confirmCreate = saving;
+    r.fileMustExist = !saving;
+    return r;
+}
+
+FileRequest configRequest() {
+    FileRequest r;
+    r.filter = QStringLiteral("CFG files|*.cfg");
+    r.fileName = QStringLiteral("autoexec.cfg");
+    return r;
+}
+
+} // namespace
+
+TForm1::TForm1(Services services, QWidget* parent)
+    : QWidget(parent), m_services(std::move(services)), m_binder(new OptionBinder(m_options, this)),
+      m_pages(new PageControl(this)), m_viewer(nullptr), m_saveDial(configRequest()),
+      m_saveSet(preferencesRequest(true)), m_openSet(preferencesRequest(false)) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Vetrano v2.1 Final eX ::: English Extended:::"));
+    setWindowIcon(QIcon(QStringLiteral(":/vetrano/vetrano.png")));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(832, 560);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_pages);
+
+    struct PageEntry {
+        const char* name;
+        const char* caption;
+        QWidget* page;
+    };
+    const PageEntry pages[] = {
+        {"TabSheet6", "About program", buildAboutPage(m_services.shell)},
+        {"TabSheet1", "Optimization", buildColumnsPage(options::Page::Optimization, 6, *m_binder)},
+        {"TabSheet2", "Keyboard / Mouse", buildKeyboardPage(*m_binder)},
+        {"TabSheet3", "Server / Network", buildColumnsPage(options::Page::Server, 5, *m_binder)},
+        {"TabSheet5", "Scripts / Aliases", buildScriptsPage(*m_binder)},
+        {"TabSheet7", "Ready-made aliases / scripts editor", buildEditorPage()},
+        {"TabSheet4", "Command-line / Game execution", buildCommandLinePage(*m_binder)},
+    };
+    for (const auto& p : pages) {
+        p.page->setObjectName(QString::fromLatin1(p.name));
+        m_pages->addPage(p.page, QString::fromLatin1(p.caption));
+    }
+
+    auto click = [this](const char* name, void (TForm1::*handler)()) {
+        connect(control<QPushButton>(name), &QPushButton::clicked, this, handler);
+    };
+    click("Button3", &TForm1::Button3Click);
+    click("Button2", &TForm1::Button2Click);
+    click("Button4", &TForm1::Button4Click);
+    click("Button6", &TForm1::Button6Click);
+    click("Button7", &TForm1::Button7Click);
+    click("bt_addbind", &TForm1::bt_addbindClick);
+    click("bt_addal", &TForm1::bt_addalClick);
+    auto item = [this](const char* name, void (TForm1::*handler)()) {
+        connect(findChild<QAction*>(QString::fromLatin1(name)), &QAction::triggered, this, handler);
+    };
+    item("N1", &TForm1::N1Click);
+    item("N2", &TForm1::N2Click);
+    item("N3", &TForm1::N3Click);
+
+    FormCreate();
+    m_viewer = new TForm2(this);
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::FormCreate() { fillKeyLists(); }
+
+void TForm1::fillKeyLists() {
+    auto found = m_services.dataFiles.find(QStringLiteral("my_binds.txt"));
+    auto names = keys::readKeyNames(fromQ(found.path));
+    if (auto* error = std::get_if<keys::KeyNamesError>(&names)) {
+        m_services.dialogs.showError(toQ(error->message));
+        return;
+    }
+    QStringList list;
+    for (const auto& name : std::get<std::vector<std::string>>(names))
+        list << toQ(name);
+    m_binder->setKeyList(list);
+    auto* bindKey = control<QComboBox>("ComboBox59");
+    bindKey->addItems(list);
+    bindKey->setCurrentIndex(list.isEmpty() ? -1 : 0);
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (m_shown)
+        return;
+    m_shown = true;
+    if (QScreen* screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
+    QTimer::singleShot(0, this, &TForm1::FormActivate);
+}
+
+void TForm1::FormActivate() {
+    if (m_activated)
+        return;
+    m_activated = true;
+    loadFromCommandLine();
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    FormClose();
+    QWidget::closeEvent(event);
+}
+
+void TForm1::FormClose() {}
+
+} // namespace vetrano::app

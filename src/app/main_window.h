@@ -1,0 +1,75 @@
+// The main window: the seven pages and every handler of their buttons.
+#pragma once
+
+#include "app/dialogs.h"
+#include "app/services.h"
+#include "options/options.h"
+
+#include <QWidget>
+
+#include <memory>
+
+class QComboBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace vetrano::app {
+
+class OptionBinder;
+class PageControl;
+class TForm2;
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+public:
+    explicit TForm1(Services services, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    options::Options& options() { return m_options; }
+    TForm2* configViewer() const { return m_viewer; }
+    PageControl* pages() const { return m_pages; }
+
+    // The steps that run once, at the window's first activation.
+    void FormActivate();
+
+    // "Config" group.
+    void Button3Click();
+    void Button2Click();
+    void Button4Click();
+    // "Program preferences" group.
+    void Button6Click();
+    void Button7Click();
+    // Script composer.
+    void bt_addbindClick();
+    void bt_addalClick();
+    void N1Click();
+    void N2Click();
+    void N3Click();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void FormCreate();
+    void fillKeyLists();
+    void loadFromCommandLine();
+    void FormClose();
+    template <class T> T* control(const char* name) const {
+        return findChild<T*>(QString::fromLatin1(name));
+    }
+
+    Services m_services;
+    options::Options m_options;
+    OptionBinder* m_binder;
+    PageControl* m_pages;
+    TForm2* m_viewer;
+    FileDialog m_saveDial;
+    FileDialog m_saveSet;
+    FileDialog m_openSet;
+    bool m_shown = false;
+    bool m_activated = false;
+};
+
+} // namespace vetrano::app

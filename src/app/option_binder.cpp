@@ -1,0 +1,185 @@
+// Generic two-way binding of controls and options.
+#include "app/option_binder.h"
+
+#include "app/length_limit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QSlider>
+
+namespace vetrano::app {
+
+QString toQ(const std::string& s) { return QString::fromStdString(s); }
+std::string fromQ(const QString& s) { return s.toStdString(); }
+
+namespace {
+void showInCombo(QComboBox* box, const QString& text) {
+    if (box->currentText() == text)
+        return;
+    QSignalBlocker block(box);
+    int index = box->findText(text);
+    box->setCurrentIndex(index);
+    if (box->isEditable())
+        box->setEditText(text);
+}
+} // namespace
+
+OptionBinder::OptionBinder(options::Options& model, QObject* parent)
+    : QObject(parent), m_model(model),
+      m_optionViews(options::optionSpecs().size()), m_keyViews(options::keySpecs().size()),
+      m_keyBoxes(options::keySpecs().size(), nullptr) {
+    m_subscription = m_model.subscribe([this](const options::Change& c) { onChange(c); });
+}
+
+OptionBinder::~OptionBinder() { m_model.unsubscribe(m_subscription); }
+
+void OptionBinder::onChange(const options::Change& change) {
+    switch (change.what) {
+    case options::Change::What::Option:
+        if (m_optionViews[change.index])
+            m_optionViews[change.index]();
+        break;
+    case options::Change::What::Key:
+        if (m_keyViews[change.index])
+            m_keyViews[change.index]();
+        break;
+    case options::Change::What::Script:
+        if (m_scriptView && !m_memoWriting)
+            m_scriptView();
+        break;
+    }
+}
+
+void OptionBinder::bindPair(int i, QRadioButton* on, QRadioButton* off) {
+    connect(on, &QRadioButton::toggled, this, [this, i](bool checked) {
+        if (checked)
+            m_model.setOn(i, true);
+    });
+    connect(off, &QRadioButton::toggled, this, [this, i](bool checked) {
+        if (checked)
+            m_model.setOn(i, false);
+    });
+    m_optionViews[i] = [this, i, on, off] {
+        (m_model.isOn(i) ? on : off)->setChecked(true);
+        on->setEnabled(m_model.isEnabled(i));
+        off->setEnabled(m_model.isEnabled(i));
+    };
+    m_optionViews[i]();
+}
+
+void OptionBinder::bindFlag(int i, QCheckBox* box) {
+    connect(box, &QCheckBox::toggled, this, [this, i](bool checked) { m_model.setOn(i, checked); });
+    m_optionViews[i] = [this, i, box] {
+        box->setChecked(m_model.isOn(i));
+        box->setEnabled(m_model.isEnabled(i));
+    };
+    m_optionViews[i]();
+}
+
+void OptionBinder::bindText(int i, QLineEdit* box) {
+    connect(box, &QLineEdit::textEdited, this,
+            [this, i, box] { m_model.setText(i, fromQ(box->text())); });
+    m_optionViews[i] = [this, i, box] {
+        QString text = toQ(m_model.text(i));
+        if (box->text() != text)
+            showWhole(box, text);
+        box->setEnabled(m_model.isEnabled(i));
+    };
+    m_optionViews[i]();
+}
+
+void OptionBinder::bindChoice(int i, QComboBox* box) {
+    connect(box, &QComboBox::currentTextChanged, this,
+            [this, i](const QString& text) { m_model.setText(i, fromQ(text)); });
+    m_optionViews[i] = [this, i, box] {
+        showInCombo(box, toQ(m_model.text(i)));
+        box->setEnabled(m_model.isEnabled(i));
+    };
+    m_optionViews[i]();
+}
+
+void OptionBinder::bindLevel(int i, QSlider* slider) {
+    connect(slider, &QSlider::valueChanged, this, [this, i](int v) { m_model.setLevel(i, v); });
+    m_optionViews[i] = [this, i, slider] { slider->setValue(m_model.level(i)); };
+    m_optionViews[i]();
+}
+
+void OptionBinder::bindMethods(int i, const std::vector<QRadioButton*>& radios) {
+    for (auto* radio : radios) {
+        connect(radio, &QRadioButton::toggled, this, [this, i, radio](bool checked) {
+            if (checked)
+                m_model.setText(i, fromQ(radio->objectName()));
+        });
+    }
+    m_optionViews[i] = [this, i, radios] {
+        for (auto* radio : radios) {
+            if (radio->objectName() == toQ(m_model.text(i)))
+                radio->setChecked(true);
+        }
+    };
+    m_optionViews[i]();
+}
+
+void OptionBinder::bindKey(int k, QComboBox* box) {
+    m_keyBoxes[k] = box;
+    connect(box, &QComboBox::currentTextChanged, this,
+            [this, k](const QString& text) { m_model.setKeyText(k, fromQ(text)); });
+    m_keyViews[k] = [this, k, box] {
+        showInCombo(box, toQ(m_model.keyText(k)));
+        box->setEnabled(m_model.isKeyEnabled(k));
+    };
+    m_keyViews[k]();
+}
+
+void OptionBinder::setKeyList(const QStringList& names) {
+    for (std::size_t k = 0; k < m_keyBoxes.size(); ++k) {
+        if (!m_keyBoxes[k])
+            continue;
+        {
+            QSignalBlocker block(m_keyBoxes[k]);
+            m_keyBoxes[k]->clear();
+            m_keyBoxes[k]->addItems(names);
+            m_keyBoxes[k]->setCurrentIndex(-1);
+            m_keyBoxes[k]->setEditText(QString());
+        }
+        m_keyViews[k]();
+    }
+}
+
+std::vector<std::string> OptionBinder::linesOf(const QString& text) {
+    std::vector<std::string> lines;
+    if (text.isEmpty())
+        return lines;
+    auto parts = text.split(QLatin1Char('\n'));
+    if (parts.size() > 1 && parts.back().isEmpty())
+        parts.removeLast();
+    for (const auto& p : parts)
+        lines.push_back(fromQ(p));
+    return lines;
+}
+
+void OptionBinder::bindScript(QPlainTextEdit* memo) {
+    connect(memo, &QPlainTextEdit::textChanged, this, [this, memo] {
+        if (m_memoWriting)
+            return;
+        m_memoWriting = true;
+        m_model.setScript(linesOf(memo->toPlainText()));
+        m_memoWriting = false;
+    });
+    m_scriptView = [this, memo] {
+        QStringList lines;
+        for (const auto& line : m_model.script())
+            lines << toQ(line);
+        m_memoWriting = true;
+        memo->setPlainText(lines.join(QLatin1Char('\n')));
+        memo->moveCursor(QTextCursor::End);
+        m_memoWriting = false;
+    };
+    m_scriptView();
+}
+
+} // namespace vetrano::app

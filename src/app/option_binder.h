@@ -1,0 +1,60 @@
+// Binds the window's controls to the Options model: a control's input writes the model, and the
+// model's changes show at once in the controls.
+#pragma once
+
+#include "options/options.h"
+
+#include <QObject>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QRadioButton;
+class QSlider;
+
+namespace vetrano::app {
+
+class OptionBinder : public QObject {
+    Q_OBJECT
+public:
+    OptionBinder(options::Options& model, QObject* parent);
+    ~OptionBinder() override;
+
+    options::Options& model() { return m_model; }
+
+    void bindPair(int option, QRadioButton* on, QRadioButton* off);
+    void bindFlag(int option, QCheckBox* box);
+    void bindText(int option, QLineEdit* box);
+    void bindChoice(int option, QComboBox* box);
+    void bindLevel(int option, QSlider* slider);
+    void bindMethods(int option, const std::vector<QRadioButton*>& radios);
+    void bindKey(int key, QComboBox* box);
+    void bindScript(QPlainTextEdit* memo);
+
+    // Gives every key box the key-name list, keeping the texts the model holds.
+    void setKeyList(const QStringList& names);
+
+    // The user script as the memo's lines: a break after the last line adds no line.
+    static std::vector<std::string> linesOf(const QString& text);
+
+private:
+    void onChange(const options::Change& change);
+
+    options::Options& m_model;
+    int m_subscription;
+    std::vector<std::function<void()>> m_optionViews;
+    std::vector<std::function<void()>> m_keyViews;
+    std::vector<QComboBox*> m_keyBoxes;
+    std::function<void()> m_scriptView;
+    bool m_memoWriting = false;
+};
+
+QString toQ(const std::string& s);
+std::string fromQ(const QString& s);
+
+} // namespace vetrano::app

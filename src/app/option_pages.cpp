@@ -1,0 +1,364 @@
+// Option controls made from the catalogue table.
+#include "app/option_pages.h"
+
+#include "app/length_limit.h"
+#include "app/option_binder.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QVBoxLayout>
+
+namespace vetrano::app {
+
+using options::Kind;
+using options::OptionSpec;
+
+namespace {
+
+QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
+
+int indexOf(const OptionSpec& spec) {
+    return static_cast<int>(&spec - options::optionSpecs().data());
+}
+
+QRadioButton* radio(std::string_view name, std::string_view caption, QWidget* parent) {
+    auto* r = new QRadioButton(q(caption), parent);
+    r->setObjectName(q(name));
+    return r;
+}
+
+QLabel* label(std::string_view caption, QWidget* parent) {
+    auto* l = new QLabel(q(caption), parent);
+    l->setMinimumWidth(l->sizeHint().width()); // a caption is never cut
+    return l;
+}
+
+// A small eye drawn for the password boxes' reveal button.
+QIcon eyeIcon() {
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::darkGray, 1.5));
+    painter.drawEllipse(QRectF(1.5, 4.5, 13, 7));
+    painter.setBrush(Qt::darkGray);
+    painter.drawEllipse(QRectF(5.5, 5.5, 5, 5));
+    return QIcon(pixmap);
+}
+
+// Password boxes show their text masked; the eye at their end shows it while it is pressed on.
+void maskPassword(QLineEdit* box) {
+    box->setEchoMode(QLineEdit::Password);
+    QAction* reveal = box->addAction(eyeIcon(), QLineEdit::TrailingPosition);
+    reveal->setObjectName(box->objectName() + QStringLiteral("Reveal"));
+    reveal->setCheckable(true);
+    reveal->setToolTip(QStringLiteral("Show the password"));
+    QObject::connect(reveal, &QAction::toggled, box, [box](bool shown) {
+        box->setEchoMode(shown ? QLineEdit::Normal : QLineEdit::Password);
+    });
+}
+
+// What some groups hold besides their options.
+struct GroupExtra {
+    std::string_view group;
+    std::string_view heading;  // a label above the boxes
+    bool labelsAbove = false;  // each box under its own label
+};
+constexpr GroupExtra kExtras[] = {
+    {"Wounding effect", "Deviation", true},
+};
+
+const GroupExtra* extraOf(std::string_view group) {
+    for (const auto& e : kExtras) {
+        if (e.group == group)
+            return &e;
+    }
+    return nullptr;
+}
+
+QLineEdit* lineEdit(const OptionSpec& spec, QWidget* parent) {
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(q(spec.control));
+    limitTyping(box, spec.limit);
+    if (!spec.hint.empty())
+        box->setToolTip(q(spec.hint));
+    if (spec.id == "specpass" || spec.id == "servpass")
+        maskPassword(box);
+    return box;
+}
+
+QComboBox* comboBox(const OptionSpec& spec, QWidget* parent) {
+    auto* box = new QComboBox(parent);
+    box->setObjectName(q(spec.control));
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    if (!spec.items.empty())
+        box->addItems(q(spec.items).split(QLatin1Char('|')));
+    return box;
+}
+
+// Adds the controls of one option to a group box's layout.
+void addControls(const OptionSpec& spec, QWidget* group, QGridLayout* grid, int& row,
+                 OptionBinder& binder) {
+    int i = indexOf(spec);
+    switch (spec.kind) {
+    case Kind::TwoState: {
+        auto* on = radio(spec.control, spec.caption, group);
+        auto* off = radio(spec.offControl, spec.offCaption, group);
+        // The two buttons of a pair form one group of their own.
+        auto* pair = new QButtonGroup(group);
+        pair->addButton(on);
+        pair->addButton(off);
+        grid->addWidget(on, row++, 0, 1, 2);
+        grid->addWidget(off, row++, 0, 1, 2);
+        binder.bindPair(i, on, off);
+        break;
+    }
+    case Kind::Flag: {
+        auto* box = new QCheckBox(q(spec.caption), group);
+        box->setObjectName(q(spec.control));
+        grid->addWidget(box, row++, 0, 1, 2);
+        binder.bindFlag(i, box);
+        break;
+    }
+    case Kind::Text: {
+        auto* box = lineEdit(spec, group);
+        const GroupExtra* extra = extraOf(spec.group);
+        if (spec.caption.empty()) {
+            grid->addWidget(box, row++, 0, 1, 2);
+        } else if (extra && extra->labelsAbove) {
+            grid->addWidget(label(spec.caption, group), row++, 0, 1, 2);
+            grid->addWidget(box, row++, 0, 1, 2);
+        } else {
+            grid->addWidget(label(spec.caption, group), row, 0);
+            grid->addWidget(box, row++, 1);
+        }
+        binder.bindText(i, box);
+        break;
+    }
+    case Kind::Choice: {
+        auto* box = comboBox(spec, group);
+        if (spec.id == "model") {
+            // The player model's preview button stands beside its box.
+            auto* show = new QPushButton(QStringLiteral("(-0-)"), group);
+            show->setObjectName(QStringLiteral("bt_showmodel"));
+            show->setToolTip(QString::fromUtf8(
+                "Нажмите, чтобы увидеть прилагающийся к модели \"пояснительный\"\nрисунок."));
+            show->setFixedWidth(40);
+            grid->addWidget(box, row, 0);
+            grid->addWidget(show, row++, 1);
+        } else {
+            grid->addWidget(box, row++, 0, 1, 2);
+        }
+        binder.bindChoice(i, box);
+        break;
+    }
+    case Kind::FourWay: {
+        auto* panel = new QFrame(group);
+        panel->setObjectName(QStringLiteral("Methods"));
+        panel->setFrameShape(QFrame::StyledPanel);
+        auto* methods = new QGridLayout(panel);
+        methods->setContentsMargins(4, 2, 4, 2);
+        methods->setSpacing(1);
+        methods->addWidget(label(spec.caption, panel), 0, 0, 1, 2);
+        auto* buttons = new QButtonGroup(panel);
+        std::vector<QRadioButton*> radios;
+        int r = 1, c = 0;
+        std::string_view lastLabel;
+        for (const auto& m : options::renderMethods()) {
+            if (m.label != lastLabel) {
+                methods->addWidget(label(m.label, panel), r++, 0, 1, 2);
+                lastLabel = m.label;
+                c = 0;
+            }
+            auto* button = radio(m.control, m.caption, panel);
+            buttons->addButton(button);
+            radios.push_back(button);
+            methods->addWidget(button, r, c++);
+            if (c == 2)
+                ++r;
+        }
+        grid->addWidget(panel, row++, 0, 1, 2);
+        binder.bindMethods(i, radios);
+        break;
+    }
+    case Kind::Level: {
+        auto* slider = new QSlider(Qt::Horizontal, group);
+        slider->setObjectName(q(spec.control));
+        slider->setRange(1, 9);
+        slider->setTickPosition(QSlider::TicksAbove);
+        slider->setTickInterval(1);
+        slider->setPageStep(1);
+        grid->addWidget(label(spec.caption, group), row++, 0, 1, 2);
+        grid->addWidget(slider, row++, 0, 1, 2);
+        binder.bindLevel(i, slider);
+        break;
+    }
+    }
+}
+
+QGridLayout* compactGrid(QWidget* owner) {
+    auto* grid = new QGridLayout(owner);
+    grid->setContentsMargins(6, 2, 6, 4);
+    grid->setHorizontalSpacing(4);
+    grid->setVerticalSpacing(0);
+    return grid;
+}
+
+} // namespace
+
+QGroupBox* buildGroup(options::Page page, std::string_view caption, OptionBinder& binder) {
+    auto* group = new QGroupBox(q(caption));
+    auto* grid = compactGrid(group);
+    int row = 0;
+    if (const GroupExtra* extra = extraOf(caption); extra && !extra->heading.empty())
+        grid->addWidget(label(extra->heading, group), row++, 0, 1, 2);
+    for (const auto& spec : options::optionSpecs()) {
+        if (spec.page == page && spec.group == caption)
+            addControls(spec, group, grid, row, binder);
+    }
+    return group;
+}
+
+QWidget* buildColumnsPage(options::Page page, int columns, OptionBinder& binder) {
+    auto* widget = new QWidget;
+    auto* layout = new QHBoxLayout(widget);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setSpacing(4);
+    std::vector<QVBoxLayout*> cols;
+    for (int c = 0; c < columns; ++c) {
+        auto* col = new QVBoxLayout;
+        col->setSpacing(3);
+        layout->addLayout(col, 1);
+        cols.push_back(col);
+    }
+    std::string_view last;
+    for (const auto& spec : options::optionSpecs()) {
+        if (spec.page != page || spec.group == last)
+            continue;
+        last = spec.group;
+        auto* group = buildGroup(page, spec.group, binder);
+        group->setParent(widget);
+        cols[spec.column]->addWidget(group);
+    }
+    for (auto* col : cols)
+        col->addStretch(1);
+    return widget;
+}
+
+QWidget* buildKeyboardPage(OptionBinder& binder) {
+    auto* widget = new QWidget;
+    auto* layout = new QVBoxLayout(widget);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setSpacing(4);
+    auto* keys = new QHBoxLayout;
+    keys->setSpacing(10);
+    layout->addLayout(keys);
+    std::vector<QGridLayout*> cols;
+    std::vector<int> rows(4, 0);
+    for (int c = 0; c < 4; ++c) {
+        auto* col = new QVBoxLayout;
+        auto* grid = new QGridLayout;
+        grid->setVerticalSpacing(1);
+        grid->setHorizontalSpacing(4);
+        grid->setColumnStretch(1, 1);
+        col->addLayout(grid);
+        cols.push_back(grid);
+        keys->addLayout(col, 1);
+        if (c == 3) {
+            auto* defaults = buildGroup(options::Page::Keyboard, "\"Defaults\"", binder);
+            defaults->setParent(widget);
+            for (auto* r : defaults->findChildren<QRadioButton*>())
+                r->setStyleSheet(QStringLiteral("color: navy"));
+            col->addWidget(defaults);
+        }
+        col->addStretch(1);
+    }
+    const auto specs = options::keySpecs();
+    for (std::size_t k = 0; k < specs.size(); ++k) {
+        const auto& spec = specs[k];
+        auto* box = new QComboBox(widget);
+        box->setObjectName(q(spec.control));
+        box->setMinimumWidth(80);
+        box->setEditable(true);
+        box->setInsertPolicy(QComboBox::NoInsert);
+        int c = spec.column;
+        cols[c]->addWidget(label(spec.caption, widget), rows[c], 0);
+        cols[c]->addWidget(box, rows[c]++, 1);
+        binder.bindKey(static_cast<int>(k), box);
+    }
+
+    // "Mouse options": check boxes in three columns, the sensitivity boxes, the track bar.
+    auto* mouse = new QGroupBox(QStringLiteral("Mouse options"), widget);
+    auto* grid = new QGridLayout(mouse);
+    grid->setContentsMargins(6, 2, 6, 4);
+    grid->setHorizontalSpacing(10);
+    grid->setVerticalSpacing(1);
+    std::vector<int> mouseRows(5, 0);
+    for (const auto& spec : options::optionSpecs()) {
+        if (spec.page != options::Page::Keyboard || spec.group != "Mouse options")
+            continue;
+        int c = spec.column;
+        auto* cell = new QGridLayout;
+        cell->setContentsMargins(0, 0, 0, 0);
+        cell->setVerticalSpacing(0);
+        int r = 0;
+        addControls(spec, mouse, cell, r, binder);
+        grid->addLayout(cell, mouseRows[c]++, c);
+    }
+    grid->setColumnStretch(4, 1);
+    layout->addWidget(mouse);
+    return widget;
+}
+
+QGroupBox* buildCommandLineParams(OptionBinder& binder) {
+    auto* group = new QGroupBox(QStringLiteral("Command-line params"));
+    auto* grid = new QGridLayout(group);
+    grid->setContentsMargins(6, 4, 6, 4);
+    grid->setHorizontalSpacing(12);
+    grid->setVerticalSpacing(2);
+    int row = 0, lastColumn = -1;
+    QHBoxLayout* place = nullptr;
+    for (const auto& spec : options::optionSpecs()) {
+        if (spec.page != options::Page::CommandLine || spec.group == "Config")
+            continue;
+        int i = indexOf(spec);
+        if (spec.rule == options::Rule::FollowsFlag && place) {
+            auto* box = lineEdit(spec, group);
+            box->setFixedWidth(60);
+            place->addWidget(box);
+            binder.bindText(i, box);
+            continue;
+        }
+        if (spec.column <= lastColumn)
+            ++row;
+        lastColumn = spec.column;
+        place = new QHBoxLayout;
+        place->setSpacing(4);
+        grid->addLayout(place, row, spec.column);
+        if (spec.kind == Kind::TwoState) {
+            auto* video = buildGroup(options::Page::CommandLine, spec.group, binder);
+            video->setParent(group);
+            place->addWidget(video);
+        } else {
+            auto* box = new QCheckBox(q(spec.caption), group);
+            box->setObjectName(q(spec.control));
+            place->addWidget(box);
+            binder.bindFlag(i, box);
+        }
+        place->addStretch(1);
+    }
+    return group;
+}
+
+} // namespace vetrano::app

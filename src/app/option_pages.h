@@ -1,0 +1,27 @@
+// Builds the option controls of a page from the catalogue, in its groups and columns, and binds
+// them to the model.
+#pragma once
+
+#include "options/catalogue.h"
+
+class QGridLayout;
+class QGroupBox;
+class QWidget;
+
+namespace vetrano::app {
+
+class OptionBinder;
+
+// A page of group boxes standing in columns: "Optimization" and "Server / Network".
+QWidget* buildColumnsPage(options::Page page, int columns, OptionBinder& binder);
+
+// The key actions in their four columns, the "Defaults" group and "Mouse options".
+QWidget* buildKeyboardPage(OptionBinder& binder);
+
+// The group "Command-line params": its switches in rows of four places, and the video mode.
+QGroupBox* buildCommandLineParams(OptionBinder& binder);
+
+// One group box holding the options of the catalogue whose group caption it carries.
+QGroupBox* buildGroup(options::Page page, std::string_view caption, OptionBinder& binder);
+
+} // namespace vetrano::app

@@ -1,0 +1,83 @@
+// Button-style tabs in wrapping rows.
+#include "app/page_control.h"
+
+#include <QButtonGroup>
+#include <QPushButton>
+#include <QShortcut>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace vetrano::app {
+
+PageControl::PageControl(QWidget* parent)
+    : QWidget(parent), m_tabs(new QButtonGroup(this)), m_tabRows(new QVBoxLayout),
+      m_stack(new QStackedWidget(this)) {
+    setObjectName(QStringLiteral("PageControl1"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->setSpacing(2);
+    m_tabRows->setSpacing(0);
+    m_tabRows->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(m_tabRows);
+    layout->addWidget(m_stack, 1);
+    m_tabs->setExclusive(true);
+    connect(m_tabs, &QButtonGroup::idClicked, this, &PageControl::setCurrentIndex);
+    auto* next = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this);
+    next->setContext(Qt::WindowShortcut);
+    connect(next, &QShortcut::activated, this,
+            [this] { setCurrentIndex((currentIndex() + 1) % count()); });
+    auto* previous = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), this);
+    previous->setContext(Qt::WindowShortcut);
+    connect(previous, &QShortcut::activated, this,
+            [this] { setCurrentIndex((currentIndex() + count() - 1) % count()); });
+}
+
+void PageControl::addPage(QWidget* page, const QString& caption) {
+    int index = m_stack->addWidget(page);
+    auto* tab = new QPushButton(caption, this);
+    tab->setCheckable(true);
+    tab->setFocusPolicy(Qt::TabFocus);
+    tab->setObjectName(page->objectName() + QStringLiteral("Tab"));
+    m_tabs->addButton(tab, index);
+    if (index == 0)
+        tab->setChecked(true);
+    arrangeTabs(width() > 100 ? width() : 832);
+}
+
+void PageControl::arrangeTabs(int width) {
+    // Rows of tab buttons, each as many as fit; rebuilt whole when a page is added.
+    while (QLayoutItem* row = m_tabRows->takeAt(0))
+        delete row;
+    QHBoxLayout* row = nullptr;
+    int used = 0;
+    for (int i = 0; i < count(); ++i) {
+        QAbstractButton* b = m_tabs->button(i);
+        int w = b->sizeHint().width() + 2;
+        if (!row || used + w > width - 8) {
+            row = new QHBoxLayout;
+            row->setSpacing(1);
+            m_tabRows->addLayout(row);
+            used = 0;
+        }
+        row->addWidget(b);
+        used += w;
+    }
+    for (int r = 0; r < m_tabRows->count(); ++r)
+        static_cast<QHBoxLayout*>(m_tabRows->itemAt(r)->layout())->addStretch(1);
+}
+
+void PageControl::setCurrentIndex(int index) {
+    if (index < 0 || index >= count())
+        return;
+    m_tabs->button(index)->setChecked(true);
+    if (index == m_stack->currentIndex())
+        return;
+    m_stack->setCurrentIndex(index);
+    Q_EMIT currentChanged(index);
+}
+
+int PageControl::currentIndex() const { return m_stack->currentIndex(); }
+int PageControl::count() const { return m_stack->count(); }
+QWidget* PageControl::page(int index) const { return m_stack->widget(index); }
+
+} // namespace vetrano::app

@@ -1,0 +1,21 @@
+// What the main window is given to reach outside itself; tests give it their own.
+#pragma once
+
+#include "app/dialogs.h"
+#include "platform/data_files.h"
+#include "platform/folder_store.h"
+#include "platform/shell.h"
+
+#include <QStringList>
+
+namespace vetrano::app {
+
+struct Services {
+    Dialogs& dialogs;
+    platform::Shell& shell;
+    platform::FolderStore& folders;
+    platform::DataFiles dataFiles;
+    QStringList arguments; // the command-line arguments after the program's name
+};
+
+} // namespace vetrano::app

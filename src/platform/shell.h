@@ -1,0 +1,23 @@
+// Handing web addresses and documents to the desktop.
+#pragma once
+
+#include <QString>
+
+namespace vetrano::platform {
+
+class Shell {
+public:
+    virtual ~Shell() = default;
+    // Opens a web address with the desktop's browser; a failure is not reported.
+    virtual void openUrl(const QString& url) = 0;
+    // Opens a document with its associated program, in the given working folder.
+    virtual void openDocument(const QString& path, const QString& workingFolder) = 0;
+};
+
+class DesktopShell : public Shell {
+public:
+    void openUrl(const QString& url) override;
+    void openDocument(const QString& path, const QString& workingFolder) override;
+};
+
+} // namespace vetrano::platform
