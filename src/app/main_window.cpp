@@ -95,7 +95,10 @@ TForm1::TForm1(Services services, QWidget* parent)
     m_viewer = new TForm2(this);
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+    // The binder watches the model, which goes before the controls do.
+    delete m_binder;
+}
 
 void TForm1::FormCreate() { fillKeyLists(); }
 

@@ -1,0 +1,332 @@
+// The main window driven as a user would: by control name, with scripted dialogs.
+#include "window_fixture.h"
+
+#include "app/config_viewer.h"
+#include "common/text.h"
+#include "config/generator.h"
+#include "ini/ini_file.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QSlider>
+
+using namespace vetrano;
+using options::Kind;
+
+namespace {
+
+using WindowStart = test::WindowTest;
+
+QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
+
+TEST_F(WindowStart, ShowsTheStartValuesOnEveryPage) {
+    start();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Vetrano v2.1 Final eX ::: English Extended:::"));
+    EXPECT_EQ(window->size(), QSize(832, 560));
+    EXPECT_EQ(window->pages()->currentIndex(), 0);
+    EXPECT_EQ(window->pages()->page(0)->objectName(), QStringLiteral("TabSheet6"));
+    for (const auto& spec : options::optionSpecs()) {
+        QByteArray name = QByteArray(spec.control.data(), static_cast<int>(spec.control.size()));
+        switch (spec.kind) {
+        case Kind::TwoState: {
+            auto* on = find<QRadioButton>(name.constData());
+            auto* off = find<QRadioButton>(QByteArray(spec.offControl.data(),
+                                                      static_cast<int>(spec.offControl.size())));
+            EXPECT_EQ(on->isChecked(), spec.start == "1") << name.constData();
+            EXPECT_NE(on->isChecked(), off->isChecked()) << name.constData();
+            EXPECT_EQ(on->text(), q(spec.caption));
+            break;
+        }
+        case Kind::Flag:
+            EXPECT_EQ(find<QCheckBox>(name.constData())->isChecked(), spec.start == "1")
+                << name.constData();
+            EXPECT_EQ(find<QCheckBox>(name.constData())->isEnabled(), spec.startEnabled)
+                << name.constData();
+            break;
+        case Kind::Text:
+            EXPECT_EQ(find<QLineEdit>(name.constData())->text(), q(spec.start)) << name.constData();
+            EXPECT_EQ(find<QLineEdit>(name.constData())->isEnabled(), spec.startEnabled)
+                << name.constData();
+            break;
+        case Kind::Choice:
+            EXPECT_EQ(find<QComboBox>(name.constData())->currentText(), q(spec.start));
+            break;
+        case Kind::FourWay:
+            EXPECT_TRUE(find<QRadioButton>("biLOW")->isChecked());
+            break;
+        case Kind::Level:
+            EXPECT_EQ(find<QSlider>(name.constData())->value(), 4);
+            break;
+        }
+    }
+    for (const auto& key : options::keySpecs()) {
+        auto* box = find<QComboBox>(QByteArray(key.control.data(),
+                                               static_cast<int>(key.control.size())));
+        EXPECT_EQ(box->currentText(), q(key.start)) << key.control;
+        EXPECT_EQ(box->isEnabled(), key.startEnabled) << key.control;
+        EXPECT_EQ(box->count(), 3);
+    }
+    EXPECT_EQ(find<QComboBox>("ComboBox59")->currentText(), QStringLiteral("a"));
+    EXPECT_EQ(find<QComboBox>("ComboBox59")->itemText(1), QString());
+    EXPECT_FALSE(find<QWidget>("Button2")->isEnabled());
+    EXPECT_FALSE(find<QWidget>("Button4")->isEnabled());
+    EXPECT_EQ(find<QLineEdit>("servpass")->echoMode(), QLineEdit::Password);
+    EXPECT_TRUE(dialogs.errors.empty());
+}
+
+TEST_F(WindowStart, MissingKeyListIsReportedAndStartGoesOn) {
+    std::filesystem::remove(dir.file("data/my_binds.txt"));
+    start();
+    ASSERT_EQ(dialogs.errors.size(), 1u);
+    EXPECT_EQ(dialogs.errors[0],
+              QStringLiteral("Cannot open file %1.").arg(QString::fromStdString(dir.file("data/my_binds.txt"))));
+    EXPECT_EQ(find<QComboBox>("ComboBox1")->count(), 0);
+    EXPECT_EQ(find<QComboBox>("ComboBox1")->currentText(), QStringLiteral("w"));
+    EXPECT_EQ(find<QComboBox>("ComboBox59")->currentText(), QString());
+}
+
+TEST_F(WindowStart, MakeShowAndSaveConfig) {
+    start();
+    dialogs.answers = {true};
+    click("Button3");
+    EXPECT_EQ(dialogs.questions.back(),
+              QStringLiteral("Question: Do you want to add scripts to config?"));
+    EXPECT_TRUE(find<QWidget>("Button2")->isEnabled());
+    EXPECT_TRUE(find<QWidget>("Button4")->isEnabled());
+    options::Options expected;
+    auto lines = config::makeConfig(expected, true).lines;
+    click("Button2");
+    auto* viewer = window->configViewer();
+    EXPECT_TRUE(viewer->isVisible());
+    EXPECT_TRUE(viewer->isModal());
+    auto* memo = viewer->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
+    EXPECT_TRUE(memo->isReadOnly());
+    EXPECT_EQ(memo->toPlainText().toStdString() + "\n", [&] {
+        std::string all;
+        for (const auto& l : lines)
+            all += l + "\n";
+        return all;
+    }());
+    QTest::mouseClick(viewer->findChild<QAbstractButton*>(QStringLiteral("Button1")), Qt::LeftButton);
+    EXPECT_FALSE(viewer->isVisible());
+
+    // Two saves to two files, then a cancel and a third save.
+    folders.values[platform::kHalfLifePath] = QString::fromStdString(dir.path());
+    QString first = QString::fromStdString(dir.file("first.cfg"));
+    QString second = QString::fromStdString(dir.file("second"));
+    dialogs.files = {first, second, QString(), first};
+    click("Button4");
+    EXPECT_EQ(dialogs.requests.back().fileName, QStringLiteral("autoexec.cfg"));
+    EXPECT_EQ(dialogs.requests.back().directory, QString::fromStdString(dir.path()));
+    EXPECT_EQ(dialogs.requests.back().filter, QStringLiteral("CFG files|*.cfg"));
+    EXPECT_TRUE(dialogs.requests.back().defaultSuffix.isEmpty());
+    click("Button4");
+    EXPECT_EQ(dialogs.requests.back().fileName, first);
+    auto footer = config::footerBlock();
+    std::vector<std::string> once = lines, twice = lines;
+    once.insert(once.end(), footer.begin(), footer.end());
+    twice = once;
+    twice.insert(twice.end(), footer.begin(), footer.end());
+    EXPECT_EQ(test::TempDir::read(first.toStdString()), text::joinCrLf(once));
+    EXPECT_EQ(test::TempDir::read(second.toStdString()), text::joinCrLf(twice));
+    click("Button4"); // cancelled: nothing written, the footer stays
+    click("Button4");
+    auto four = twice;
+    for (int n = 0; n < 2; ++n)
+        four.insert(four.end(), footer.begin(), footer.end());
+    EXPECT_EQ(test::TempDir::read(first.toStdString()), text::joinCrLf(four));
+
+    // A new run of "Make config" drops every footer.
+    click("Button3");
+    EXPECT_EQ(viewer->buffer(), config::makeConfig(expected, false).lines);
+
+    // A file that cannot be written is named in the error box.
+    QString bad = QString::fromStdString(dir.file("missing/autoexec.cfg"));
+    dialogs.files = {bad};
+    click("Button4");
+    EXPECT_EQ(dialogs.errors.back(), QStringLiteral("Unable to write to %1.").arg(bad));
+}
+
+TEST_F(WindowStart, MakeConfigFillsTheEmptyServerPasswordAndNamesShortenedTexts) {
+    start();
+    type("servpass", QString());
+    find<QLineEdit>("servpass")->clear();
+    window->options().setText("servpass", "");
+    type("gamename", QStringLiteral("a\"b"));
+    click("Button3");
+    EXPECT_EQ(find<QLineEdit>("servpass")->text(), q(options::kNoPassword));
+    ASSERT_EQ(dialogs.notes.size(), 1u);
+    EXPECT_TRUE(dialogs.notes[0].contains(QStringLiteral("\"Player Name\""))) << dialogs.notes[0].toStdString();
+}
+
+TEST_F(WindowStart, SaveAndLoadRestoreTheOptions) {
+    start();
+    QString file = QString::fromStdString(dir.file("mine.vtr"));
+    click("cdmusOn");
+    type("gamename", QStringLiteral("Two Words"));
+    click("rb_csset");
+    click("CheckBox1");
+    window->options().setScript({"bind \"f\" \"+use\""});
+    dialogs.files = {file};
+    click("Button6");
+    EXPECT_EQ(dialogs.requests.back().filter, QStringLiteral("Vetrano settings files|*.vtr"));
+    EXPECT_EQ(dialogs.requests.back().defaultSuffix, QStringLiteral("vtr"));
+    EXPECT_TRUE(dialogs.requests.back().confirmOverwrite);
+    EXPECT_TRUE(dialogs.requests.back().confirmCreate);
+
+    click("cdmusOff");
+    type("gamename", QStringLiteral("Other"));
+    click("rb_hlset");
+    click("CheckBox1");
+    find<QPlainTextEdit>("m_aliases")->clear();
+    dialogs.files = {file};
+    click("Button7");
+    EXPECT_TRUE(find<QRadioButton>("cdmusOn")->isChecked());
+    EXPECT_EQ(find<QLineEdit>("gamename")->text(), QStringLiteral("Two Words"));
+    EXPECT_TRUE(find<QRadioButton>("rb_csset")->isChecked());
+    EXPECT_EQ(find<QComboBox>("ComboBox45")->currentText(), QStringLiteral("6"));
+    EXPECT_FALSE(find<QCheckBox>("CheckBox1")->isChecked());
+    EXPECT_TRUE(find<QCheckBox>("CheckBox6")->isEnabled());
+    EXPECT_EQ(find<QPlainTextEdit>("m_aliases")->toPlainText(), QStringLiteral("bind \"f\" \"+use\""));
+
+    // Save then Cancel writes nothing; Save offers the file chosen last.
+    std::string before = test::TempDir::read(file.toStdString());
+    click("cdmusOff");
+    click("Button6");
+    EXPECT_EQ(dialogs.requests.back().fileName, file);
+    EXPECT_EQ(test::TempDir::read(file.toStdString()), before);
+
+    // Errors of the save: an empty "Forward sensitivity".
+    window->options().setText("m_forward", "");
+    dialogs.files = {file};
+    click("Button6");
+    EXPECT_EQ(dialogs.errors.back(), QStringLiteral("'' is not a valid integer value."));
+}
+
+TEST_F(WindowStart, LoadsTheFileNamedOnTheCommandLine) {
+    std::string path = dir.write("my prefs/a b.vtr", "[NetString]\r\ngamename=Loaded\r\n");
+    std::string folder = dir.file("my");
+    start({QString::fromStdString(folder), QStringLiteral("prefs/a"), QStringLiteral("b.vtr")});
+    EXPECT_EQ(find<QLineEdit>("gamename")->text(), QStringLiteral("Loaded"));
+    EXPECT_TRUE(dialogs.errors.empty());
+    click("Button6");
+    EXPECT_EQ(dialogs.requests.back().fileName, QString::fromStdString(path));
+    window->FormActivate(); // a later activation loads nothing again
+    EXPECT_EQ(window->options().script().size(), 0u);
+}
+
+TEST_F(WindowStart, MissingCommandLineFileIsReportedAndNothingLoaded) {
+    QStringList args;
+    for (int i = 1; i <= 31; ++i)
+        args << QString::number(i);
+    start(args);
+    ASSERT_EQ(dialogs.errors.size(), 1u);
+    QStringList first30 = args.mid(0, 30);
+    EXPECT_EQ(dialogs.errors[0], QStringLiteral("The file %1 does not exist, so nothing was loaded.")
+                                     .arg(first30.join(QLatin1Char(' '))));
+    EXPECT_EQ(find<QComboBox>("ComboBox1")->currentText(), QStringLiteral("w"));
+}
+
+TEST_F(WindowStart, KeySetsAndMouseLookByClicks) {
+    start();
+    find<QComboBox>("ComboBox1")->setEditText(QStringLiteral("UPARROW"));
+    click("rb_csset");
+    EXPECT_TRUE(find<QComboBox>("ComboBox45")->isEnabled());
+    EXPECT_EQ(find<QComboBox>("ComboBox54")->currentText(), QStringLiteral(";"));
+    EXPECT_EQ(find<QComboBox>("ComboBox40")->currentText(), QString());
+    EXPECT_FALSE(find<QComboBox>("ComboBox40")->isEnabled());
+    EXPECT_EQ(find<QComboBox>("ComboBox1")->currentText(), QStringLiteral("UPARROW"));
+    EXPECT_EQ(window->options().keyText("forward"), "UPARROW");
+    find<QComboBox>("ComboBox45")->setEditText(QStringLiteral("F3"));
+    click("rb_hlset");
+    EXPECT_EQ(find<QComboBox>("ComboBox45")->currentText(), QString());
+    EXPECT_FALSE(find<QComboBox>("ComboBox45")->isEnabled());
+    EXPECT_EQ(find<QComboBox>("ComboBox40")->currentText(), QStringLiteral("F9"));
+
+    click("CheckBox1");
+    EXPECT_TRUE(find<QWidget>("CheckBox6")->isEnabled());
+    EXPECT_TRUE(find<QWidget>("CheckBox7")->isEnabled());
+    click("CheckBox7");
+    click("CheckBox1");
+    EXPECT_FALSE(find<QWidget>("CheckBox7")->isEnabled());
+    EXPECT_TRUE(find<QCheckBox>("CheckBox7")->isChecked());
+
+    click("CheckBox12");
+    EXPECT_FALSE(find<QWidget>("Edit2")->isEnabled());
+    EXPECT_EQ(find<QLineEdit>("Edit2")->text(), QStringLiteral("32000"));
+}
+
+TEST_F(WindowStart, TypingStopsAtTheLimitButLoadedTextsShowWhole) {
+    start();
+    type("brightnes", QStringLiteral("12345"));
+    EXPECT_EQ(find<QLineEdit>("brightnes")->text(), QStringLiteral("123"));
+    EXPECT_EQ(window->options().text("brightnes"), "123");
+    window->options().setText("brightnes", "54321");
+    EXPECT_EQ(find<QLineEdit>("brightnes")->text(), QStringLiteral("54321"));
+    showPageOf("brightnes");
+    QTest::keyClick(find<QLineEdit>("brightnes"), Qt::Key_Backspace);
+    EXPECT_EQ(window->options().text("brightnes"), "5432");
+    QTest::keyClicks(find<QLineEdit>("brightnes"), QStringLiteral("9"));
+    EXPECT_EQ(window->options().text("brightnes"), "5432");
+    type("downangle", QStringLiteral("123456"));
+    EXPECT_EQ(window->options().text("downangle"), "123456");
+    find<QComboBox>("ren_all")->setEditText(QStringLiteral("7"));
+    EXPECT_EQ(window->options().text("ren_all"), "7");
+}
+
+TEST_F(WindowStart, AddBindAddAliasAndThePopUpMenu) {
+    start();
+    click("bt_addbind");
+    click("bt_addal");
+    auto* memo = find<QPlainTextEdit>("m_aliases");
+    EXPECT_EQ(memo->lineWrapMode(), QPlainTextEdit::NoWrap);
+    EXPECT_EQ(memo->toPlainText(), QStringLiteral("bind \"a\" \"\"\nalias \"\" \"\""));
+    find<QComboBox>("ComboBox59")->setEditText(QStringLiteral("f"));
+    type("e_addbind", QStringLiteral("+use"));
+    type("e_alias", QStringLiteral("jd"));
+    type("e_addal", QStringLiteral(" +jump; +duck;"));
+    memo->selectAll(); // a selection neither moves nor replaces the new line
+    click("bt_addbind");
+    click("bt_addal");
+    EXPECT_EQ(window->options().script(),
+              (std::vector<std::string>{"bind \"a\" \"\"", "alias \"\" \"\"", "bind \"f\" \"+use\"",
+                                        "alias \"jd\" \" +jump; +duck;\""}));
+
+    auto* menu = memo->findChild<QMenu*>(QStringLiteral("CodePopUp"));
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->actions().size(), 3);
+    EXPECT_EQ(menu->actions()[0]->text(), QString::fromUtf8("Очистить"));
+    QTextCursor cursor = memo->textCursor();
+    cursor.setPosition(0);
+    cursor.setPosition(4, QTextCursor::KeepAnchor);
+    memo->setTextCursor(cursor);
+    menu->actions()[1]->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("bind"));
+    cursor.setPosition(0);
+    memo->setTextCursor(cursor);
+    menu->actions()[2]->trigger();
+    EXPECT_EQ(window->options().script()[0], "bindbind \"a\" \"\"");
+    menu->actions()[0]->trigger();
+    EXPECT_TRUE(window->options().script().empty());
+    QApplication::clipboard()->clear();
+    menu->actions()[2]->trigger();
+    EXPECT_TRUE(memo->toPlainText().isEmpty());
+}
+
+TEST_F(WindowStart, AboutPageLinksOpenTheirAddresses) {
+    start();
+    QTest::mouseClick(find<QWidget>("Label69"), Qt::LeftButton);
+    QTest::mouseClick(find<QWidget>("Label78"), Qt::LeftButton);
+    QTest::mouseClick(find<QWidget>("Image1"), Qt::LeftButton);
+    ASSERT_EQ(shell.urls.size(), 3);
+    EXPECT_TRUE(shell.urls[0].startsWith(QStringLiteral("https://")));
+    EXPECT_EQ(shell.urls[2], q(config::kMakerSite));
+    EXPECT_TRUE(find<QLabel>("Label69")->text().endsWith(QStringLiteral(" - all about console commands")));
+}
+
+} // namespace

@@ -1,0 +1,73 @@
+// A main window on the offscreen platform, with its own folders and scripted stand-ins.
+#pragma once
+
+#include "app/main_window.h"
+#include "app/page_control.h"
+#include "support/fakes.h"
+#include "support/temp_dir.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace vetrano::test {
+
+class WindowTest : public ::testing::Test {
+protected:
+    TempDir dir;
+    FakeDialogs dialogs;
+    FakeShell shell;
+    FakeFolderStore folders;
+    std::unique_ptr<app::TForm1> window;
+
+    void SetUp() override { dir.write("data/my_binds.txt", "a\r\n\r\nb\r\n"); }
+
+    // Creates the window and runs its first activation, as a start with these arguments would.
+    app::TForm1& start(QStringList arguments = {}) {
+        window = std::make_unique<app::TForm1>(app::Services{
+            dialogs, shell, folders, platform::DataFiles(QStringList{QString::fromStdString(dir.file("data"))}), arguments});
+        window->show();
+        window->FormActivate();
+        return *window;
+    }
+
+    template <class T = QWidget> T* find(const char* name) const {
+        T* w = window->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+
+    void click(const char* name) {
+        showPageOf(name);
+        auto* button = find<QAbstractButton>(name);
+        // Check boxes and radio buttons take clicks on their mark and caption only.
+        QPoint at = qobject_cast<QPushButton*>(button) ? button->rect().center()
+                                                        : QPoint(6, button->height() / 2);
+        QTest::mouseClick(button, Qt::LeftButton, {}, at);
+    }
+
+    // Shows the page that holds a control, so that clicks reach it as a user's would.
+    void showPageOf(const char* name) {
+        auto* pages = window->pages();
+        for (int i = 0; i < pages->count(); ++i) {
+            if (pages->page(i)->findChild<QWidget*>(QString::fromLatin1(name)))
+                pages->setCurrentIndex(i);
+        }
+    }
+
+    void type(const char* name, const QString& text) {
+        showPageOf(name);
+        auto* box = find<QLineEdit>(name);
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, text);
+    }
+};
+
+} // namespace vetrano::test

@@ -1,0 +1,78 @@
+// Stand-ins for the dialogs, the desktop and the folder store: they answer as scripted and record
+// what the window asked of them.
+#pragma once
+
+#include "app/dialogs.h"
+#include "platform/folder_store.h"
+#include "platform/shell.h"
+
+#include <QStringList>
+
+#include <deque>
+#include <map>
+#include <vector>
+
+namespace vetrano::test {
+
+class FakeDialogs : public app::Dialogs {
+public:
+    std::deque<bool> answers;      // for askYesNo; No when empty
+    std::deque<QString> files;     // for the file dialogs; cancel when empty or empty string
+    std::vector<QString> questions, errors, notes;
+    std::vector<app::FileRequest> requests;
+
+    bool askYesNo(const QString& caption, const QString& text) override {
+        questions.push_back(caption + QStringLiteral(": ") + text);
+        if (answers.empty())
+            return false;
+        bool a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+    void showError(const QString& text) override { errors.push_back(app::withFullStop(text)); }
+    void showNote(const QString& caption, const QString& text) override {
+        notes.push_back(caption + QStringLiteral(": ") + text);
+    }
+    QString chooseFileToOpen(const app::FileRequest& r) override { return next(r); }
+    QString chooseFileToSave(const app::FileRequest& r) override { return next(r); }
+
+private:
+    QString next(const app::FileRequest& r) {
+        requests.push_back(r);
+        if (files.empty())
+            return {};
+        QString f = files.front();
+        files.pop_front();
+        return f;
+    }
+};
+
+class FakeShell : public platform::Shell {
+public:
+    QStringList urls;
+    std::vector<std::pair<QString, QString>> documents;
+    void openUrl(const QString& url) override { urls << url; }
+    void openDocument(const QString& path, const QString& folder) override {
+        documents.emplace_back(path, folder);
+    }
+};
+
+class FakeFolderStore : public platform::FolderStore {
+public:
+    std::map<QString, QString> values;
+    bool refuse = false;
+    std::optional<QString> value(const QString& name) const override {
+        auto it = values.find(name);
+        if (it == values.end())
+            return std::nullopt;
+        return it->second;
+    }
+    bool setValue(const QString& name, const QString& v) override {
+        if (refuse)
+            return false;
+        values[name] = v;
+        return true;
+    }
+};
+
+} // namespace vetrano::test
