@@ -31,7 +31,9 @@ int runWindow(int argc, char** argv) {
     platform::DesktopShell shell;
     platform::SettingsFolderStore folders;
     QStringList arguments = QApplication::arguments().mid(1);
-    TForm1 window(Services{dialogs, shell, folders, platform::DataFiles::standard(), arguments});
+    TForm1 window(Services{dialogs, shell, folders, platform::DataFiles::standard(),
+                           platform::FileTypeRegistry::standard(),
+                           QCoreApplication::applicationFilePath(), arguments});
     dialogs.setParent(&window);
     window.show();
     return app.exec();

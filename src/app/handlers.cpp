@@ -2,10 +2,12 @@
 #include "app/main_window.h"
 
 #include "app/config_viewer.h"
+#include "app/folder_picker.h"
 #include "app/option_binder.h"
 #include "common/files.h"
 #include "common/text.h"
 #include "config/generator.h"
+#include "launch/launch_line.h"
 #include "prefs/preferences.h"
 #include "scripts/script_lines.h"
 
@@ -64,6 +66,35 @@ void TForm1::Button7Click() {
     QString chosen = m_openSet.open(m_services.dialogs);
     if (!chosen.isEmpty())
         prefs::loadPreferences(m_options, fromQ(chosen));
+}
+
+void TForm1::Button5Click() {
+    QString gameFolder = m_services.folders.folder(platform::kHalfLifePath);
+    if (!gameFolder.isEmpty() && QFileInfo(gameFolder).isDir())
+        m_picker->openFolder(gameFolder);
+    m_picker->showPicker();
+}
+
+void TForm1::Button1Click() {
+    auto built = launch::buildLaunchLine(m_options);
+    if (auto* refusal = std::get_if<launch::Refusal>(&built)) {
+        m_services.dialogs.showError(toQ(refusal->message));
+        return;
+    }
+    QString gameFolder = m_services.folders.folder(platform::kHalfLifePath);
+    if (gameFolder.isEmpty()) {
+        m_services.dialogs.showError(QStringLiteral(
+            "The game folder is not set: set it with \"Show directories\" first"));
+        return;
+    }
+    const std::string& line = std::get<launch::LaunchLine>(built).line;
+    m_launchLines = QStringList{toQ(line)};
+    QString file = gameFolder + QStringLiteral("/runME.bat");
+    if (Status s = files::writeAtomically(fromQ(file), launch::batchFileBytes(line)); !s) {
+        m_services.dialogs.showError(toQ(s.message()));
+        return;
+    }
+    m_services.shell.openDocument(file, m_services.folders.folder(platform::kHalfLifePath));
 }
 
 void TForm1::loadFromCommandLine() {

@@ -2,6 +2,8 @@
 #include "app/main_window.h"
 
 #include "app/config_viewer.h"
+#include "app/folder_picker.h"
+#include "app/model_preview.h"
 #include "app/option_binder.h"
 #include "app/option_pages.h"
 #include "app/page_control.h"
@@ -42,7 +44,8 @@ FileRequest configRequest() {
 
 TForm1::TForm1(Services services, QWidget* parent)
     : QWidget(parent), m_services(std::move(services)), m_binder(new OptionBinder(m_options, this)),
-      m_pages(new PageControl(this)), m_viewer(nullptr), m_saveDial(configRequest()),
+      m_pages(new PageControl(this)), m_viewer(nullptr), m_picker(nullptr), m_preview(nullptr),
+      m_saveDial(configRequest()),
       m_saveSet(preferencesRequest(true)), m_openSet(preferencesRequest(false)) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Vetrano v2.1 Final eX ::: English Extended:::"));
@@ -82,6 +85,8 @@ TForm1::TForm1(Services services, QWidget* parent)
     click("Button4", &TForm1::Button4Click);
     click("Button6", &TForm1::Button6Click);
     click("Button7", &TForm1::Button7Click);
+    click("Button5", &TForm1::Button5Click);
+    click("Button1", &TForm1::Button1Click);
     click("bt_addbind", &TForm1::bt_addbindClick);
     click("bt_addal", &TForm1::bt_addalClick);
     auto item = [this](const char* name, void (TForm1::*handler)()) {
@@ -91,8 +96,11 @@ TForm1::TForm1(Services services, QWidget* parent)
     item("N2", &TForm1::N2Click);
     item("N3", &TForm1::N3Click);
 
+    m_preview = new ModelPreview(control<QWidget>("TabSheet3"), *m_binder, m_services.folders,
+                                 m_services.dialogs);
     FormCreate();
     m_viewer = new TForm2(this);
+    m_picker = new TForm3(m_services.folders, m_services.dialogs, this);
 }
 
 TForm1::~TForm1() {
@@ -100,7 +108,13 @@ TForm1::~TForm1() {
     delete m_binder;
 }
 
-void TForm1::FormCreate() { fillKeyLists(); }
+void TForm1::FormCreate() {
+    if (Status s = m_services.fileTypes.registerFor(m_services.program); !s)
+        m_services.dialogs.showError(
+            QStringLiteral("The file types could not be registered with the desktop: %1")
+                .arg(toQ(s.message())));
+    fillKeyLists();
+}
 
 void TForm1::fillKeyLists() {
     auto found = m_services.dataFiles.find(QStringLiteral("my_binds.txt"));
@@ -132,6 +146,23 @@ void TForm1::FormActivate() {
     if (m_activated)
         return;
     m_activated = true;
+    // The two folder values exist from the first start on, empty until the user sets them.
+    for (const QString& name : {platform::kHalfLifePath, platform::kModPath}) {
+        if (!m_services.folders.value(name) && !m_services.folders.setValue(name, QString()))
+            m_services.dialogs.showError(QStringLiteral("Unable to store the value %1").arg(name));
+    }
+    if (m_services.folders.folder(platform::kHalfLifePath).isEmpty() ||
+        m_services.folders.folder(platform::kModPath).isEmpty()) {
+        connect(m_picker, &QDialog::finished, this, &TForm1::finishActivation,
+                Qt::SingleShotConnection);
+        m_picker->showPicker();
+        return;
+    }
+    finishActivation();
+}
+
+void TForm1::finishActivation() {
+    m_preview->fillModelList();
     loadFromCommandLine();
 }
 

@@ -16,9 +16,11 @@ class QPushButton;
 
 namespace vetrano::app {
 
+class ModelPreview;
 class OptionBinder;
 class PageControl;
 class TForm2;
+class TForm3;
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -28,6 +30,8 @@ public:
 
     options::Options& options() { return m_options; }
     TForm2* configViewer() const { return m_viewer; }
+    TForm3* folderPicker() const { return m_picker; }
+    ModelPreview* modelPreview() const { return m_preview; }
     PageControl* pages() const { return m_pages; }
 
     // The steps that run once, at the window's first activation.
@@ -40,6 +44,9 @@ public:
     // "Program preferences" group.
     void Button6Click();
     void Button7Click();
+    void Button5Click();
+    // "Make runME.bat / Run Game".
+    void Button1Click();
     // Script composer.
     void bt_addbindClick();
     void bt_addalClick();
@@ -54,6 +61,7 @@ protected:
 private:
     void FormCreate();
     void fillKeyLists();
+    void finishActivation();
     void loadFromCommandLine();
     void FormClose();
     template <class T> T* control(const char* name) const {
@@ -65,6 +73,9 @@ private:
     OptionBinder* m_binder;
     PageControl* m_pages;
     TForm2* m_viewer;
+    TForm3* m_picker;
+    ModelPreview* m_preview;
+    QStringList m_launchLines; // the launch file's lines, as last written
     FileDialog m_saveDial;
     FileDialog m_saveSet;
     FileDialog m_openSet;

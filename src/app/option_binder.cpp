@@ -31,7 +31,8 @@ void showInCombo(QComboBox* box, const QString& text) {
 OptionBinder::OptionBinder(options::Options& model, QObject* parent)
     : QObject(parent), m_model(model),
       m_optionViews(options::optionSpecs().size()), m_keyViews(options::keySpecs().size()),
-      m_keyBoxes(options::keySpecs().size(), nullptr) {
+      m_keyBoxes(options::keySpecs().size(), nullptr),
+      m_choiceBoxes(options::optionSpecs().size(), nullptr) {
     m_subscription = m_model.subscribe([this](const options::Change& c) { onChange(c); });
 }
 
@@ -93,6 +94,7 @@ void OptionBinder::bindText(int i, QLineEdit* box) {
 }
 
 void OptionBinder::bindChoice(int i, QComboBox* box) {
+    m_choiceBoxes[i] = box;
     connect(box, &QComboBox::currentTextChanged, this,
             [this, i](const QString& text) { m_model.setText(i, fromQ(text)); });
     m_optionViews[i] = [this, i, box] {
@@ -135,19 +137,29 @@ void OptionBinder::bindKey(int k, QComboBox* box) {
     m_keyViews[k]();
 }
 
+namespace {
+// Replaces a box's list without passing through texts of its own.
+void replaceItems(QComboBox* box, const QStringList& items) {
+    QSignalBlocker block(box);
+    box->clear();
+    box->addItems(items);
+    box->setCurrentIndex(-1);
+    box->setEditText(QString());
+}
+} // namespace
+
 void OptionBinder::setKeyList(const QStringList& names) {
     for (std::size_t k = 0; k < m_keyBoxes.size(); ++k) {
         if (!m_keyBoxes[k])
             continue;
-        {
-            QSignalBlocker block(m_keyBoxes[k]);
-            m_keyBoxes[k]->clear();
-            m_keyBoxes[k]->addItems(names);
-            m_keyBoxes[k]->setCurrentIndex(-1);
-            m_keyBoxes[k]->setEditText(QString());
-        }
+        replaceItems(m_keyBoxes[k], names);
         m_keyViews[k]();
     }
+}
+
+void OptionBinder::setChoiceItems(int option, const QStringList& items) {
+    replaceItems(m_choiceBoxes[option], items);
+    m_optionViews[option]();
 }
 
 std::vector<std::string> OptionBinder::linesOf(const QString& text) {

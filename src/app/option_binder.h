@@ -38,6 +38,8 @@ public:
 
     // Gives every key box the key-name list, keeping the texts the model holds.
     void setKeyList(const QStringList& names);
+    // Gives a choice box its list, keeping the text the model holds.
+    void setChoiceItems(int option, const QStringList& items);
 
     // The user script as the memo's lines: a break after the last line adds no line.
     static std::vector<std::string> linesOf(const QString& text);
@@ -50,6 +52,7 @@ private:
     std::vector<std::function<void()>> m_optionViews;
     std::vector<std::function<void()>> m_keyViews;
     std::vector<QComboBox*> m_keyBoxes;
+    std::vector<QComboBox*> m_choiceBoxes;
     std::function<void()> m_scriptView;
     bool m_memoWriting = false;
 };

@@ -3,6 +3,7 @@
 
 #include "app/dialogs.h"
 #include "platform/data_files.h"
+#include "platform/file_types.h"
 #include "platform/folder_store.h"
 #include "platform/shell.h"
 
@@ -15,6 +16,8 @@ struct Services {
     platform::Shell& shell;
     platform::FolderStore& folders;
     platform::DataFiles dataFiles;
+    platform::FileTypeRegistry fileTypes;
+    QString program;       // the program's full path, which the file types open
     QStringList arguments; // the command-line arguments after the program's name
 };
 

@@ -26,12 +26,26 @@ protected:
     FakeFolderStore folders;
     std::unique_ptr<app::TForm1> window;
 
-    void SetUp() override { dir.write("data/my_binds.txt", "a\r\n\r\nb\r\n"); }
+    // Both folders set by default, so that no picker is shown at start.
+    void SetUp() override {
+        dir.write("data/my_binds.txt", "a\r\n\r\nb\r\n");
+        std::filesystem::create_directories(dir.file("game"));
+        std::filesystem::create_directories(dir.file("mod"));
+        folders.values[platform::kHalfLifePath] = qs(dir.file("game"));
+        folders.values[platform::kModPath] = qs(dir.file("mod"));
+    }
+
+    static QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+    platform::FileTypeRegistry fileTypes() const {
+        return {qs(dir.file("home/.local/share")), qs(dir.file("home/.config"))};
+    }
 
     // Creates the window and runs its first activation, as a start with these arguments would.
     app::TForm1& start(QStringList arguments = {}) {
         window = std::make_unique<app::TForm1>(app::Services{
-            dialogs, shell, folders, platform::DataFiles(QStringList{QString::fromStdString(dir.file("data"))}), arguments});
+            dialogs, shell, folders, platform::DataFiles(QStringList{qs(dir.file("data"))}),
+            fileTypes(), qs(dir.file("bin/vetrano")), arguments});
         window->show();
         window->FormActivate();
         return *window;

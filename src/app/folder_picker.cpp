@@ -1,0 +1,183 @@
+// The folder picker window.
+#include "app/folder_picker.h"
+
+#include "app/dialogs.h"
+#include "platform/folder_store.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStorageInfo>
+#include <QVBoxLayout>
+
+namespace vetrano::app {
+
+namespace {
+constexpr int kWidth = 380;
+constexpr int kCollapsed = 140;
+constexpr int kExpanded = 355;
+const QString kNotSpecified = QStringLiteral("Not specified!");
+} // namespace
+
+TForm3::TForm3(platform::FolderStore& folders, Dialogs& dialogs, QWidget* parent)
+    : QDialog(parent), m_folders(folders), m_dialogs(dialogs),
+      m_rbh(new QRadioButton(QStringLiteral("Half-Life folder (hl.exe):"), this)),
+      m_rbm(new QRadioButton(QStringLiteral("Mod folder (models, maps, etc.):"), this)),
+      m_label2(new QLabel(this)), m_label4(new QLabel(this)),
+      m_button1(new QPushButton(QStringLiteral("Show path"), this)),
+      m_drives(new QComboBox(this)), m_dirList(new QListWidget(this)),
+      m_current(QDir::currentPath()) {
+    setObjectName(QStringLiteral("Form3"));
+    setWindowTitle(QStringLiteral("Half-Life path"));
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setModal(true);
+    m_rbh->setObjectName(QStringLiteral("rbh"));
+    m_rbm->setObjectName(QStringLiteral("rbm"));
+    m_rbh->setChecked(true);
+    m_label2->setObjectName(QStringLiteral("Label2"));
+    m_label4->setObjectName(QStringLiteral("Label4"));
+    for (QLabel* label : {m_label2, m_label4}) {
+        label->setStyleSheet(QStringLiteral("color: maroon"));
+        label->setFixedWidth(kWidth - 40);
+        label->setMouseTracking(true);
+        label->installEventFilter(this);
+    }
+    m_button1->setObjectName(QStringLiteral("Button1"));
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel->setObjectName(QStringLiteral("Button2"));
+    m_drives->setObjectName(QStringLiteral("drivelist"));
+    m_dirList->setObjectName(QStringLiteral("DirList"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 6, 8, 6);
+    layout->setSpacing(2);
+    layout->addWidget(m_rbh);
+    layout->addWidget(m_label2);
+    layout->addWidget(m_rbm);
+    layout->addWidget(m_label4);
+    auto* line = new QFrame(this);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    layout->addWidget(line);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(cancel);
+    buttons->addStretch(1);
+    buttons->addWidget(m_button1);
+    layout->addLayout(buttons);
+    layout->addWidget(m_drives);
+    layout->addWidget(m_dirList, 1);
+
+    // The drives of a Linux machine: the file system's root and the mounted volumes.
+    QStringList roots{QDir::rootPath()};
+    for (const auto& volume : QStorageInfo::mountedVolumes()) {
+        if (volume.isValid() && volume.isReady() && !roots.contains(volume.rootPath()))
+            roots << volume.rootPath();
+    }
+    m_drives->addItems(roots);
+    connect(m_drives, &QComboBox::activated, this,
+            [this](int index) { openFolder(m_drives->itemText(index)); });
+    connect(m_dirList, &QListWidget::itemActivated, this, &TForm3::DirListOpen);
+    connect(m_button1, &QPushButton::clicked, this, &TForm3::Button1Click);
+    connect(cancel, &QPushButton::clicked, this, &TForm3::Button2Click);
+    connect(m_rbh, &QRadioButton::clicked, this, &TForm3::rbhClick);
+    connect(m_rbm, &QRadioButton::clicked, this, &TForm3::rbmClick);
+    setExpanded(false);
+    fillList();
+}
+
+void TForm3::showPicker() {
+    showPath(m_label2, m_folders.folder(platform::kHalfLifePath));
+    showPath(m_label4, m_folders.folder(platform::kModPath));
+    setExpanded(false);
+    if (parentWidget())
+        move(parentWidget()->geometry().center() - rect().center());
+    open();
+}
+
+void TForm3::showPath(QLabel* label, const QString& path) {
+    QString text = path.isEmpty() ? kNotSpecified : path;
+    label->setProperty("fullText", text);
+    label->setText(label->fontMetrics().elidedText(text, Qt::ElideRight, label->width()));
+}
+
+void TForm3::setExpanded(bool expanded) {
+    m_expanded = expanded;
+    m_button1->setText(expanded ? QStringLiteral("Apply path") : QStringLiteral("Show path"));
+    m_drives->setVisible(expanded);
+    m_dirList->setVisible(expanded);
+    setFixedSize(kWidth, expanded ? kExpanded : kCollapsed);
+}
+
+void TForm3::Button1Click() {
+    if (!m_expanded) {
+        setExpanded(true);
+        return;
+    }
+    const QString& name = m_rbh->isChecked() ? platform::kHalfLifePath : platform::kModPath;
+    if (!m_folders.setValue(name, m_current)) {
+        m_dialogs.showError(QStringLiteral("Unable to store the value %1").arg(name));
+        return;
+    }
+    close();
+}
+
+void TForm3::moveToStored(const QString& name) {
+    QString stored = m_folders.folder(name);
+    if (!stored.isEmpty() && QDir(stored).exists())
+        openFolder(stored);
+}
+
+void TForm3::rbhClick() { moveToStored(platform::kHalfLifePath); }
+void TForm3::rbmClick() { moveToStored(platform::kModPath); }
+
+void TForm3::openFolder(const QString& path) {
+    QString clean = QDir::cleanPath(QDir(path).absolutePath());
+    if (!QDir(clean).exists())
+        return;
+    m_current = clean;
+    fillList();
+}
+
+// The list shows the folders along the current path, then the current folder's subfolders.
+void TForm3::fillList() {
+    m_dirList->clear();
+    QStringList parts = m_current.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    QString path = QDir::rootPath();
+    auto add = [this](const QString& text, const QString& target, int depth) {
+        auto* item = new QListWidgetItem(QString(depth * 2, QLatin1Char(' ')) + text, m_dirList);
+        item->setData(Qt::UserRole, target);
+        return item;
+    };
+    add(QDir::rootPath(), path, 0);
+    for (int i = 0; i < parts.size(); ++i) {
+        path = QDir::cleanPath(path + QLatin1Char('/') + parts[i]);
+        add(parts[i], path, i + 1);
+    }
+    m_dirList->setCurrentRow(m_dirList->count() - 1);
+    const auto subfolders =
+        QDir(m_current).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    for (const auto& sub : subfolders)
+        add(sub, QDir::cleanPath(m_current + QLatin1Char('/') + sub), static_cast<int>(parts.size()) + 1);
+}
+
+void TForm3::DirListOpen(QListWidgetItem* item) {
+    if (item)
+        openFolder(item->data(Qt::UserRole).toString());
+}
+
+bool TForm3::eventFilter(QObject* watched, QEvent* event) {
+    // Resting on a path label shows its whole path, even where the label cuts it.
+    if ((watched == m_label2 || watched == m_label4) && event->type() == QEvent::MouseMove) {
+        auto* label = static_cast<QLabel*>(watched);
+        label->setToolTip(label->property("fullText").toString());
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace vetrano::app

@@ -1,0 +1,125 @@
+// The player model list, its pictures and the preview panel.
+#include "app/model_preview.h"
+
+#include "app/dialogs.h"
+#include "app/option_binder.h"
+#include "models/player_models.h"
+#include "platform/folder_store.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace vetrano::app {
+
+namespace {
+
+// A panel the user may drag over its page; dropped outside the page it floats in a window of its
+// own.
+class DragPanel : public QFrame {
+public:
+    explicit DragPanel(QWidget* page) : QFrame(page), m_page(page) {}
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override {
+        if (e->button() == Qt::LeftButton)
+            m_grab = e->position().toPoint();
+        QFrame::mousePressEvent(e);
+    }
+    void mouseMoveEvent(QMouseEvent* e) override {
+        if ((e->buttons() & Qt::LeftButton) && !isWindow())
+            move(mapToParent(e->position().toPoint() - m_grab));
+        QFrame::mouseMoveEvent(e);
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        if (e->button() == Qt::LeftButton && !isWindow() &&
+            !m_page->rect().contains(geometry().center())) {
+            QPoint at = m_page->mapToGlobal(pos());
+            setParent(m_page->window(), Qt::Tool);
+            move(at);
+            show();
+        }
+        QFrame::mouseReleaseEvent(e);
+    }
+
+private:
+    QWidget* m_page;
+    QPoint m_grab;
+};
+
+} // namespace
+
+ModelPreview::ModelPreview(QWidget* page, OptionBinder& binder, platform::FolderStore& folders,
+                           Dialogs& dialogs)
+    : QObject(page), m_page(page), m_binder(binder), m_folders(folders), m_dialogs(dialogs),
+      m_box(page->findChild<QComboBox*>(QStringLiteral("cb_models"))),
+      m_panel(new DragPanel(page)), m_image(new QLabel(m_panel)) {
+    m_panel->setObjectName(QStringLiteral("p_models"));
+    m_panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    m_panel->setCursor(Qt::SizeAllCursor);
+    auto* layout = new QVBoxLayout(m_panel);
+    layout->setContentsMargins(6, 6, 6, 6);
+    auto* bevel = new QFrame(m_panel);
+    bevel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    auto* inner = new QVBoxLayout(bevel);
+    inner->setContentsMargins(1, 1, 1, 1);
+    m_image->setObjectName(QStringLiteral("im_model"));
+    m_image->setFixedSize(154, 215);
+    m_image->setAlignment(Qt::AlignCenter);
+    inner->addWidget(m_image);
+    layout->addWidget(bevel);
+    m_panel->adjustSize();
+    // Over the upper part of the fifth column, under the "Player model" group.
+    QWidget* group = m_box->parentWidget();
+    m_panel->move(group->mapTo(page, QPoint(0, group->height() + 2)));
+    m_panel->hide();
+
+    connect(page->findChild<QPushButton*>(QStringLiteral("bt_showmodel")), &QPushButton::clicked,
+            this, &ModelPreview::bt_showmodelClick);
+    // Only the user's changes look a picture up: picking an entry or typing.
+    connect(m_box, &QComboBox::activated, this, [this](int index) {
+        m_selected = index;
+        cb_modelsChange();
+    });
+    connect(m_box->lineEdit(), &QLineEdit::textEdited, this, [this] {
+        m_selected = -1;
+        cb_modelsChange();
+    });
+}
+
+void ModelPreview::fillModelList() {
+    QStringList names;
+    for (const auto& name : models::listModels(fromQ(m_folders.folder(platform::kModPath))))
+        names << toQ(name);
+    m_binder.setChoiceItems(options::findOption("model"), names);
+}
+
+void ModelPreview::bt_showmodelClick() {
+    m_panel->setVisible(!m_panel->isVisible());
+    if (m_panel->isVisible())
+        m_panel->raise();
+}
+
+void ModelPreview::cb_modelsChange() {
+    std::string name = m_selected >= 0 ? fromQ(m_box->itemText(m_selected)) : std::string();
+    QString path =
+        toQ(models::picturePath(fromQ(m_folders.folder(platform::kModPath)), name));
+    if (!QFileInfo(path).isFile()) {
+        m_dialogs.showNote(QStringLiteral("File not found"), QStringLiteral("No picture."));
+        return;
+    }
+    QImageReader reader(path);
+    QImage picture = reader.read();
+    if (picture.isNull()) {
+        m_dialogs.showError(QStringLiteral("%1 is not a valid bitmap").arg(path));
+        return;
+    }
+    m_image->setPixmap(QPixmap::fromImage(picture));
+}
+
+} // namespace vetrano::app

@@ -1,0 +1,249 @@
+// Game folders, the folder picker, the launch file, file types and the player model preview.
+#include "window_fixture.h"
+
+#include "app/folder_picker.h"
+#include "app/model_preview.h"
+#include "ini/ini_file.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QRadioButton>
+#include <sys/stat.h>
+
+using namespace vetrano;
+
+namespace {
+
+class Folders : public test::WindowTest {
+protected:
+    app::TForm3* picker() { return window->folderPicker(); }
+    QString labelText(const char* name) {
+        return picker()->findChild<QLabel*>(QString::fromLatin1(name))->property("fullText").toString();
+    }
+    void clickPicker(const char* name) {
+        QTest::mouseClick(picker()->findChild<QAbstractButton*>(QString::fromLatin1(name)),
+                          Qt::LeftButton, {}, QPoint(6, 6));
+    }
+};
+
+TEST_F(Folders, FirstStartCreatesBothValuesAndShowsThePickerOnce) {
+    folders.values.clear();
+    std::string path = dir.write("p.vtr", "[NetString]\r\ngamename=Loaded\r\n");
+    start({qs(path)});
+    EXPECT_EQ(folders.values.at(platform::kHalfLifePath), QString());
+    EXPECT_EQ(folders.values.at(platform::kModPath), QString());
+    ASSERT_TRUE(picker()->isVisible());
+    EXPECT_TRUE(picker()->isModal());
+    EXPECT_FALSE(picker()->expanded());
+    EXPECT_EQ(picker()->height(), 140);
+    EXPECT_TRUE(picker()->findChild<QRadioButton*>(QStringLiteral("rbh"))->isChecked());
+    EXPECT_EQ(labelText("Label2"), QStringLiteral("Not specified!"));
+    EXPECT_EQ(labelText("Label4"), QStringLiteral("Not specified!"));
+    // The command-line load waits for the picker.
+    EXPECT_EQ(find<QLineEdit>("gamename")->text(), QStringLiteral("Tamrel"));
+
+    clickPicker("Button1"); // "Show path"
+    EXPECT_TRUE(picker()->expanded());
+    EXPECT_EQ(picker()->height(), 355);
+    picker()->openFolder(qs(dir.file("game")));
+    clickPicker("Button1"); // "Apply path"
+    EXPECT_FALSE(picker()->isVisible());
+    EXPECT_EQ(folders.values.at(platform::kHalfLifePath), qs(dir.file("game")));
+    EXPECT_EQ(folders.values.at(platform::kModPath), QString());
+    EXPECT_EQ(find<QLineEdit>("gamename")->text(), QStringLiteral("Loaded"));
+
+    window->FormActivate(); // later activations run nothing
+    EXPECT_FALSE(picker()->isVisible());
+}
+
+TEST_F(Folders, CancelWritesNothingAndThePickerOpensCollapsedAgain) {
+    folders.values[platform::kModPath] = QString();
+    start();
+    clickPicker("Button1");
+    picker()->openFolder(qs(dir.file("mod")));
+    clickPicker("Button2");
+    EXPECT_FALSE(picker()->isVisible());
+    EXPECT_EQ(folders.values.at(platform::kModPath), QString());
+    click("Button5");
+    EXPECT_TRUE(picker()->isVisible());
+    EXPECT_FALSE(picker()->expanded());
+    EXPECT_EQ(labelText("Label2"), qs(dir.file("game")));
+}
+
+TEST_F(Folders, ShowDirectoriesMovesTheListToTheStoredFolders) {
+    start();
+    picker()->openFolder(qs(dir.path()));
+    click("Button5");
+    EXPECT_EQ(picker()->currentFolder(), qs(dir.file("game")));
+    clickPicker("rbm");
+    EXPECT_EQ(picker()->currentFolder(), qs(dir.file("mod")));
+    // A stored folder that is gone leaves the list where it is; its label still shows it.
+    folders.values[platform::kHalfLifePath] = qs(dir.file("gone"));
+    clickPicker("rbh");
+    EXPECT_EQ(picker()->currentFolder(), qs(dir.file("mod")));
+    clickPicker("Button2");
+    click("Button5");
+    EXPECT_EQ(labelText("Label2"), qs(dir.file("gone")));
+
+    // A value the store refuses is reported, and the picker stays open, expanded.
+    folders.refuse = true;
+    clickPicker("Button1");
+    clickPicker("Button1");
+    EXPECT_EQ(dialogs.errors.back(), QStringLiteral("Unable to store the value HalfLifePath."));
+    EXPECT_TRUE(picker()->isVisible());
+    EXPECT_TRUE(picker()->expanded());
+}
+
+TEST_F(Folders, LaunchFileIsWrittenAndOpenedInTheGameFolder) {
+    start();
+    click("Button1");
+    std::string bat = dir.file("game/runME.bat");
+    EXPECT_EQ(test::TempDir::read(bat),
+              "hl.exe -3dfxgamma -nojoy -full -console -nointro -heapsize 32000\r\n");
+    ASSERT_EQ(shell.documents.size(), 1u);
+    EXPECT_EQ(shell.documents[0].first, qs(bat));
+    EXPECT_EQ(shell.documents[0].second, qs(dir.file("game")));
+
+    click("CheckBox19");
+    EXPECT_TRUE(find<QWidget>("Edit8")->isEnabled());
+    type("Edit8", QStringLiteral("dod"));
+    click("vidwind");
+    click("Button1");
+    EXPECT_EQ(test::TempDir::read(bat), "hl.exe -game \"dod\" -3dfxgamma -nojoy -win -console "
+                                        "-nointro -heapsize 32000\r\n");
+    EXPECT_EQ(shell.documents.size(), 2u);
+
+    // A value the batch line would take as a command: refused, nothing written or run.
+    type("Edit8", QStringLiteral("a&b"));
+    click("Button1");
+    EXPECT_TRUE(dialogs.errors.back().startsWith(QStringLiteral("The value of \"Modification\"")));
+    EXPECT_EQ(shell.documents.size(), 2u);
+    EXPECT_NE(test::TempDir::read(bat).find("dod"), std::string::npos);
+}
+
+TEST_F(Folders, LaunchFileRefusals) {
+    start();
+    folders.values[platform::kHalfLifePath] = QString();
+    click("Button1");
+    EXPECT_EQ(dialogs.errors.back(),
+              QStringLiteral("The game folder is not set: set it with \"Show directories\" first."));
+    folders.values[platform::kHalfLifePath] = qs(dir.file("nowhere"));
+    click("Button1");
+    EXPECT_EQ(dialogs.errors.back(),
+              QStringLiteral("Unable to write to %1.").arg(qs(dir.file("nowhere/runME.bat"))));
+    EXPECT_TRUE(shell.documents.empty());
+}
+
+TEST_F(Folders, RegistersTheFileTypesAndUndoesChanges) {
+    start();
+    auto types = fileTypes();
+    std::string entry = test::TempDir::read(types.desktopEntryPath().toStdString());
+    EXPECT_NE(entry.find("Exec=\"" + dir.file("bin/vetrano") + "\" %f\n"), std::string::npos);
+    EXPECT_NE(entry.find("MimeType=application/x-vetrano;\n"), std::string::npos);
+    std::string mime = test::TempDir::read(types.mimePackagePath().toStdString());
+    for (const char* glob : {"*.vtr", "*.vtrc", "*.hlc"})
+        EXPECT_NE(mime.find(std::string("<glob pattern=\"") + glob + "\"/>"), std::string::npos);
+    EXPECT_NE(mime.find("<comment>Vetrano_File</comment>"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::file_size(types.iconPath().toStdString()) > 1000);
+    ini::IniFile defaults(types.defaultsPath().toStdString());
+    EXPECT_EQ(defaults.readString("Default Applications", "application/x-vetrano", ""),
+              "vetrano.desktop");
+
+    // The user's changes are undone at the next start; other defaults stay.
+    dir.write("home/.local/share/applications/vetrano.desktop", "[Desktop Entry]\nExec=other\n");
+    dir.write("home/.config/mimeapps.list",
+              "[Default Applications]\ntext/plain=gedit.desktop\napplication/x-vetrano=x.desktop\n");
+    window.reset();
+    start();
+    EXPECT_EQ(test::TempDir::read(types.desktopEntryPath().toStdString()), entry);
+    ini::IniFile again(types.defaultsPath().toStdString());
+    EXPECT_EQ(again.readString("Default Applications", "application/x-vetrano", ""),
+              "vetrano.desktop");
+    EXPECT_EQ(again.readString("Default Applications", "text/plain", ""), "gedit.desktop");
+    EXPECT_TRUE(dialogs.errors.empty());
+}
+
+TEST_F(Folders, RegistrationFailureIsReportedAndStartGoesOn) {
+    dir.write("home/.local/share/mime/packages/vetrano.xml", "old");
+    ::chmod(dir.file("home/.local/share/mime/packages/vetrano.xml").c_str(), 0444);
+    start();
+    ASSERT_EQ(dialogs.errors.size(), 1u);
+    EXPECT_TRUE(dialogs.errors[0].contains(QStringLiteral("Unable to write to")));
+    EXPECT_EQ(find<QComboBox>("ComboBox1")->count(), 3); // the key lists are filled all the same
+}
+
+class Models : public test::WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        std::filesystem::create_directories(dir.file("mod/models/player/gordon"));
+        std::filesystem::create_directories(dir.file("mod/models/player/barney"));
+        dir.write("mod/models/player/readme.txt", "x");
+        QImage picture(40, 30, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        picture.save(qs(dir.file("mod/models/player/gordon/gordon.bmp")), "BMP");
+    }
+    QComboBox* box() { return find<QComboBox>("cb_models"); }
+    void pick(const QString& name) {
+        showPageOf("cb_models");
+        int index = box()->findText(name);
+        box()->setCurrentIndex(index);
+        Q_EMIT box()->activated(index);
+    }
+    const QLabel* image() { return find<QLabel>("im_model"); }
+};
+
+TEST_F(Models, ListsTheModelsFolderAndShowsPictures) {
+    start();
+    QStringList names;
+    for (int i = 0; i < box()->count(); ++i)
+        names << box()->itemText(i);
+    names.sort();
+    EXPECT_EQ(names, (QStringList{QStringLiteral("barney"), QStringLiteral("gordon"),
+                                  QStringLiteral("readme.txt")}));
+    EXPECT_EQ(box()->currentText(), QStringLiteral("general"));
+    EXPECT_EQ(window->options().text("model"), "general");
+
+    auto* panel = window->modelPreview()->panel();
+    EXPECT_FALSE(panel->isVisible());
+    pick(QStringLiteral("gordon"));
+    EXPECT_TRUE(dialogs.notes.empty());
+    EXPECT_EQ(image()->pixmap().size(), QSize(40, 30));
+    EXPECT_EQ(image()->size(), QSize(154, 215));
+    click("bt_showmodel");
+    EXPECT_TRUE(panel->isVisible());
+
+    pick(QStringLiteral("barney"));
+    ASSERT_EQ(dialogs.notes.size(), 1u);
+    EXPECT_EQ(dialogs.notes[0], QStringLiteral("File not found: No picture."));
+    EXPECT_EQ(image()->pixmap().size(), QSize(40, 30)); // gordon's stays
+    EXPECT_EQ(window->options().text("model"), "barney");
+
+    // Typed text selects no entry: an empty name is looked up.
+    showPageOf("cb_models");
+    QTest::keyClicks(box()->lineEdit(), QStringLiteral("g"));
+    EXPECT_EQ(dialogs.notes.size(), 2u);
+
+    click("bt_showmodel");
+    EXPECT_FALSE(panel->isVisible());
+}
+
+TEST_F(Models, APictureThatIsNoBitmapIsReportedAndTheEarlierOneKept) {
+    start();
+    pick(QStringLiteral("gordon"));
+    dir.write("mod/models/player/barney/barney.bmp", "not a bitmap");
+    pick(QStringLiteral("barney"));
+    ASSERT_EQ(dialogs.errors.size(), 1u);
+    EXPECT_TRUE(dialogs.errors[0].endsWith(QStringLiteral("barney.bmp is not a valid bitmap.")));
+    EXPECT_EQ(image()->pixmap().size(), QSize(40, 30));
+}
+
+TEST_F(Models, LoadingAModelNameLooksNothingUp) {
+    std::string path = dir.write("p.vtr", "[NetString]\r\nmodel=gordon\r\n");
+    start({qs(path)});
+    EXPECT_EQ(box()->currentText(), QStringLiteral("gordon"));
+    EXPECT_TRUE(image()->pixmap().isNull());
+    EXPECT_TRUE(dialogs.notes.empty());
+}
+
+} // namespace
