@@ -30,19 +30,15 @@ QString FileTypeRegistry::defaultsPath() const {
     return m_configHome + QStringLiteral("/mimeapps.list");
 }
 
-QByteArray FileTypeRegistry::mimePackage() {
-    return QByteArrayLiteral(
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
-        "  <mime-type type=\"application/x-vetrano\">\n"
-        "    <comment>Vetrano_File</comment>\n"
-        "    <icon name=\"vetrano\"/>\n"
-        "    <glob pattern=\"*.vtr\"/>\n"
-        "    <glob pattern=\"*.vtrc\"/>\n"
-        "    <glob pattern=\"*.hlc\"/>\n"
-        "  </mime-type>\n"
-        "</mime-info>\n");
+namespace {
+// The files installed system-wide serve as the templates of the user's registration.
+QByteArray resource(const QString& name) {
+    QFile file(QStringLiteral(":/vetrano/") + name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
+} // namespace
+
+QByteArray FileTypeRegistry::mimePackage() { return resource(QStringLiteral("vetrano-mime.xml")); }
 
 namespace {
 
@@ -75,25 +71,21 @@ void refreshCache(const QString& tool, const QString& folder) {
 } // namespace
 
 QByteArray FileTypeRegistry::desktopEntry(const QString& program, const QString& icon) {
-    QString entry = QStringLiteral("[Desktop Entry]\n"
-                                   "Type=Application\n"
-                                   "Name=Vetrano\n"
-                                   "GenericName=Half-Life configuration tool\n"
-                                   "Comment=Open with Vetrano\n"
-                                   "Exec=%1 %f\n"
-                                   "Icon=%2\n"
-                                   "MimeType=application/x-vetrano;\n"
-                                   "Categories=Game;Settings;\n"
-                                   "Terminal=false\n")
-                        .arg(execQuoted(program), icon);
-    return entry.toUtf8();
+    // The installed entry, with this program's full path and icon.
+    QStringList lines = QString::fromUtf8(resource(QStringLiteral("vetrano.desktop")))
+                            .split(QLatin1Char('\n'));
+    for (QString& line : lines) {
+        if (line.startsWith(QLatin1String("Exec=")))
+            line = QStringLiteral("Exec=") + execQuoted(program) + QStringLiteral(" %f");
+        else if (line.startsWith(QLatin1String("Icon=")))
+            line = QStringLiteral("Icon=") + icon;
+    }
+    return lines.join(QLatin1Char('\n')).toUtf8();
 }
 
 Status FileTypeRegistry::registerFor(const QString& program) const {
     bool mimeChanged = false, entryChanged = false, unused = false;
-    QFile icon(QStringLiteral(":/vetrano/vetrano.png"));
-    QByteArray iconBytes = icon.open(QIODevice::ReadOnly) ? icon.readAll() : QByteArray();
-    if (Status s = writeIfChanged(iconPath(), iconBytes, unused); !s)
+    if (Status s = writeIfChanged(iconPath(), resource(QStringLiteral("vetrano.png")), unused); !s)
         return s;
     if (Status s = writeIfChanged(mimePackagePath(), mimePackage(), mimeChanged); !s)
         return s;
