@@ -62,6 +62,7 @@ ModelPreview::ModelPreview(QWidget* page, OptionBinder& binder, platform::Folder
     m_panel->setObjectName(QStringLiteral("p_models"));
     m_panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     m_panel->setCursor(Qt::SizeAllCursor);
+    m_panel->setAutoFillBackground(true);
     auto* layout = new QVBoxLayout(m_panel);
     layout->setContentsMargins(6, 6, 6, 6);
     auto* bevel = new QFrame(m_panel);
@@ -74,9 +75,6 @@ ModelPreview::ModelPreview(QWidget* page, OptionBinder& binder, platform::Folder
     inner->addWidget(m_image);
     layout->addWidget(bevel);
     m_panel->adjustSize();
-    // Over the upper part of the fifth column, under the "Player model" group.
-    QWidget* group = m_box->parentWidget();
-    m_panel->move(group->mapTo(page, QPoint(0, group->height() + 2)));
     m_panel->hide();
 
     connect(page->findChild<QPushButton*>(QStringLiteral("bt_showmodel")), &QPushButton::clicked,
@@ -100,6 +98,13 @@ void ModelPreview::fillModelList() {
 }
 
 void ModelPreview::bt_showmodelClick() {
+    if (!m_placed) {
+        // First shown over the upper part of the fifth column, under the "Player model" group;
+        // from then on where the user left it.
+        QWidget* group = m_box->parentWidget();
+        m_panel->move(group->mapTo(m_page, QPoint(0, group->height() + 2)));
+        m_placed = true;
+    }
     m_panel->setVisible(!m_panel->isVisible());
     if (m_panel->isVisible())
         m_panel->raise();

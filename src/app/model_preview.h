@@ -39,6 +39,7 @@ private:
     QFrame* m_panel;
     QLabel* m_image;
     int m_selected = -1; // the entry picked last; -1 once the text is typed
+    bool m_placed = false;
 };
 
 } // namespace vetrano::app
