@@ -3,6 +3,8 @@
 
 #include "app/config_viewer.h"
 #include "app/folder_picker.h"
+#include "app/libraries.h"
+#include "app/page_control.h"
 #include "app/option_binder.h"
 #include "common/files.h"
 #include "common/text.h"
@@ -106,6 +108,17 @@ void TForm1::loadFromCommandLine() {
     if (!QFileInfo(name).isFile()) {
         m_services.dialogs.showError(
             QStringLiteral("The file %1 does not exist, so nothing was loaded").arg(name));
+        return;
+    }
+    // A library opened from the file manager becomes the Scripts page's current one; loading it as
+    // preferences would empty every key box.
+    QString suffix = QFileInfo(name).suffix().toLower();
+    if (suffix == QStringLiteral("hlc") || suffix == QStringLiteral("vtrc")) {
+        if (suffix == QStringLiteral("hlc"))
+            m_libraries->loadCommandsFile(name);
+        else
+            m_libraries->loadScriptsFile(name);
+        m_pages->showPage(QStringLiteral("TabSheet5"));
         return;
     }
     prefs::loadPreferences(m_options, fromQ(name));

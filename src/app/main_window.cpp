@@ -3,6 +3,7 @@
 
 #include "app/config_viewer.h"
 #include "app/folder_picker.h"
+#include "app/libraries.h"
 #include "app/model_preview.h"
 #include "app/option_binder.h"
 #include "app/option_pages.h"
@@ -45,6 +46,7 @@ FileRequest configRequest() {
 TForm1::TForm1(Services services, QWidget* parent)
     : QWidget(parent), m_services(std::move(services)), m_binder(new OptionBinder(m_options, this)),
       m_pages(new PageControl(this)), m_viewer(nullptr), m_picker(nullptr), m_preview(nullptr),
+      m_libraries(nullptr),
       m_saveDial(configRequest()),
       m_saveSet(preferencesRequest(true)), m_openSet(preferencesRequest(false)) {
     setObjectName(QStringLiteral("Form1"));
@@ -96,6 +98,11 @@ TForm1::TForm1(Services services, QWidget* parent)
     item("N2", &TForm1::N2Click);
     item("N3", &TForm1::N3Click);
 
+    m_libraries = new Libraries(this, m_services, m_options);
+    connect(m_pages, &PageControl::currentChanged, this, [this](int index) {
+        if (m_pages->page(index)->objectName() == QStringLiteral("TabSheet5"))
+            m_libraries->TabSheet5Show();
+    });
     m_preview = new ModelPreview(control<QWidget>("TabSheet3"), *m_binder, m_services.folders,
                                  m_services.dialogs);
     FormCreate();
@@ -171,6 +178,6 @@ void TForm1::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
 }
 
-void TForm1::FormClose() {}
+void TForm1::FormClose() { m_libraries->removeScratchFile(); }
 
 } // namespace vetrano::app

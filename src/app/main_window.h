@@ -16,6 +16,7 @@ class QPushButton;
 
 namespace vetrano::app {
 
+class Libraries;
 class ModelPreview;
 class OptionBinder;
 class PageControl;
@@ -32,6 +33,7 @@ public:
     TForm2* configViewer() const { return m_viewer; }
     TForm3* folderPicker() const { return m_picker; }
     ModelPreview* modelPreview() const { return m_preview; }
+    Libraries* libraries() const { return m_libraries; }
     PageControl* pages() const { return m_pages; }
 
     // The steps that run once, at the window's first activation.
@@ -75,6 +77,7 @@ private:
     TForm2* m_viewer;
     TForm3* m_picker;
     ModelPreview* m_preview;
+    Libraries* m_libraries;
     QStringList m_launchLines; // the launch file's lines, as last written
     FileDialog m_saveDial;
     FileDialog m_saveSet;

@@ -76,6 +76,13 @@ void PageControl::setCurrentIndex(int index) {
     Q_EMIT currentChanged(index);
 }
 
+void PageControl::showPage(const QString& name) {
+    for (int i = 0; i < count(); ++i) {
+        if (page(i)->objectName() == name)
+            setCurrentIndex(i);
+    }
+}
+
 int PageControl::currentIndex() const { return m_stack->currentIndex(); }
 int PageControl::count() const { return m_stack->count(); }
 QWidget* PageControl::page(int index) const { return m_stack->widget(index); }

@@ -18,6 +18,8 @@ public:
     // Adds a page; its caption goes on its tab button.
     void addPage(QWidget* page, const QString& caption);
     void setCurrentIndex(int index);
+    // Shows the page of that object name.
+    void showPage(const QString& name);
     int currentIndex() const;
     int count() const;
     QWidget* page(int index) const;

@@ -1,6 +1,7 @@
 // SavePreferences and LoadPreferences: short loops over the layout table.
 #include "prefs/preferences.h"
 
+#include "common/limits.h"
 #include "common/text.h"
 #include "ini/ini_file.h"
 #include "prefs/prefs_layout.h"
@@ -147,7 +148,7 @@ void loadPreferences(Options& options, const std::string& path) {
             break;
         case EntryKind::Script: {
             // The file's lines go after those the script already holds.
-            int n = std::min(file.readInteger(e.section, e.key, 0), kMaxScriptLines);
+            int n = std::min(file.readInteger(e.section, e.key, 0), kMaxCountFromFile);
             auto lines = options.script();
             for (int line = 1; line <= n; ++line)
                 lines.push_back(file.readString(e.section, "str" + std::to_string(line), ""));

@@ -15,7 +15,4 @@ Status savePreferences(const options::Options& options, const std::string& path)
 // Reads the file into the options. A missing file reads as one in which every key is missing.
 void loadPreferences(options::Options& options, const std::string& path);
 
-// The most script lines a file can add, whatever its StrNum says.
-inline constexpr int kMaxScriptLines = 100000;
-
 } // namespace vetrano::prefs

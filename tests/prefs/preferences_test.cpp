@@ -1,6 +1,7 @@
 // Saving and loading preferences files.
 #include "prefs/preferences.h"
 
+#include "common/limits.h"
 #include "ini/ini_file.h"
 #include "support/temp_dir.h"
 
@@ -173,7 +174,7 @@ TEST_F(PrefsTest, ScriptLines) {
         EXPECT_EQ(loaded(std::string("[Script]\r\n") + body).script(), lines) << body;
     // A file cannot make the program build a script without end.
     EXPECT_EQ(loaded("[Script]\r\nStrNum=2147483647").script().size(),
-              static_cast<std::size_t>(prefs::kMaxScriptLines));
+              static_cast<std::size_t>(kMaxCountFromFile));
 }
 
 TEST_F(PrefsTest, MissingFileReadsAsEveryKeyMissing) {

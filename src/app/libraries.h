@@ -1,0 +1,78 @@
+// The two libraries on the window: the ready-made actions and scripts of the "Scripts / Aliases"
+// page, and their editors on the "Ready-made aliases / scripts editor" page.
+#pragma once
+
+#include "app/dialogs.h"
+#include "app/services.h"
+#include "options/options.h"
+
+#include <QObject>
+
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QWidget;
+
+namespace vetrano::app {
+
+class Libraries : public QObject {
+    Q_OBJECT
+public:
+    Libraries(QWidget* window, Services& services, options::Options& options);
+    ~Libraries() override;
+
+    // The editor's working copy of a scripts library, this running copy's own.
+    const QString& scratchFile() const { return m_scratch; }
+    void removeScratchFile();
+
+    // Loads a library named on the command line as the page's current one.
+    void loadCommandsFile(const QString& path);
+    void loadScriptsFile(const QString& path);
+
+    // "Scripts / Aliases" page.
+    void TabSheet5Show();
+    void Button10Click();
+    void Button9Click();
+    void lb_descClick();
+    void lb_commandClick();
+    void bt_actionClick();
+    void Button8Click();
+    void Button11Click();
+    void lb_scNameClick();
+    void lb_scNameMouseMove();
+    void lb_scCodeMouseMove();
+    void Button12Click();
+    // The editors.
+    void bt_loadcommandClick();
+    void bt_savecommandClick();
+    void lb_EditActionsClick();
+    void lb_editAcDescClick();
+    void bt_addactionClick();
+    void bt_editActionClick();
+    void bt_remActionClick();
+    void bt_loadqscClick();
+    void lb_qscClick();
+    void bt_addqscClick();
+    void bt_remqscClick();
+    void bt_saveqscClick();
+    void RefreshQscList();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    template <class T> T* control(const char* name) const;
+    void enable(std::initializer_list<const char*> names);
+
+    QWidget* m_window;
+    Services& m_services;
+    options::Options& m_options;
+    FileDialog m_openCommand;
+    FileDialog m_saveCommand;
+    FileDialog m_openScript;
+    FileDialog m_saveScript;
+    QString m_scriptsFile; // the page's current scripts library
+    QString m_scratch;
+};
+
+} // namespace vetrano::app

@@ -1,0 +1,32 @@
+// Commands libraries (*.hlc): numbered pairs of a description and a console command, with a header.
+#pragma once
+
+#include "common/status.h"
+
+#include <string>
+#include <vector>
+
+namespace vetrano::scripts {
+
+struct Command {
+    std::string description;
+    std::string command;
+    bool operator==(const Command&) const = default;
+};
+
+struct CommandsLibrary {
+    std::string version; // FileVersion
+    std::string date;    // FileDate
+    std::string author;  // Author
+    std::vector<Command> entries;
+};
+
+// Reads a library: a missing file or key reads as empty text, a missing NumOfCom as 0 (one empty
+// entry), a negative one as no entries.
+CommandsLibrary readCommandsLibrary(const std::string& path);
+
+// Writes the header and every entry into the file, key by key, committed once; keys the file held
+// beyond the new count stay.
+Status writeCommandsLibrary(const std::string& path, const CommandsLibrary& library);
+
+} // namespace vetrano::scripts

@@ -1,0 +1,56 @@
+// Reading and editing scripts libraries.
+#include "scripts/scripts_library.h"
+
+#include "common/limits.h"
+#include "ini/ini_file.h"
+
+#include <algorithm>
+
+namespace vetrano::scripts {
+
+namespace {
+std::string lineKey(int n) { return "al_" + std::to_string(n); }
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\v'; }
+} // namespace
+
+std::vector<std::string> readTitles(const std::string& path) { return ini::IniFile(path).sections(); }
+
+ReadyScript readScript(const std::string& path, const std::string& title) {
+    const ini::IniFile file(path);
+    ReadyScript script;
+    script.author = file.readString(title, "Author", "");
+    if (file.hasKey(title, "Desc"))
+        script.description = file.readString(title, "Desc", "");
+    int count = std::min(file.readInteger(title, "StrNum", 1), kMaxCountFromFile);
+    for (int n = 1; n <= count; ++n)
+        script.lines.push_back(file.readString(title, lineKey(n), ""));
+    return script;
+}
+
+std::optional<std::string> titleProblem(const std::string& title) {
+    if (title.find(']') != std::string::npos)
+        return "a title cannot hold the character ']'";
+    if (title.find_first_of("\r\n") != std::string::npos)
+        return "a title cannot hold a line break";
+    if (!title.empty() && (isBlank(title.front()) || isBlank(title.back())))
+        return "a title cannot begin or end with a blank";
+    return std::nullopt;
+}
+
+Status writeScript(const std::string& path, const std::string& title, const ReadyScript& script) {
+    ini::IniFile file(path);
+    file.writeString(title, "Author", script.author);
+    file.writeString(title, "Desc", script.description.value_or(""));
+    file.writeInteger(title, "StrNum", static_cast<int>(script.lines.size()));
+    for (std::size_t i = 0; i < script.lines.size(); ++i)
+        file.writeString(title, lineKey(static_cast<int>(i) + 1), script.lines[i]);
+    return file.commit();
+}
+
+Status removeScript(const std::string& path, const std::string& title) {
+    ini::IniFile file(path);
+    file.eraseSection(title);
+    return file.commit();
+}
+
+} // namespace vetrano::scripts
