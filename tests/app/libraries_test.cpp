@@ -1,0 +1,274 @@
+// The ready-made actions and scripts on the window, and their editors.
+#include "window_fixture.h"
+
+#include "app/libraries.h"
+#include "ini/ini_file.h"
+#include "scripts/commands_library.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+
+using namespace vetrano;
+
+namespace {
+
+class LibraryTest : public test::WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        dir.write("data/commands.hlc",
+                  "[Version]\r\nFileVersion=1.0\r\nFileDate=d\r\nAuthor=me\r\nNumOfCom=2\r\n"
+                  "[Descriptions]\r\nDesc0=Jump\r\nDesc1=Duck\r\nDesc2=Use\r\n"
+                  "[Commands]\r\nCommand0=+jump\r\nCommand1=+duck\r\nCommand2=+use\r\n");
+        dir.write("data/scripts.vtrc",
+                  "[Duck jump]\r\nAuthor=ann\r\nDesc=jumps\r\nStrNum=2\r\nal_1=alias  a  \r\n"
+                  "al_2=bind \"x\" \"a\"\r\n[Bare]\r\nal_1=echo\r\n[Empty]\r\nDesc=\r\nStrNum=0\r\n");
+    }
+    QListWidget* list(const char* name) { return find<QListWidget>(name); }
+    QStringList items(const char* name) {
+        QStringList out;
+        for (int i = 0; i < list(name)->count(); ++i)
+            out << list(name)->item(i)->text();
+        return out;
+    }
+    void select(const char* name, int row) {
+        showPageOf(name);
+        auto* l = list(name);
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(row)).center());
+    }
+    void hover(const char* name) {
+        QTest::mouseMove(list(name)->viewport(), QPoint(5, 5));
+        QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(list(name)->viewport(), &move);
+    }
+    void showScriptsPage() { window->pages()->showPage(QStringLiteral("TabSheet5")); }
+    QString text(const char* name) { return find<QLabel>(name)->text(); }
+};
+
+TEST_F(LibraryTest, TheScriptsPageLoadsTheDefaultLibrariesWhenFirstShown) {
+    start();
+    EXPECT_EQ(list("lb_desc")->count(), 0);
+    showScriptsPage();
+    EXPECT_EQ(items("lb_desc"), (QStringList{QStringLiteral("Jump"), QStringLiteral("Duck"),
+                                             QStringLiteral("Use")}));
+    EXPECT_EQ(items("lb_command").size(), 3);
+    EXPECT_EQ(text("l_vers"), QStringLiteral("1.0"));
+    EXPECT_EQ(text("l_author"), QStringLiteral("me"));
+    EXPECT_EQ(text("l_date"), QStringLiteral("d"));
+    EXPECT_EQ(text("l_nofcom"), QStringLiteral("3"));
+    EXPECT_EQ(items("lb_scName"), (QStringList{QStringLiteral("Duck jump"), QStringLiteral("Bare"),
+                                               QStringLiteral("Empty")}));
+
+    // Linked lists, both ways.
+    select("lb_desc", 2);
+    EXPECT_EQ(list("lb_command")->currentRow(), 2);
+    select("lb_command", 1);
+    EXPECT_EQ(list("lb_desc")->currentRow(), 1);
+
+    // "Add to 'script line'": a blank, the command, a semicolon.
+    click("bt_action");
+    select("lb_command", 0);
+    click("bt_action");
+    EXPECT_EQ(find<QLineEdit>("e_addal")->text(), QStringLiteral(" +duck; +jump;"));
+    type("e_addal", QStringLiteral("x"));
+    select("lb_command", 2);
+    click("bt_action");
+    EXPECT_EQ(find<QLineEdit>("e_addal")->text(), QStringLiteral("x +use;"));
+}
+
+TEST_F(LibraryTest, MissingDefaultLibraryGivesOneEmptyAction) {
+    std::filesystem::remove(dir.file("data/commands.hlc"));
+    std::filesystem::remove(dir.file("data/scripts.vtrc"));
+    start();
+    showScriptsPage();
+    EXPECT_EQ(items("lb_desc"), QStringList{QString()});
+    EXPECT_EQ(text("l_nofcom"), QStringLiteral("1"));
+    EXPECT_EQ(list("lb_scName")->count(), 0);
+    click("bt_action"); // nothing selected: the script line stays
+    EXPECT_EQ(find<QLineEdit>("e_addal")->text(), QString());
+}
+
+TEST_F(LibraryTest, ReadyMadeScriptsShowAndAppend) {
+    start();
+    showScriptsPage();
+    select("lb_scName", 0);
+    EXPECT_EQ(text("l_alAuthor"), QStringLiteral("ann"));
+    EXPECT_EQ(items("lb_scCode"), (QStringList{QStringLiteral("alias  a"),
+                                               QStringLiteral("bind \"x\" \"a\"")}));
+    hover("lb_scName");
+    EXPECT_EQ(list("lb_scName")->toolTip(), QStringLiteral("jumps"));
+    select("lb_scCode", 1);
+    hover("lb_scCode");
+    EXPECT_EQ(list("lb_scCode")->toolTip(), QStringLiteral("bind \"x\" \"a\""));
+    window->options().setScript({"mine"});
+    click("Button12");
+    click("Button12");
+    EXPECT_EQ(window->options().script(),
+              (std::vector<std::string>{"mine", "alias  a", "bind \"x\" \"a\"", "alias  a",
+                                        "bind \"x\" \"a\""}));
+
+    select("lb_scName", 1);
+    EXPECT_EQ(items("lb_scCode"), QStringList{QStringLiteral("echo")});
+    hover("lb_scName");
+    EXPECT_EQ(list("lb_scName")->toolTip(), QStringLiteral("No description"));
+    select("lb_scName", 2);
+    EXPECT_TRUE(items("lb_scCode").isEmpty());
+    hover("lb_scName");
+    EXPECT_EQ(list("lb_scName")->toolTip(), QString());
+
+    // Showing the page again empties the author and the lines; the titles stay selected.
+    window->pages()->setCurrentIndex(0);
+    showScriptsPage();
+    EXPECT_EQ(text("l_alAuthor"), QString());
+    EXPECT_EQ(list("lb_scCode")->count(), 0);
+    EXPECT_EQ(list("lb_scName")->currentRow(), 2);
+
+    // "Load from file": a cancel changes nothing; a file replaces the titles.
+    click("Button11");
+    EXPECT_EQ(list("lb_scName")->count(), 3);
+    dialogs.files = {qs(dir.write("other.vtrc", "[One]\r\nal_1=1\r\n"))};
+    click("Button11");
+    EXPECT_EQ(dialogs.requests.back().filter, QStringLiteral("Vetrano script files|*.vtrc"));
+    EXPECT_EQ(dialogs.requests.back().fileName, QString());
+    EXPECT_EQ(items("lb_scName"), QStringList{QStringLiteral("One")});
+}
+
+TEST_F(LibraryTest, ActionsEditorLoadsAppendsAndSaves) {
+    start();
+    for (const char* name : {"lb_EditActions", "e_actionIS", "bt_addaction", "bt_remAction"})
+        EXPECT_FALSE(find<QWidget>(name)->isEnabled()) << name;
+    EXPECT_TRUE(find<QWidget>("bt_savecommand")->isEnabled());
+    QString saved = qs(dir.file("saved.hlc"));
+
+    // Saved before anything was loaded: the header as typed and NumOfCom -1.
+    type("e_acAuthor", QStringLiteral("early"));
+    dialogs.files = {qs(dir.file("early.hlc"))};
+    click("bt_savecommand");
+    EXPECT_EQ(ini::IniFile(dir.file("early.hlc")).readInteger("Version", "NumOfCom", 0), -1);
+
+    std::string a = dir.write("a.hlc", "[Version]\r\nAuthor=A\r\nNumOfCom=1\r\n[Descriptions]\r\n"
+                                       "Desc0=a0\r\nDesc1=a1\r\n[Commands]\r\nCommand0=c0\r\n");
+    std::string b = dir.write("b.hlc", "[Version]\r\nAuthor=B\r\nFileVersion=2\r\nNumOfCom=0\r\n"
+                                       "[Descriptions]\r\nDesc0=b0\r\n[Commands]\r\nCommand0=d0\r\n");
+    dialogs.files = {qs(a), qs(b)};
+    click("bt_loadcommand");
+    EXPECT_TRUE(find<QWidget>("bt_addaction")->isEnabled());
+    click("bt_loadcommand");
+    EXPECT_EQ(items("lb_EditActions"),
+              (QStringList{QStringLiteral("a0"), QStringLiteral("a1"), QStringLiteral("b0")}));
+    EXPECT_EQ(items("lb_editAcDesc"), (QStringList{QStringLiteral("c0"), QString(), QStringLiteral("d0")}));
+    EXPECT_EQ(find<QLineEdit>("e_acAuthor")->text(), QStringLiteral("B"));
+
+    select("lb_editAcDesc", 2);
+    EXPECT_EQ(list("lb_EditActions")->currentRow(), 2);
+    EXPECT_EQ(find<QLineEdit>("e_actionIS")->text(), QStringLiteral("b0"));
+    EXPECT_EQ(find<QLineEdit>("e_DescOfAc")->text(), QStringLiteral("d0"));
+    type("e_DescOfAc", QStringLiteral("changed"));
+    click("bt_editAction");
+    EXPECT_EQ(items("lb_editAcDesc")[2], QStringLiteral("changed"));
+    EXPECT_EQ(list("lb_EditActions")->currentRow(), 2);
+    click("bt_addaction");
+    EXPECT_EQ(items("lb_EditActions").size(), 4);
+    select("lb_EditActions", 0);
+    click("bt_remAction");
+    EXPECT_EQ(items("lb_EditActions"),
+              (QStringList{QStringLiteral("a1"), QStringLiteral("b0"), QStringLiteral("b0")}));
+    EXPECT_EQ(find<QLineEdit>("e_actionIS")->text(), QString());
+    EXPECT_EQ(list("lb_EditActions")->currentItem(), nullptr);
+
+    dialogs.files = {saved};
+    click("bt_savecommand");
+    auto library = scripts::readCommandsLibrary(saved.toStdString());
+    EXPECT_EQ(library.author, "B");
+    EXPECT_EQ(library.version, "2");
+    ASSERT_EQ(library.entries.size(), 3u);
+    EXPECT_EQ(library.entries[1].command, "changed");
+    EXPECT_EQ(library.entries[2].command, "changed");
+    click("bt_savecommand");
+    EXPECT_EQ(dialogs.requests.back().fileName, saved);
+}
+
+TEST_F(LibraryTest, ScriptsEditorWorksOnItsOwnScratchFile) {
+    start();
+    EXPECT_FALSE(find<QWidget>("bt_addqsc")->isEnabled());
+    auto* libs = window->libraries();
+    QString scratch = libs->scratchFile();
+    EXPECT_FALSE(scratch.startsWith(qs(dir.file("bin"))));
+
+    // Save before any load: there is no scratch file to copy.
+    dialogs.files = {qs(dir.file("early.vtrc"))};
+    click("bt_saveqsc");
+    EXPECT_EQ(dialogs.notes.back(), QStringLiteral("Error: Error during file save"));
+    EXPECT_FALSE(std::filesystem::exists(dir.file("early.vtrc")));
+
+    dialogs.files = {qs(dir.file("data/scripts.vtrc"))};
+    click("bt_loadqsc");
+    EXPECT_TRUE(find<QWidget>("bt_addqsc")->isEnabled());
+    EXPECT_EQ(items("lb_qsc").size(), 3);
+    select("lb_qsc", 0);
+    EXPECT_EQ(find<QLineEdit>("e_qscName")->text(), QStringLiteral("Duck jump"));
+    EXPECT_EQ(find<QLineEdit>("e_qscAuthor")->text(), QStringLiteral("ann"));
+    EXPECT_EQ(find<QPlainTextEdit>("m_script")->toPlainText(),
+              QStringLiteral("alias  a\nbind \"x\" \"a\""));
+    select("lb_qsc", 1);
+    EXPECT_EQ(find<QLineEdit>("e_qscDesc")->text(), QString());
+
+    // The same title in other letters replaces the script in its place.
+    type("e_qscName", QStringLiteral("DUCK JUMP"));
+    find<QPlainTextEdit>("m_script")->setPlainText(QStringLiteral("one"));
+    click("bt_addqsc");
+    EXPECT_EQ(items("lb_qsc"), (QStringList{QStringLiteral("Duck jump"), QStringLiteral("Bare"),
+                                            QStringLiteral("Empty")}));
+    EXPECT_EQ(find<QLineEdit>("e_qscName")->text(), QString());
+    select("lb_qsc", 0);
+    EXPECT_EQ(find<QPlainTextEdit>("m_script")->toPlainText(), QStringLiteral("one"));
+
+    // Titles that cannot be stored, and an empty one.
+    for (const QString& bad : {QString(), QStringLiteral("a]b"), QStringLiteral(" x")}) {
+        find<QLineEdit>("e_qscName")->setText(bad);
+        click("bt_addqsc");
+    }
+    EXPECT_EQ(dialogs.notes[dialogs.notes.size() - 3], QStringLiteral("Error: Script name not specified"));
+    EXPECT_TRUE(dialogs.notes.back().startsWith(QStringLiteral("Error: The title cannot be stored")));
+    EXPECT_EQ(items("lb_qsc").size(), 3);
+
+    select("lb_qsc", 1);
+    click("bt_remqsc");
+    EXPECT_EQ(items("lb_qsc"), (QStringList{QStringLiteral("Duck jump"), QStringLiteral("Empty")}));
+    QString out = qs(dir.file("out.vtrc"));
+    dialogs.files = {out};
+    click("bt_saveqsc");
+    EXPECT_EQ(dialogs.notes.back(), QStringLiteral("Note: File saved"));
+    EXPECT_EQ(ini::IniFile(out.toStdString()).sections(),
+              (std::vector<std::string>{"Duck jump", "Empty"}));
+
+    // A second running copy has a scratch file of its own; closing deletes it.
+    auto other = std::make_unique<app::TForm1>(app::Services{
+        dialogs, shell, folders, platform::DataFiles(QStringList{qs(dir.file("data"))}), fileTypes(),
+        qs(dir.file("bin/vetrano")), {}});
+    EXPECT_NE(other->libraries()->scratchFile(), scratch);
+    EXPECT_TRUE(QFile::exists(scratch));
+    window->close();
+    EXPECT_FALSE(QFile::exists(scratch));
+}
+
+TEST_F(LibraryTest, LibrariesNamedOnTheCommandLineOpenOnTheScriptsPage) {
+    std::string hlc = dir.write("lib dir/my.hlc", "[Version]\r\nNumOfCom=0\r\n[Descriptions]\r\n"
+                                                  "Desc0=Mine\r\n");
+    start({qs(dir.file("lib")), QStringLiteral("dir/my.hlc")});
+    EXPECT_EQ(window->pages()->currentIndex(), 4);
+    EXPECT_EQ(items("lb_desc"), QStringList{QStringLiteral("Mine")});
+    EXPECT_EQ(list("lb_scName")->count(), 3); // the default scripts, loaded by the page
+    EXPECT_EQ(find<QComboBox>("ComboBox1")->currentText(), QStringLiteral("w"));
+
+    window.reset();
+    std::string vtrc = dir.write("my.VTRC", "[Mine]\r\nal_1=x\r\n");
+    start({qs(vtrc)});
+    EXPECT_EQ(items("lb_scName"), QStringList{QStringLiteral("Mine")});
+    EXPECT_EQ(items("lb_desc").size(), 3);
+    EXPECT_EQ(find<QComboBox>("ComboBox1")->currentText(), QStringLiteral("w"));
+}
+
+} // namespace

@@ -1,0 +1,119 @@
+// The commands and scripts library formats.
+#include "scripts/commands_library.h"
+#include "scripts/scripts_library.h"
+
+#include "common/limits.h"
+#include "ini/ini_file.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+using namespace vetrano;
+using scripts::Command;
+
+namespace {
+
+class Libraries : public ::testing::Test {
+protected:
+    test::TempDir dir;
+};
+
+TEST_F(Libraries, CommandsReadingRules) {
+    auto lib = scripts::readCommandsLibrary(dir.write(
+        "a.hlc", "[Version]\r\nFileVersion=2\r\nFileDate=today\r\nAuthor=me\r\nNumOfCom=2\r\n"
+                 "[Descriptions]\r\nDesc0=a\r\nDesc1=b\r\nDesc2=c\r\n"
+                 "[Commands]\r\nCommand0=x\r\nCommand2=z\r\n"));
+    EXPECT_EQ(lib.version, "2");
+    EXPECT_EQ(lib.date, "today");
+    EXPECT_EQ(lib.author, "me");
+    EXPECT_EQ(lib.entries, (std::vector<Command>{{"a", "x"}, {"b", ""}, {"c", "z"}}));
+
+    // No NumOfCom (or a missing file): one empty entry. A negative one: none.
+    EXPECT_EQ(scripts::readCommandsLibrary(dir.write("b.hlc", "[Descriptions]\r\nDesc0=a\r\n")).entries,
+              (std::vector<Command>{{"a", ""}}));
+    EXPECT_EQ(scripts::readCommandsLibrary(dir.file("none.hlc")).entries.size(), 1u);
+    EXPECT_TRUE(scripts::readCommandsLibrary(dir.write("c.hlc", "[Version]\r\nNumOfCom=-1\r\n"))
+                    .entries.empty());
+    EXPECT_EQ(scripts::readCommandsLibrary(dir.write("d.hlc", "[Version]\r\nNumOfCom=2147483647\r\n"))
+                  .entries.size(),
+              static_cast<std::size_t>(kMaxCountFromFile));
+}
+
+TEST_F(Libraries, CommandsWriting) {
+    scripts::CommandsLibrary lib{"1.1", "now", "me", {}};
+    for (int i = 0; i < 11; ++i)
+        lib.entries.push_back({"d" + std::to_string(i), "c" + std::to_string(i)});
+    std::string path = dir.file("w.hlc");
+    ASSERT_TRUE(scripts::writeCommandsLibrary(path, lib).ok());
+    std::string bytes = test::TempDir::read(path);
+    EXPECT_EQ(bytes.find("[Version]\r\nFileVersion=1.1\r\nFileDate=now\r\nAuthor=me\r\nNumOfCom=10\r\n"
+                         "[Descriptions]\r\nDesc0=d0\r\n"),
+              0u);
+    EXPECT_NE(bytes.find("Desc10=d10\r\n[Commands]\r\nCommand0=c0\r\n"), std::string::npos);
+    EXPECT_EQ(scripts::readCommandsLibrary(path).entries, lib.entries);
+
+    // Saved over with fewer entries: the old keys stay, unseen.
+    lib.entries.resize(2);
+    ASSERT_TRUE(scripts::writeCommandsLibrary(path, lib).ok());
+    EXPECT_EQ(scripts::readCommandsLibrary(path).entries.size(), 2u);
+    EXPECT_EQ(ini::IniFile(path).readString("Commands", "Command10", ""), "c10");
+
+    // An empty library: NumOfCom -1 and no entry keys.
+    std::string empty = dir.file("e.hlc");
+    ASSERT_TRUE(scripts::writeCommandsLibrary(empty, {"", "", "", {}}).ok());
+    EXPECT_EQ(test::TempDir::read(empty),
+              "[Version]\r\nFileVersion=\r\nFileDate=\r\nAuthor=\r\nNumOfCom=-1\r\n");
+    EXPECT_TRUE(scripts::readCommandsLibrary(empty).entries.empty());
+}
+
+TEST_F(Libraries, ScriptsReadingRules) {
+    std::string path = dir.write(
+        "s.vtrc", "[Gap]\r\nAuthor=me\r\nDesc=d\r\nStrNum=3\r\nal_1=a\r\nal_3=c\r\n"
+                  "[NoCount]\r\nal_1=only\r\nal_2=never\r\n[Zero]\r\nStrNum=0\r\nal_1=x\r\n"
+                  "[Negative]\r\nStrNum=-4\r\n[Word]\r\nStrNum=many\r\n[EmptyDesc]\r\nDesc=\r\n");
+    EXPECT_EQ(scripts::readTitles(path),
+              (std::vector<std::string>{"Gap", "NoCount", "Zero", "Negative", "Word", "EmptyDesc"}));
+    auto gap = scripts::readScript(path, "gap");
+    EXPECT_EQ(gap.author, "me");
+    EXPECT_EQ(gap.description, "d");
+    EXPECT_EQ(gap.lines, (std::vector<std::string>{"a", "", "c"}));
+    EXPECT_EQ(scripts::readScript(path, "NoCount").lines, std::vector<std::string>{"only"});
+    EXPECT_FALSE(scripts::readScript(path, "NoCount").description.has_value());
+    EXPECT_TRUE(scripts::readScript(path, "Zero").lines.empty());
+    EXPECT_TRUE(scripts::readScript(path, "Negative").lines.empty());
+    EXPECT_EQ(scripts::readScript(path, "Word").lines, std::vector<std::string>{""});
+    EXPECT_EQ(scripts::readScript(path, "EmptyDesc").description, "");
+    EXPECT_TRUE(scripts::readTitles(dir.file("none.vtrc")).empty());
+}
+
+TEST_F(Libraries, ScriptsEditing) {
+    std::string path = dir.write("s.vtrc", "[Old]\r\nAuthor=a\r\nStrNum=5\r\nal_1=1\r\nal_2=2\r\n"
+                                           "al_3=3\r\nal_4=4\r\nal_5=5\r\n[Other]\r\nStrNum=0\r\n");
+    ASSERT_TRUE(scripts::writeScript(path, "OLD", {"b", "new", {"x", "y"}}).ok());
+    EXPECT_EQ(scripts::readTitles(path), (std::vector<std::string>{"Old", "Other"}));
+    auto old = scripts::readScript(path, "Old");
+    EXPECT_EQ(old.lines, (std::vector<std::string>{"x", "y"}));
+    EXPECT_EQ(old.author, "b");
+    EXPECT_EQ(ini::IniFile(path).readString("Old", "al_5", ""), "5");
+
+    ASSERT_TRUE(scripts::writeScript(path, "Fresh", {"", "", {}}).ok());
+    EXPECT_EQ(scripts::readTitles(path).back(), "Fresh");
+    EXPECT_NE(test::TempDir::read(path).find("[Fresh]\r\nAuthor=\r\nDesc=\r\nStrNum=0\r\n"),
+              std::string::npos);
+    ASSERT_TRUE(scripts::removeScript(path, "old").ok());
+    EXPECT_EQ(scripts::readTitles(path), (std::vector<std::string>{"Other", "Fresh"}));
+}
+
+TEST_F(Libraries, TitlesThatASectionNameCannotCarry) {
+    for (const char* bad : {"a]b", " lead", "trail ", "two\nlines", "\tx"})
+        EXPECT_TRUE(scripts::titleProblem(bad).has_value()) << bad;
+    for (const char* good : {"Duck jump", "[x", "a;b", "Скрипт", "\"q\""})
+        EXPECT_FALSE(scripts::titleProblem(good).has_value()) << good;
+    // What is accepted reads back as written.
+    std::string path = dir.file("t.vtrc");
+    for (const char* good : {"[x", "a;b", "Скрипт"})
+        ASSERT_TRUE(scripts::writeScript(path, good, {"me", {}, {"l"}}).ok());
+    EXPECT_EQ(scripts::readTitles(path), (std::vector<std::string>{"[x", "a;b", "Скрипт"}));
+}
+
+} // namespace
