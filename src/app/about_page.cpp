@@ -58,9 +58,15 @@ private:
 
 } // namespace
 
-QString fromUtf8(const char* text) { return QString::fromUtf8(text); }
-void setNavy(QWidget* w) { w->setStyleSheet(QStringLiteral("color: navy")); }
-void setMaroon(QWidget* w) { w->setStyleSheet(QStringLiteral("color: maroon")); }
+QString fromUtf8(const char* text) {
+    return QString::fromUtf8(text);
+}
+void setNavy(QWidget* w) {
+    w->setStyleSheet(QStringLiteral("color: navy"));
+}
+void setMaroon(QWidget* w) {
+    w->setStyleSheet(QStringLiteral("color: maroon"));
+}
 
 QWidget* buildAboutPage(platform::Shell& shell) {
     auto* page = new QWidget;
@@ -92,9 +98,9 @@ QWidget* buildAboutPage(platform::Shell& shell) {
     credits->setObjectName(QStringLiteral("Panel2"));
     credits->setStyleSheet(QStringLiteral("background: black; color: white; padding: 6px"));
     side->addWidget(credits);
-    auto* maker = new LinkLabel(QString(), QString::fromUtf8(config::kMakerSite.data(),
-                                                             config::kMakerSite.size()),
-                                shell, page);
+    auto* maker = new LinkLabel(
+        QString(), QString::fromUtf8(config::kMakerSite.data(), config::kMakerSite.size()), shell,
+        page);
     maker->setObjectName(QStringLiteral("Image1"));
     maker->setPixmap(QPixmap(QStringLiteral(":/vetrano/corvane.jpg")));
     maker->setCursor(Qt::WhatsThisCursor);
@@ -107,8 +113,9 @@ QWidget* buildAboutPage(platform::Shell& shell) {
         auto* label = new LinkLabel(text, url, shell, page);
         label->setObjectName(QString::fromLatin1(link.name));
         label->setWordWrap(true);
-        label->setStyleSheet(link.maroon ? QStringLiteral("color: maroon; text-decoration: underline")
-                                         : QStringLiteral("color: blue; text-decoration: underline"));
+        label->setStyleSheet(link.maroon
+                                 ? QStringLiteral("color: maroon; text-decoration: underline")
+                                 : QStringLiteral("color: blue; text-decoration: underline"));
         side->addWidget(label);
     }
     side->addStretch(1);

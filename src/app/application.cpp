@@ -10,7 +10,9 @@
 #include <QFont>
 
 // The pictures are built into the program's static library.
-static void loadResources() { Q_INIT_RESOURCE(resources); }
+static void loadResources() {
+    Q_INIT_RESOURCE(resources);
+}
 
 namespace vetrano::app {
 

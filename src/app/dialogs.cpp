@@ -54,7 +54,7 @@ QFileDialog* makeDialog(QWidget* parent, const FileRequest& r, bool saving) {
         d->setDirectory(offered.absolutePath());
     if (!r.fileName.isEmpty())
         d->selectFile(offered.isAbsolute() && !r.directory.isEmpty() ? offered.fileName()
-                                                                      : r.fileName);
+                                                                     : r.fileName);
     return d;
 }
 

@@ -85,23 +85,22 @@ QGroupBox* actionsGroup(QWidget* page) {
     entries->setVerticalSpacing(1);
     entries->addWidget(new QLabel(QStringLiteral("Action Description:"), group), 0, 0);
     entries->addWidget(named(new QLineEdit(group), "e_actionIS"), 1, 0);
-    entries->addWidget(named(new QListWidget(group), "lb_EditActions",
-                             "Здесь перечислены пояснения к действиям."),
-                       2, 0);
+    entries->addWidget(
+        named(new QListWidget(group), "lb_EditActions", "Здесь перечислены пояснения к действиям."),
+        2, 0);
     entries->addWidget(new QLabel(QStringLiteral("Action:"), group), 0, 1);
     entries->addWidget(named(new QLineEdit(group), "e_DescOfAc"), 1, 1);
-    entries->addWidget(named(new QListWidget(group), "lb_editAcDesc",
-                             "Здесь перечислены сами действия."),
-                       2, 1);
+    entries->addWidget(
+        named(new QListWidget(group), "lb_editAcDesc", "Здесь перечислены сами действия."), 2, 1);
     for (const char* name : {"e_actionIS", "lb_EditActions", "e_DescOfAc", "lb_editAcDesc"})
         group->findChild<QWidget*>(QString::fromLatin1(name))->setEnabled(false);
     layout->addLayout(entries, 5);
-    layout->addLayout(buttonColumn(group,
-                                   {{"bt_addaction", "Add action"},
-                                    {"bt_editAction", "Change action"},
-                                    {"bt_remAction", "Remove action"}},
-                                   {{"bt_loadcommand", "Load from file"},
-                                    {"bt_savecommand", "Save to file"}}));
+    layout->addLayout(
+        buttonColumn(group,
+                     {{"bt_addaction", "Add action"},
+                      {"bt_editAction", "Change action"},
+                      {"bt_remAction", "Remove action"}},
+                     {{"bt_loadcommand", "Load from file"}, {"bt_savecommand", "Save to file"}}));
     return group;
 }
 
@@ -124,14 +123,13 @@ QGroupBox* scriptsGroup(QWidget* page) {
     boxes->addWidget(named(new QLineEdit(group), "e_qscDesc"));
     boxes->addStretch(1);
     layout->addLayout(boxes, 2);
-    auto* script = named(new QPlainTextEdit(group), "m_script",
-                         "Сам текст выбранного вами Готового скрипта.");
+    auto* script =
+        named(new QPlainTextEdit(group), "m_script", "Сам текст выбранного вами Готового скрипта.");
     script->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     layout->addWidget(script, 3);
-    layout->addLayout(buttonColumn(group,
-                                   {{"bt_addqsc", "Add script"}, {"bt_remqsc", "Remove script"}},
-                                   {{"bt_loadqsc", "Load from file"},
-                                    {"bt_saveqsc", "Save to file"}}));
+    layout->addLayout(
+        buttonColumn(group, {{"bt_addqsc", "Add script"}, {"bt_remqsc", "Remove script"}},
+                     {{"bt_loadqsc", "Load from file"}, {"bt_saveqsc", "Save to file"}}));
     return group;
 }
 

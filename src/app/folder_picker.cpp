@@ -30,9 +30,8 @@ TForm3::TForm3(platform::FolderStore& folders, Dialogs& dialogs, QWidget* parent
       m_rbh(new QRadioButton(QStringLiteral("Half-Life folder (hl.exe):"), this)),
       m_rbm(new QRadioButton(QStringLiteral("Mod folder (models, maps, etc.):"), this)),
       m_label2(new QLabel(this)), m_label4(new QLabel(this)),
-      m_button1(new QPushButton(QStringLiteral("Show path"), this)),
-      m_drives(new QComboBox(this)), m_dirList(new QListWidget(this)),
-      m_current(QDir::currentPath()) {
+      m_button1(new QPushButton(QStringLiteral("Show path"), this)), m_drives(new QComboBox(this)),
+      m_dirList(new QListWidget(this)), m_current(QDir::currentPath()) {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Half-Life path"));
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -133,8 +132,12 @@ void TForm3::moveToStored(const QString& name) {
         openFolder(stored);
 }
 
-void TForm3::rbhClick() { moveToStored(platform::kHalfLifePath); }
-void TForm3::rbmClick() { moveToStored(platform::kModPath); }
+void TForm3::rbhClick() {
+    moveToStored(platform::kHalfLifePath);
+}
+void TForm3::rbmClick() {
+    moveToStored(platform::kModPath);
+}
 
 void TForm3::openFolder(const QString& path) {
     QString clean = QDir::cleanPath(QDir(path).absolutePath());
@@ -163,7 +166,8 @@ void TForm3::fillList() {
     const auto subfolders =
         QDir(m_current).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
     for (const auto& sub : subfolders)
-        add(sub, QDir::cleanPath(m_current + QLatin1Char('/') + sub), static_cast<int>(parts.size()) + 1);
+        add(sub, QDir::cleanPath(m_current + QLatin1Char('/') + sub),
+            static_cast<int>(parts.size()) + 1);
 }
 
 void TForm3::DirListOpen(QListWidgetItem* item) {

@@ -4,8 +4,8 @@
 #include "app/config_viewer.h"
 #include "app/folder_picker.h"
 #include "app/libraries.h"
-#include "app/page_control.h"
 #include "app/option_binder.h"
+#include "app/page_control.h"
 #include "common/files.h"
 #include "common/text.h"
 #include "config/generator.h"
@@ -44,7 +44,9 @@ void TForm1::Button3Click() {
     }
 }
 
-void TForm1::Button2Click() { m_viewer->showModal(); }
+void TForm1::Button2Click() {
+    m_viewer->showModal();
+}
 
 void TForm1::Button4Click() {
     m_viewer->append(config::footerBlock());
@@ -85,8 +87,8 @@ void TForm1::Button1Click() {
     }
     QString gameFolder = m_services.folders.folder(platform::kHalfLifePath);
     if (gameFolder.isEmpty()) {
-        m_services.dialogs.showError(QStringLiteral(
-            "The game folder is not set: set it with \"Show directories\" first"));
+        m_services.dialogs.showError(
+            QStringLiteral("The game folder is not set: set it with \"Show directories\" first"));
         return;
     }
     const std::string& line = std::get<launch::LaunchLine>(built).line;
@@ -125,8 +127,9 @@ void TForm1::loadFromCommandLine() {
 }
 
 void TForm1::bt_addbindClick() {
-    m_options.appendScriptLine(scripts::bindLine(fromQ(control<QComboBox>("ComboBox59")->currentText()),
-                                                 fromQ(control<QLineEdit>("e_addbind")->text())));
+    m_options.appendScriptLine(
+        scripts::bindLine(fromQ(control<QComboBox>("ComboBox59")->currentText()),
+                          fromQ(control<QLineEdit>("e_addbind")->text())));
 }
 
 void TForm1::bt_addalClick() {
@@ -134,13 +137,15 @@ void TForm1::bt_addalClick() {
                                                   fromQ(control<QLineEdit>("e_addal")->text())));
 }
 
-void TForm1::N1Click() { control<QPlainTextEdit>("m_aliases")->clear(); }
+void TForm1::N1Click() {
+    control<QPlainTextEdit>("m_aliases")->clear();
+}
 
 void TForm1::N2Click() {
     QString selected = control<QPlainTextEdit>("m_aliases")->textCursor().selectedText();
     if (!selected.isEmpty())
-        QApplication::clipboard()->setText(selected.replace(QChar::ParagraphSeparator,
-                                                            QLatin1Char('\n')));
+        QApplication::clipboard()->setText(
+            selected.replace(QChar::ParagraphSeparator, QLatin1Char('\n')));
 }
 
 void TForm1::N3Click() {

@@ -47,7 +47,9 @@ QString newScratchPath() {
         .arg(++counter);
 }
 
-std::string path(const QString& p) { return QFile::encodeName(p).toStdString(); }
+std::string path(const QString& p) {
+    return QFile::encodeName(p).toStdString();
+}
 
 void fillList(QListWidget* list, const std::vector<std::string>& items) {
     for (const auto& item : items)
@@ -55,7 +57,9 @@ void fillList(QListWidget* list, const std::vector<std::string>& items) {
 }
 
 // Selects the same row in the other list of a linked pair.
-void follow(QListWidget* from, QListWidget* to) { to->setCurrentRow(from->currentRow()); }
+void follow(QListWidget* from, QListWidget* to) {
+    to->setCurrentRow(from->currentRow());
+}
 
 } // namespace
 
@@ -71,16 +75,21 @@ Libraries::Libraries(QWidget* window, Services& services, options::Options& opti
         void (Libraries::*handler)();
     };
     const Handler buttons[] = {
-        {"Button10", &Libraries::Button10Click},       {"Button9", &Libraries::Button9Click},
-        {"bt_action", &Libraries::bt_actionClick},     {"Button8", &Libraries::Button8Click},
-        {"Button11", &Libraries::Button11Click},       {"Button12", &Libraries::Button12Click},
+        {"Button10", &Libraries::Button10Click},
+        {"Button9", &Libraries::Button9Click},
+        {"bt_action", &Libraries::bt_actionClick},
+        {"Button8", &Libraries::Button8Click},
+        {"Button11", &Libraries::Button11Click},
+        {"Button12", &Libraries::Button12Click},
         {"bt_loadcommand", &Libraries::bt_loadcommandClick},
         {"bt_savecommand", &Libraries::bt_savecommandClick},
         {"bt_addaction", &Libraries::bt_addactionClick},
         {"bt_editAction", &Libraries::bt_editActionClick},
         {"bt_remAction", &Libraries::bt_remActionClick},
-        {"bt_loadqsc", &Libraries::bt_loadqscClick}, {"bt_addqsc", &Libraries::bt_addqscClick},
-        {"bt_remqsc", &Libraries::bt_remqscClick},   {"bt_saveqsc", &Libraries::bt_saveqscClick},
+        {"bt_loadqsc", &Libraries::bt_loadqscClick},
+        {"bt_addqsc", &Libraries::bt_addqscClick},
+        {"bt_remqsc", &Libraries::bt_remqscClick},
+        {"bt_saveqsc", &Libraries::bt_saveqscClick},
     };
     for (const auto& b : buttons)
         connect(control<QAbstractButton>(b.name), &QAbstractButton::clicked, this, b.handler);
@@ -109,7 +118,9 @@ void Libraries::enable(std::initializer_list<const char*> names) {
         control<QWidget>(name)->setEnabled(true);
 }
 
-void Libraries::removeScratchFile() { QFile::remove(m_scratch); }
+void Libraries::removeScratchFile() {
+    QFile::remove(m_scratch);
+}
 
 // ---- the "Scripts / Aliases" page ----
 
@@ -286,8 +297,12 @@ void Libraries::bt_editActionClick() {
     int row = control<QListWidget>("lb_EditActions")->currentRow();
     if (row < 0)
         return;
-    control<QListWidget>("lb_EditActions")->item(row)->setText(control<QLineEdit>("e_actionIS")->text());
-    control<QListWidget>("lb_editAcDesc")->item(row)->setText(control<QLineEdit>("e_DescOfAc")->text());
+    control<QListWidget>("lb_EditActions")
+        ->item(row)
+        ->setText(control<QLineEdit>("e_actionIS")->text());
+    control<QListWidget>("lb_editAcDesc")
+        ->item(row)
+        ->setText(control<QLineEdit>("e_DescOfAc")->text());
 }
 
 void Libraries::bt_remActionClick() {
@@ -348,7 +363,8 @@ void Libraries::lb_qscClick() {
 void Libraries::bt_addqscClick() {
     QString title = control<QLineEdit>("e_qscName")->text();
     if (title.isEmpty()) {
-        m_services.dialogs.showNote(QStringLiteral("Error"), QStringLiteral("Script name not specified"));
+        m_services.dialogs.showNote(QStringLiteral("Error"),
+                                    QStringLiteral("Script name not specified"));
         return;
     }
     if (auto problem = scripts::titleProblem(fromQ(title))) {
@@ -389,7 +405,8 @@ void Libraries::bt_saveqscClick() {
     if (bytes && files::writeAtomically(path(chosen), *bytes))
         m_services.dialogs.showNote(QStringLiteral("Note"), QStringLiteral("File saved"));
     else
-        m_services.dialogs.showNote(QStringLiteral("Error"), QStringLiteral("Error during file save"));
+        m_services.dialogs.showNote(QStringLiteral("Error"),
+                                    QStringLiteral("Error during file save"));
 }
 
 } // namespace vetrano::app

@@ -46,9 +46,8 @@ FileRequest configRequest() {
 TForm1::TForm1(Services services, QWidget* parent)
     : QWidget(parent), m_services(std::move(services)), m_binder(new OptionBinder(m_options, this)),
       m_pages(new PageControl(this)), m_viewer(nullptr), m_picker(nullptr), m_preview(nullptr),
-      m_libraries(nullptr),
-      m_saveDial(configRequest()),
-      m_saveSet(preferencesRequest(true)), m_openSet(preferencesRequest(false)) {
+      m_libraries(nullptr), m_saveDial(configRequest()), m_saveSet(preferencesRequest(true)),
+      m_openSet(preferencesRequest(false)) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Vetrano v2.1 Final eX ::: English Extended:::"));
     setWindowIcon(QIcon(QStringLiteral(":/vetrano/vetrano.png")));
@@ -178,6 +177,8 @@ void TForm1::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
 }
 
-void TForm1::FormClose() { m_libraries->removeScratchFile(); }
+void TForm1::FormClose() {
+    m_libraries->removeScratchFile();
+}
 
 } // namespace vetrano::app

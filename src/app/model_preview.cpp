@@ -57,8 +57,8 @@ private:
 ModelPreview::ModelPreview(QWidget* page, OptionBinder& binder, platform::FolderStore& folders,
                            Dialogs& dialogs)
     : QObject(page), m_page(page), m_binder(binder), m_folders(folders), m_dialogs(dialogs),
-      m_box(page->findChild<QComboBox*>(QStringLiteral("cb_models"))),
-      m_panel(new DragPanel(page)), m_image(new QLabel(m_panel)) {
+      m_box(page->findChild<QComboBox*>(QStringLiteral("cb_models"))), m_panel(new DragPanel(page)),
+      m_image(new QLabel(m_panel)) {
     m_panel->setObjectName(QStringLiteral("p_models"));
     m_panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     m_panel->setCursor(Qt::SizeAllCursor);
@@ -112,8 +112,7 @@ void ModelPreview::bt_showmodelClick() {
 
 void ModelPreview::cb_modelsChange() {
     std::string name = m_selected >= 0 ? fromQ(m_box->itemText(m_selected)) : std::string();
-    QString path =
-        toQ(models::picturePath(fromQ(m_folders.folder(platform::kModPath)), name));
+    QString path = toQ(models::picturePath(fromQ(m_folders.folder(platform::kModPath)), name));
     if (!QFileInfo(path).isFile()) {
         m_dialogs.showNote(QStringLiteral("File not found"), QStringLiteral("No picture."));
         return;

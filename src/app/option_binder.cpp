@@ -13,8 +13,12 @@
 
 namespace vetrano::app {
 
-QString toQ(const std::string& s) { return QString::fromStdString(s); }
-std::string fromQ(const QString& s) { return s.toStdString(); }
+QString toQ(const std::string& s) {
+    return QString::fromStdString(s);
+}
+std::string fromQ(const QString& s) {
+    return s.toStdString();
+}
 
 namespace {
 void showInCombo(QComboBox* box, const QString& text) {
@@ -29,14 +33,15 @@ void showInCombo(QComboBox* box, const QString& text) {
 } // namespace
 
 OptionBinder::OptionBinder(options::Options& model, QObject* parent)
-    : QObject(parent), m_model(model),
-      m_optionViews(options::optionSpecs().size()), m_keyViews(options::keySpecs().size()),
-      m_keyBoxes(options::keySpecs().size(), nullptr),
+    : QObject(parent), m_model(model), m_optionViews(options::optionSpecs().size()),
+      m_keyViews(options::keySpecs().size()), m_keyBoxes(options::keySpecs().size(), nullptr),
       m_choiceBoxes(options::optionSpecs().size(), nullptr) {
     m_subscription = m_model.subscribe([this](const options::Change& c) { onChange(c); });
 }
 
-OptionBinder::~OptionBinder() { m_model.unsubscribe(m_subscription); }
+OptionBinder::~OptionBinder() {
+    m_model.unsubscribe(m_subscription);
+}
 
 void OptionBinder::onChange(const options::Change& change) {
     switch (change.what) {

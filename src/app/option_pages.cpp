@@ -25,7 +25,9 @@ using options::OptionSpec;
 
 namespace {
 
-QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
+QString q(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<int>(s.size()));
+}
 
 int indexOf(const OptionSpec& spec) {
     return static_cast<int>(&spec - options::optionSpecs().data());
@@ -71,8 +73,8 @@ void maskPassword(QLineEdit* box) {
 // What some groups hold besides their options.
 struct GroupExtra {
     std::string_view group;
-    std::string_view heading;  // a label above the boxes
-    bool labelsAbove = false;  // each box under its own label
+    std::string_view heading; // a label above the boxes
+    bool labelsAbove = false; // each box under its own label
 };
 constexpr GroupExtra kExtras[] = {
     {"Wounding effect", "Deviation", true},

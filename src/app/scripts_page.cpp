@@ -108,9 +108,10 @@ QGroupBox* readyActionsGroup(QWidget* page) {
     layout->addWidget(splitter, 1);
     auto* header = new QGridLayout;
     header->setVerticalSpacing(0);
-    const std::pair<const char*, const char*> fields[] = {
-        {"Version:", "l_vers"}, {"Author:", "l_author"}, {"Date:", "l_date"},
-        {"Command #:", "l_nofcom"}};
+    const std::pair<const char*, const char*> fields[] = {{"Version:", "l_vers"},
+                                                          {"Author:", "l_author"},
+                                                          {"Date:", "l_date"},
+                                                          {"Command #:", "l_nofcom"}};
     int n = 0;
     for (const auto& [caption, name] : fields) {
         auto* l = new QLabel(QString::fromLatin1(caption), group);

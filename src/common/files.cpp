@@ -64,7 +64,8 @@ Status writeAtomically(const std::string& path, std::string_view bytes) {
     struct stat st {};
     if (::stat(path.c_str(), &st) == 0) {
         // Refuse a read-only file even where the file system would let us replace it (root).
-        if (!S_ISREG(st.st_mode) || (st.st_mode & S_IWUSR) == 0 || ::access(path.c_str(), W_OK) != 0)
+        if (!S_ISREG(st.st_mode) || (st.st_mode & S_IWUSR) == 0 ||
+            ::access(path.c_str(), W_OK) != 0)
             return refused(path);
         mode = st.st_mode & 07777;
     }

@@ -9,8 +9,8 @@ namespace {
 
 using K = RowKind;
 
-constexpr SettingRow st(std::string_view option, std::string_view variable, std::string_view on = "1",
-                        std::string_view off = "0") {
+constexpr SettingRow st(std::string_view option, std::string_view variable,
+                        std::string_view on = "1", std::string_view off = "0") {
     return {option, K::State, variable, on, off};
 }
 constexpr SettingRow tx(std::string_view option, std::string_view variable) {
@@ -18,49 +18,108 @@ constexpr SettingRow tx(std::string_view option, std::string_view variable) {
 }
 
 constexpr std::array<SettingRow, 42> kOptimization = {{
-    st("cdmus", "bgmvolume"),       st("prec", "precache"),
-    st("hud_cen", "hud_centerid"),  st("fix", "gl_flipmatrix"),
-    st("dx3d", "vid_d3d"),          st("netgr", "net_graph"),
-    st("models", "cl_himodels"),    st("sound", "hisound"),
-    st("mmx", "r_mmx"),             st("shadows", "r_shadows"),
-    st("a3d", "s_a3d"),             st("show_fps", "host_speeds"),
-    st("eax", "s_eax"),             st("blood", "violence_hblood"),
-    st("gibs", "violence_hgibs"),   st("renmod", "gl_smoothmodels"),
-    st("bitfont", "bitmapfonts"),   {"renmode", K::RenderMode, "gl_texturemode"},
-    tx("gibsnum", "cl_gibcount"),   tx("zbuf", "gl_zmax"),
-    tx("tex_size", "gl_max_size"),  tx("gibslife", "cl_giblife"),
-    tx("ren_all", "gl_picmip"),     tx("ren_mod", "gl_playermip"),
-    tx("fov", "fov"),               st("joystick", "joystick"),
-    st("mus", "nosound", "0", "1"), st("dynlight", "r_dynamic"),
-    st("dith", "gl_smoothmodels"),  st("weapon", "r_drawviewmodel"),
-    st("alpha", "r_mirroralpha"),   st("reverb", "s_reverb"),
-    st("render", "gl_cull", "0", "1"), st("holes", "gl_lightholes"),
-    {"asave", K::BareWhenOn, "autosave"}, st("thperson", "chase_active"),
-    st("solid", "cl_solid_players"), tx("pitch", "v_kickpitch"),
-    tx("roll", "v_kickroll"),       tx("brightnes", "brightness"),
-    tx("gamma", "gamma"),           tx("litegamma", "lightgamma"),
+    st("cdmus", "bgmvolume"),
+    st("prec", "precache"),
+    st("hud_cen", "hud_centerid"),
+    st("fix", "gl_flipmatrix"),
+    st("dx3d", "vid_d3d"),
+    st("netgr", "net_graph"),
+    st("models", "cl_himodels"),
+    st("sound", "hisound"),
+    st("mmx", "r_mmx"),
+    st("shadows", "r_shadows"),
+    st("a3d", "s_a3d"),
+    st("show_fps", "host_speeds"),
+    st("eax", "s_eax"),
+    st("blood", "violence_hblood"),
+    st("gibs", "violence_hgibs"),
+    st("renmod", "gl_smoothmodels"),
+    st("bitfont", "bitmapfonts"),
+    {"renmode", K::RenderMode, "gl_texturemode"},
+    tx("gibsnum", "cl_gibcount"),
+    tx("zbuf", "gl_zmax"),
+    tx("tex_size", "gl_max_size"),
+    tx("gibslife", "cl_giblife"),
+    tx("ren_all", "gl_picmip"),
+    tx("ren_mod", "gl_playermip"),
+    tx("fov", "fov"),
+    st("joystick", "joystick"),
+    st("mus", "nosound", "0", "1"),
+    st("dynlight", "r_dynamic"),
+    st("dith", "gl_smoothmodels"),
+    st("weapon", "r_drawviewmodel"),
+    st("alpha", "r_mirroralpha"),
+    st("reverb", "s_reverb"),
+    st("render", "gl_cull", "0", "1"),
+    st("holes", "gl_lightholes"),
+    {"asave", K::BareWhenOn, "autosave"},
+    st("thperson", "chase_active"),
+    st("solid", "cl_solid_players"),
+    tx("pitch", "v_kickpitch"),
+    tx("roll", "v_kickroll"),
+    tx("brightnes", "brightness"),
+    tx("gamma", "gamma"),
+    tx("litegamma", "lightgamma"),
 }};
 
 constexpr std::array<BindRow, 58> kBinds = {{
-    {"forward", "+forward"},      {"backward", "+back"},        {"str_left", "+moveleft"},
-    {"str_right", "+moveright"},  {"duck", "+duck"},            {"jump", "+jump"},
-    {"fire1", "+attack"},         {"fire2", "+attack2"},        {"up", "+moveup"},
-    {"down", "+movedown"},        {"left", "+left"},            {"right", "+right"},
-    {"use", "+use"},              {"reload", "+reload"},        {"flash", "impulse 100"},
-    {"logo", "impulse 201"},      {"slot1", "slot1"},           {"slot2", "slot2"},
-    {"slot3", "slot3"},           {"slot4", "slot4"},           {"slot5", "slot5"},
-    {"slot6", "slot6"},           {"slot7", "slot7"},           {"slot8", "slot8"},
-    {"slot9", "slot9"},           {"slot0", "slot10"},          {"ammo1", "buyammo1"},
-    {"ammo2", "buyammo2"},        {"buygun", "buy"},            {"buyequip", "buyequip"},
-    {"briefing", "showbriefing"}, {"nvision", "nightvision"},   {"radio1", "radio1"},
-    {"radio2", "radio2"},         {"radio3", "radio3"},         {"selteam", "chooseteam"},
-    {"lookup", "+lookup"},        {"lookdown", "+lookdown"},    {"centerv", "centerview"},
-    {"strafe", "+strafe"},        {"keylook", "+klook"},        {"mouselook", "+mlook"},
-    {"run_walk", "+speed"},       {"lastweap", "lastinv"},      {"preweap", "invprev"},
-    {"nextweap", "invnext"},      {"console", "toggleconsole"}, {"stat", "+showscores"},
-    {"saytall", "messagemode"},   {"sayteam", "messagemode2"},  {"pause", "pause"},
-    {"screen", "snapshot"},       {"q_load", "load quick"},     {"q_save", "save quick"},
-    {"quit", "quit confirm"},     {"exit", "quit"},             {"cancel", "escape"},
+    {"forward", "+forward"},
+    {"backward", "+back"},
+    {"str_left", "+moveleft"},
+    {"str_right", "+moveright"},
+    {"duck", "+duck"},
+    {"jump", "+jump"},
+    {"fire1", "+attack"},
+    {"fire2", "+attack2"},
+    {"up", "+moveup"},
+    {"down", "+movedown"},
+    {"left", "+left"},
+    {"right", "+right"},
+    {"use", "+use"},
+    {"reload", "+reload"},
+    {"flash", "impulse 100"},
+    {"logo", "impulse 201"},
+    {"slot1", "slot1"},
+    {"slot2", "slot2"},
+    {"slot3", "slot3"},
+    {"slot4", "slot4"},
+    {"slot5", "slot5"},
+    {"slot6", "slot6"},
+    {"slot7", "slot7"},
+    {"slot8", "slot8"},
+    {"slot9", "slot9"},
+    {"slot0", "slot10"},
+    {"ammo1", "buyammo1"},
+    {"ammo2", "buyammo2"},
+    {"buygun", "buy"},
+    {"buyequip", "buyequip"},
+    {"briefing", "showbriefing"},
+    {"nvision", "nightvision"},
+    {"radio1", "radio1"},
+    {"radio2", "radio2"},
+    {"radio3", "radio3"},
+    {"selteam", "chooseteam"},
+    {"lookup", "+lookup"},
+    {"lookdown", "+lookdown"},
+    {"centerv", "centerview"},
+    {"strafe", "+strafe"},
+    {"keylook", "+klook"},
+    {"mouselook", "+mlook"},
+    {"run_walk", "+speed"},
+    {"lastweap", "lastinv"},
+    {"preweap", "invprev"},
+    {"nextweap", "invnext"},
+    {"console", "toggleconsole"},
+    {"stat", "+showscores"},
+    {"saytall", "messagemode"},
+    {"sayteam", "messagemode2"},
+    {"pause", "pause"},
+    {"screen", "snapshot"},
+    {"q_load", "load quick"},
+    {"q_save", "save quick"},
+    {"quit", "quit confirm"},
+    {"exit", "quit"},
+    {"cancel", "escape"},
     {"drop", "dropitems", "drop"},
 }};
 
@@ -122,10 +181,18 @@ constexpr std::array<SettingRow, 34> kMultiplayer = {{
 
 } // namespace
 
-std::span<const SettingRow> optimizationRows() { return kOptimization; }
-std::span<const BindRow> bindRows() { return kBinds; }
-std::span<const SettingRow> mouseRows() { return kMouse; }
-std::span<const SettingRow> multiplayerRows() { return kMultiplayer; }
+std::span<const SettingRow> optimizationRows() {
+    return kOptimization;
+}
+std::span<const BindRow> bindRows() {
+    return kBinds;
+}
+std::span<const SettingRow> mouseRows() {
+    return kMouse;
+}
+std::span<const SettingRow> multiplayerRows() {
+    return kMultiplayer;
+}
 
 std::string_view textureMode(std::string_view method) {
     if (method == "biLOW")

@@ -23,7 +23,9 @@ std::string cleaned(std::string_view value, std::string_view unsafe, std::size_t
     return out;
 }
 
-std::size_t roomFor(std::size_t fixed) { return fixed >= kMaxConsoleLine ? 0 : kMaxConsoleLine - fixed; }
+std::size_t roomFor(std::size_t fixed) {
+    return fixed >= kMaxConsoleLine ? 0 : kMaxConsoleLine - fixed;
+}
 
 } // namespace
 

@@ -8,7 +8,9 @@ namespace vetrano::ini {
 
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\v'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\v';
+}
 
 std::string_view trim(std::string_view s) {
     while (!s.empty() && isBlank(s.front()))
@@ -55,12 +57,13 @@ IniFile::IniFile(std::string path) : m_path(std::move(path)) {
             start = all.size();
         } else {
             line.raw = all.substr(start, end - start);
-            std::size_t len = all[end] == '\r' && end + 1 < all.size() && all[end + 1] == '\n' ? 2 : 1;
+            std::size_t len =
+                all[end] == '\r' && end + 1 < all.size() && all[end + 1] == '\n' ? 2 : 1;
             line.ending = all.substr(end, len);
             start = end + len;
         }
-        line.text = m_codePage == codepage::CodePage::Utf8 ? line.raw
-                                                           : codepage::decode(line.raw).text;
+        line.text =
+            m_codePage == codepage::CodePage::Utf8 ? line.raw : codepage::decode(line.raw).text;
         classify(line);
         m_lines.push_back(std::move(line));
     }
@@ -75,8 +78,8 @@ void IniFile::classify(Line& line) {
     if (!t.empty() && t.front() == '[') {
         line.kind = Kind::Header;
         auto close = t.find(']');
-        line.name = trim(t.substr(1, close == std::string_view::npos ? std::string_view::npos
-                                                                     : close - 1));
+        line.name =
+            trim(t.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1));
     } else if (!t.empty() && t.front() == ';') {
         line.kind = Kind::Comment;
     } else if (auto eq = t.find('='); eq != std::string_view::npos) {

@@ -56,7 +56,7 @@ private:
     using LineIt = std::list<Line>::iterator;
     struct Section {
         LineIt header;
-        LineIt lastKey; // where a new key goes after
+        LineIt lastKey;                     // where a new key goes after
         std::map<std::string, LineIt> keys; // folded name -> first line holding it
     };
 

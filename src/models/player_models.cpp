@@ -10,7 +10,8 @@ std::vector<std::string> listModels(const std::string& modFolder) {
     if (modFolder.empty())
         return names;
     std::error_code ec;
-    std::filesystem::directory_iterator it(std::filesystem::path(modFolder) / "models" / "player", ec);
+    std::filesystem::directory_iterator it(std::filesystem::path(modFolder) / "models" / "player",
+                                           ec);
     for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec))
         names.push_back(it->path().filename().string());
     return names;

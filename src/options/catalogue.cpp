@@ -13,21 +13,41 @@ using P = Page;
 OptionSpec two(std::string_view id, Page page, std::string_view group, std::string_view on,
                std::string_view onCaption, std::string_view off, std::string_view offCaption,
                bool startOn, int column) {
-    return {.id = id, .kind = Kind::TwoState, .page = page, .group = group, .control = on,
-            .caption = onCaption, .offControl = off, .offCaption = offCaption,
-            .start = startOn ? "1" : "0", .column = column};
+    return {.id = id,
+            .kind = Kind::TwoState,
+            .page = page,
+            .group = group,
+            .control = on,
+            .caption = onCaption,
+            .offControl = off,
+            .offCaption = offCaption,
+            .start = startOn ? "1" : "0",
+            .column = column};
 }
 
 OptionSpec text(std::string_view id, Page page, std::string_view group, std::string_view label,
                 std::string_view control, std::string_view start, int limit, int column) {
-    return {.id = id, .kind = Kind::Text, .page = page, .group = group, .control = control,
-            .caption = label, .start = start, .limit = limit, .column = column};
+    return {.id = id,
+            .kind = Kind::Text,
+            .page = page,
+            .group = group,
+            .control = control,
+            .caption = label,
+            .start = start,
+            .limit = limit,
+            .column = column};
 }
 
 OptionSpec flag(std::string_view id, Page page, std::string_view group, std::string_view control,
                 std::string_view caption, bool checked, int column) {
-    return {.id = id, .kind = Kind::Flag, .page = page, .group = group, .control = control,
-            .caption = caption, .start = checked ? "1" : "0", .column = column};
+    return {.id = id,
+            .kind = Kind::Flag,
+            .page = page,
+            .group = group,
+            .control = control,
+            .caption = caption,
+            .start = checked ? "1" : "0",
+            .column = column};
 }
 
 OptionSpec withHint(OptionSpec s, std::string_view hint) {
@@ -43,20 +63,26 @@ OptionSpec following(OptionSpec s, std::string_view flagId, Rule rule) {
 
 OptionSpec choice(std::string_view id, std::string_view group, std::string_view start,
                   std::string_view items, int column) {
-    return {.id = id, .kind = Kind::Choice, .page = P::Optimization, .group = group,
-            .control = id, .start = start, .items = items, .column = column};
+    return {.id = id,
+            .kind = Kind::Choice,
+            .page = P::Optimization,
+            .group = group,
+            .control = id,
+            .start = start,
+            .items = items,
+            .column = column};
 }
 
 constexpr std::string_view O = "On", F = "Off";
 
 const std::vector<OptionSpec>& table() {
     static const std::vector<OptionSpec> specs = [] {
-        const auto opt = P::Optimization, srv = P::Server, key = P::Keyboard,
-                   cmd = P::CommandLine;
+        const auto opt = P::Optimization, srv = P::Server, key = P::Keyboard, cmd = P::CommandLine;
         std::vector<OptionSpec> t = {
             // "Optimization"
             two("cdmus", opt, "CD Audio", "cdmusOn", O, "cdmusOff", F, false, 0),
-            two("sound", opt, "Sound quality", "soundHigh", "High", "soundNormal", "Normal", false, 0),
+            two("sound", opt, "Sound quality", "soundHigh", "High", "soundNormal", "Normal", false,
+                0),
             two("a3d", opt, "A3D support", "a3dOn", O, "a3dOff", F, false, 0),
             two("eax", opt, "EAX support", "EAXOn", O, "EAXOff", F, false, 0),
             two("mus", opt, "Sound", "SsoundON", O, "SsoundOFF", F, true, 0),
@@ -99,8 +125,14 @@ const std::vector<OptionSpec>& table() {
             two("dx3d", opt, "Direct3D support", "dir3dON", O, "dir3dOFF", F, false, 5),
             two("render", opt, "Rendering", "renderON", "All objects", "renderOFF", "Visible only",
                 false, 5),
-            {.id = "renmode", .kind = Kind::FourWay, .page = opt, .group = "Rendering",
-             .control = "renmode", .caption = "Methods", .start = "biLOW", .column = 5},
+            {.id = "renmode",
+             .kind = Kind::FourWay,
+             .page = opt,
+             .group = "Rendering",
+             .control = "renmode",
+             .caption = "Methods",
+             .start = "biLOW",
+             .column = 5},
             two("fix", opt, "Aim Fix", "fixON", O, "fixOFF", F, false, 5),
             text("zbuf", opt, "Z-buffer size", "", "zbuf", "4096", 0, 5),
             two("hud_cen", opt, "Names of players", "hud_cenON", "Centered", "hud_cenOFF",
@@ -113,9 +145,9 @@ const std::vector<OptionSpec>& table() {
             flag("invert", key, "Mouse options", "CheckBox2", "Inverted mouse", true, 0),
             flag("m_look", key, "Mouse options", "CheckBox1", "Mouse look", true, 0),
             flag("m_filter", key, "Mouse options", "CheckBox5", "Mouse filter", false, 0),
-            following(flag("m_acenter", key, "Mouse options", "CheckBox6", "Auto centerign", false,
-                           1),
-                      "m_look", Rule::FlipsWith),
+            following(
+                flag("m_acenter", key, "Mouse options", "CheckBox6", "Auto centerign", false, 1),
+                "m_look", Rule::FlipsWith),
             following(flag("m_strafe", key, "Mouse options", "CheckBox7", "Mouse strafe", false, 1),
                       "m_look", Rule::FlipsWith),
             flag("m_inwind", key, "Mouse options", "CheckBox8", "Mouse in window", true, 1),
@@ -126,8 +158,14 @@ const std::vector<OptionSpec>& table() {
             text("m_strafe", key, "Mouse options", "Strafe sensitivity", "Edit5", "0.800", 5, 3),
             text("m_zoom", key, "Mouse options", "Aim sensitivity", "Edit6", "1.200", 5, 3),
             text("m_pitch", key, "Mouse options", "Vertical sensitivity", "Edit7", "-0.022", 6, 4),
-            {.id = "sens", .kind = Kind::Level, .page = key, .group = "Mouse options",
-             .control = "TrackBar1", .caption = "General sensitivity", .start = "4", .column = 4},
+            {.id = "sens",
+             .kind = Kind::Level,
+             .page = key,
+             .group = "Mouse options",
+             .control = "TrackBar1",
+             .caption = "General sensitivity",
+             .start = "4",
+             .column = 4},
 
             // "Server / Network"
             two("dldInGame", srv, "Dowload in game", "downingameON", "Enabled", "downingameOFF",
@@ -138,14 +176,15 @@ const std::vector<OptionSpec>& table() {
                 false, 0),
             two("spectat", srv, "Spectator mode", "spectatON", "Enabled", "spectatOFF", "Disabled",
                 false, 0),
-            two("bots", srv, "Bots in mp game", "botsON", "Enabled", "botsOFF", "Disabled", false, 0),
+            two("bots", srv, "Bots in mp game", "botsON", "Enabled", "botsOFF", "Disabled", false,
+                0),
             two("falldam", srv, "Falling wounds", "falldamON", "Enabled", "falldamOFF", "Disabled",
                 false, 0),
             two("grafity", srv, "Logos", "grafityON", "Enabled", "grafityOFF", "Disabled", true, 0),
             two("download", srv, "Download from server", "downloadOn", "Enable", "downloadOff",
                 "Disable", true, 1),
-            two("upload", srv, "Upload to server", "uploadOn", "Enable", "uploadOff", "Disable", true,
-                1),
+            two("upload", srv, "Upload to server", "uploadOn", "Enable", "uploadOff", "Disable",
+                true, 1),
             text("logotime", srv, "Logo delay", "", "logotime", "30", 3, 1),
             text("friction", srv, "Friction", "", "friction", "4", 1, 1),
             text("maxclient", srv, "Max Clients", "", "maxclient", "8", 1, 1),
@@ -157,25 +196,30 @@ const std::vector<OptionSpec>& table() {
             text("contime", srv, "Time to connect", "", "contime", "15", 2, 2),
             two("respawn", srv, "Auto respawn", "respawnON", "Enabled", "respawnOFF", "Disabled",
                 false, 2),
-            two("pause", srv, "Pause by clients", "pauseON", "Enabled", "pauseOFF", "Disabled", true,
-                2),
+            two("pause", srv, "Pause by clients", "pauseON", "Enabled", "pauseOFF", "Disabled",
+                true, 2),
             two("cheat", srv, "Cheats", "cheatON", "Enabled", "cheatOFF", "Disabled", false, 2),
             two("footstep", srv, "Steps sound", "footstepON", O, "footstepOFF", F, true, 3),
             two("local", srv, "Local Network", "localON", O, "localOFF", F, true, 3),
-            two("game_t", srv, "Game type", "gameDETH", "Deathmatch", "gameCOOP", "Cooperative", true,
-                3),
+            two("game_t", srv, "Game type", "gameDETH", "Deathmatch", "gameCOOP", "Cooperative",
+                true, 3),
             text("gamename", srv, "Player Name", "", "gamename", "Tamrel", 20, 3),
             text("noticeweap", srv, "Notifications", "Weapon", "noticeweap", "6", 1, 3),
             text("noticedeath", srv, "Notifications", "Death", "noticedeath", "7", 1, 3),
             text("noticechat", srv, "Notifications", "Chat", "noticechat", "7", 1, 3),
             text("ip_port", srv, "Client IP port", "", "ip_port", "27005", 0, 3),
-            {.id = "model", .kind = Kind::Choice, .page = srv, .group = "Player model",
-             .control = "cb_models", .start = "general", .column = 4},
+            {.id = "model",
+             .kind = Kind::Choice,
+             .page = srv,
+             .group = "Player model",
+             .control = "cb_models",
+             .start = "general",
+             .column = 4},
             withHint(text("speed", srv, "FPS speed", "", "speed", "72", 4, 4),
                      "Укажите скорость кадров для игры по Модему. Максимальное\n"
                      "значение 5000. Чем меньше, тем тормознее."),
-            two("netgr", srv, "Net Graph Display", "netgrON", "Show", "netgrOFF", "Don't show", false,
-                4),
+            two("netgr", srv, "Net Graph Display", "netgrON", "Show", "netgrOFF", "Don't show",
+                false, 4),
             text("latency", srv, "Pushlatency", "", "latency", "-600", 5, 4),
             text("rate", srv, "Data amount", "", "rate", "1500", 6, 4),
             text("cmdrate", srv, "Update rate", "", "cmdrate", "30", 0, 4),
@@ -183,7 +227,8 @@ const std::vector<OptionSpec>& table() {
 
             // "Command-line / Game execution": four rows of four places, then the config author
             flag("3dfx", cmd, "Command-line params", "CheckBox3", "3Dfx compatibility", true, 0),
-            flag("no_joy", cmd, "Command-line params", "CheckBox15", "No joystick support", true, 1),
+            flag("no_joy", cmd, "Command-line params", "CheckBox15", "No joystick support", true,
+                 1),
             flag("ram", cmd, "Command-line params", "CheckBox12", "RAM amount", true, 2),
             following(text("ram_", cmd, "Command-line params", "", "Edit2", "32000", 6, 2), "ram",
                       Rule::FollowsFlag),
@@ -199,7 +244,8 @@ const std::vector<OptionSpec>& table() {
             flag("g_type", cmd, "Command-line params", "CheckBox19", "Modification", false, 2),
             following(text("g_type_", cmd, "Command-line params", "", "Edit8", "", 4, 2), "g_type",
                       Rule::FollowsFlag),
-            flag("dir_sound", cmd, "Command-line params", "CheckBox17", "No Direct Sound", false, 3),
+            flag("dir_sound", cmd, "Command-line params", "CheckBox17", "No Direct Sound", false,
+                 3),
             flag("no_logo", cmd, "Command-line params", "CheckBox13", "No Valve/Sierra logos", true,
                  0),
             flag("driver", cmd, "Command-line params", "CheckBox22", "GL driver", false, 1),
@@ -291,9 +337,15 @@ constexpr std::array<RenderMethod, 4> kRenderMethods = {{
 
 } // namespace
 
-std::span<const OptionSpec> optionSpecs() { return table(); }
-std::span<const KeySpec> keySpecs() { return kKeys; }
-std::span<const RenderMethod> renderMethods() { return kRenderMethods; }
+std::span<const OptionSpec> optionSpecs() {
+    return table();
+}
+std::span<const KeySpec> keySpecs() {
+    return kKeys;
+}
+std::span<const RenderMethod> renderMethods() {
+    return kRenderMethods;
+}
 
 std::string displayName(const OptionSpec& spec) {
     std::string name(spec.group);

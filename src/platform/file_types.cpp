@@ -38,7 +38,9 @@ QByteArray resource(const QString& name) {
 }
 } // namespace
 
-QByteArray FileTypeRegistry::mimePackage() { return resource(QStringLiteral("vetrano-mime.xml")); }
+QByteArray FileTypeRegistry::mimePackage() {
+    return resource(QStringLiteral("vetrano-mime.xml"));
+}
 
 namespace {
 
@@ -64,16 +66,22 @@ Status writeIfChanged(const QString& path, const QByteArray& bytes, bool& change
 
 void refreshCache(const QString& tool, const QString& folder) {
     QString found = QStandardPaths::findExecutable(tool);
-    if (!found.isEmpty())
-        QProcess::startDetached(found, {folder});
+    if (found.isEmpty())
+        return;
+    QProcess process;
+    process.setProgram(found);
+    process.setArguments({folder});
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    process.startDetached();
 }
 
 } // namespace
 
 QByteArray FileTypeRegistry::desktopEntry(const QString& program, const QString& icon) {
     // The installed entry, with this program's full path and icon.
-    QStringList lines = QString::fromUtf8(resource(QStringLiteral("vetrano.desktop")))
-                            .split(QLatin1Char('\n'));
+    QStringList lines =
+        QString::fromUtf8(resource(QStringLiteral("vetrano.desktop"))).split(QLatin1Char('\n'));
     for (QString& line : lines) {
         if (line.startsWith(QLatin1String("Exec=")))
             line = QStringLiteral("Exec=") + execQuoted(program) + QStringLiteral(" %f");
@@ -89,13 +97,14 @@ Status FileTypeRegistry::registerFor(const QString& program) const {
         return s;
     if (Status s = writeIfChanged(mimePackagePath(), mimePackage(), mimeChanged); !s)
         return s;
-    if (Status s = writeIfChanged(desktopEntryPath(), desktopEntry(program, iconPath()),
-                                  entryChanged);
+    if (Status s =
+            writeIfChanged(desktopEntryPath(), desktopEntry(program, iconPath()), entryChanged);
         !s)
         return s;
     // The default for the type, kept among the user's other defaults.
     ini::IniFile defaults(QFile::encodeName(defaultsPath()).toStdString());
-    if (defaults.readString("Default Applications", kMimeType.toStdString(), "") != "vetrano.desktop") {
+    if (defaults.readString("Default Applications", kMimeType.toStdString(), "") !=
+        "vetrano.desktop") {
         QDir().mkpath(m_configHome);
         defaults.writeString("Default Applications", kMimeType.toStdString(), "vetrano.desktop");
         if (Status s = defaults.commit(); !s)

@@ -187,6 +187,8 @@ const std::array<Entry, 175> kLayout = {{
 }};
 } // namespace
 
-std::span<const Entry> layout() { return kLayout; }
+std::span<const Entry> layout() {
+    return kLayout;
+}
 
 } // namespace vetrano::prefs

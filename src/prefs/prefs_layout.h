@@ -26,7 +26,7 @@ struct Entry {
     std::string_view section;
     std::string_view key;
     EntryKind kind;
-    std::string_view option = {};              // option or key action identifier; key when empty
+    std::string_view option = {}; // option or key action identifier; key when empty
     std::optional<std::string_view> fallback = {}; // reader default other than the start value
     bool writeOnly = false;
     bool keepsText = false; // reading defaults to the box's current text

@@ -9,11 +9,17 @@
 namespace vetrano::scripts {
 
 namespace {
-std::string lineKey(int n) { return "al_" + std::to_string(n); }
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\v'; }
+std::string lineKey(int n) {
+    return "al_" + std::to_string(n);
+}
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\v';
+}
 } // namespace
 
-std::vector<std::string> readTitles(const std::string& path) { return ini::IniFile(path).sections(); }
+std::vector<std::string> readTitles(const std::string& path) {
+    return ini::IniFile(path).sections();
+}
 
 ReadyScript readScript(const std::string& path, const std::string& title) {
     const ini::IniFile file(path);

@@ -18,7 +18,10 @@ class Folders : public test::WindowTest {
 protected:
     app::TForm3* picker() { return window->folderPicker(); }
     QString labelText(const char* name) {
-        return picker()->findChild<QLabel*>(QString::fromLatin1(name))->property("fullText").toString();
+        return picker()
+            ->findChild<QLabel*>(QString::fromLatin1(name))
+            ->property("fullText")
+            .toString();
     }
     void clickPicker(const char* name) {
         QTest::mouseClick(picker()->findChild<QAbstractButton*>(QString::fromLatin1(name)),
@@ -125,8 +128,9 @@ TEST_F(Folders, LaunchFileRefusals) {
     start();
     folders.values[platform::kHalfLifePath] = QString();
     click("Button1");
-    EXPECT_EQ(dialogs.errors.back(),
-              QStringLiteral("The game folder is not set: set it with \"Show directories\" first."));
+    EXPECT_EQ(
+        dialogs.errors.back(),
+        QStringLiteral("The game folder is not set: set it with \"Show directories\" first."));
     folders.values[platform::kHalfLifePath] = qs(dir.file("nowhere"));
     click("Button1");
     EXPECT_EQ(dialogs.errors.back(),
@@ -151,8 +155,9 @@ TEST_F(Folders, RegistersTheFileTypesAndUndoesChanges) {
 
     // The user's changes are undone at the next start; other defaults stay.
     dir.write("home/.local/share/applications/vetrano.desktop", "[Desktop Entry]\nExec=other\n");
-    dir.write("home/.config/mimeapps.list",
-              "[Default Applications]\ntext/plain=gedit.desktop\napplication/x-vetrano=x.desktop\n");
+    dir.write(
+        "home/.config/mimeapps.list",
+        "[Default Applications]\ntext/plain=gedit.desktop\napplication/x-vetrano=x.desktop\n");
     window.reset();
     start();
     EXPECT_EQ(test::TempDir::read(types.desktopEntryPath().toStdString()), entry);

@@ -21,9 +21,10 @@ protected:
                   "[Version]\r\nFileVersion=1.0\r\nFileDate=d\r\nAuthor=me\r\nNumOfCom=2\r\n"
                   "[Descriptions]\r\nDesc0=Jump\r\nDesc1=Duck\r\nDesc2=Use\r\n"
                   "[Commands]\r\nCommand0=+jump\r\nCommand1=+duck\r\nCommand2=+use\r\n");
-        dir.write("data/scripts.vtrc",
-                  "[Duck jump]\r\nAuthor=ann\r\nDesc=jumps\r\nStrNum=2\r\nal_1=alias  a  \r\n"
-                  "al_2=bind \"x\" \"a\"\r\n[Bare]\r\nal_1=echo\r\n[Empty]\r\nDesc=\r\nStrNum=0\r\n");
+        dir.write(
+            "data/scripts.vtrc",
+            "[Duck jump]\r\nAuthor=ann\r\nDesc=jumps\r\nStrNum=2\r\nal_1=alias  a  \r\n"
+            "al_2=bind \"x\" \"a\"\r\n[Bare]\r\nal_1=echo\r\n[Empty]\r\nDesc=\r\nStrNum=0\r\n");
     }
     QListWidget* list(const char* name) { return find<QListWidget>(name); }
     QStringList items(const char* name) {
@@ -35,12 +36,13 @@ protected:
     void select(const char* name, int row) {
         showPageOf(name);
         auto* l = list(name);
-        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(row)).center());
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {},
+                          l->visualItemRect(l->item(row)).center());
     }
     void hover(const char* name) {
         QTest::mouseMove(list(name)->viewport(), QPoint(5, 5));
-        QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton,
-                         Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(list(name)->viewport(), &move);
     }
     void showScriptsPage() { window->pages()->showPage(QStringLiteral("TabSheet5")); }
@@ -51,8 +53,8 @@ TEST_F(LibraryTest, TheScriptsPageLoadsTheDefaultLibrariesWhenFirstShown) {
     start();
     EXPECT_EQ(list("lb_desc")->count(), 0);
     showScriptsPage();
-    EXPECT_EQ(items("lb_desc"), (QStringList{QStringLiteral("Jump"), QStringLiteral("Duck"),
-                                             QStringLiteral("Use")}));
+    EXPECT_EQ(items("lb_desc"),
+              (QStringList{QStringLiteral("Jump"), QStringLiteral("Duck"), QStringLiteral("Use")}));
     EXPECT_EQ(items("lb_command").size(), 3);
     EXPECT_EQ(text("l_vers"), QStringLiteral("1.0"));
     EXPECT_EQ(text("l_author"), QStringLiteral("me"));
@@ -95,8 +97,8 @@ TEST_F(LibraryTest, ReadyMadeScriptsShowAndAppend) {
     showScriptsPage();
     select("lb_scName", 0);
     EXPECT_EQ(text("l_alAuthor"), QStringLiteral("ann"));
-    EXPECT_EQ(items("lb_scCode"), (QStringList{QStringLiteral("alias  a"),
-                                               QStringLiteral("bind \"x\" \"a\"")}));
+    EXPECT_EQ(items("lb_scCode"),
+              (QStringList{QStringLiteral("alias  a"), QStringLiteral("bind \"x\" \"a\"")}));
     hover("lb_scName");
     EXPECT_EQ(list("lb_scName")->toolTip(), QStringLiteral("jumps"));
     select("lb_scCode", 1);
@@ -150,15 +152,17 @@ TEST_F(LibraryTest, ActionsEditorLoadsAppendsAndSaves) {
 
     std::string a = dir.write("a.hlc", "[Version]\r\nAuthor=A\r\nNumOfCom=1\r\n[Descriptions]\r\n"
                                        "Desc0=a0\r\nDesc1=a1\r\n[Commands]\r\nCommand0=c0\r\n");
-    std::string b = dir.write("b.hlc", "[Version]\r\nAuthor=B\r\nFileVersion=2\r\nNumOfCom=0\r\n"
-                                       "[Descriptions]\r\nDesc0=b0\r\n[Commands]\r\nCommand0=d0\r\n");
+    std::string b =
+        dir.write("b.hlc", "[Version]\r\nAuthor=B\r\nFileVersion=2\r\nNumOfCom=0\r\n"
+                           "[Descriptions]\r\nDesc0=b0\r\n[Commands]\r\nCommand0=d0\r\n");
     dialogs.files = {qs(a), qs(b)};
     click("bt_loadcommand");
     EXPECT_TRUE(find<QWidget>("bt_addaction")->isEnabled());
     click("bt_loadcommand");
     EXPECT_EQ(items("lb_EditActions"),
               (QStringList{QStringLiteral("a0"), QStringLiteral("a1"), QStringLiteral("b0")}));
-    EXPECT_EQ(items("lb_editAcDesc"), (QStringList{QStringLiteral("c0"), QString(), QStringLiteral("d0")}));
+    EXPECT_EQ(items("lb_editAcDesc"),
+              (QStringList{QStringLiteral("c0"), QString(), QStringLiteral("d0")}));
     EXPECT_EQ(find<QLineEdit>("e_acAuthor")->text(), QStringLiteral("B"));
 
     select("lb_editAcDesc", 2);
@@ -230,8 +234,10 @@ TEST_F(LibraryTest, ScriptsEditorWorksOnItsOwnScratchFile) {
         find<QLineEdit>("e_qscName")->setText(bad);
         click("bt_addqsc");
     }
-    EXPECT_EQ(dialogs.notes[dialogs.notes.size() - 3], QStringLiteral("Error: Script name not specified"));
-    EXPECT_TRUE(dialogs.notes.back().startsWith(QStringLiteral("Error: The title cannot be stored")));
+    EXPECT_EQ(dialogs.notes[dialogs.notes.size() - 3],
+              QStringLiteral("Error: Script name not specified"));
+    EXPECT_TRUE(
+        dialogs.notes.back().startsWith(QStringLiteral("Error: The title cannot be stored")));
     EXPECT_EQ(items("lb_qsc").size(), 3);
 
     select("lb_qsc", 1);
@@ -245,9 +251,14 @@ TEST_F(LibraryTest, ScriptsEditorWorksOnItsOwnScratchFile) {
               (std::vector<std::string>{"Duck jump", "Empty"}));
 
     // A second running copy has a scratch file of its own; closing deletes it.
-    auto other = std::make_unique<app::TForm1>(app::Services{
-        dialogs, shell, folders, platform::DataFiles(QStringList{qs(dir.file("data"))}), fileTypes(),
-        qs(dir.file("bin/vetrano")), {}});
+    auto other = std::make_unique<app::TForm1>(
+        app::Services{dialogs,
+                      shell,
+                      folders,
+                      platform::DataFiles(QStringList{qs(dir.file("data"))}),
+                      fileTypes(),
+                      qs(dir.file("bin/vetrano")),
+                      {}});
     EXPECT_NE(other->libraries()->scratchFile(), scratch);
     EXPECT_TRUE(QFile::exists(scratch));
     window->close();

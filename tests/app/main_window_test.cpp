@@ -22,11 +22,14 @@ namespace {
 
 using WindowStart = test::WindowTest;
 
-QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
+QString q(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<int>(s.size()));
+}
 
 TEST_F(WindowStart, ShowsTheStartValuesOnEveryPage) {
     start();
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Vetrano v2.1 Final eX ::: English Extended:::"));
+    EXPECT_EQ(window->windowTitle(),
+              QStringLiteral("Vetrano v2.1 Final eX ::: English Extended:::"));
     EXPECT_EQ(window->size(), QSize(832, 560));
     EXPECT_EQ(window->pages()->currentIndex(), 0);
     EXPECT_EQ(window->pages()->page(0)->objectName(), QStringLiteral("TabSheet6"));
@@ -35,8 +38,8 @@ TEST_F(WindowStart, ShowsTheStartValuesOnEveryPage) {
         switch (spec.kind) {
         case Kind::TwoState: {
             auto* on = find<QRadioButton>(name.constData());
-            auto* off = find<QRadioButton>(QByteArray(spec.offControl.data(),
-                                                      static_cast<int>(spec.offControl.size())));
+            auto* off = find<QRadioButton>(
+                QByteArray(spec.offControl.data(), static_cast<int>(spec.offControl.size())));
             EXPECT_EQ(on->isChecked(), spec.start == "1") << name.constData();
             EXPECT_NE(on->isChecked(), off->isChecked()) << name.constData();
             EXPECT_EQ(on->text(), q(spec.caption));
@@ -65,8 +68,8 @@ TEST_F(WindowStart, ShowsTheStartValuesOnEveryPage) {
         }
     }
     for (const auto& key : options::keySpecs()) {
-        auto* box = find<QComboBox>(QByteArray(key.control.data(),
-                                               static_cast<int>(key.control.size())));
+        auto* box =
+            find<QComboBox>(QByteArray(key.control.data(), static_cast<int>(key.control.size())));
         EXPECT_EQ(box->currentText(), q(key.start)) << key.control;
         EXPECT_EQ(box->isEnabled(), key.startEnabled) << key.control;
         EXPECT_EQ(box->count(), 3);
@@ -83,8 +86,8 @@ TEST_F(WindowStart, MissingKeyListIsReportedAndStartGoesOn) {
     std::filesystem::remove(dir.file("data/my_binds.txt"));
     start();
     ASSERT_EQ(dialogs.errors.size(), 1u);
-    EXPECT_EQ(dialogs.errors[0],
-              QStringLiteral("Cannot open file %1.").arg(QString::fromStdString(dir.file("data/my_binds.txt"))));
+    EXPECT_EQ(dialogs.errors[0], QStringLiteral("Cannot open file %1.")
+                                     .arg(QString::fromStdString(dir.file("data/my_binds.txt"))));
     EXPECT_EQ(find<QComboBox>("ComboBox1")->count(), 0);
     EXPECT_EQ(find<QComboBox>("ComboBox1")->currentText(), QStringLiteral("w"));
     EXPECT_EQ(find<QComboBox>("ComboBox59")->currentText(), QString());
@@ -112,7 +115,8 @@ TEST_F(WindowStart, MakeShowAndSaveConfig) {
             all += l + "\n";
         return all;
     }());
-    QTest::mouseClick(viewer->findChild<QAbstractButton*>(QStringLiteral("Button1")), Qt::LeftButton);
+    QTest::mouseClick(viewer->findChild<QAbstractButton*>(QStringLiteral("Button1")),
+                      Qt::LeftButton);
     EXPECT_FALSE(viewer->isVisible());
 
     // Two saves to two files, then a cancel and a third save.
@@ -161,7 +165,8 @@ TEST_F(WindowStart, MakeConfigFillsTheEmptyServerPasswordAndNamesShortenedTexts)
     click("Button3");
     EXPECT_EQ(find<QLineEdit>("servpass")->text(), q(options::kNoPassword));
     ASSERT_EQ(dialogs.notes.size(), 1u);
-    EXPECT_TRUE(dialogs.notes[0].contains(QStringLiteral("\"Player Name\""))) << dialogs.notes[0].toStdString();
+    EXPECT_TRUE(dialogs.notes[0].contains(QStringLiteral("\"Player Name\"")))
+        << dialogs.notes[0].toStdString();
 }
 
 TEST_F(WindowStart, SaveAndLoadRestoreTheOptions) {
@@ -192,7 +197,8 @@ TEST_F(WindowStart, SaveAndLoadRestoreTheOptions) {
     EXPECT_EQ(find<QComboBox>("ComboBox45")->currentText(), QStringLiteral("6"));
     EXPECT_FALSE(find<QCheckBox>("CheckBox1")->isChecked());
     EXPECT_TRUE(find<QCheckBox>("CheckBox6")->isEnabled());
-    EXPECT_EQ(find<QPlainTextEdit>("m_aliases")->toPlainText(), QStringLiteral("bind \"f\" \"+use\""));
+    EXPECT_EQ(find<QPlainTextEdit>("m_aliases")->toPlainText(),
+              QStringLiteral("bind \"f\" \"+use\""));
 
     // Save then Cancel writes nothing; Save offers the file chosen last.
     std::string before = test::TempDir::read(file.toStdString());
@@ -227,8 +233,9 @@ TEST_F(WindowStart, MissingCommandLineFileIsReportedAndNothingLoaded) {
     start(args);
     ASSERT_EQ(dialogs.errors.size(), 1u);
     QStringList first30 = args.mid(0, 30);
-    EXPECT_EQ(dialogs.errors[0], QStringLiteral("The file %1 does not exist, so nothing was loaded.")
-                                     .arg(first30.join(QLatin1Char(' '))));
+    EXPECT_EQ(dialogs.errors[0],
+              QStringLiteral("The file %1 does not exist, so nothing was loaded.")
+                  .arg(first30.join(QLatin1Char(' '))));
     EXPECT_EQ(find<QComboBox>("ComboBox1")->currentText(), QStringLiteral("w"));
 }
 
@@ -326,7 +333,8 @@ TEST_F(WindowStart, AboutPageLinksOpenTheirAddresses) {
     ASSERT_EQ(shell.urls.size(), 3);
     EXPECT_TRUE(shell.urls[0].startsWith(QStringLiteral("https://")));
     EXPECT_EQ(shell.urls[2], q(config::kMakerSite));
-    EXPECT_TRUE(find<QLabel>("Label69")->text().endsWith(QStringLiteral(" - all about console commands")));
+    EXPECT_TRUE(
+        find<QLabel>("Label69")->text().endsWith(QStringLiteral(" - all about console commands")));
 }
 
 } // namespace

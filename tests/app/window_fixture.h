@@ -62,7 +62,7 @@ protected:
         auto* button = find<QAbstractButton>(name);
         // Check boxes and radio buttons take clicks on their mark and caption only.
         QPoint at = qobject_cast<QPushButton*>(button) ? button->rect().center()
-                                                        : QPoint(6, button->height() / 2);
+                                                       : QPoint(6, button->height() / 2);
         QTest::mouseClick(button, Qt::LeftButton, {}, at);
     }
 

@@ -40,8 +40,8 @@ TEST(Generator, StartValuesGiveTheKnownConfig) {
     EXPECT_EQ(text::joinCrLf(config.lines),
               test::TempDir::read(VETRANO_TEST_DATA "/start-values.cfg"));
     EXPECT_TRUE(config.shortened.empty());
-    const std::vector<std::string> preamble = {"// +> Ardeen", " ", "unbindall", " ", "//",
-                                               "// +> optimization section ", "//", " "};
+    const std::vector<std::string> preamble = {
+        "// +> Ardeen", " ", "unbindall", " ", "//", "// +> optimization section ", "//", " "};
     EXPECT_TRUE(std::equal(preamble.begin(), preamble.end(), config.lines.begin()));
 }
 

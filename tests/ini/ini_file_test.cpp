@@ -60,9 +60,10 @@ TEST_F(IniTest, ReadsAValueWhole) {
 
 TEST_F(IniTest, ReadsIntegersAndFlags) {
     const std::pair<const char*, int> cases[] = {
-        {"0x1A", 26}, {"$1a", 26}, {"+5", 5},      {"12abc", 7},    {"012", 12},
-        {"2147483648", 7}, {"$FFFFFFFF", -1}, {"", 7}, {"-2147483648", -2147483647 - 1},
-        {"0x", 7}, {"$", 7}, {" 4 ", 4},
+        {"0x1A", 26},      {"$1a", 26}, {"+5", 5},
+        {"12abc", 7},      {"012", 12}, {"2147483648", 7},
+        {"$FFFFFFFF", -1}, {"", 7},     {"-2147483648", -2147483647 - 1},
+        {"0x", 7},         {"$", 7},    {" 4 ", 4},
     };
     for (const auto& [value, expected] : cases) {
         IniFile f(make(std::string("[S]\r\nk=") + value + "\r\n"));
@@ -125,8 +126,8 @@ TEST_F(IniTest, KeepsNulBytesOfUntouchedLines) {
 
 TEST_F(IniTest, QuotesValuesThatWouldNotReadBackUnchanged) {
     std::string path = dir.file("q.ini");
-    const char* values[] = {" lead", "trail ", "\"both\"", "'single'", "\tx", "plain", "\"half",
-                            ""};
+    const char* values[] = {" lead", "trail ", "\"both\"", "'single'",
+                            "\tx",   "plain",  "\"half",   ""};
     {
         IniFile f(path);
         int n = 0;
@@ -143,7 +144,8 @@ TEST_F(IniTest, QuotesValuesThatWouldNotReadBackUnchanged) {
 }
 
 TEST_F(IniTest, ErasesSectionsAndKeys) {
-    std::string path = make(";c0\r\n[S]\r\n;c1\r\nk=1\r\n\r\n[T]\r\n;c2\r\nj=2\r\n[U]\r\nu=1\r\nv=2\r\n");
+    std::string path =
+        make(";c0\r\n[S]\r\n;c1\r\nk=1\r\n\r\n[T]\r\n;c2\r\nj=2\r\n[U]\r\nu=1\r\nv=2\r\n");
     IniFile f(path);
     f.eraseSection("s");
     f.eraseSection("T");

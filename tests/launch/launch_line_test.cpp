@@ -28,20 +28,29 @@ TEST(LaunchLine, PiecesInTheirOrder) {
         const char* expected;
     };
     const std::vector<std::pair<const char*, bool>> allOff = {
-        {"3dfx", false}, {"no_joy", false}, {"ram", false}, {"console", false},
-        {"no_logo", false}, {"vid", false}};
+        {"3dfx", false},    {"no_joy", false},  {"ram", false},
+        {"console", false}, {"no_logo", false}, {"vid", false}};
     const Case cases[] = {
         {allOff, {}, "hl.exe -win "},
-        {{{"xxxl", true}}, {}, "hl.exe -3dfxgamma -nojoy -full -console -nointro -zone 1024 -heapsize 32000"},
-        {{{"ram", false}, {"g_type", true}}, {{"ram_", "99"}},
+        {{{"xxxl", true}},
+         {},
+         "hl.exe -3dfxgamma -nojoy -full -console -nointro -zone 1024 -heapsize 32000"},
+        {{{"ram", false}, {"g_type", true}},
+         {{"ram_", "99"}},
          "hl.exe -game \"\" -3dfxgamma -nojoy -full -console -nointro "},
-        {{{"driver", true}, {"g_type", true}, {"no_ipx", true}, {"soft", true}, {"dir_sound", true},
-          {"safemode", true}, {"develop", true}},
+        {{{"driver", true},
+          {"g_type", true},
+          {"no_ipx", true},
+          {"soft", true},
+          {"dir_sound", true},
+          {"safemode", true},
+          {"develop", true}},
          {{"driver_", "3dfx"}, {"g_type_", "cstrike"}},
          "hl.exe -gldrv \"3dfx\" -game \"cstrike\" -3dfxgamma -noipx -nojoy -full -soft -console "
          "-nointro -wavonly -safe -dev -heapsize 32000"},
         // An unchecked box's text is not in the line, so it is not refused either.
-        {{{"xxxl", false}}, {{"xxxl_", "1 & rm"}},
+        {{{"xxxl", false}},
+         {{"xxxl_", "1 & rm"}},
          "hl.exe -3dfxgamma -nojoy -full -console -nointro -heapsize 32000"},
     };
     for (const auto& c : cases) {

@@ -56,8 +56,10 @@ TEST(Options, FreshStartHoldsTheStartValues) {
     EXPECT_EQ(o.keyText("quit"), "F9");
     EXPECT_TRUE(o.script().empty());
     // Enabled states: the value boxes follow their check boxes, mouse look disables two.
-    const std::pair<const char*, bool> enabled[] = {{"ram_", true},    {"xxxl_", false},
-                                                    {"g_type_", false}, {"driver_", false},
+    const std::pair<const char*, bool> enabled[] = {{"ram_", true},
+                                                    {"xxxl_", false},
+                                                    {"g_type_", false},
+                                                    {"driver_", false},
                                                     {"m_acenter", false}};
     for (const auto& [id, on] : enabled)
         EXPECT_EQ(o.isEnabled(findOption(id)), on) << id;
@@ -99,8 +101,9 @@ TEST(Options, KeySetsRewriteTheirSixteenBoxesOnly) {
     o.subscribe([&](const Change& c) { changes.push_back(c); });
     o.setOn("FORCSBINDS", true);
     const char* cs[] = {"6", "7", "8", "9", "0", "n", "m", "b", "o", ";", "i", "h", "j", "k", "l"};
-    const char* ids[] = {"slot6", "slot7", "slot8", "slot9", "slot0",  "ammo1", "ammo2", "buygun",
-                         "buyequip", "briefing", "nvision", "radio1", "radio2", "radio3", "selteam"};
+    const char* ids[] = {"slot6",   "slot7",  "slot8",  "slot9",    "slot0",
+                         "ammo1",   "ammo2",  "buygun", "buyequip", "briefing",
+                         "nvision", "radio1", "radio2", "radio3",   "selteam"};
     for (int n = 0; n < 15; ++n) {
         EXPECT_EQ(o.keyText(ids[n]), cs[n]);
         EXPECT_TRUE(o.isKeyEnabled(findKey(ids[n])));

@@ -82,16 +82,14 @@ TEST_F(PrefsTest, WritesTheSectionsInOrder) {
     std::string path = dir.file("s.vtr");
     ASSERT_TRUE(prefs::savePreferences(o, path).ok());
     ini::IniFile f(path);
-    EXPECT_EQ(f.sections(), (std::vector<std::string>{"OptiBool", "NetBool", "NetString",
-                                                      "OptiString", "Keys", "Mouse", "Script",
-                                                      "cmd_line", "owner"}));
+    EXPECT_EQ(f.sections(),
+              (std::vector<std::string>{"OptiBool", "NetBool", "NetString", "OptiString", "Keys",
+                                        "Mouse", "Script", "cmd_line", "owner"}));
     std::string bytes = test::TempDir::read(path);
     EXPECT_EQ(bytes.find("[OptiBool]\r\ncdmus=1\r\nsound=1\r\n"), 0u);
     EXPECT_NE(bytes.find("[Keys]\r\nforward=w\r\n"), std::string::npos);
-    EXPECT_NE(bytes.find("m_acenter=0\r\nm_strafe=0.800\r\nm_inwind=1\r\n"),
-              std::string::npos);
-    EXPECT_NE(bytes.find("m_forward=1\r\nlookstrafe=0\r\nm_zoom=1.200\r\n"),
-              std::string::npos);
+    EXPECT_NE(bytes.find("m_acenter=0\r\nm_strafe=0.800\r\nm_inwind=1\r\n"), std::string::npos);
+    EXPECT_NE(bytes.find("m_forward=1\r\nlookstrafe=0\r\nm_zoom=1.200\r\n"), std::string::npos);
     EXPECT_NE(bytes.find("[Script]\r\nStrNum=0\r\n[cmd_line]\r\n3dfx=1\r\n"), std::string::npos);
     EXPECT_NE(bytes.find("ram=1\r\nram_=32000\r\nxxxl=0\r\nxxxl_=1024\r\n"), std::string::npos);
     EXPECT_NE(bytes.find("vid=1\r\n[owner]\r\nName=Ardeen\r\n"), std::string::npos);
@@ -101,7 +99,7 @@ TEST_F(PrefsTest, WritesTheSectionsInOrder) {
 
 TEST_F(PrefsTest, PairsStoreTheirStartRadio) {
     const std::tuple<const char*, const char*, bool> cases[] = {
-        {"cdmus", "1", false}, {"cdmus", "0", true},  {"mus", "1", true},    {"mus", "0", false},
+        {"cdmus", "1", false}, {"cdmus", "0", true},  {"mus", "1", true},     {"mus", "0", false},
         {"mmx", "1", true},    {"cdmus", "2", false}, {"cdmus", "-1", false}, {"mus", "0x0", false},
     };
     for (const auto& [key, value, on] : cases) {
@@ -147,7 +145,8 @@ TEST_F(PrefsTest, ReadingRulesAndDefaults) {
     EXPECT_FALSE(loaded("[Mouse]\r\nm_strafe=0.800").isOn(strafe));
     EXPECT_TRUE(loaded("[Mouse]\r\nm_strafe=1").isOn(strafe));
     EXPECT_TRUE(loaded("[Mouse]\r\nm_strafe=0.800\r\nlookstrafe=1").isOn(strafe));
-    EXPECT_EQ(loaded("[Mouse]\r\nm_strafe=0.800\r\nlookstrafe=1").text(findOption("m_strafe", Kind::Text)),
+    EXPECT_EQ(loaded("[Mouse]\r\nm_strafe=0.800\r\nlookstrafe=1")
+                  .text(findOption("m_strafe", Kind::Text)),
               "0.800");
 
     Options mouse = loaded("[Mouse]\r\nm_look=0\r\n");

@@ -29,14 +29,16 @@ TEST_F(Libraries, CommandsReadingRules) {
     EXPECT_EQ(lib.entries, (std::vector<Command>{{"a", "x"}, {"b", ""}, {"c", "z"}}));
 
     // No NumOfCom (or a missing file): one empty entry. A negative one: none.
-    EXPECT_EQ(scripts::readCommandsLibrary(dir.write("b.hlc", "[Descriptions]\r\nDesc0=a\r\n")).entries,
-              (std::vector<Command>{{"a", ""}}));
+    EXPECT_EQ(
+        scripts::readCommandsLibrary(dir.write("b.hlc", "[Descriptions]\r\nDesc0=a\r\n")).entries,
+        (std::vector<Command>{{"a", ""}}));
     EXPECT_EQ(scripts::readCommandsLibrary(dir.file("none.hlc")).entries.size(), 1u);
     EXPECT_TRUE(scripts::readCommandsLibrary(dir.write("c.hlc", "[Version]\r\nNumOfCom=-1\r\n"))
                     .entries.empty());
-    EXPECT_EQ(scripts::readCommandsLibrary(dir.write("d.hlc", "[Version]\r\nNumOfCom=2147483647\r\n"))
-                  .entries.size(),
-              static_cast<std::size_t>(kMaxCountFromFile));
+    EXPECT_EQ(
+        scripts::readCommandsLibrary(dir.write("d.hlc", "[Version]\r\nNumOfCom=2147483647\r\n"))
+            .entries.size(),
+        static_cast<std::size_t>(kMaxCountFromFile));
 }
 
 TEST_F(Libraries, CommandsWriting) {
@@ -46,9 +48,10 @@ TEST_F(Libraries, CommandsWriting) {
     std::string path = dir.file("w.hlc");
     ASSERT_TRUE(scripts::writeCommandsLibrary(path, lib).ok());
     std::string bytes = test::TempDir::read(path);
-    EXPECT_EQ(bytes.find("[Version]\r\nFileVersion=1.1\r\nFileDate=now\r\nAuthor=me\r\nNumOfCom=10\r\n"
-                         "[Descriptions]\r\nDesc0=d0\r\n"),
-              0u);
+    EXPECT_EQ(
+        bytes.find("[Version]\r\nFileVersion=1.1\r\nFileDate=now\r\nAuthor=me\r\nNumOfCom=10\r\n"
+                   "[Descriptions]\r\nDesc0=d0\r\n"),
+        0u);
     EXPECT_NE(bytes.find("Desc10=d10\r\n[Commands]\r\nCommand0=c0\r\n"), std::string::npos);
     EXPECT_EQ(scripts::readCommandsLibrary(path).entries, lib.entries);
 
@@ -71,8 +74,9 @@ TEST_F(Libraries, ScriptsReadingRules) {
         "s.vtrc", "[Gap]\r\nAuthor=me\r\nDesc=d\r\nStrNum=3\r\nal_1=a\r\nal_3=c\r\n"
                   "[NoCount]\r\nal_1=only\r\nal_2=never\r\n[Zero]\r\nStrNum=0\r\nal_1=x\r\n"
                   "[Negative]\r\nStrNum=-4\r\n[Word]\r\nStrNum=many\r\n[EmptyDesc]\r\nDesc=\r\n");
-    EXPECT_EQ(scripts::readTitles(path),
-              (std::vector<std::string>{"Gap", "NoCount", "Zero", "Negative", "Word", "EmptyDesc"}));
+    EXPECT_EQ(
+        scripts::readTitles(path),
+        (std::vector<std::string>{"Gap", "NoCount", "Zero", "Negative", "Word", "EmptyDesc"}));
     auto gap = scripts::readScript(path, "gap");
     EXPECT_EQ(gap.author, "me");
     EXPECT_EQ(gap.description, "d");

@@ -16,8 +16,8 @@ namespace vetrano::test {
 
 class FakeDialogs : public app::Dialogs {
 public:
-    std::deque<bool> answers;      // for askYesNo; No when empty
-    std::deque<QString> files;     // for the file dialogs; cancel when empty or empty string
+    std::deque<bool> answers;  // for askYesNo; No when empty
+    std::deque<QString> files; // for the file dialogs; cancel when empty or empty string
     std::vector<QString> questions, errors, notes;
     std::vector<app::FileRequest> requests;
 

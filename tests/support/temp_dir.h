@@ -11,7 +11,8 @@ namespace vetrano::test {
 class TempDir {
 public:
     TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vetrano-test-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "vetrano-test-XXXXXX").string();
         m_path = ::mkdtemp(pattern.data());
     }
     ~TempDir() {
