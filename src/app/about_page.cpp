@@ -58,16 +58,6 @@ private:
 
 } // namespace
 
-QString fromUtf8(const char* text) {
-    return QString::fromUtf8(text);
-}
-void setNavy(QWidget* w) {
-    w->setStyleSheet(QStringLiteral("color: navy"));
-}
-void setMaroon(QWidget* w) {
-    w->setStyleSheet(QStringLiteral("color: maroon"));
-}
-
 QWidget* buildAboutPage(platform::Shell& shell) {
     auto* page = new QWidget;
     auto* layout = new QHBoxLayout(page);

@@ -10,9 +10,7 @@
 #include <QFont>
 
 // The pictures are built into the program's static library.
-static void loadResources() {
-    Q_INIT_RESOURCE(resources);
-}
+static void loadResources() { Q_INIT_RESOURCE(resources); }
 
 namespace vetrano::app {
 

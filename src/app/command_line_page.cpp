@@ -17,12 +17,6 @@ namespace vetrano::app {
 
 namespace {
 
-QPushButton* button(const char* name, const char* caption, QWidget* parent) {
-    auto* b = new QPushButton(QString::fromLatin1(caption), parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
-
 QGroupBox* configGroup(QWidget* page, OptionBinder& binder) {
     auto* group = new QGroupBox(QStringLiteral("Config"), page);
     auto* layout = new QVBoxLayout(group);

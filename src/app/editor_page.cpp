@@ -15,13 +15,6 @@ namespace vetrano::app {
 
 namespace {
 
-template <class T> T* named(T* widget, const char* name, const char* hint = nullptr) {
-    widget->setObjectName(QString::fromLatin1(name));
-    if (hint)
-        widget->setToolTip(fromUtf8(hint));
-    return widget;
-}
-
 QLabel* caption(const QString& text, QWidget* parent) {
     auto* l = new QLabel(text, parent);
     l->setWordWrap(true);

@@ -132,12 +132,8 @@ void TForm3::moveToStored(const QString& name) {
         openFolder(stored);
 }
 
-void TForm3::rbhClick() {
-    moveToStored(platform::kHalfLifePath);
-}
-void TForm3::rbmClick() {
-    moveToStored(platform::kModPath);
-}
+void TForm3::rbhClick() { moveToStored(platform::kHalfLifePath); }
+void TForm3::rbmClick() { moveToStored(platform::kModPath); }
 
 void TForm3::openFolder(const QString& path) {
     QString clean = QDir::cleanPath(QDir(path).absolutePath());

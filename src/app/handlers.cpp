@@ -44,9 +44,7 @@ void TForm1::Button3Click() {
     }
 }
 
-void TForm1::Button2Click() {
-    m_viewer->showModal();
-}
+void TForm1::Button2Click() { m_viewer->showModal(); }
 
 void TForm1::Button4Click() {
     m_viewer->append(config::footerBlock());
@@ -137,9 +135,7 @@ void TForm1::bt_addalClick() {
                                                   fromQ(control<QLineEdit>("e_addal")->text())));
 }
 
-void TForm1::N1Click() {
-    control<QPlainTextEdit>("m_aliases")->clear();
-}
+void TForm1::N1Click() { control<QPlainTextEdit>("m_aliases")->clear(); }
 
 void TForm1::N2Click() {
     QString selected = control<QPlainTextEdit>("m_aliases")->textCursor().selectedText();

@@ -47,9 +47,7 @@ QString newScratchPath() {
         .arg(++counter);
 }
 
-std::string path(const QString& p) {
-    return QFile::encodeName(p).toStdString();
-}
+std::string path(const QString& p) { return QFile::encodeName(p).toStdString(); }
 
 void fillList(QListWidget* list, const std::vector<std::string>& items) {
     for (const auto& item : items)
@@ -57,9 +55,7 @@ void fillList(QListWidget* list, const std::vector<std::string>& items) {
 }
 
 // Selects the same row in the other list of a linked pair.
-void follow(QListWidget* from, QListWidget* to) {
-    to->setCurrentRow(from->currentRow());
-}
+void follow(QListWidget* from, QListWidget* to) { to->setCurrentRow(from->currentRow()); }
 
 } // namespace
 
@@ -118,9 +114,7 @@ void Libraries::enable(std::initializer_list<const char*> names) {
         control<QWidget>(name)->setEnabled(true);
 }
 
-void Libraries::removeScratchFile() {
-    QFile::remove(m_scratch);
-}
+void Libraries::removeScratchFile() { QFile::remove(m_scratch); }
 
 // ---- the "Scripts / Aliases" page ----
 

@@ -177,8 +177,6 @@ void TForm1::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
 }
 
-void TForm1::FormClose() {
-    m_libraries->removeScratchFile();
-}
+void TForm1::FormClose() { m_libraries->removeScratchFile(); }
 
 } // namespace vetrano::app

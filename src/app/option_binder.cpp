@@ -13,12 +13,8 @@
 
 namespace vetrano::app {
 
-QString toQ(const std::string& s) {
-    return QString::fromStdString(s);
-}
-std::string fromQ(const QString& s) {
-    return s.toStdString();
-}
+QString toQ(const std::string& s) { return QString::fromStdString(s); }
+std::string fromQ(const QString& s) { return s.toStdString(); }
 
 namespace {
 void showInCombo(QComboBox* box, const QString& text) {
@@ -39,9 +35,7 @@ OptionBinder::OptionBinder(options::Options& model, QObject* parent)
     m_subscription = m_model.subscribe([this](const options::Change& c) { onChange(c); });
 }
 
-OptionBinder::~OptionBinder() {
-    m_model.unsubscribe(m_subscription);
-}
+OptionBinder::~OptionBinder() { m_model.unsubscribe(m_subscription); }
 
 void OptionBinder::onChange(const options::Change& change) {
     switch (change.what) {

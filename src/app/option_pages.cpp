@@ -25,9 +25,7 @@ using options::OptionSpec;
 
 namespace {
 
-QString q(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<int>(s.size()));
-}
+QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
 
 int indexOf(const OptionSpec& spec) {
     return static_cast<int>(&spec - options::optionSpecs().data());

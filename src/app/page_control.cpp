@@ -83,14 +83,8 @@ void PageControl::showPage(const QString& name) {
     }
 }
 
-int PageControl::currentIndex() const {
-    return m_stack->currentIndex();
-}
-int PageControl::count() const {
-    return m_stack->count();
-}
-QWidget* PageControl::page(int index) const {
-    return m_stack->widget(index);
-}
+int PageControl::currentIndex() const { return m_stack->currentIndex(); }
+int PageControl::count() const { return m_stack->count(); }
+QWidget* PageControl::page(int index) const { return m_stack->widget(index); }
 
 } // namespace vetrano::app

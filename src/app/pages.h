@@ -1,9 +1,12 @@
 // The window's pages that are not made from the option catalogue alone.
 #pragma once
 
-#include <QString>
+#include <type_traits>
 
-class QWidget;
+#include <QString>
+#include <QWidget>
+
+class QPushButton;
 
 namespace vetrano::platform {
 class Shell;
@@ -22,5 +25,16 @@ QWidget* buildCommandLinePage(OptionBinder& binder);
 QString fromUtf8(const char* text);
 void setNavy(QWidget* widget);
 void setMaroon(QWidget* widget);
+QPushButton* button(const char* name, const char* caption, QWidget* parent);
+
+// Gives a control its name, and its hint when it has one.
+template <class T> T* named(T* object, const char* name, const char* hint = nullptr) {
+    object->setObjectName(QString::fromLatin1(name));
+    if constexpr (std::is_base_of_v<QWidget, T>) {
+        if (hint)
+            object->setToolTip(fromUtf8(hint));
+    }
+    return object;
+}
 
 } // namespace vetrano::app

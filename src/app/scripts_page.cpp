@@ -21,15 +21,6 @@ namespace vetrano::app {
 
 namespace {
 
-template <class T> T* named(T* widget, const char* name) {
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
-QPushButton* button(const char* name, const char* caption, QWidget* parent) {
-    return named(new QPushButton(fromUtf8(caption), parent), name);
-}
-
 QLabel* navyLabel(const char* name, QWidget* parent) {
     auto* l = named(new QLabel(parent), name);
     setNavy(l);

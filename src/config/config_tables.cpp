@@ -181,18 +181,10 @@ constexpr std::array<SettingRow, 34> kMultiplayer = {{
 
 } // namespace
 
-std::span<const SettingRow> optimizationRows() {
-    return kOptimization;
-}
-std::span<const BindRow> bindRows() {
-    return kBinds;
-}
-std::span<const SettingRow> mouseRows() {
-    return kMouse;
-}
-std::span<const SettingRow> multiplayerRows() {
-    return kMultiplayer;
-}
+std::span<const SettingRow> optimizationRows() { return kOptimization; }
+std::span<const BindRow> bindRows() { return kBinds; }
+std::span<const SettingRow> mouseRows() { return kMouse; }
+std::span<const SettingRow> multiplayerRows() { return kMultiplayer; }
 
 std::string_view textureMode(std::string_view method) {
     if (method == "biLOW")

@@ -8,9 +8,7 @@ namespace vetrano::ini {
 
 namespace {
 
-bool isBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\v';
-}
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\v'; }
 
 std::string_view trim(std::string_view s) {
     while (!s.empty() && isBlank(s.front()))

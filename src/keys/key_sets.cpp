@@ -26,8 +26,6 @@ constexpr std::array<KeySetRow, 16> kRows = {{
 }};
 } // namespace
 
-std::span<const KeySetRow> keySetRows() {
-    return kRows;
-}
+std::span<const KeySetRow> keySetRows() { return kRows; }
 
 } // namespace vetrano::keys

@@ -71,8 +71,6 @@ std::variant<LaunchLine, Refusal> buildLaunchLine(const options::Options& option
     return LaunchLine{line};
 }
 
-std::string batchFileBytes(const std::string& line) {
-    return line + "\r\n";
-}
+std::string batchFileBytes(const std::string& line) { return line + "\r\n"; }
 
 } // namespace vetrano::launch

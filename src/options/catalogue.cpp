@@ -337,15 +337,9 @@ constexpr std::array<RenderMethod, 4> kRenderMethods = {{
 
 } // namespace
 
-std::span<const OptionSpec> optionSpecs() {
-    return table();
-}
-std::span<const KeySpec> keySpecs() {
-    return kKeys;
-}
-std::span<const RenderMethod> renderMethods() {
-    return kRenderMethods;
-}
+std::span<const OptionSpec> optionSpecs() { return table(); }
+std::span<const KeySpec> keySpecs() { return kKeys; }
+std::span<const RenderMethod> renderMethods() { return kRenderMethods; }
 
 std::string displayName(const OptionSpec& spec) {
     std::string name(spec.group);

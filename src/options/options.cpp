@@ -111,9 +111,7 @@ int Options::subscribe(Observer observer) {
     return m_nextHandle++;
 }
 
-void Options::unsubscribe(int handle) {
-    m_observers.erase(handle);
-}
+void Options::unsubscribe(int handle) { m_observers.erase(handle); }
 
 void Options::notify(Change change) {
     for (const auto& [handle, observer] : m_observers)

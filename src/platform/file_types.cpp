@@ -38,9 +38,7 @@ QByteArray resource(const QString& name) {
 }
 } // namespace
 
-QByteArray FileTypeRegistry::mimePackage() {
-    return resource(QStringLiteral("vetrano-mime.xml"));
-}
+QByteArray FileTypeRegistry::mimePackage() { return resource(QStringLiteral("vetrano-mime.xml")); }
 
 namespace {
 

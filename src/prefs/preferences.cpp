@@ -39,13 +39,9 @@ int optionOf(const Entry& e) {
     }
 }
 
-bool startsOn(int i) {
-    return options::optionSpecs()[i].start == "1";
-}
+bool startsOn(int i) { return options::optionSpecs()[i].start == "1"; }
 
-std::string_view startText(int i) {
-    return options::optionSpecs()[i].start;
-}
+std::string_view startText(int i) { return options::optionSpecs()[i].start; }
 
 } // namespace
 

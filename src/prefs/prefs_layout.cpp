@@ -187,8 +187,6 @@ const std::array<Entry, 175> kLayout = {{
 }};
 } // namespace
 
-std::span<const Entry> layout() {
-    return kLayout;
-}
+std::span<const Entry> layout() { return kLayout; }
 
 } // namespace vetrano::prefs

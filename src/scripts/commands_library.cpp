@@ -9,9 +9,7 @@
 namespace vetrano::scripts {
 
 namespace {
-std::string key(const char* word, std::size_t index) {
-    return word + std::to_string(index);
-}
+std::string key(const char* word, std::size_t index) { return word + std::to_string(index); }
 } // namespace
 
 CommandsLibrary readCommandsLibrary(const std::string& path) {

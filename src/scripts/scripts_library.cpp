@@ -9,12 +9,8 @@
 namespace vetrano::scripts {
 
 namespace {
-std::string lineKey(int n) {
-    return "al_" + std::to_string(n);
-}
-bool isBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\v';
-}
+std::string lineKey(int n) { return "al_" + std::to_string(n); }
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\v'; }
 } // namespace
 
 std::vector<std::string> readTitles(const std::string& path) {

@@ -22,9 +22,7 @@ namespace {
 
 using WindowStart = test::WindowTest;
 
-QString q(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<int>(s.size()));
-}
+QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
 
 TEST_F(WindowStart, ShowsTheStartValuesOnEveryPage) {
     start();
