@@ -23,10 +23,10 @@ QGroupBox* configGroup(QWidget* page, OptionBinder& binder) {
     layout->setContentsMargins(6, 2, 6, 4);
     layout->setSpacing(3);
     layout->addWidget(new QLabel(QStringLiteral("Author:"), group));
-    const auto& spec = options::optionSpecs()[options::findOption("Name")];
+    const auto& entry = options::optionSpecs()[options::findOption("Name")];
     auto* author = new QLineEdit(group);
     author->setObjectName(QStringLiteral("Edit1"));
-    limitTyping(author, spec.limit);
+    limitTyping(author, entry.limit);
     binder.bindText(options::findOption("Name"), author);
     layout->addWidget(author);
     layout->addWidget(button("Button3", "Make config", group));

@@ -27,8 +27,8 @@ namespace {
 
 QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
 
-int indexOf(const OptionSpec& spec) {
-    return static_cast<int>(&spec - options::optionSpecs().data());
+int indexOf(const OptionSpec& entry) {
+    return static_cast<int>(&entry - options::optionSpecs().data());
 }
 
 QRadioButton* radio(std::string_view name, std::string_view caption, QWidget* parent) {
@@ -86,35 +86,35 @@ const GroupExtra* extraOf(std::string_view group) {
     return nullptr;
 }
 
-QLineEdit* lineEdit(const OptionSpec& spec, QWidget* parent) {
+QLineEdit* lineEdit(const OptionSpec& entry, QWidget* parent) {
     auto* box = new QLineEdit(parent);
-    box->setObjectName(q(spec.control));
-    limitTyping(box, spec.limit);
-    if (!spec.hint.empty())
-        box->setToolTip(q(spec.hint));
-    if (spec.id == "specpass" || spec.id == "servpass")
+    box->setObjectName(q(entry.control));
+    limitTyping(box, entry.limit);
+    if (!entry.hint.empty())
+        box->setToolTip(q(entry.hint));
+    if (entry.id == "specpass" || entry.id == "servpass")
         maskPassword(box);
     return box;
 }
 
-QComboBox* comboBox(const OptionSpec& spec, QWidget* parent) {
+QComboBox* comboBox(const OptionSpec& entry, QWidget* parent) {
     auto* box = new QComboBox(parent);
-    box->setObjectName(q(spec.control));
+    box->setObjectName(q(entry.control));
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
-    if (!spec.items.empty())
-        box->addItems(q(spec.items).split(QLatin1Char('|')));
+    if (!entry.items.empty())
+        box->addItems(q(entry.items).split(QLatin1Char('|')));
     return box;
 }
 
 // Adds the controls of one option to a group box's layout.
-void addControls(const OptionSpec& spec, QWidget* group, QGridLayout* grid, int& row,
+void addControls(const OptionSpec& entry, QWidget* group, QGridLayout* grid, int& row,
                  OptionBinder& binder) {
-    int i = indexOf(spec);
-    switch (spec.kind) {
+    int i = indexOf(entry);
+    switch (entry.kind) {
     case Kind::TwoState: {
-        auto* on = radio(spec.control, spec.caption, group);
-        auto* off = radio(spec.offControl, spec.offCaption, group);
+        auto* on = radio(entry.control, entry.caption, group);
+        auto* off = radio(entry.offControl, entry.offCaption, group);
         // The two buttons of a pair form one group of their own.
         auto* pair = new QButtonGroup(group);
         pair->addButton(on);
@@ -125,30 +125,30 @@ void addControls(const OptionSpec& spec, QWidget* group, QGridLayout* grid, int&
         break;
     }
     case Kind::Flag: {
-        auto* box = new QCheckBox(q(spec.caption), group);
-        box->setObjectName(q(spec.control));
+        auto* box = new QCheckBox(q(entry.caption), group);
+        box->setObjectName(q(entry.control));
         grid->addWidget(box, row++, 0, 1, 2);
         binder.bindFlag(i, box);
         break;
     }
     case Kind::Text: {
-        auto* box = lineEdit(spec, group);
-        const GroupExtra* extra = extraOf(spec.group);
-        if (spec.caption.empty()) {
+        auto* box = lineEdit(entry, group);
+        const GroupExtra* extra = extraOf(entry.group);
+        if (entry.caption.empty()) {
             grid->addWidget(box, row++, 0, 1, 2);
         } else if (extra && extra->labelsAbove) {
-            grid->addWidget(label(spec.caption, group), row++, 0, 1, 2);
+            grid->addWidget(label(entry.caption, group), row++, 0, 1, 2);
             grid->addWidget(box, row++, 0, 1, 2);
         } else {
-            grid->addWidget(label(spec.caption, group), row, 0);
+            grid->addWidget(label(entry.caption, group), row, 0);
             grid->addWidget(box, row++, 1);
         }
         binder.bindText(i, box);
         break;
     }
     case Kind::Choice: {
-        auto* box = comboBox(spec, group);
-        if (spec.id == "model") {
+        auto* box = comboBox(entry, group);
+        if (entry.id == "model") {
             // The player model's preview button stands beside its box.
             auto* show = new QPushButton(QStringLiteral("(-0-)"), group);
             show->setObjectName(QStringLiteral("bt_showmodel"));
@@ -170,7 +170,7 @@ void addControls(const OptionSpec& spec, QWidget* group, QGridLayout* grid, int&
         auto* methods = new QGridLayout(panel);
         methods->setContentsMargins(4, 2, 4, 2);
         methods->setSpacing(1);
-        methods->addWidget(label(spec.caption, panel), 0, 0, 1, 2);
+        methods->addWidget(label(entry.caption, panel), 0, 0, 1, 2);
         auto* buttons = new QButtonGroup(panel);
         std::vector<QRadioButton*> radios;
         int r = 1, c = 0;
@@ -194,12 +194,12 @@ void addControls(const OptionSpec& spec, QWidget* group, QGridLayout* grid, int&
     }
     case Kind::Level: {
         auto* slider = new QSlider(Qt::Horizontal, group);
-        slider->setObjectName(q(spec.control));
+        slider->setObjectName(q(entry.control));
         slider->setRange(1, 9);
         slider->setTickPosition(QSlider::TicksAbove);
         slider->setTickInterval(1);
         slider->setPageStep(1);
-        grid->addWidget(label(spec.caption, group), row++, 0, 1, 2);
+        grid->addWidget(label(entry.caption, group), row++, 0, 1, 2);
         grid->addWidget(slider, row++, 0, 1, 2);
         binder.bindLevel(i, slider);
         break;
@@ -223,9 +223,9 @@ QGroupBox* buildGroup(options::Page page, std::string_view caption, OptionBinder
     int row = 0;
     if (const GroupExtra* extra = extraOf(caption); extra && !extra->heading.empty())
         grid->addWidget(label(extra->heading, group), row++, 0, 1, 2);
-    for (const auto& spec : options::optionSpecs()) {
-        if (spec.page == page && spec.group == caption)
-            addControls(spec, group, grid, row, binder);
+    for (const auto& entry : options::optionSpecs()) {
+        if (entry.page == page && entry.group == caption)
+            addControls(entry, group, grid, row, binder);
     }
     return group;
 }
@@ -243,13 +243,13 @@ QWidget* buildColumnsPage(options::Page page, int columns, OptionBinder& binder)
         cols.push_back(col);
     }
     std::string_view last;
-    for (const auto& spec : options::optionSpecs()) {
-        if (spec.page != page || spec.group == last)
+    for (const auto& entry : options::optionSpecs()) {
+        if (entry.page != page || entry.group == last)
             continue;
-        last = spec.group;
-        auto* group = buildGroup(page, spec.group, binder);
+        last = entry.group;
+        auto* group = buildGroup(page, entry.group, binder);
         group->setParent(widget);
-        cols[spec.column]->addWidget(group);
+        cols[entry.column]->addWidget(group);
     }
     for (auto* col : cols)
         col->addStretch(1);
@@ -284,16 +284,16 @@ QWidget* buildKeyboardPage(OptionBinder& binder) {
         }
         col->addStretch(1);
     }
-    const auto specs = options::keySpecs();
-    for (std::size_t k = 0; k < specs.size(); ++k) {
-        const auto& spec = specs[k];
+    const auto entries = options::keySpecs();
+    for (std::size_t k = 0; k < entries.size(); ++k) {
+        const auto& entry = entries[k];
         auto* box = new QComboBox(widget);
-        box->setObjectName(q(spec.control));
+        box->setObjectName(q(entry.control));
         box->setMinimumWidth(80);
         box->setEditable(true);
         box->setInsertPolicy(QComboBox::NoInsert);
-        int c = spec.column;
-        cols[c]->addWidget(label(spec.caption, widget), rows[c], 0);
+        int c = entry.column;
+        cols[c]->addWidget(label(entry.caption, widget), rows[c], 0);
         cols[c]->addWidget(box, rows[c]++, 1);
         binder.bindKey(static_cast<int>(k), box);
     }
@@ -305,15 +305,15 @@ QWidget* buildKeyboardPage(OptionBinder& binder) {
     grid->setHorizontalSpacing(10);
     grid->setVerticalSpacing(1);
     std::vector<int> mouseRows(5, 0);
-    for (const auto& spec : options::optionSpecs()) {
-        if (spec.page != options::Page::Keyboard || spec.group != "Mouse options")
+    for (const auto& entry : options::optionSpecs()) {
+        if (entry.page != options::Page::Keyboard || entry.group != "Mouse options")
             continue;
-        int c = spec.column;
+        int c = entry.column;
         auto* cell = new QGridLayout;
         cell->setContentsMargins(0, 0, 0, 0);
         cell->setVerticalSpacing(0);
         int r = 0;
-        addControls(spec, mouse, cell, r, binder);
+        addControls(entry, mouse, cell, r, binder);
         grid->addLayout(cell, mouseRows[c]++, c);
     }
     grid->setColumnStretch(4, 1);
@@ -329,30 +329,30 @@ QGroupBox* buildCommandLineParams(OptionBinder& binder) {
     grid->setVerticalSpacing(2);
     int row = 0, lastColumn = -1;
     QHBoxLayout* place = nullptr;
-    for (const auto& spec : options::optionSpecs()) {
-        if (spec.page != options::Page::CommandLine || spec.group == "Config")
+    for (const auto& entry : options::optionSpecs()) {
+        if (entry.page != options::Page::CommandLine || entry.group == "Config")
             continue;
-        int i = indexOf(spec);
-        if (spec.rule == options::Rule::FollowsFlag && place) {
-            auto* box = lineEdit(spec, group);
+        int i = indexOf(entry);
+        if (entry.rule == options::Rule::FollowsFlag && place) {
+            auto* box = lineEdit(entry, group);
             box->setFixedWidth(60);
             place->addWidget(box);
             binder.bindText(i, box);
             continue;
         }
-        if (spec.column <= lastColumn)
+        if (entry.column <= lastColumn)
             ++row;
-        lastColumn = spec.column;
+        lastColumn = entry.column;
         place = new QHBoxLayout;
         place->setSpacing(4);
-        grid->addLayout(place, row, spec.column);
-        if (spec.kind == Kind::TwoState) {
-            auto* video = buildGroup(options::Page::CommandLine, spec.group, binder);
+        grid->addLayout(place, row, entry.column);
+        if (entry.kind == Kind::TwoState) {
+            auto* video = buildGroup(options::Page::CommandLine, entry.group, binder);
             video->setParent(group);
             place->addWidget(video);
         } else {
-            auto* box = new QCheckBox(q(spec.caption), group);
-            box->setObjectName(q(spec.control));
+            auto* box = new QCheckBox(q(entry.caption), group);
+            box->setObjectName(q(entry.control));
             place->addWidget(box);
             binder.bindFlag(i, box);
         }

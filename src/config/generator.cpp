@@ -56,8 +56,8 @@ public:
 
     void row(const SettingRow& row) {
         int i = resolve(row);
-        const auto& spec = options::optionSpecs()[i];
-        std::string who = options::displayName(spec);
+        const auto& entry = options::optionSpecs()[i];
+        std::string who = options::displayName(entry);
         switch (row.kind) {
         case RowKind::State:
             add(settingLine(row.variable, m_options.isOn(i) ? row.onValue : row.offValue), who);

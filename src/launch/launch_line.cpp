@@ -58,8 +58,8 @@ std::variant<LaunchLine, Refusal> buildLaunchLine(const options::Options& option
             continue;
         const std::string& value = options.text(piece.valueBox);
         if (auto bad = value.find_first_of(kBatchSyntax); bad != std::string::npos) {
-            const auto& spec = options::optionSpecs()[options::findOption(piece.flag)];
-            return Refusal{"The value of \"" + std::string(spec.caption) + "\" holds " +
+            const auto& entry = options::optionSpecs()[options::findOption(piece.flag)];
+            return Refusal{"The value of \"" + std::string(entry.caption) + "\" holds " +
                            describe(value[bad]) +
                            ", which the launch file would take as a command; remove it"};
         }

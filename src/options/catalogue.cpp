@@ -76,7 +76,7 @@ OptionSpec choice(std::string_view id, std::string_view group, std::string_view 
 constexpr std::string_view O = "On", F = "Off";
 
 const std::vector<OptionSpec>& table() {
-    static const std::vector<OptionSpec> specs = [] {
+    static const std::vector<OptionSpec> entries = [] {
         const auto opt = P::Optimization, srv = P::Server, key = P::Keyboard, cmd = P::CommandLine;
         std::vector<OptionSpec> t = {
             // "Optimization"
@@ -264,7 +264,7 @@ const std::vector<OptionSpec>& table() {
         }
         return t;
     }();
-    return specs;
+    return entries;
 }
 
 constexpr std::array<KeySpec, 58> kKeys = {{
@@ -341,10 +341,10 @@ std::span<const OptionSpec> optionSpecs() { return table(); }
 std::span<const KeySpec> keySpecs() { return kKeys; }
 std::span<const RenderMethod> renderMethods() { return kRenderMethods; }
 
-std::string displayName(const OptionSpec& spec) {
-    std::string name(spec.group);
-    if (spec.kind == Kind::Text && !spec.caption.empty()) {
-        std::string_view label = spec.caption;
+std::string displayName(const OptionSpec& entry) {
+    std::string name(entry.group);
+    if (entry.kind == Kind::Text && !entry.caption.empty()) {
+        std::string_view label = entry.caption;
         if (label.ends_with(':'))
             label.remove_suffix(1);
         name += " - ";

@@ -70,7 +70,7 @@ std::span<const RenderMethod> renderMethods();
 inline constexpr std::string_view kNoPassword = "*";
 
 // How messages name an option: its group caption, and the label of its box where it has one.
-std::string displayName(const OptionSpec& spec);
+std::string displayName(const OptionSpec& entry);
 
 // Index of an option by identifier; `kind` tells the two `m_strafe` options apart. -1: none.
 int findOption(std::string_view id);

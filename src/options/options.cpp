@@ -9,24 +9,24 @@
 namespace vetrano::options {
 
 Options::Options() {
-    for (const auto& spec : optionSpecs()) {
+    for (const auto& entry : optionSpecs()) {
         Value v;
-        v.enabled = spec.startEnabled;
-        switch (spec.kind) {
+        v.enabled = entry.startEnabled;
+        switch (entry.kind) {
         case Kind::TwoState:
         case Kind::Flag:
-            v.on = spec.start == "1";
+            v.on = entry.start == "1";
             break;
         case Kind::Level:
-            v.level = std::stoi(std::string(spec.start));
+            v.level = std::stoi(std::string(entry.start));
             break;
         default:
-            v.text = spec.start;
+            v.text = entry.start;
         }
         m_values.push_back(std::move(v));
     }
-    for (const auto& spec : keySpecs())
-        m_keys.push_back({std::string(spec.start), spec.startEnabled});
+    for (const auto& entry : keySpecs())
+        m_keys.push_back({std::string(entry.start), entry.startEnabled});
 }
 
 int Options::index(std::string_view id) {
@@ -40,16 +40,16 @@ void Options::setOn(int i, bool on) {
         return; // a radio that is already checked runs nothing
     m_values[i].on = on;
     notify({Change::What::Option, i});
-    const auto specs = optionSpecs();
-    for (std::size_t j = 0; j < specs.size(); ++j) {
-        if (specs[j].enabledBy != specs[i].id)
+    const auto entries = optionSpecs();
+    for (std::size_t j = 0; j < entries.size(); ++j) {
+        if (entries[j].enabledBy != entries[i].id)
             continue;
-        if (specs[j].rule == Rule::FollowsFlag)
+        if (entries[j].rule == Rule::FollowsFlag)
             setEnabled(static_cast<int>(j), on);
-        else if (specs[j].rule == Rule::FlipsWith)
+        else if (entries[j].rule == Rule::FlipsWith)
             setEnabled(static_cast<int>(j), !m_values[j].enabled);
     }
-    if (specs[i].id == "FORCSBINDS")
+    if (entries[i].id == "FORCSBINDS")
         applyKeySet(on);
 }
 

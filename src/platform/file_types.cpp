@@ -42,7 +42,7 @@ QByteArray FileTypeRegistry::mimePackage() { return resource(QStringLiteral("vet
 
 namespace {
 
-// A desktop entry's Exec key: the path quoted as the specification asks, the file its argument.
+// A desktop entry's Exec key: the path quoted as desktop entries require, the file its argument.
 QString execQuoted(const QString& program) {
     QString escaped = program;
     for (const char* c : {"\\", "\"", "`", "$"})

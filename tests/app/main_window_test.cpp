@@ -31,31 +31,32 @@ TEST_F(WindowStart, ShowsTheStartValuesOnEveryPage) {
     EXPECT_EQ(window->size(), QSize(832, 560));
     EXPECT_EQ(window->pages()->currentIndex(), 0);
     EXPECT_EQ(window->pages()->page(0)->objectName(), QStringLiteral("TabSheet6"));
-    for (const auto& spec : options::optionSpecs()) {
-        QByteArray name = QByteArray(spec.control.data(), static_cast<int>(spec.control.size()));
-        switch (spec.kind) {
+    for (const auto& entry : options::optionSpecs()) {
+        QByteArray name = QByteArray(entry.control.data(), static_cast<int>(entry.control.size()));
+        switch (entry.kind) {
         case Kind::TwoState: {
             auto* on = find<QRadioButton>(name.constData());
             auto* off = find<QRadioButton>(
-                QByteArray(spec.offControl.data(), static_cast<int>(spec.offControl.size())));
-            EXPECT_EQ(on->isChecked(), spec.start == "1") << name.constData();
+                QByteArray(entry.offControl.data(), static_cast<int>(entry.offControl.size())));
+            EXPECT_EQ(on->isChecked(), entry.start == "1") << name.constData();
             EXPECT_NE(on->isChecked(), off->isChecked()) << name.constData();
-            EXPECT_EQ(on->text(), q(spec.caption));
+            EXPECT_EQ(on->text(), q(entry.caption));
             break;
         }
         case Kind::Flag:
-            EXPECT_EQ(find<QCheckBox>(name.constData())->isChecked(), spec.start == "1")
+            EXPECT_EQ(find<QCheckBox>(name.constData())->isChecked(), entry.start == "1")
                 << name.constData();
-            EXPECT_EQ(find<QCheckBox>(name.constData())->isEnabled(), spec.startEnabled)
+            EXPECT_EQ(find<QCheckBox>(name.constData())->isEnabled(), entry.startEnabled)
                 << name.constData();
             break;
         case Kind::Text:
-            EXPECT_EQ(find<QLineEdit>(name.constData())->text(), q(spec.start)) << name.constData();
-            EXPECT_EQ(find<QLineEdit>(name.constData())->isEnabled(), spec.startEnabled)
+            EXPECT_EQ(find<QLineEdit>(name.constData())->text(), q(entry.start))
+                << name.constData();
+            EXPECT_EQ(find<QLineEdit>(name.constData())->isEnabled(), entry.startEnabled)
                 << name.constData();
             break;
         case Kind::Choice:
-            EXPECT_EQ(find<QComboBox>(name.constData())->currentText(), q(spec.start));
+            EXPECT_EQ(find<QComboBox>(name.constData())->currentText(), q(entry.start));
             break;
         case Kind::FourWay:
             EXPECT_TRUE(find<QRadioButton>("biLOW")->isChecked());

@@ -29,12 +29,12 @@ protected:
 // Every stored value of the model, for comparing two models.
 std::vector<std::string> snapshot(const Options& o) {
     std::vector<std::string> out;
-    const auto specs = options::optionSpecs();
-    for (std::size_t i = 0; i < specs.size(); ++i) {
+    const auto entries = options::optionSpecs();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
         int n = static_cast<int>(i);
-        if (specs[i].id == "soft")
+        if (entries[i].id == "soft")
             continue;
-        out.push_back(std::string(specs[i].control) + "=" + std::to_string(o.isOn(n)) + "/" +
+        out.push_back(std::string(entries[i].control) + "=" + std::to_string(o.isOn(n)) + "/" +
                       o.text(n) + "/" + std::to_string(o.level(n)) + "/" +
                       std::to_string(o.isEnabled(n)));
     }
