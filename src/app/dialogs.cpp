@@ -47,14 +47,17 @@ QFileDialog* makeDialog(QWidget* parent, const FileRequest& r, bool saving) {
     d->setOption(QFileDialog::DontConfirmOverwrite, !r.confirmOverwrite);
     if (!r.defaultSuffix.isEmpty())
         d->setDefaultSuffix(r.defaultSuffix);
+    // A remembered full path wins over the starting folder, as it does in every file dialog.
     QFileInfo offered(r.fileName);
-    if (!r.directory.isEmpty() && QFileInfo(r.directory).isDir())
-        d->setDirectory(r.directory);
-    else if (!r.fileName.isEmpty() && offered.isAbsolute())
+    if (offered.isAbsolute()) {
         d->setDirectory(offered.absolutePath());
-    if (!r.fileName.isEmpty())
-        d->selectFile(offered.isAbsolute() && !r.directory.isEmpty() ? offered.fileName()
-                                                                     : r.fileName);
+        d->selectFile(offered.fileName());
+    } else {
+        if (!r.directory.isEmpty() && QFileInfo(r.directory).isDir())
+            d->setDirectory(r.directory);
+        if (!r.fileName.isEmpty())
+            d->selectFile(r.fileName);
+    }
     return d;
 }
 
