@@ -236,3 +236,31 @@ TEST_F(PrefsTest, ReadOnlyFileIsRefusedAndKeptAsItWas) {
 }
 
 } // namespace
+
+namespace {
+
+// Whatever a shared file holds, reading it neither crashes nor hangs.
+TEST(PrefsGarbage, AnyBytesReadSafely) {
+    vetrano::test::TempDir dir;
+    std::uint32_t seed = 12345;
+    const std::string alphabet = std::string("[]=;\"' \t\r\n\0abcStrNum0x$-1", 26) + "\xC3\xA9\xFF\xD0";
+    for (int round = 0; round < 100; ++round) {
+        std::string bytes;
+        for (int i = 0; i < 400; ++i) {
+            seed = seed * 1664525u + 1013904223u;
+            bytes += alphabet[(seed >> 16) % alphabet.size()];
+        }
+        if (round % 2)
+            bytes = "[Script]\r\nStrNum=5000\r\n[Mouse]\r\n" + bytes;
+        std::string path = dir.write("g.vtr", bytes);
+        vetrano::options::Options o;
+        vetrano::prefs::loadPreferences(o, path);
+        vetrano::ini::IniFile f(path);
+        f.writeString("Z", "k", "v");
+        f.eraseSection("Script");
+        EXPECT_TRUE(f.commit().ok());
+        EXPECT_EQ(vetrano::ini::IniFile(path).readString("Z", "k", ""), "v");
+    }
+}
+
+} // namespace
