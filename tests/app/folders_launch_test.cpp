@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QRadioButton>
 #include <sys/stat.h>
 
@@ -87,6 +88,18 @@ TEST_F(Folders, ShowDirectoriesMovesTheListToTheStoredFolders) {
     clickPicker("Button2");
     click("Button5");
     EXPECT_EQ(labelText("Label2"), qs(dir.file("gone")));
+    // Resting on a path label shows the whole path, also when the label cuts it.
+    QString longPath = qs(dir.path()) + QStringLiteral("/") + QString(200, QLatin1Char('x'));
+    folders.values[platform::kModPath] = longPath;
+    clickPicker("Button2");
+    click("Button5");
+    auto* label4 = picker()->findChild<QLabel*>(QStringLiteral("Label4"));
+    EXPECT_NE(label4->text(), longPath);
+    QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), QPointF(3, 3), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(label4, &move);
+    EXPECT_EQ(label4->toolTip(), longPath);
+    folders.values[platform::kModPath] = qs(dir.file("mod"));
 
     // A value the store refuses is reported, and the picker stays open, expanded.
     folders.refuse = true;
