@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QSignalBlocker>
 #include <QStandardPaths>
 #include <QWidget>
 
@@ -97,8 +98,11 @@ Libraries::Libraries(QWidget* window, Services& services, options::Options& opti
         {"lb_editAcDesc", &Libraries::lb_editAcDescClick},
         {"lb_qsc", &Libraries::lb_qscClick},
     };
-    for (const auto& l : lists)
+    // A list reacts to a selection by mouse or keys, and to a click on the entry already chosen.
+    for (const auto& l : lists) {
+        connect(control<QListWidget>(l.name), &QListWidget::currentRowChanged, this, l.handler);
         connect(control<QListWidget>(l.name), &QListWidget::itemClicked, this, l.handler);
+    }
     for (const char* name : {"lb_scName", "lb_scCode"})
         control<QListWidget>(name)->viewport()->installEventFilter(this);
 }
@@ -307,12 +311,14 @@ void Libraries::bt_remActionClick() {
     int row = desc->currentRow();
     if (row < 0)
         return;
+    // The rows move up as one is deleted; that is no selection by the user.
+    QSignalBlocker blockDesc(desc), blockCommand(command);
     delete desc->takeItem(row);
     delete command->takeItem(row);
-    desc->setCurrentRow(-1);
-    command->setCurrentRow(-1);
-    desc->clearSelection();
-    command->clearSelection();
+    for (auto* list : {desc, command}) {
+        list->setCurrentRow(-1);
+        list->clearSelection();
+    }
 }
 
 // ---- the scripts editor, through the scratch file ----

@@ -3,6 +3,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
 #include <sstream>
@@ -55,31 +56,45 @@ mode_t newFileMode() {
     return 0666 & ~mask;
 }
 
+// A link is followed, so that the file it points to is replaced and the link stays a link.
+std::string resolvedTarget(const std::string& path) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+        return path;
+    char* real = ::realpath(path.c_str(), nullptr);
+    if (!real)
+        return path;
+    std::string target(real);
+    ::free(real);
+    return target;
+}
+
 } // namespace
 
-Status writeAtomically(const std::string& path, std::string_view bytes) {
-    if (path.empty())
-        return refused(path);
+Status writeAtomically(const std::string& requested, std::string_view bytes) {
+    if (requested.empty())
+        return refused(requested);
+    const std::string path = resolvedTarget(requested);
     mode_t mode = newFileMode();
     struct stat st {};
     if (::stat(path.c_str(), &st) == 0) {
         // Refuse a read-only file even where the file system would let us replace it (root).
         if (!S_ISREG(st.st_mode) || (st.st_mode & S_IWUSR) == 0 ||
             ::access(path.c_str(), W_OK) != 0)
-            return refused(path);
+            return refused(requested);
         mode = st.st_mode & 07777;
     }
     auto slash = path.find_last_of('/');
-    std::string folder = slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
-    std::string temp = (slash == std::string::npos ? std::string() : folder) + ".vetrano-XXXXXX";
+    std::string temp = (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) +
+                       ".vetrano-XXXXXX";
     int fd = ::mkstemp(temp.data());
     if (fd < 0)
-        return refused(path);
+        return refused(requested);
     bool ok = writeAllTo(fd, bytes) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
     if (!ok || ::rename(temp.c_str(), path.c_str()) != 0) {
         ::unlink(temp.c_str());
-        return refused(path);
+        return refused(requested);
     }
     return {};
 }

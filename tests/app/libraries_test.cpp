@@ -111,7 +111,7 @@ TEST_F(LibraryTest, ReadyMadeScriptsShowAndAppend) {
               (std::vector<std::string>{"mine", "alias  a", "bind \"x\" \"a\"", "alias  a",
                                         "bind \"x\" \"a\""}));
 
-    select("lb_scName", 1);
+    QTest::keyClick(list("lb_scName"), Qt::Key_Down); // the keys choose a title too
     EXPECT_EQ(items("lb_scCode"), QStringList{QStringLiteral("echo")});
     hover("lb_scName");
     EXPECT_EQ(list("lb_scName")->toolTip(), QStringLiteral("No description"));

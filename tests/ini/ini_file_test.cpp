@@ -230,3 +230,18 @@ TEST_F(IniTest, CommitKeepsPermissionsAndLeavesNoTemporaryFiles) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(AtomicWrite, ALinkKeepsPointingAtTheReplacedFile) {
+    TempDir dir;
+    std::string target = dir.write("real/mimeapps.list", "[S]\r\nk=1\r\n");
+    std::filesystem::create_symlink(target, dir.file("link.list"));
+    IniFile f(dir.file("link.list"));
+    f.writeString("S", "j", "2");
+    ASSERT_TRUE(f.commit().ok());
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.file("link.list")));
+    EXPECT_EQ(TempDir::read(target), "[S]\r\nk=1\r\nj=2\r\n");
+}
+
+} // namespace
