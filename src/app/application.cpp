@@ -16,8 +16,8 @@ namespace vetrano::app {
 
 void applyAppearance(QApplication& app) {
     loadResources();
+    // The application title. No display name: Qt would append it to every window's caption.
     app.setApplicationName(QStringLiteral("Vetrano"));
-    app.setApplicationDisplayName(QStringLiteral("Vetrano"));
     app.setOrganizationName(QStringLiteral("Corvane"));
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(11);
