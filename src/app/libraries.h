@@ -7,6 +7,7 @@
 #include "options/options.h"
 
 #include <QObject>
+#include <QWidget>
 
 class QLineEdit;
 class QListWidget;
@@ -61,7 +62,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    template <class T> T* control(const char* name) const;
+    template <class T> T* control(const char* name) const {
+        return m_window->findChild<T*>(QString::fromLatin1(name));
+    }
     void enable(std::initializer_list<const char*> names);
 
     QWidget* m_window;

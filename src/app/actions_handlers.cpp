@@ -1,0 +1,144 @@
+// The ready-made actions: the commands library on the Scripts page and in its editor.
+#include "app/libraries.h"
+
+#include "app/library_helpers.h"
+#include "scripts/commands_library.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSignalBlocker>
+
+namespace vetrano::app {
+
+using library::fillList;
+using library::follow;
+using library::path;
+
+void Libraries::loadCommandsFile(const QString& file) {
+    auto* desc = control<QListWidget>("lb_desc");
+    auto* command = control<QListWidget>("lb_command");
+    desc->clear();
+    command->clear();
+    auto library = scripts::readCommandsLibrary(path(file));
+    control<QLabel>("l_vers")->setText(toQ(library.version));
+    control<QLabel>("l_author")->setText(toQ(library.author));
+    control<QLabel>("l_date")->setText(toQ(library.date));
+    for (const auto& entry : library.entries) {
+        desc->addItem(toQ(entry.description));
+        command->addItem(toQ(entry.command));
+    }
+    control<QLabel>("l_nofcom")->setText(QString::number(desc->count()));
+}
+
+void Libraries::Button10Click() {
+    loadCommandsFile(m_services.dataFiles.find(QStringLiteral("commands.hlc")).path);
+}
+
+void Libraries::Button9Click() {
+    m_openCommand.setFileName(QString());
+    QString chosen = m_openCommand.open(m_services.dialogs);
+    if (!chosen.isEmpty())
+        loadCommandsFile(chosen);
+}
+
+void Libraries::lb_descClick() {
+    follow(control<QListWidget>("lb_desc"), control<QListWidget>("lb_command"));
+}
+
+void Libraries::lb_commandClick() {
+    follow(control<QListWidget>("lb_command"), control<QListWidget>("lb_desc"));
+}
+
+void Libraries::bt_actionClick() {
+    QListWidgetItem* selected = control<QListWidget>("lb_command")->currentItem();
+    if (!selected)
+        return;
+    auto* line = control<QLineEdit>("e_addal");
+    line->setText(line->text() + QLatin1Char(' ') + selected->text() + QLatin1Char(';'));
+}
+
+void Libraries::bt_loadcommandClick() {
+    m_openCommand.setFileName(QString());
+    QString chosen = m_openCommand.open(m_services.dialogs);
+    if (chosen.isEmpty())
+        return;
+    enable({"lb_EditActions", "lb_editAcDesc", "e_actionIS", "e_DescOfAc", "bt_addaction",
+            "bt_editAction", "bt_remAction"});
+    auto library = scripts::readCommandsLibrary(path(chosen));
+    control<QLineEdit>("e_acAuthor")->setText(toQ(library.author));
+    control<QLineEdit>("e_acVersion")->setText(toQ(library.version));
+    control<QLineEdit>("e_acDate")->setText(toQ(library.date));
+    for (const auto& entry : library.entries) {
+        control<QListWidget>("lb_EditActions")->addItem(toQ(entry.description));
+        control<QListWidget>("lb_editAcDesc")->addItem(toQ(entry.command));
+    }
+}
+
+void Libraries::bt_savecommandClick() {
+    QString chosen = m_saveCommand.save(m_services.dialogs);
+    if (chosen.isEmpty())
+        return;
+    scripts::CommandsLibrary library;
+    library.version = fromQ(control<QLineEdit>("e_acVersion")->text());
+    library.date = fromQ(control<QLineEdit>("e_acDate")->text());
+    library.author = fromQ(control<QLineEdit>("e_acAuthor")->text());
+    auto* desc = control<QListWidget>("lb_EditActions");
+    auto* command = control<QListWidget>("lb_editAcDesc");
+    for (int i = 0; i < desc->count(); ++i)
+        library.entries.push_back({fromQ(desc->item(i)->text()), fromQ(command->item(i)->text())});
+    if (Status s = scripts::writeCommandsLibrary(path(chosen), library); !s)
+        m_services.dialogs.showError(toQ(s.message()));
+}
+
+void Libraries::lb_EditActionsClick() {
+    auto* desc = control<QListWidget>("lb_EditActions");
+    auto* command = control<QListWidget>("lb_editAcDesc");
+    follow(desc, command);
+    if (desc->currentItem()) {
+        control<QLineEdit>("e_actionIS")->setText(desc->currentItem()->text());
+        control<QLineEdit>("e_DescOfAc")->setText(command->currentItem()->text());
+    }
+}
+
+void Libraries::lb_editAcDescClick() {
+    follow(control<QListWidget>("lb_editAcDesc"), control<QListWidget>("lb_EditActions"));
+    lb_EditActionsClick();
+}
+
+void Libraries::bt_addactionClick() {
+    control<QListWidget>("lb_EditActions")->addItem(control<QLineEdit>("e_actionIS")->text());
+    control<QListWidget>("lb_editAcDesc")->addItem(control<QLineEdit>("e_DescOfAc")->text());
+}
+
+void Libraries::bt_editActionClick() {
+    int row = control<QListWidget>("lb_EditActions")->currentRow();
+    if (row < 0)
+        return;
+    control<QListWidget>("lb_EditActions")
+        ->item(row)
+        ->setText(control<QLineEdit>("e_actionIS")->text());
+    control<QListWidget>("lb_editAcDesc")
+        ->item(row)
+        ->setText(control<QLineEdit>("e_DescOfAc")->text());
+}
+
+void Libraries::bt_remActionClick() {
+    control<QLineEdit>("e_actionIS")->clear();
+    control<QLineEdit>("e_DescOfAc")->clear();
+    auto* desc = control<QListWidget>("lb_EditActions");
+    auto* command = control<QListWidget>("lb_editAcDesc");
+    int row = desc->currentRow();
+    if (row < 0)
+        return;
+    // The rows move up as one is deleted; that is no selection by the user.
+    QSignalBlocker blockDesc(desc), blockCommand(command);
+    delete desc->takeItem(row);
+    delete command->takeItem(row);
+    for (auto* list : {desc, command}) {
+        list->setCurrentRow(-1);
+        list->clearSelection();
+    }
+}
+
+} // namespace vetrano::app
