@@ -19,9 +19,7 @@ namespace {
 
 QGroupBox* configGroup(QWidget* page, OptionBinder& binder) {
     auto* group = new QGroupBox(QStringLiteral("Config"), page);
-    auto* layout = new QVBoxLayout(group);
-    layout->setContentsMargins(6, 2, 6, 4);
-    layout->setSpacing(3);
+    auto* layout = groupLayout(new QVBoxLayout(group), 3);
     layout->addWidget(new QLabel(QStringLiteral("Author:"), group));
     const auto& entry = options::optionSpecs()[options::findOption("Name")];
     auto* author = new QLineEdit(group);
@@ -40,9 +38,7 @@ QGroupBox* configGroup(QWidget* page, OptionBinder& binder) {
 
 QGroupBox* preferencesGroup(QWidget* page) {
     auto* group = new QGroupBox(QStringLiteral("Program preferences"), page);
-    auto* layout = new QVBoxLayout(group);
-    layout->setContentsMargins(6, 2, 6, 4);
-    layout->setSpacing(3);
+    auto* layout = groupLayout(new QVBoxLayout(group), 3);
     layout->addWidget(button("Button6", "Save", group));
     layout->addWidget(button("Button7", "Load", group));
     layout->addWidget(button("Button5", "Show directories", group));
@@ -67,9 +63,7 @@ QString key(const char* word) {
 
 QGroupBox* instructionsGroup(QWidget* page) {
     auto* group = new QGroupBox(QStringLiteral("Instructions"), page);
-    auto* layout = new QVBoxLayout(group);
-    layout->setContentsMargins(6, 2, 6, 4);
-    layout->setSpacing(4);
+    auto* layout = groupLayout(new QVBoxLayout(group), 4);
     layout->addWidget(helpText(
         key("Program preferences") + QStringLiteral(":<br>&nbsp;") + key("Save") +
             QStringLiteral(" button enables you to save program preferences in separate file which "
@@ -114,9 +108,7 @@ QGroupBox* instructionsGroup(QWidget* page) {
 
 QWidget* buildCommandLinePage(OptionBinder& binder) {
     auto* page = new QWidget;
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(4, 4, 4, 4);
-    layout->setSpacing(4);
+    auto* layout = pageLayout(new QVBoxLayout(page), 4);
     auto* params = buildCommandLineParams(binder);
     params->setParent(page);
     auto* run = button("Button1", "Make runME.bat / Run Game", params);

@@ -11,19 +11,10 @@ QString withFullStop(const QString& text) {
     return text.endsWith(QLatin1Char('.')) ? text : text + QLatin1Char('.');
 }
 
-QString FileDialog::open(Dialogs& dialogs, const QString& directory) {
+QString FileDialog::run(Dialogs& dialogs, const QString& directory, bool saving) {
     FileRequest r = m_request;
     r.directory = directory;
-    QString chosen = dialogs.chooseFileToOpen(r);
-    if (!chosen.isEmpty())
-        m_request.fileName = chosen;
-    return chosen;
-}
-
-QString FileDialog::save(Dialogs& dialogs, const QString& directory) {
-    FileRequest r = m_request;
-    r.directory = directory;
-    QString chosen = dialogs.chooseFileToSave(r);
+    QString chosen = saving ? dialogs.chooseFileToSave(r) : dialogs.chooseFileToOpen(r);
     if (!chosen.isEmpty())
         m_request.fileName = chosen;
     return chosen;

@@ -37,12 +37,17 @@ class FileDialog {
 public:
     explicit FileDialog(FileRequest request) : m_request(std::move(request)) {}
     // Runs the dialog; a confirmed name is remembered and offered next time.
-    QString open(Dialogs& dialogs, const QString& directory = {});
-    QString save(Dialogs& dialogs, const QString& directory = {});
+    QString open(Dialogs& dialogs, const QString& directory = {}) {
+        return run(dialogs, directory, false);
+    }
+    QString save(Dialogs& dialogs, const QString& directory = {}) {
+        return run(dialogs, directory, true);
+    }
     void setFileName(const QString& name) { m_request.fileName = name; }
     const QString& fileName() const { return m_request.fileName; }
 
 private:
+    QString run(Dialogs& dialogs, const QString& directory, bool saving);
     FileRequest m_request;
 };
 

@@ -3,6 +3,7 @@
 
 #include "app/length_limit.h"
 #include "app/option_binder.h"
+#include "app/pages.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -232,9 +233,7 @@ QGroupBox* buildGroup(options::Page page, std::string_view caption, OptionBinder
 
 QWidget* buildColumnsPage(options::Page page, int columns, OptionBinder& binder) {
     auto* widget = new QWidget;
-    auto* layout = new QHBoxLayout(widget);
-    layout->setContentsMargins(4, 4, 4, 4);
-    layout->setSpacing(4);
+    auto* layout = pageLayout(new QHBoxLayout(widget), 4);
     std::vector<QVBoxLayout*> cols;
     for (int c = 0; c < columns; ++c) {
         auto* col = new QVBoxLayout;
@@ -258,9 +257,7 @@ QWidget* buildColumnsPage(options::Page page, int columns, OptionBinder& binder)
 
 QWidget* buildKeyboardPage(OptionBinder& binder) {
     auto* widget = new QWidget;
-    auto* layout = new QVBoxLayout(widget);
-    layout->setContentsMargins(4, 4, 4, 4);
-    layout->setSpacing(4);
+    auto* layout = pageLayout(new QVBoxLayout(widget), 4);
     auto* keys = new QHBoxLayout;
     keys->setSpacing(10);
     layout->addLayout(keys);

@@ -3,6 +3,8 @@
 
 #include <type_traits>
 
+#include <QGridLayout>
+#include <QMargins>
 #include <QString>
 #include <QWidget>
 
@@ -26,6 +28,23 @@ QString fromUtf8(const char* text);
 void setNavy(QWidget* widget);
 void setMaroon(QWidget* widget);
 QPushButton* button(const char* name, const char* caption, QWidget* parent);
+
+// The pages' spacing: a page's own margins, and the tighter ones inside a group box. A grid keeps
+// its horizontal spacing.
+template <class L> L* spaced(L* layout, QMargins margins, int spacing) {
+    layout->setContentsMargins(margins);
+    if constexpr (std::is_same_v<L, QGridLayout>)
+        layout->setVerticalSpacing(spacing);
+    else
+        layout->setSpacing(spacing);
+    return layout;
+}
+template <class L> L* pageLayout(L* layout, int spacing) {
+    return spaced(layout, {4, 4, 4, 4}, spacing);
+}
+template <class L> L* groupLayout(L* layout, int spacing) {
+    return spaced(layout, {6, 2, 6, 4}, spacing);
+}
 
 // Gives a control its name, and its hint when it has one.
 template <class T> T* named(T* object, const char* name, const char* hint = nullptr) {

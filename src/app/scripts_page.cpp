@@ -29,9 +29,7 @@ QLabel* navyLabel(const char* name, QWidget* parent) {
 
 QGroupBox* bindAliasGroup(QWidget* page) {
     auto* group = new QGroupBox(QStringLiteral("Bind / Alias"), page);
-    auto* grid = new QGridLayout(group);
-    grid->setContentsMargins(6, 2, 6, 4);
-    grid->setVerticalSpacing(2);
+    auto* grid = groupLayout(new QGridLayout(group), 2);
     auto* key = named(new QComboBox(group), "ComboBox59");
     key->setEditable(true);
     key->setInsertPolicy(QComboBox::NoInsert);
@@ -54,9 +52,7 @@ QGroupBox* bindAliasGroup(QWidget* page) {
 
 QGroupBox* readyScriptsGroup(QWidget* page) {
     auto* group = new QGroupBox(QStringLiteral("Ready-made scripts"), page);
-    auto* grid = new QGridLayout(group);
-    grid->setContentsMargins(6, 2, 6, 4);
-    grid->setVerticalSpacing(2);
+    auto* grid = groupLayout(new QGridLayout(group), 2);
     grid->addWidget(new QLabel(QStringLiteral("Title:"), group), 0, 0, 1, 2);
     auto* titles = named(new QListWidget(group), "lb_scName");
     titles->setFixedWidth(220);
@@ -85,9 +81,7 @@ QGroupBox* readyScriptsGroup(QWidget* page) {
 
 QGroupBox* readyActionsGroup(QWidget* page) {
     auto* group = new QGroupBox(QStringLiteral("Ready-made actions"), page);
-    auto* layout = new QVBoxLayout(group);
-    layout->setContentsMargins(6, 2, 6, 4);
-    layout->setSpacing(2);
+    auto* layout = groupLayout(new QVBoxLayout(group), 2);
     auto* heads = new QHBoxLayout;
     heads->addWidget(new QLabel(QStringLiteral("description"), group), 1);
     heads->addWidget(new QLabel(QStringLiteral("command"), group), 1);
@@ -154,9 +148,7 @@ QWidget* scriptList(QWidget* page, OptionBinder& binder) {
 
 QWidget* buildScriptsPage(OptionBinder& binder) {
     auto* page = new QWidget;
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(4, 4, 4, 4);
-    layout->setSpacing(3);
+    auto* layout = pageLayout(new QVBoxLayout(page), 3);
     auto* credit = new QLabel(
         QStringLiteral("All ready-made scripts come from the players of twhl.info, the Whole "
                        "Half-Life community"),
