@@ -132,9 +132,8 @@ void TForm1::fillKeyLists() {
     QStringList list;
     for (const auto& name : std::get<std::vector<std::string>>(names))
         list << toQ(name);
-    m_binder->setKeyList(list);
     auto* bindKey = control<QComboBox>("ComboBox59");
-    bindKey->addItems(list);
+    bindKey->setModel(m_binder->setKeyList(list));
     bindKey->setCurrentIndex(list.isEmpty() ? -1 : 0);
 }
 

@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QStringListModel>
 
 namespace vetrano::app {
 
@@ -147,13 +148,21 @@ void replaceItems(QComboBox* box, const QStringList& items) {
 }
 } // namespace
 
-void OptionBinder::setKeyList(const QStringList& names) {
+QAbstractItemModel* OptionBinder::setKeyList(const QStringList& names) {
+    // One list serves every key box, so a long key-name file costs one fill, not fifty-nine.
+    auto* list = new QStringListModel(names, this);
     for (std::size_t k = 0; k < m_keyBoxes.size(); ++k) {
         if (!m_keyBoxes[k])
             continue;
-        replaceItems(m_keyBoxes[k], names);
+        {
+            QSignalBlocker block(m_keyBoxes[k]);
+            m_keyBoxes[k]->setModel(list);
+            m_keyBoxes[k]->setCurrentIndex(-1);
+            m_keyBoxes[k]->setEditText(QString());
+        }
         m_keyViews[k]();
     }
+    return list;
 }
 
 void OptionBinder::setChoiceItems(int option, const QStringList& items) {

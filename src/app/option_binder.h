@@ -10,6 +10,7 @@
 #include <functional>
 #include <vector>
 
+class QAbstractItemModel;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -36,8 +37,9 @@ public:
     void bindKey(int key, QComboBox* box);
     void bindScript(QPlainTextEdit* memo);
 
-    // Gives every key box the key-name list, keeping the texts the model holds.
-    void setKeyList(const QStringList& names);
+    // Gives every key box the key-name list, keeping the texts the model holds; returns the list,
+    // for other boxes that offer the same names.
+    QAbstractItemModel* setKeyList(const QStringList& names);
     // Gives a choice box its list, keeping the text the model holds.
     void setChoiceItems(int option, const QStringList& items);
 
