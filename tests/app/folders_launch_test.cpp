@@ -246,6 +246,28 @@ TEST_F(Models, ListsTheModelsFolderAndShowsPictures) {
     EXPECT_FALSE(panel->isVisible());
 }
 
+TEST_F(Models, ThePanelMovesAndFloatsWhenDroppedOutsideThePage) {
+    start();
+    click("bt_showmodel");
+    auto* panel = window->modelPreview()->panel();
+    QPoint before = panel->pos();
+    QTest::mousePress(panel, Qt::LeftButton, {}, QPoint(5, 5));
+    QMouseEvent drag(QEvent::MouseMove, QPointF(-35, 25), panel->mapToGlobal(QPointF(-35, 25)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(panel, &drag);
+    QTest::mouseRelease(panel, Qt::LeftButton, {}, QPoint(-35, 25));
+    EXPECT_EQ(panel->pos(), before + QPoint(-40, 20));
+    EXPECT_FALSE(panel->isWindow());
+
+    QTest::mousePress(panel, Qt::LeftButton, {}, QPoint(5, 5));
+    QMouseEvent away(QEvent::MouseMove, QPointF(2000, 5), panel->mapToGlobal(QPointF(2000, 5)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(panel, &away);
+    QTest::mouseRelease(panel, Qt::LeftButton, {}, QPoint(2000, 5));
+    EXPECT_TRUE(panel->isWindow());
+    EXPECT_TRUE(panel->isVisible());
+}
+
 TEST_F(Models, APictureThatIsNoBitmapIsReportedAndTheEarlierOneKept) {
     start();
     pick(QStringLiteral("gordon"));
