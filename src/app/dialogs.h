@@ -16,6 +16,17 @@ struct FileRequest {
     bool confirmOverwrite = false;
     bool confirmCreate = false;
     bool fileMustExist = false;
+
+    // A dialog for the program's own files: opening asks for an existing file; saving asks before
+    // replacing one and before creating one.
+    static FileRequest ownFiles(const char* filter, const char* suffix, bool saving) {
+        FileRequest r;
+        r.filter = QString::fromLatin1(filter);
+        r.defaultSuffix = QString::fromLatin1(suffix);
+        r.confirmOverwrite = r.confirmCreate = saving;
+        r.fileMustExist = !saving;
+        return r;
+    }
 };
 
 class Dialogs {

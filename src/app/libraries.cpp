@@ -19,16 +19,6 @@ namespace vetrano::app {
 
 namespace {
 
-FileRequest libraryRequest(const char* filter, const char* suffix, bool saving) {
-    FileRequest r;
-    r.filter = QString::fromLatin1(filter);
-    r.defaultSuffix = QString::fromLatin1(suffix);
-    r.confirmOverwrite = saving;
-    r.confirmCreate = saving;
-    r.fileMustExist = !saving;
-    return r;
-}
-
 // A scratch file of this running copy's own, in the user's runtime folder (or the temporary one):
 // never the program folder, which may not be writable and which every copy would share.
 QString newScratchPath() {
@@ -46,10 +36,10 @@ QString newScratchPath() {
 
 Libraries::Libraries(QWidget* window, Services& services, options::Options& options)
     : QObject(window), m_window(window), m_services(services), m_options(options),
-      m_openCommand(libraryRequest("Vetrano command files|*.hlc", "hlc", false)),
-      m_saveCommand(libraryRequest("Vetrano command files|*.hlc", "hlc", true)),
-      m_openScript(libraryRequest("Vetrano script files|*.vtrc", "vtrc", false)),
-      m_saveScript(libraryRequest("Vetrano script files|*.vtrc", "vtrc", true)),
+      m_openCommand(FileRequest::ownFiles("Vetrano command files|*.hlc", "hlc", false)),
+      m_saveCommand(FileRequest::ownFiles("Vetrano command files|*.hlc", "hlc", true)),
+      m_openScript(FileRequest::ownFiles("Vetrano script files|*.vtrc", "vtrc", false)),
+      m_saveScript(FileRequest::ownFiles("Vetrano script files|*.vtrc", "vtrc", true)),
       m_scratch(newScratchPath()) {
     struct Handler {
         const char* name;

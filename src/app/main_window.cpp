@@ -24,16 +24,6 @@ namespace vetrano::app {
 
 namespace {
 
-FileRequest preferencesRequest(bool saving) {
-    FileRequest r;
-    r.filter = QStringLiteral("Vetrano settings files|*.vtr");
-    r.defaultSuffix = QStringLiteral("vtr");
-    r.confirmOverwrite = saving;
-    r.confirmCreate = saving;
-    r.fileMustExist = !saving;
-    return r;
-}
-
 FileRequest configRequest() {
     FileRequest r;
     r.filter = QStringLiteral("CFG files|*.cfg");
@@ -46,8 +36,9 @@ FileRequest configRequest() {
 TForm1::TForm1(Services services, QWidget* parent)
     : QWidget(parent), m_services(std::move(services)), m_binder(new OptionBinder(m_options, this)),
       m_pages(new PageControl(this)), m_viewer(nullptr), m_picker(nullptr), m_preview(nullptr),
-      m_libraries(nullptr), m_saveDial(configRequest()), m_saveSet(preferencesRequest(true)),
-      m_openSet(preferencesRequest(false)) {
+      m_libraries(nullptr), m_saveDial(configRequest()),
+      m_saveSet(FileRequest::ownFiles("Vetrano settings files|*.vtr", "vtr", true)),
+      m_openSet(FileRequest::ownFiles("Vetrano settings files|*.vtr", "vtr", false)) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Vetrano v2.1 Final eX ::: English Extended:::"));
     setWindowIcon(QIcon(QStringLiteral(":/vetrano/vetrano.png")));
