@@ -13,14 +13,13 @@ namespace vetrano::app {
 
 using library::fillList;
 using library::follow;
-using library::path;
 
 void Libraries::loadCommandsFile(const QString& file) {
     auto* desc = control<QListWidget>("lb_desc");
     auto* command = control<QListWidget>("lb_command");
     desc->clear();
     command->clear();
-    auto library = scripts::readCommandsLibrary(path(file));
+    auto library = scripts::readCommandsLibrary(toPath(file));
     control<QLabel>("l_vers")->setText(toQ(library.version));
     control<QLabel>("l_author")->setText(toQ(library.author));
     control<QLabel>("l_date")->setText(toQ(library.date));
@@ -65,7 +64,7 @@ void Libraries::bt_loadcommandClick() {
         return;
     enable({"lb_EditActions", "lb_editAcDesc", "e_actionIS", "e_DescOfAc", "bt_addaction",
             "bt_editAction", "bt_remAction"});
-    auto library = scripts::readCommandsLibrary(path(chosen));
+    auto library = scripts::readCommandsLibrary(toPath(chosen));
     control<QLineEdit>("e_acAuthor")->setText(toQ(library.author));
     control<QLineEdit>("e_acVersion")->setText(toQ(library.version));
     control<QLineEdit>("e_acDate")->setText(toQ(library.date));
@@ -87,7 +86,7 @@ void Libraries::bt_savecommandClick() {
     auto* command = control<QListWidget>("lb_editAcDesc");
     for (int i = 0; i < desc->count(); ++i)
         library.entries.push_back({fromQ(desc->item(i)->text()), fromQ(command->item(i)->text())});
-    if (Status s = scripts::writeCommandsLibrary(path(chosen), library); !s)
+    if (Status s = scripts::writeCommandsLibrary(toPath(chosen), library); !s)
         m_services.dialogs.showError(toQ(s.message()));
 }
 

@@ -52,7 +52,7 @@ void TForm1::Button4Click() {
     QString chosen = m_saveDial.save(m_services.dialogs, gameFolder);
     if (chosen.isEmpty())
         return;
-    if (Status s = files::writeAtomically(fromQ(chosen), text::joinCrLf(m_viewer->buffer())); !s)
+    if (Status s = files::writeAtomically(toPath(chosen), text::joinCrLf(m_viewer->buffer())); !s)
         m_services.dialogs.showError(toQ(s.message()));
 }
 
@@ -60,14 +60,14 @@ void TForm1::Button6Click() {
     QString chosen = m_saveSet.save(m_services.dialogs);
     if (chosen.isEmpty())
         return;
-    if (Status s = prefs::savePreferences(m_options, fromQ(chosen)); !s)
+    if (Status s = prefs::savePreferences(m_options, toPath(chosen)); !s)
         m_services.dialogs.showError(toQ(s.message()));
 }
 
 void TForm1::Button7Click() {
     QString chosen = m_openSet.open(m_services.dialogs);
     if (!chosen.isEmpty())
-        prefs::loadPreferences(m_options, fromQ(chosen));
+        prefs::loadPreferences(m_options, toPath(chosen));
 }
 
 void TForm1::Button5Click() {
@@ -92,7 +92,7 @@ void TForm1::Button1Click() {
     const std::string& line = std::get<launch::LaunchLine>(built).line;
     m_launchLines = QStringList{toQ(line)};
     QString file = gameFolder + QStringLiteral("/runME.bat");
-    if (Status s = files::writeAtomically(fromQ(file), launch::batchFileBytes(line)); !s) {
+    if (Status s = files::writeAtomically(toPath(file), launch::batchFileBytes(line)); !s) {
         m_services.dialogs.showError(toQ(s.message()));
         return;
     }
@@ -121,7 +121,7 @@ void TForm1::loadFromCommandLine() {
         m_pages->showPage(QStringLiteral("TabSheet5"));
         return;
     }
-    prefs::loadPreferences(m_options, fromQ(name));
+    prefs::loadPreferences(m_options, toPath(name));
 }
 
 void TForm1::bt_addbindClick() {

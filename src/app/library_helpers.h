@@ -3,15 +3,12 @@
 
 #include "app/option_binder.h"
 
-#include <QFile>
 #include <QListWidget>
 
 #include <string>
 #include <vector>
 
 namespace vetrano::app::library {
-
-inline std::string path(const QString& p) { return QFile::encodeName(p).toStdString(); }
 
 inline void fillList(QListWidget* list, const std::vector<std::string>& items) {
     for (const auto& item : items)

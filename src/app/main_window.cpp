@@ -115,7 +115,7 @@ void TForm1::FormCreate() {
 
 void TForm1::fillKeyLists() {
     auto found = m_services.dataFiles.find(QStringLiteral("my_binds.txt"));
-    auto names = keys::readKeyNames(fromQ(found.path));
+    auto names = keys::readKeyNames(toPath(found.path));
     if (auto* error = std::get_if<keys::KeyNamesError>(&names)) {
         m_services.dialogs.showError(toQ(error->message));
         return;

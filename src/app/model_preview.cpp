@@ -92,7 +92,7 @@ ModelPreview::ModelPreview(QWidget* page, OptionBinder& binder, platform::Folder
 
 void ModelPreview::fillModelList() {
     QStringList names;
-    for (const auto& name : models::listModels(fromQ(m_folders.folder(platform::kModPath))))
+    for (const auto& name : models::listModels(toPath(m_folders.folder(platform::kModPath))))
         names << toQ(name);
     m_binder.setChoiceItems(options::findOption("model"), names);
 }

@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -16,6 +17,7 @@ namespace vetrano::app {
 
 QString toQ(const std::string& s) { return QString::fromStdString(s); }
 std::string fromQ(const QString& s) { return s.toStdString(); }
+std::string toPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 namespace {
 void showInCombo(QComboBox* box, const QString& text) {

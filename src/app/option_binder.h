@@ -61,5 +61,7 @@ private:
 
 QString toQ(const std::string& s);
 std::string fromQ(const QString& s);
+// A file name as the core's file functions take it.
+std::string toPath(const QString& path);
 
 } // namespace vetrano::app

@@ -15,13 +15,12 @@ namespace vetrano::app {
 
 using library::fillList;
 using library::follow;
-using library::path;
 
 void Libraries::loadScriptsFile(const QString& file) {
     control<QListWidget>("lb_scName")->clear();
     control<QListWidget>("lb_scCode")->clear();
     m_scriptsFile = file;
-    fillList(control<QListWidget>("lb_scName"), scripts::readTitles(path(file)));
+    fillList(control<QListWidget>("lb_scName"), scripts::readTitles(toPath(file)));
 }
 
 void Libraries::Button8Click() {
@@ -41,7 +40,7 @@ void Libraries::lb_scNameClick() {
         return;
     auto* code = control<QListWidget>("lb_scCode");
     code->clear();
-    auto script = scripts::readScript(path(m_scriptsFile), fromQ(selected->text()));
+    auto script = scripts::readScript(toPath(m_scriptsFile), fromQ(selected->text()));
     control<QLabel>("l_alAuthor")->setText(toQ(script.author));
     fillList(code, script.lines);
 }
@@ -49,7 +48,7 @@ void Libraries::lb_scNameClick() {
 void Libraries::lb_scNameMouseMove() {
     auto* titles = control<QListWidget>("lb_scName");
     if (QListWidgetItem* selected = titles->currentItem()) {
-        auto script = scripts::readScript(path(m_scriptsFile), fromQ(selected->text()));
+        auto script = scripts::readScript(toPath(m_scriptsFile), fromQ(selected->text()));
         titles->setToolTip(script.description ? toQ(*script.description)
                                               : QStringLiteral("No description"));
     }
@@ -75,9 +74,9 @@ void Libraries::bt_loadqscClick() {
     if (chosen.isEmpty())
         return;
     enable({"bt_addqsc", "bt_remqsc", "lb_qsc"});
-    auto bytes = files::readAll(path(chosen));
-    Status copied = bytes ? files::writeAtomically(path(m_scratch), *bytes)
-                          : Status::failure(formatMessage("Cannot open file %s", path(chosen)));
+    auto bytes = files::readAll(toPath(chosen));
+    Status copied = bytes ? files::writeAtomically(toPath(m_scratch), *bytes)
+                          : Status::failure(formatMessage("Cannot open file %s", toPath(chosen)));
     if (!copied)
         m_services.dialogs.showError(toQ(copied.message()));
     RefreshQscList();
@@ -86,7 +85,7 @@ void Libraries::bt_loadqscClick() {
 void Libraries::RefreshQscList() {
     auto* titles = control<QListWidget>("lb_qsc");
     titles->clear();
-    fillList(titles, scripts::readTitles(path(m_scratch)));
+    fillList(titles, scripts::readTitles(toPath(m_scratch)));
     for (const char* name : {"e_qscName", "e_qscAuthor", "e_qscDesc"})
         control<QLineEdit>(name)->clear();
     control<QPlainTextEdit>("m_script")->clear();
@@ -96,7 +95,7 @@ void Libraries::lb_qscClick() {
     QListWidgetItem* selected = control<QListWidget>("lb_qsc")->currentItem();
     if (!selected)
         return;
-    auto script = scripts::readScript(path(m_scratch), fromQ(selected->text()));
+    auto script = scripts::readScript(toPath(m_scratch), fromQ(selected->text()));
     control<QLineEdit>("e_qscName")->setText(selected->text());
     control<QLineEdit>("e_qscAuthor")->setText(toQ(script.author));
     control<QLineEdit>("e_qscDesc")->setText(toQ(script.description.value_or("")));
@@ -125,7 +124,7 @@ void Libraries::bt_addqscClick() {
     script.description = fromQ(control<QLineEdit>("e_qscDesc")->text());
     // A line of the script is a line as typed, however the box wraps it on screen.
     script.lines = OptionBinder::linesOf(control<QPlainTextEdit>("m_script")->toPlainText());
-    if (Status s = scripts::writeScript(path(m_scratch), fromQ(title), script); !s) {
+    if (Status s = scripts::writeScript(toPath(m_scratch), fromQ(title), script); !s) {
         m_services.dialogs.showError(toQ(s.message()));
         return;
     }
@@ -136,7 +135,7 @@ void Libraries::bt_remqscClick() {
     QListWidgetItem* selected = control<QListWidget>("lb_qsc")->currentItem();
     if (!selected)
         return;
-    if (Status s = scripts::removeScript(path(m_scratch), fromQ(selected->text())); !s) {
+    if (Status s = scripts::removeScript(toPath(m_scratch), fromQ(selected->text())); !s) {
         m_services.dialogs.showError(toQ(s.message()));
         return;
     }
@@ -147,8 +146,8 @@ void Libraries::bt_saveqscClick() {
     QString chosen = m_saveScript.save(m_services.dialogs);
     if (chosen.isEmpty())
         return;
-    auto bytes = files::readAll(path(m_scratch));
-    if (bytes && files::writeAtomically(path(chosen), *bytes))
+    auto bytes = files::readAll(toPath(m_scratch));
+    if (bytes && files::writeAtomically(toPath(chosen), *bytes))
         m_services.dialogs.showNote(QStringLiteral("Note"), QStringLiteral("File saved"));
     else
         m_services.dialogs.showNote(QStringLiteral("Error"),
