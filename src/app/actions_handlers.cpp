@@ -35,8 +35,7 @@ void Libraries::Button10Click() {
 }
 
 void Libraries::Button9Click() {
-    m_openCommand.setFileName(QString());
-    QString chosen = m_openCommand.open(m_services.dialogs);
+    QString chosen = m_openCommand.openAfresh(m_services.dialogs);
     if (!chosen.isEmpty())
         loadCommandsFile(chosen);
 }
@@ -58,8 +57,7 @@ void Libraries::bt_actionClick() {
 }
 
 void Libraries::bt_loadcommandClick() {
-    m_openCommand.setFileName(QString());
-    QString chosen = m_openCommand.open(m_services.dialogs);
+    QString chosen = m_openCommand.openAfresh(m_services.dialogs);
     if (chosen.isEmpty())
         return;
     enable({"lb_EditActions", "lb_editAcDesc", "e_actionIS", "e_DescOfAc", "bt_addaction",

@@ -15,7 +15,6 @@ struct FileRequest {
     QString fileName;      // the name it offers
     bool confirmOverwrite = false;
     bool confirmCreate = false;
-    bool fileMustExist = false;
 
     // A dialog for the program's own files: opening asks for an existing file; saving asks before
     // replacing one and before creating one.
@@ -24,7 +23,6 @@ struct FileRequest {
         r.filter = QString::fromLatin1(filter);
         r.defaultSuffix = QString::fromLatin1(suffix);
         r.confirmOverwrite = r.confirmCreate = saving;
-        r.fileMustExist = !saving;
         return r;
     }
 };
@@ -53,6 +51,11 @@ public:
     }
     QString save(Dialogs& dialogs, const QString& directory = {}) {
         return run(dialogs, directory, true);
+    }
+    // Runs the open dialog with no name offered, as the library loads want it.
+    QString openAfresh(Dialogs& dialogs) {
+        m_request.fileName.clear();
+        return open(dialogs);
     }
     void setFileName(const QString& name) { m_request.fileName = name; }
     const QString& fileName() const { return m_request.fileName; }

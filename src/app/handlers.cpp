@@ -90,7 +90,6 @@ void TForm1::Button1Click() {
         return;
     }
     const std::string& line = std::get<launch::LaunchLine>(built).line;
-    m_launchLines = QStringList{toQ(line)};
     QString file = gameFolder + QStringLiteral("/runME.bat");
     if (Status s = files::writeAtomically(toPath(file), launch::batchFileBytes(line)); !s) {
         m_services.dialogs.showError(toQ(s.message()));

@@ -78,7 +78,6 @@ private:
     TForm3* m_picker;
     ModelPreview* m_preview;
     Libraries* m_libraries;
-    QStringList m_launchLines; // the launch file's lines, as last written
     FileDialog m_saveDial;
     FileDialog m_saveSet;
     FileDialog m_openSet;

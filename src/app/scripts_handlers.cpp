@@ -28,8 +28,7 @@ void Libraries::Button8Click() {
 }
 
 void Libraries::Button11Click() {
-    m_openScript.setFileName(QString());
-    QString chosen = m_openScript.open(m_services.dialogs);
+    QString chosen = m_openScript.openAfresh(m_services.dialogs);
     if (!chosen.isEmpty())
         loadScriptsFile(chosen);
 }
@@ -69,8 +68,7 @@ void Libraries::Button12Click() {
 }
 
 void Libraries::bt_loadqscClick() {
-    m_openScript.setFileName(QString());
-    QString chosen = m_openScript.open(m_services.dialogs);
+    QString chosen = m_openScript.openAfresh(m_services.dialogs);
     if (chosen.isEmpty())
         return;
     enable({"bt_addqsc", "bt_remqsc", "lb_qsc"});

@@ -67,15 +67,6 @@ char32_t foldChar(char32_t c) {
 
 } // namespace
 
-bool equalsNoCase(std::string_view a, std::string_view b) {
-    std::size_t i = 0, j = 0;
-    while (i < a.size() && j < b.size()) {
-        if (foldChar(nextCodePoint(a, i)) != foldChar(nextCodePoint(b, j)))
-            return false;
-    }
-    return i == a.size() && j == b.size();
-}
-
 std::string foldCase(std::string_view text) {
     std::string out;
     out.reserve(text.size());

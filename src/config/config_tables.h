@@ -31,11 +31,6 @@ struct BindRow {
     std::string_view counterStrikeCommand = {}; // when it differs under "Counter-Strike keys"
 };
 
-struct Section {
-    std::string_view title;
-    std::span<const SettingRow> rows;
-};
-
 std::span<const SettingRow> optimizationRows();
 std::span<const BindRow> bindRows();
 std::span<const SettingRow> mouseRows();
