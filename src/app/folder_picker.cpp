@@ -7,9 +7,11 @@
 #include <QComboBox>
 #include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -22,16 +24,21 @@ namespace {
 constexpr int kWidth = 380;
 constexpr int kCollapsed = 140;
 constexpr int kExpanded = 355;
+constexpr int kFoundHeight = 110; // "Found on this computer", when anything is found
 const QString kNotSpecified = QStringLiteral("Not specified!");
 } // namespace
 
-TForm3::TForm3(platform::FolderStore& folders, Dialogs& dialogs, QWidget* parent)
+TForm3::TForm3(platform::FolderStore& folders, Dialogs& dialogs, games::SteamHome steamHome,
+               QWidget* parent)
     : QDialog(parent), m_folders(folders), m_dialogs(dialogs),
       m_rbh(new QRadioButton(QStringLiteral("Half-Life folder (hl.exe):"), this)),
       m_rbm(new QRadioButton(QStringLiteral("Mod folder (models, maps, etc.):"), this)),
       m_label2(new QLabel(this)), m_label4(new QLabel(this)),
       m_button1(new QPushButton(QStringLiteral("Show path"), this)), m_drives(new QComboBox(this)),
-      m_dirList(new QListWidget(this)), m_current(QDir::currentPath()) {
+      m_dirList(new QListWidget(this)), m_pathEdit(new QLineEdit(this)),
+      m_foundLabel(new QLabel(QStringLiteral("Found on this computer:"), this)),
+      m_found(new QListWidget(this)), m_steamHome(std::move(steamHome)),
+      m_current(QDir::currentPath()) {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Half-Life path"));
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -52,6 +59,14 @@ TForm3::TForm3(platform::FolderStore& folders, Dialogs& dialogs, QWidget* parent
     cancel->setObjectName(QStringLiteral("Button2"));
     m_drives->setObjectName(QStringLiteral("drivelist"));
     m_dirList->setObjectName(QStringLiteral("DirList"));
+    m_dirList->installEventFilter(this);
+    m_pathEdit->setObjectName(QStringLiteral("PathEdit"));
+    m_pathEdit->setPlaceholderText(QStringLiteral("Type or paste a folder, then press Enter"));
+    m_found->setObjectName(QStringLiteral("FoundList"));
+    m_foundLabel->setObjectName(QStringLiteral("FoundLabel"));
+    // Enter belongs to the list and the path box: it never applies a value or closes the window.
+    m_button1->setAutoDefault(false);
+    cancel->setAutoDefault(false);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 6, 8, 6);
@@ -69,7 +84,11 @@ TForm3::TForm3(platform::FolderStore& folders, Dialogs& dialogs, QWidget* parent
     buttons->addStretch(1);
     buttons->addWidget(m_button1);
     layout->addLayout(buttons);
+    layout->addWidget(m_foundLabel);
+    layout->addWidget(m_found);
+    m_found->setFixedHeight(kFoundHeight - 20);
     layout->addWidget(m_drives);
+    layout->addWidget(m_pathEdit);
     layout->addWidget(m_dirList, 1);
 
     // The drives of a Linux machine: the file system's root and the mounted volumes.
@@ -82,6 +101,9 @@ TForm3::TForm3(platform::FolderStore& folders, Dialogs& dialogs, QWidget* parent
     connect(m_drives, &QComboBox::activated, this,
             [this](int index) { openFolder(m_drives->itemText(index)); });
     connect(m_dirList, &QListWidget::itemActivated, this, &TForm3::DirListOpen);
+    connect(m_pathEdit, &QLineEdit::returnPressed, this, &TForm3::PathEditEnter);
+    connect(m_found, &QListWidget::itemClicked, this, &TForm3::FoundListChoose);
+    connect(m_found, &QListWidget::itemActivated, this, &TForm3::FoundListChoose);
     connect(m_button1, &QPushButton::clicked, this, &TForm3::Button1Click);
     connect(cancel, &QPushButton::clicked, this, &TForm3::Button2Click);
     connect(m_rbh, &QRadioButton::clicked, this, &TForm3::rbhClick);
@@ -91,6 +113,7 @@ TForm3::TForm3(platform::FolderStore& folders, Dialogs& dialogs, QWidget* parent
 }
 
 void TForm3::showPicker() {
+    refreshFound();
     showPath(m_label2, m_folders.folder(platform::kHalfLifePath));
     showPath(m_label4, m_folders.folder(platform::kModPath));
     setExpanded(false);
@@ -108,9 +131,13 @@ void TForm3::showPath(QLabel* label, const QString& path) {
 void TForm3::setExpanded(bool expanded) {
     m_expanded = expanded;
     m_button1->setText(expanded ? QStringLiteral("Apply path") : QStringLiteral("Show path"));
+    bool found = m_found->count() > 0;
     m_drives->setVisible(expanded);
+    m_pathEdit->setVisible(expanded);
     m_dirList->setVisible(expanded);
-    setFixedSize(kWidth, expanded ? kExpanded : kCollapsed);
+    m_foundLabel->setVisible(expanded && found);
+    m_found->setVisible(expanded && found);
+    setFixedSize(kWidth, !expanded ? kCollapsed : kExpanded + (found ? kFoundHeight : 0));
 }
 
 void TForm3::Button1Click() {
@@ -143,8 +170,51 @@ void TForm3::openFolder(const QString& path) {
     fillList();
 }
 
+void TForm3::PathEditEnter() {
+    QString typed = m_pathEdit->text().trimmed();
+    if (typed.startsWith(QStringLiteral("~/")) || typed == QStringLiteral("~"))
+        typed = QDir::homePath() + typed.mid(1);
+    if (typed.isEmpty() || !QFileInfo(typed).isDir()) {
+        m_dialogs.showError(QStringLiteral("%1 is no folder").arg(typed));
+        return;
+    }
+    openFolder(typed);
+}
+
+QString TForm3::refreshFound() {
+    m_found->clear();
+    auto found = games::findInstallations(m_steamHome);
+    for (const auto& install : found) {
+        QString game = QString::fromStdString(install.gameFolder);
+        auto* item = new QListWidgetItem(game, m_found);
+        item->setData(Qt::UserRole, game);
+        item->setData(Qt::UserRole + 1, true);
+        item->setToolTip(game);
+        for (const auto& mod : install.mods) {
+            QString folder = QString::fromStdString(mod.folder);
+            auto* m = new QListWidgetItem(QStringLiteral("    %1 (%2)")
+                                              .arg(QString::fromStdString(mod.title),
+                                                   QString::fromStdString(mod.name)),
+                                          m_found);
+            m->setData(Qt::UserRole, folder);
+            m->setData(Qt::UserRole + 1, false);
+            m->setToolTip(folder);
+        }
+    }
+    setExpanded(m_expanded);
+    return found.empty() ? QString() : QString::fromStdString(found.front().gameFolder);
+}
+
+void TForm3::FoundListChoose(QListWidgetItem* item) {
+    if (!item)
+        return;
+    (item->data(Qt::UserRole + 1).toBool() ? m_rbh : m_rbm)->setChecked(true);
+    openFolder(item->data(Qt::UserRole).toString());
+}
+
 // The list shows the folders along the current path, then the current folder's subfolders.
 void TForm3::fillList() {
+    m_pathEdit->setText(m_current);
     m_dirList->clear();
     QStringList parts = m_current.split(QLatin1Char('/'), Qt::SkipEmptyParts);
     QString path = QDir::rootPath();
@@ -159,8 +229,16 @@ void TForm3::fillList() {
         add(parts[i], path, i + 1);
     }
     m_dirList->setCurrentRow(m_dirList->count() - 1);
-    const auto subfolders =
-        QDir(m_current).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    // Hidden folders come after the others, as a file manager lists them when asked to.
+    QDir here(m_current);
+    auto sorting = QDir::Name | QDir::IgnoreCase;
+    QStringList subfolders = here.entryList(QDir::Dirs | QDir::NoDotAndDotDot, sorting);
+    const QStringList all =
+        here.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, sorting);
+    for (const auto& sub : all) {
+        if (!subfolders.contains(sub))
+            subfolders << sub;
+    }
     for (const auto& sub : subfolders)
         add(sub, QDir::cleanPath(m_current + QLatin1Char('/') + sub),
             static_cast<int>(parts.size()) + 1);
@@ -172,6 +250,14 @@ void TForm3::DirListOpen(QListWidgetItem* item) {
 }
 
 bool TForm3::eventFilter(QObject* watched, QEvent* event) {
+    // Enter in the folder list opens the highlighted folder, as a double click does.
+    if (watched == m_dirList && event->type() == QEvent::KeyPress) {
+        int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            DirListOpen(m_dirList->currentItem());
+            return true;
+        }
+    }
     // Resting on a path label shows its whole path, even where the label cuts it.
     if ((watched == m_label2 || watched == m_label4) && event->type() == QEvent::MouseMove) {
         auto* label = static_cast<QLabel*>(watched);

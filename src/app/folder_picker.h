@@ -2,10 +2,13 @@
 // them per "Apply path".
 #pragma once
 
+#include "games/installations.h"
+
 #include <QDialog>
 
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
 class QPushButton;
@@ -22,7 +25,8 @@ class Dialogs;
 class TForm3 : public QDialog {
     Q_OBJECT
 public:
-    TForm3(platform::FolderStore& folders, Dialogs& dialogs, QWidget* parent);
+    TForm3(platform::FolderStore& folders, Dialogs& dialogs, games::SteamHome steamHome,
+           QWidget* parent);
 
     // Shows the picker modally, collapsed, with the labels read afresh; returns at once.
     void showPicker();
@@ -31,11 +35,17 @@ public:
     const QString& currentFolder() const { return m_current; }
     // Opens a folder in the list, as a double click on it does.
     void openFolder(const QString& path);
+    // Looks for the installations again; the first one's game folder, or empty when none.
+    QString refreshFound();
 
     void Button1Click();
     void Button2Click() { close(); }
     void rbhClick();
     void rbmClick();
+    // A typed path, opened with Enter.
+    void PathEditEnter();
+    // An entry of "Found on this computer": the game folder with rbh, a mod folder with rbm.
+    void FoundListChoose(QListWidgetItem* item);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -56,6 +66,10 @@ private:
     QPushButton* m_button1;
     QComboBox* m_drives;
     QListWidget* m_dirList;
+    QLineEdit* m_pathEdit;
+    QLabel* m_foundLabel;
+    QListWidget* m_found;
+    games::SteamHome m_steamHome;
     QString m_current;
     bool m_expanded = false;
 };

@@ -9,6 +9,8 @@
 #include "common/files.h"
 #include "common/text.h"
 #include "config/generator.h"
+#include "games/config_order.h"
+#include "games/native_start.h"
 #include "launch/launch_line.h"
 #include "prefs/preferences.h"
 #include "scripts/script_lines.h"
@@ -48,11 +50,34 @@ void TForm1::Button2Click() { m_viewer->showModal(); }
 
 void TForm1::Button4Click() {
     m_viewer->append(config::footerBlock());
+    // The game looks for a config in the mod folder first.
     QString gameFolder = m_services.folders.folder(platform::kHalfLifePath);
-    QString chosen = m_saveDial.save(m_services.dialogs, gameFolder);
+    QString modFolder = m_services.folders.folder(platform::kModPath);
+    QString chosen = m_saveDial.save(m_services.dialogs, modFolder.isEmpty() ? gameFolder : modFolder);
     if (chosen.isEmpty())
         return;
-    if (Status s = files::writeAtomically(toPath(chosen), text::joinCrLf(m_viewer->buffer())); !s)
+    if (Status s = files::writeAtomically(toPath(chosen), text::joinCrLf(m_viewer->buffer())); !s) {
+        m_services.dialogs.showError(toQ(s.message()));
+        return;
+    }
+    offerUserConfigExec(chosen);
+}
+
+void TForm1::offerUserConfigExec(const QString& saved) {
+    std::string modFolder = toPath(m_services.folders.folder(platform::kModPath));
+    auto name = games::execOffer(toPath(saved),
+                                 toPath(m_services.folders.folder(platform::kHalfLifePath)),
+                                 modFolder);
+    if (!name)
+        return;
+    if (!m_services.dialogs.askYesNo(
+            QStringLiteral("Vetrano"),
+            QStringLiteral("Half-Life runs config.cfg after autoexec.cfg, so the settings and binds "
+                           "it saved at its last quit replace most of this config. Let "
+                           "userconfig.cfg, which the game runs last, run %1 too?")
+                .arg(toQ(*name))))
+        return;
+    if (Status s = games::addExecLine(modFolder, *name); !s)
         m_services.dialogs.showError(toQ(s.message()));
 }
 
@@ -89,13 +114,27 @@ void TForm1::Button1Click() {
             QStringLiteral("The game folder is not set: set it with \"Show directories\" first"));
         return;
     }
-    const std::string& line = std::get<launch::LaunchLine>(built).line;
+    const auto& launch = std::get<launch::LaunchLine>(built);
     QString file = gameFolder + QStringLiteral("/runME.bat");
-    if (Status s = files::writeAtomically(toPath(file), launch::batchFileBytes(line)); !s) {
+    if (Status s = files::writeAtomically(toPath(file), launch::batchFileBytes(launch.line)); !s) {
         m_services.dialogs.showError(toQ(s.message()));
         return;
     }
-    m_services.shell.openDocument(file, m_services.folders.folder(platform::kHalfLifePath));
+    gameFolder = m_services.folders.folder(platform::kHalfLifePath);
+    auto command = games::gameCommand(launch.arguments, toPath(gameFolder),
+                                      games::findInstallations(m_services.steamHome));
+    if (command.way == games::GameCommand::Way::Document) {
+        m_services.shell.openDocument(file, gameFolder);
+        return;
+    }
+    QStringList arguments;
+    for (const auto& a : command.arguments)
+        arguments << toQ(a);
+    if (!m_services.shell.startProgram(toQ(command.program), arguments,
+                                       toQ(command.workingFolder)))
+        m_services.dialogs.showError(
+            QStringLiteral("The game could not be started: %1 was not found or may not be run")
+                .arg(toQ(games::describe(command))));
 }
 
 void TForm1::loadFromCommandLine() {

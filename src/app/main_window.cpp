@@ -97,7 +97,7 @@ TForm1::TForm1(Services services, QWidget* parent)
                                  m_services.dialogs);
     FormCreate();
     m_viewer = new TForm2(this);
-    m_picker = new TForm3(m_services.folders, m_services.dialogs, this);
+    m_picker = new TForm3(m_services.folders, m_services.dialogs, m_services.steamHome, this);
 }
 
 TForm1::~TForm1() {
@@ -151,6 +151,10 @@ void TForm1::FormActivate() {
         m_services.folders.folder(platform::kModPath).isEmpty()) {
         connect(m_picker, &QDialog::finished, this, &TForm1::finishActivation,
                 Qt::SingleShotConnection);
+        // The first start offers the game found in the Steam libraries.
+        QString first = m_picker->refreshFound();
+        if (!first.isEmpty())
+            m_picker->openFolder(first);
         m_picker->showPicker();
         return;
     }

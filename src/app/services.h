@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/dialogs.h"
+#include "games/installations.h"
 #include "platform/data_files.h"
 #include "platform/file_types.h"
 #include "platform/folder_store.h"
@@ -19,6 +20,7 @@ struct Services {
     platform::FileTypeRegistry fileTypes;
     QString program;       // the program's full path, which the file types open
     QStringList arguments; // the command-line arguments after the program's name
+    games::SteamHome steamHome = games::SteamHome::fromEnvironment(); // where Steam is looked for
 };
 
 } // namespace vetrano::app

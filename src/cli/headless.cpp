@@ -4,6 +4,9 @@
 #include "common/files.h"
 #include "common/text.h"
 #include "config/generator.h"
+#include "games/installations.h"
+#include "games/native_start.h"
+#include "games/stored_folders.h"
 #include "launch/launch_line.h"
 #include "prefs/preferences.h"
 
@@ -39,12 +42,51 @@ std::optional<std::string> parse(const std::vector<std::string>& args, Request& 
     return std::nullopt;
 }
 
+int findGames(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    if (args.size() > 1) {
+        err << "vetrano: --find-games takes no arguments\n" << usage();
+        return 2;
+    }
+    auto found = games::findInstallations(games::SteamHome::fromEnvironment());
+    bool any = false;
+    for (const auto& install : found) {
+        for (const auto& mod : install.mods) {
+            out << install.gameFolder << '\t' << mod.folder << '\t' << mod.title << '\n';
+            any = true;
+        }
+    }
+    if (!any)
+        err << "vetrano: no Half-Life installation found in this user's Steam libraries\n";
+    return 0;
+}
+
+int printGameCommand(const launch::LaunchLine& launch, std::ostream& out, std::ostream& err) {
+    std::string gameFolder =
+        games::readStoredFolder(games::folderStorePath(), games::kHalfLifePath).value_or("");
+    if (gameFolder.empty()) {
+        err << "vetrano: the game folder is not set: set it with \"Show directories\" first.\n";
+        return 1;
+    }
+    auto command = games::gameCommand(
+        launch.arguments, gameFolder, games::findInstallations(games::SteamHome::fromEnvironment()));
+    if (command.way == games::GameCommand::Way::Document) {
+        out << "xdg-open\n" << gameFolder << "/runME.bat\n";
+        return 0;
+    }
+    out << command.program << '\n';
+    for (const auto& a : command.arguments)
+        out << a << '\n';
+    return 0;
+}
+
 } // namespace
 
 std::string usage() {
     return "usage: vetrano [FILE]\n"
            "       vetrano --make-config [FILE.vtr] [--with-script] [-o OUT.cfg]\n"
-           "       vetrano --launch-line [FILE.vtr]\n";
+           "       vetrano --launch-line [FILE.vtr]\n"
+           "       vetrano --game-command [FILE.vtr]\n"
+           "       vetrano --find-games\n";
 }
 
 std::optional<int> runHeadless(const std::vector<std::string>& args, std::ostream& out,
@@ -55,7 +97,9 @@ std::optional<int> runHeadless(const std::vector<std::string>& args, std::ostrea
         out << usage();
         return 0;
     }
-    if (args[0] != "--make-config" && args[0] != "--launch-line")
+    if (args[0] == "--find-games")
+        return findGames(args, out, err);
+    if (args[0] != "--make-config" && args[0] != "--launch-line" && args[0] != "--game-command")
         return std::nullopt;
 
     Request r;
@@ -72,14 +116,18 @@ std::optional<int> runHeadless(const std::vector<std::string>& args, std::ostrea
         prefs::loadPreferences(options, r.input);
     }
 
-    if (r.command == "--launch-line") {
+    if (r.command == "--launch-line" || r.command == "--game-command") {
         auto built = launch::buildLaunchLine(options);
         if (auto* refusal = std::get_if<launch::Refusal>(&built)) {
             err << "vetrano: " << refusal->message << ".\n";
             return 1;
         }
-        out << std::get<launch::LaunchLine>(built).line << "\n";
-        return 0;
+        const auto& launch = std::get<launch::LaunchLine>(built);
+        if (r.command == "--launch-line") {
+            out << launch.line << "\n";
+            return 0;
+        }
+        return printGameCommand(launch, out, err);
     }
 
     auto config = config::makeConfig(options, r.withScript);

@@ -44,16 +44,22 @@ std::string describe(char c) {
 } // namespace
 
 std::variant<LaunchLine, Refusal> buildLaunchLine(const options::Options& options) {
-    std::string line = "hl.exe ";
+    LaunchLine built{"hl.exe ", {}};
+    std::string& line = built.line;
+    auto addSwitch = [&built](std::string_view text) {
+        built.arguments.emplace_back(text.substr(0, text.size() - 1)); // without its blank
+    };
     for (const auto& piece : kPieces) {
         bool on = options.isOn(piece.flag);
         if (piece.flag == "vid") {
             line += on ? "-full " : "-win ";
+            addSwitch(on ? "-full " : "-win ");
             continue;
         }
         if (!on)
             continue;
         line += piece.text;
+        addSwitch(piece.text);
         if (piece.value == Value::None)
             continue;
         const std::string& value = options.text(piece.valueBox);
@@ -67,8 +73,9 @@ std::variant<LaunchLine, Refusal> buildLaunchLine(const options::Options& option
             line += "\"" + value + "\" ";
         else
             line += value + (piece.flag == "ram" ? "" : " ");
+        built.arguments.push_back(value);
     }
-    return LaunchLine{line};
+    return built;
 }
 
 std::string batchFileBytes(const std::string& line) { return line + "\r\n"; }

@@ -5,11 +5,14 @@
 
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace vetrano::launch {
 
 struct LaunchLine {
     std::string line;
+    // The switches after "hl.exe", one argument each, the values of -game and -gldrv unquoted.
+    std::vector<std::string> arguments;
 };
 
 struct Refusal {

@@ -1,36 +1,23 @@
-// The folder store on Qt's settings classes.
+// The folder store on the core's store file, which the command line reads too.
 #include "platform/folder_store.h"
 
-#include <QSettings>
+#include "games/stored_folders.h"
 
 namespace vetrano::platform {
 
-namespace {
-// A fresh view of the store each time, so that every read sees the latest value.
-QSettings openStore() {
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Corvane"),
-                     QStringLiteral("Vetrano"));
-}
-} // namespace
+SettingsFolderStore::SettingsFolderStore() : m_path(games::folderStorePath()) {}
 
 std::optional<QString> SettingsFolderStore::value(const QString& name) const {
-    QSettings settings = openStore();
-    QVariant v = settings.value(name);
-    if (!v.isValid())
+    auto v = games::readStoredFolder(m_path, name.toStdString());
+    if (!v)
         return std::nullopt;
-    return v.toString();
+    return QString::fromStdString(*v);
 }
 
 bool SettingsFolderStore::setValue(const QString& name, const QString& value) {
-    QSettings settings = openStore();
-    settings.setValue(name, value);
-    settings.sync();
-    return settings.status() == QSettings::NoError;
+    return games::writeStoredFolder(m_path, name.toStdString(), value.toStdString()).ok();
 }
 
-QString SettingsFolderStore::storePath() {
-    QSettings settings = openStore();
-    return settings.fileName();
-}
+QString SettingsFolderStore::storePath() const { return QString::fromStdString(m_path); }
 
 } // namespace vetrano::platform

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <optional>
+#include <string>
 
 namespace vetrano::platform {
 
@@ -25,9 +26,13 @@ public:
 // The store in the user's config folder ($XDG_CONFIG_HOME/Corvane/Vetrano.conf).
 class SettingsFolderStore : public FolderStore {
 public:
+    SettingsFolderStore();
     std::optional<QString> value(const QString& name) const override;
     bool setValue(const QString& name, const QString& value) override;
-    static QString storePath();
+    QString storePath() const;
+
+private:
+    std::string m_path;
 };
 
 } // namespace vetrano::platform

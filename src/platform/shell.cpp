@@ -1,9 +1,13 @@
 // The desktop's opener: Qt's desktop services for addresses, xdg-open for documents.
 #include "platform/shell.h"
 
+#include "games/native_start.h"
+
 #include <QDesktopServices>
 #include <QProcess>
 #include <QUrl>
+
+#include <cstdlib>
 
 namespace vetrano::platform {
 
@@ -12,6 +16,19 @@ void DesktopShell::openUrl(const QString& url) { QDesktopServices::openUrl(QUrl(
 void DesktopShell::openDocument(const QString& path, const QString& workingFolder) {
     if (!QProcess::startDetached(QStringLiteral("xdg-open"), {path}, workingFolder))
         QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+} // namespace vetrano::platform
+
+namespace vetrano::platform {
+
+bool DesktopShell::startProgram(const QString& program, const QStringList& arguments,
+                                const QString& workingFolder) {
+    const char* path = std::getenv("PATH");
+    auto found = games::findOnPath(program.toStdString(), path ? path : "/usr/bin:/bin");
+    if (!found)
+        return false;
+    return QProcess::startDetached(QString::fromStdString(*found), arguments, workingFolder);
 }
 
 } // namespace vetrano::platform

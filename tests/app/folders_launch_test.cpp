@@ -3,10 +3,12 @@
 
 #include "app/folder_picker.h"
 #include "app/model_preview.h"
+#include "games/steam_home.h"
 #include "ini/ini_file.h"
 
 #include <QImage>
 #include <QLabel>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <sys/stat.h>
@@ -108,6 +110,140 @@ TEST_F(Folders, ShowDirectoriesMovesTheListToTheStoredFolders) {
     EXPECT_EQ(dialogs.errors.back(), QStringLiteral("Unable to store the value HalfLifePath."));
     EXPECT_TRUE(picker()->isVisible());
     EXPECT_TRUE(picker()->expanded());
+}
+
+TEST_F(Folders, EnterInTheFolderListOpensNeverApplies) {
+    folders.values[platform::kModPath] = QString();
+    dir.write("game/sub/x", "");
+    dir.write("game/.hidden/x", "");
+    dir.write("game/Alpha/x", "");
+    start();
+    clickPicker("Button1");
+    picker()->openFolder(qs(dir.file("game")));
+    auto* list = picker()->findChild<QListWidget*>(QStringLiteral("DirList"));
+    // Hidden folders are listed, after the others.
+    QStringList names;
+    for (int i = list->currentRow() + 1; i < list->count(); ++i)
+        names << list->item(i)->text().trimmed();
+    EXPECT_EQ(names, (QStringList{QStringLiteral("Alpha"), QStringLiteral("sub"),
+                                  QStringLiteral(".hidden")}));
+    list->setFocus();
+    list->setCurrentRow(list->count() - 1);
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_TRUE(picker()->isVisible());
+    EXPECT_EQ(picker()->currentFolder(), qs(dir.file("game/.hidden")));
+    EXPECT_EQ(folders.values.at(platform::kModPath), QString());
+
+    // A typed path opens with Enter; one that is no folder is refused and the list stays.
+    auto* path = picker()->findChild<QLineEdit*>(QStringLiteral("PathEdit"));
+    path->setFocus();
+    path->selectAll();
+    QTest::keyClicks(path, qs(dir.file("mod")));
+    QTest::keyClick(path, Qt::Key_Enter);
+    EXPECT_EQ(picker()->currentFolder(), qs(dir.file("mod")));
+    EXPECT_TRUE(picker()->isVisible());
+    path->selectAll();
+    QTest::keyClicks(path, qs(dir.file("game/sub/x")));
+    QTest::keyClick(path, Qt::Key_Return);
+    EXPECT_EQ(dialogs.errors.back(), qs(dir.file("game/sub/x")) + QStringLiteral(" is no folder."));
+    EXPECT_EQ(picker()->currentFolder(), qs(dir.file("mod")));
+    EXPECT_TRUE(picker()->isVisible());
+    EXPECT_EQ(folders.values.at(platform::kModPath), QString());
+}
+
+TEST_F(Folders, FirstStartOffersTheGameFoundInSteam) {
+    folders.values.clear();
+    std::string game = test::makeGame(dir, "home/.local/share/Steam");
+    start();
+    ASSERT_TRUE(picker()->isVisible());
+    EXPECT_EQ(picker()->currentFolder(), qs(game));
+    clickPicker("Button1");
+    auto* found = picker()->findChild<QListWidget*>(QStringLiteral("FoundList"));
+    ASSERT_TRUE(found->isVisible());
+    ASSERT_EQ(found->count(), 3);
+    EXPECT_EQ(found->item(2)->text().trimmed(), QStringLiteral("Counter-Strike (cstrike)"));
+
+    // The installation with rbh, then a mod with rbm: two choices, two "Apply path".
+    QTest::mouseClick(found->viewport(), Qt::LeftButton, {},
+                      found->visualItemRect(found->item(0)).center());
+    EXPECT_TRUE(picker()->findChild<QRadioButton*>(QStringLiteral("rbh"))->isChecked());
+    clickPicker("Button1");
+    EXPECT_EQ(folders.values.at(platform::kHalfLifePath), qs(game));
+    click("Button5");
+    clickPicker("Button1");
+    QTest::mouseClick(found->viewport(), Qt::LeftButton, {},
+                      found->visualItemRect(found->item(2)).center());
+    EXPECT_TRUE(picker()->findChild<QRadioButton*>(QStringLiteral("rbm"))->isChecked());
+    EXPECT_EQ(picker()->currentFolder(), qs(game + "/cstrike"));
+    clickPicker("Button1");
+    EXPECT_EQ(folders.values.at(platform::kModPath), qs(game + "/cstrike"));
+    EXPECT_EQ(folders.values.at(platform::kHalfLifePath), qs(game));
+}
+
+TEST_F(Folders, RunGameStartsItThroughSteam) {
+    std::string game = test::makeGame(dir, "home/.local/share/Steam");
+    folders.values[platform::kHalfLifePath] = qs(game);
+    start();
+    click("Button1");
+    EXPECT_EQ(test::TempDir::read(game + "/runME.bat"),
+              "hl.exe -3dfxgamma -nojoy -full -console -nointro -heapsize 32000\r\n");
+    ASSERT_EQ(shell.started.size(), 1u);
+    EXPECT_EQ(shell.started[0].program, QStringLiteral("steam"));
+    EXPECT_EQ(shell.started[0].arguments.join(QLatin1Char(' ')),
+              QStringLiteral("-applaunch 70 -3dfxgamma -nojoy -full -console -novid -heapsize 32000"));
+    EXPECT_EQ(shell.started[0].folder, qs(game));
+    EXPECT_TRUE(shell.documents.empty());
+
+    shell.startFails = true;
+    click("Button1");
+    EXPECT_EQ(dialogs.errors.back(),
+              QStringLiteral("The game could not be started: steam -applaunch 70 -3dfxgamma "
+                             "-nojoy -full -console -novid -heapsize 32000 was not found or may "
+                             "not be run."));
+
+    // Outside Steam, a game folder with hl.sh starts through it.
+    dir.write("game/hl.sh", "#!/bin/bash\n");
+    folders.values[platform::kHalfLifePath] = qs(dir.file("game"));
+    shell.startFails = false;
+    click("Button1");
+    EXPECT_EQ(shell.started.back().program, QStringLiteral("bash"));
+    EXPECT_EQ(shell.started.back().arguments.first(), QStringLiteral("hl.sh"));
+    EXPECT_EQ(shell.started.back().folder, qs(dir.file("game")));
+    EXPECT_TRUE(shell.documents.empty());
+}
+
+TEST_F(Folders, SavedConfigIsRunByUserconfig) {
+    start();
+    click("Button3");
+    std::string autoexec = dir.file("mod/autoexec.cfg");
+    dialogs.files = {qs(autoexec)};
+    dialogs.answers = {true};
+    click("Button4");
+    // The dialog starts in the mod folder, where the game looks first.
+    EXPECT_EQ(dialogs.requests.back().directory, qs(dir.file("mod")));
+    ASSERT_EQ(dialogs.questions.size(), 2u);
+    EXPECT_TRUE(dialogs.questions.back().contains(
+        QStringLiteral("Let userconfig.cfg, which the game runs last, run autoexec.cfg too?")));
+    EXPECT_EQ(test::TempDir::read(dir.file("mod/userconfig.cfg")), "exec autoexec.cfg\r\n");
+    // Asked once: userconfig.cfg runs it now.
+    dialogs.files = {qs(autoexec)};
+    click("Button4");
+    EXPECT_EQ(dialogs.questions.size(), 2u);
+    // No: nothing changes. The game's own config.cfg is never offered.
+    dialogs.files = {qs(dir.file("mod/mine.cfg")), qs(dir.file("mod/config.cfg"))};
+    click("Button4");
+    EXPECT_EQ(dialogs.questions.size(), 3u);
+    click("Button4");
+    EXPECT_EQ(dialogs.questions.size(), 3u);
+    EXPECT_EQ(test::TempDir::read(dir.file("mod/userconfig.cfg")), "exec autoexec.cfg\r\n");
+    // A userconfig.cfg that may not be written: reported; the config stays saved.
+    ::chmod(dir.file("mod/userconfig.cfg").c_str(), 0444);
+    dialogs.files = {qs(dir.file("mod/other.cfg"))};
+    dialogs.answers = {true};
+    click("Button4");
+    EXPECT_TRUE(std::filesystem::exists(dir.file("mod/other.cfg")));
+    EXPECT_EQ(dialogs.errors.back(),
+              QStringLiteral("Unable to write to %1.").arg(qs(dir.file("mod/userconfig.cfg"))));
 }
 
 TEST_F(Folders, LaunchFileIsWrittenAndOpenedInTheGameFolder) {

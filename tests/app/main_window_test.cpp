@@ -118,8 +118,10 @@ TEST_F(WindowStart, MakeShowAndSaveConfig) {
                       Qt::LeftButton);
     EXPECT_FALSE(viewer->isVisible());
 
-    // Two saves to two files, then a cancel and a third save.
+    // Two saves to two files, then a cancel and a third save. With no mod folder the dialog
+    // starts in the game folder.
     folders.values[platform::kHalfLifePath] = QString::fromStdString(dir.path());
+    folders.values[platform::kModPath] = QString();
     QString first = QString::fromStdString(dir.file("first.cfg"));
     QString second = QString::fromStdString(dir.file("second"));
     dialogs.files = {first, second, QString(), first};

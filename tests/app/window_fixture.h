@@ -45,7 +45,8 @@ protected:
     app::TForm1& start(QStringList arguments = {}) {
         window = std::make_unique<app::TForm1>(app::Services{
             dialogs, shell, folders, platform::DataFiles(QStringList{qs(dir.file("data"))}),
-            fileTypes(), qs(dir.file("bin/vetrano")), arguments});
+            fileTypes(), qs(dir.file("bin/vetrano")), arguments,
+            games::SteamHome{dir.file("home"), dir.file("home/.local/share")}});
         window->show();
         window->FormActivate();
         return *window;

@@ -1,6 +1,8 @@
 // The headless command line.
 #include "cli/headless.h"
 
+#include "games/stored_folders.h"
+#include "games/steam_home.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -61,6 +63,68 @@ TEST(Headless, LaunchLineAndErrors) {
     EXPECT_EQ(run({"--make-config", "-o", dir.file("no/dir/x.cfg")}).code, 1);
     EXPECT_FALSE(run({"some.vtr"}).code.has_value());
     EXPECT_FALSE(run({}).code.has_value());
+}
+
+// A home of the test's own for the commands that read the environment.
+class HomeCommands : public ::testing::Test {
+protected:
+    TempDir dir;
+    void SetUp() override {
+        for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME"}) {
+            const char* v = std::getenv(name);
+            saved.emplace_back(name, v ? std::optional<std::string>(v) : std::nullopt);
+        }
+        ::setenv("HOME", dir.file("home").c_str(), 1);
+        ::unsetenv("XDG_DATA_HOME");
+        ::setenv("XDG_CONFIG_HOME", dir.file("home/.config").c_str(), 1);
+    }
+    void TearDown() override {
+        for (const auto& [name, v] : saved) {
+            if (v)
+                ::setenv(name.c_str(), v->c_str(), 1);
+            else
+                ::unsetenv(name.c_str());
+        }
+    }
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved;
+};
+
+TEST_F(HomeCommands, FindGames) {
+    auto r = run({"--find-games"});
+    EXPECT_EQ(r.code, 0);
+    EXPECT_TRUE(r.out.empty());
+    EXPECT_FALSE(r.err.empty());
+
+    std::string game = vetrano::test::makeGame(dir, "home/.local/share/Steam");
+    r = run({"--find-games"});
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(r.out, game + "\t" + game + "/valve\tHalf-Life\n" + game + "\t" + game +
+                         "/cstrike\tCounter-Strike\n");
+    EXPECT_TRUE(r.err.empty());
+}
+
+TEST_F(HomeCommands, GameCommandFromTheStoredFolders) {
+    auto r = run({"--game-command"});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find("game folder is not set"), std::string::npos);
+
+    std::string game = vetrano::test::makeGame(dir, "home/.local/share/Steam");
+    std::string store = vetrano::games::folderStorePath();
+    EXPECT_EQ(store, dir.file("home/.config/Corvane/Vetrano.conf"));
+    ASSERT_TRUE(vetrano::games::writeStoredFolder(store, vetrano::games::kHalfLifePath, game));
+    r = run({"--game-command"});
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(r.out, "steam\n-applaunch\n70\n-3dfxgamma\n-nojoy\n-full\n-console\n-novid\n"
+                     "-heapsize\n32000\n");
+    std::string prefs = dir.write("cs.vtr", "[cmd_line]\r\ng_type=1\r\ng_type_=cstrike\r\n"
+                                            "vid=0\r\n");
+    r = run({"--game-command", prefs});
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(r.out.substr(0, 40), "steam\n-applaunch\n10\n-game\ncstrike\n-3dfxg");
+    EXPECT_NE(r.out.find("\n-window\n"), std::string::npos);
+
+    std::string bad = dir.write("bad.vtr", "[cmd_line]\r\nram_=1&calc\r\n");
+    EXPECT_EQ(run({"--game-command", bad}).code, 1);
 }
 
 } // namespace

@@ -55,6 +55,18 @@ public:
     void openDocument(const QString& path, const QString& folder) override {
         documents.emplace_back(path, folder);
     }
+    struct Started {
+        QString program;
+        QStringList arguments;
+        QString folder;
+    };
+    std::vector<Started> started;
+    bool startFails = false;
+    bool startProgram(const QString& program, const QStringList& arguments,
+                      const QString& folder) override {
+        started.push_back({program, arguments, folder});
+        return !startFails;
+    }
 };
 
 class FakeFolderStore : public platform::FolderStore {

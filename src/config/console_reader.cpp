@@ -1,0 +1,78 @@
+// The game's two stages: the command buffer's split, then the tokenizer's.
+#include "config/console_reader.h"
+
+namespace vetrano::config {
+
+namespace {
+
+bool blank(char c) { return static_cast<unsigned char>(c) <= ' '; }
+
+} // namespace
+
+std::vector<std::string> consoleWords(std::string_view command) {
+    std::vector<std::string> words;
+    std::size_t i = 0;
+    while (true) {
+        while (i < command.size() && blank(command[i]))
+            ++i;
+        if (i >= command.size() || command.compare(i, 2, "//") == 0)
+            break;
+        std::string word;
+        if (command[i] == '"') {
+            std::size_t close = command.find('"', i + 1);
+            std::size_t end = close == std::string_view::npos ? command.size() : close;
+            word.assign(command.substr(i + 1, end - i - 1));
+            i = end + 1;
+        } else {
+            while (i < command.size() && !blank(command[i]) && command[i] != '"')
+                word += command[i++];
+        }
+        words.push_back(std::move(word));
+    }
+    return words;
+}
+
+std::vector<ConsoleCommand> readConsoleText(std::string_view text) {
+    std::vector<ConsoleCommand> commands;
+    std::size_t line = 1;
+    std::size_t start = 0;
+    bool quoted = false;
+    auto finish = [&](std::size_t end) {
+        std::string_view piece = text.substr(start, end - start);
+        commands.push_back({line, std::string(piece), consoleWords(piece)});
+    };
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (c == '"') {
+            quoted = !quoted;
+        } else if (c == ';' && !quoted) {
+            finish(i);
+            start = i + 1;
+        } else if (c == '\r' || c == '\n') {
+            finish(i);
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
+            start = i + 1;
+            quoted = false;
+            ++line;
+        }
+    }
+    if (start < text.size())
+        finish(text.size());
+    return commands;
+}
+
+bool sameConsoleName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        char x = a[i], y = b[i];
+        x = (x >= 'A' && x <= 'Z') ? char(x + 32) : x;
+        y = (y >= 'A' && y <= 'Z') ? char(y + 32) : y;
+        if (x != y)
+            return false;
+    }
+    return true;
+}
+
+} // namespace vetrano::config

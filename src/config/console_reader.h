@@ -1,0 +1,26 @@
+// Console text read the way the game reads a config: commands end at a line end or at a `;`
+// outside quotes; arguments split at blanks; a quoted argument runs to the next `"` or the end of
+// the command; `//` at the start of an argument ends the command.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vetrano::config {
+
+struct ConsoleCommand {
+    std::size_t line = 0;           // 1-based line of the text
+    std::string text;               // the command as it stood, without its `;` or line end
+    std::vector<std::string> words; // its arguments; empty for a blank line or a comment
+};
+
+std::vector<ConsoleCommand> readConsoleText(std::string_view text);
+
+// The arguments of one command's text.
+std::vector<std::string> consoleWords(std::string_view command);
+
+// Whether two command or file names are the same for the game (ASCII letter case ignored).
+bool sameConsoleName(std::string_view a, std::string_view b);
+
+} // namespace vetrano::config

@@ -1,0 +1,41 @@
+// The Half-Life installations of this user: the Steam roots, every library they name, the game
+// folder in each library, and the mods of each game folder.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace vetrano::games {
+
+enum class SteamKind { Native, Flatpak, Snap };
+
+struct Mod {
+    std::string folder; // full path
+    std::string name;   // the folder's own name: valve, cstrike, ...
+    std::string title;  // what liblist.gam calls it, or the name
+};
+
+struct Installation {
+    std::string gameFolder; // full path, links resolved
+    std::string steamRoot;  // the root whose libraries hold it
+    SteamKind kind = SteamKind::Native;
+    std::vector<Mod> mods; // valve first, then by name
+};
+
+// Where to look: the user's home and data folder.
+struct SteamHome {
+    std::string home;
+    std::string dataHome; // $XDG_DATA_HOME, or empty for ~/.local/share
+    static SteamHome fromEnvironment();
+};
+
+// Missing, unreadable or garbled files are skipped; no Steam gives an empty list.
+std::vector<Installation> findInstallations(const SteamHome& where);
+
+// The mods of one game folder: the sub-folders holding a liblist.gam.
+std::vector<Mod> findMods(const std::string& gameFolder);
+
+// The title that a liblist.gam text gives in its `game "..."` line; empty when none.
+std::string libListTitle(std::string_view text);
+
+} // namespace vetrano::games

@@ -1,0 +1,39 @@
+// The folder store as an INI file of one section.
+#include "games/stored_folders.h"
+
+#include "ini/ini_file.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace vetrano::games {
+
+namespace {
+constexpr std::string_view kSection = "General";
+}
+
+std::string folderStorePath() {
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    const char* home = std::getenv("HOME");
+    std::filesystem::path base = config && *config ? std::filesystem::path(config)
+                                 : home           ? std::filesystem::path(home) / ".config"
+                                                  : std::filesystem::path(".config");
+    return (base / "Corvane" / "Vetrano.conf").string();
+}
+
+std::optional<std::string> readStoredFolder(const std::string& store, std::string_view name) {
+    ini::IniFile file(store);
+    if (!file.hasKey(kSection, name))
+        return std::nullopt;
+    return file.readString(kSection, name, "");
+}
+
+Status writeStoredFolder(const std::string& store, std::string_view name, std::string_view value) {
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(store).parent_path(), ec);
+    ini::IniFile file(store);
+    file.writeString(kSection, name, value);
+    return file.commit();
+}
+
+} // namespace vetrano::games

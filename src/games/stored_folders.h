@@ -1,0 +1,25 @@
+// The per-user store of the game folder and the mod folder (HalfLifePath and MODPath): INI text in
+// $XDG_CONFIG_HOME/Corvane/Vetrano.conf, read by the window and the command line alike.
+#pragma once
+
+#include "common/status.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vetrano::games {
+
+inline constexpr std::string_view kHalfLifePath = "HalfLifePath";
+inline constexpr std::string_view kModPath = "MODPath";
+
+// The store's path from $XDG_CONFIG_HOME (or ~/.config).
+std::string folderStorePath();
+
+// The stored value; nothing when absent.
+std::optional<std::string> readStoredFolder(const std::string& store, std::string_view name);
+
+// Writes one value, creating the store's folder when needed.
+Status writeStoredFolder(const std::string& store, std::string_view name, std::string_view value);
+
+} // namespace vetrano::games

@@ -1,0 +1,114 @@
+// Finding the game: KeyValues text, Steam roots and libraries, game folders and mods.
+#include "games/installations.h"
+#include "games/key_values.h"
+
+#include "steam_home.h"
+
+#include <gtest/gtest.h>
+
+using namespace vetrano;
+using vetrano::test::TempDir;
+
+namespace {
+
+TEST(KeyValues, ReadsNestedQuotedBareAndEscapedText) {
+    auto kv = games::parseKeyValues("// head\n\"LibraryFolders\" { \"1\" \"D:\\\\Games\" "
+                                    "bare value\n \"block\" { \"q\" \"say \\\"hi\\\"\" } }");
+    ASSERT_EQ(kv.size(), 1u);
+    const auto* top = games::findKey(kv, "libraryfolders");
+    ASSERT_NE(top, nullptr);
+    ASSERT_EQ(top->children.size(), 3u);
+    EXPECT_EQ(top->children[0].value, "D:\\Games");
+    EXPECT_EQ(top->children[1].key, "bare");
+    EXPECT_EQ(top->children[1].value, "value");
+    EXPECT_EQ(games::findKey(top->children[2].children, "q")->value, "say \"hi\"");
+}
+
+TEST(KeyValues, GarbledTextIsSkippedNeverFatal) {
+    for (const char* text : {"", "}", "{{{{", "\"a\" {", "\"unterminated", "\"k\"", "} \"a\" \"b\"",
+                             "\"a\" { \"b\" } \"c\" \"d\""}) {
+        auto kv = games::parseKeyValues(text);
+        (void)kv;
+    }
+    EXPECT_EQ(games::parseKeyValues("} \"a\" \"b\"").at(0).value, "b");
+    std::string deep(100000, '{');
+    EXPECT_TRUE(games::parseKeyValues("\"a\" " + deep).at(0).block);
+}
+
+TEST(LibList, TitleOfTheGameLine) {
+    EXPECT_EQ(games::libListTitle("// x\r\ngame \"Counter-Strike\"\r\n"), "Counter-Strike");
+    EXPECT_EQ(games::libListTitle("  GAME   \"Day of Defeat\""), "Day of Defeat");
+    EXPECT_EQ(games::libListTitle("gamedll \"x\"\nstartmap \"c0a0\""), "");
+}
+
+class Steam : public ::testing::Test {
+protected:
+    TempDir dir;
+    std::string home = dir.file("home");
+    games::SteamHome where{home, ""};
+    std::vector<games::Installation> find() { return games::findInstallations(where); }
+};
+
+TEST_F(Steam, NoSteamGivesAnEmptyList) {
+    EXPECT_TRUE(find().empty());
+    EXPECT_TRUE(games::findInstallations({"", ""}).empty());
+}
+
+TEST_F(Steam, NativeAndFlatpakRootsWithTheirLibraries) {
+    std::string root = dir.file("home/.local/share/Steam");
+    std::string extra = dir.file("disk/SteamLibrary");
+    std::string old = dir.file("old/lib");
+    dir.write("home/.local/share/Steam/steamapps/libraryfolders.vdf",
+              test::libraryFoldersVdf(root, extra));
+    std::string game = test::makeGame(dir, "home/.local/share/Steam");
+    // The extra library holds the game under another folder name, as its manifest says.
+    dir.write("disk/SteamLibrary/steamapps/appmanifest_70.acf",
+              "\"AppState\"\n{\n\t\"appid\"\t\"70\"\n\t\"installdir\"\t\"HL\"\n}\n");
+    std::string second = test::makeGame(dir, "disk/SteamLibrary", "HL");
+    // The same root again through ~/.steam/steam: listed once.
+    std::filesystem::create_directories(dir.file("home/.steam"));
+    std::filesystem::create_directory_symlink(root, dir.file("home/.steam/steam"));
+    // A Flatpak root, old-style library list and spelling, naming a library without the game.
+    std::string flat = "home/.var/app/com.valvesoftware.Steam/.local/share/Steam";
+    dir.write(flat + "/SteamApps/libraryfolders.vdf",
+              "\"LibraryFolders\"\n{\n\t\"TimeNextStatsReport\"\t\"1\"\n\t\"1\"\t\"" + old +
+                  "\"\n}\n");
+    std::filesystem::create_directories(dir.file("old/lib/steamapps/common/Other"));
+    std::string flatGame = test::makeGame(dir, flat, "Half-Life", "SteamApps");
+    // A Snap root whose list is garbled: the root itself still counts.
+    dir.write("home/snap/steam/common/.local/share/Steam/steamapps/libraryfolders.vdf",
+              "\"libraryfolders\" { \"0\" { \"path\" ");
+
+    auto found = find();
+    ASSERT_EQ(found.size(), 3u);
+    EXPECT_EQ(found[0].gameFolder, game);
+    EXPECT_EQ(found[0].kind, games::SteamKind::Native);
+    EXPECT_EQ(found[0].steamRoot, root);
+    EXPECT_EQ(found[1].gameFolder, second);
+    EXPECT_EQ(found[1].kind, games::SteamKind::Native);
+    EXPECT_EQ(found[2].gameFolder, flatGame);
+    EXPECT_EQ(found[2].kind, games::SteamKind::Flatpak);
+
+    // Mods: the folders with a liblist.gam, valve first, with their titles.
+    ASSERT_EQ(found[0].mods.size(), 2u);
+    EXPECT_EQ(found[0].mods[0].name, "valve");
+    EXPECT_EQ(found[0].mods[0].title, "Half-Life");
+    EXPECT_EQ(found[0].mods[1].name, "cstrike");
+    EXPECT_EQ(found[0].mods[1].title, "Counter-Strike");
+    EXPECT_EQ(found[0].mods[1].folder, game + "/cstrike");
+}
+
+TEST_F(Steam, ALinkedGameFolderIsListedByItsRealPathOnce) {
+    std::string root = dir.file("home/.local/share/Steam");
+    std::string real = test::makeGame(dir, "elsewhere");
+    std::filesystem::create_directories(root + "/steamapps/common");
+    std::filesystem::create_directory_symlink(real, root + "/steamapps/common/Half-Life");
+    dir.write("home/.local/share/Steam/steamapps/libraryfolders.vdf",
+              test::libraryFoldersVdf(root, dir.file("elsewhere")));
+    std::filesystem::create_directories(dir.file("elsewhere/steamapps"));
+    auto found = find();
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].gameFolder, real);
+}
+
+} // namespace
