@@ -117,8 +117,6 @@ void TForm3::showPicker() {
     showPath(m_label2, m_folders.folder(platform::kHalfLifePath));
     showPath(m_label4, m_folders.folder(platform::kModPath));
     setExpanded(false);
-    if (parentWidget())
-        move(parentWidget()->geometry().center() - rect().center());
     open();
 }
 
@@ -138,6 +136,9 @@ void TForm3::setExpanded(bool expanded) {
     m_foundLabel->setVisible(expanded && found);
     m_found->setVisible(expanded && found);
     setFixedSize(kWidth, !expanded ? kCollapsed : kExpanded + (found ? kFoundHeight : 0));
+    // Centred over the main window, also when it grows.
+    if (parentWidget())
+        move(parentWidget()->geometry().center() - rect().center());
 }
 
 void TForm3::Button1Click() {
