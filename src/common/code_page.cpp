@@ -91,8 +91,12 @@ Decoded decode(std::string_view bytes) {
         return d;
     }
     d.codePage = CodePage::Windows1251;
-    d.text = convert(bytes, "CP1251", "UTF-8", true).value_or(std::string());
+    d.text = fromWindows1251(bytes);
     return d;
+}
+
+std::string fromWindows1251(std::string_view bytes) {
+    return convert(bytes, "CP1251", "UTF-8", true).value_or(std::string());
 }
 
 std::optional<std::string> encode(std::string_view utf8, CodePage codePage) {

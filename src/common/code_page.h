@@ -19,6 +19,9 @@ struct Decoded {
 // Windows-1251.
 Decoded decode(std::string_view bytes);
 
+// Windows-1251 bytes as UTF-8 text; a byte the code page leaves undefined becomes U+FFFD.
+std::string fromWindows1251(std::string_view bytes);
+
 // Whether the bytes are valid UTF-8 in full.
 bool isUtf8(std::string_view bytes);
 

@@ -1,10 +1,13 @@
 // File reading and atomic replacement on POSIX systems.
 #include "common/files.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <fstream>
 #include <sstream>
 #include <sys/stat.h>
@@ -56,17 +59,75 @@ mode_t newFileMode() {
     return 0666 & ~mask;
 }
 
-// A link is followed, so that the file it points to is replaced and the link stays a link.
+std::string folderOf(const std::string& path) {
+    auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? std::string(".") : slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string baseOf(const std::string& path) {
+    auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// A link is followed, so that the file it points to is replaced and the link stays a link; a
+// dangling link names the file to create.
 std::string resolvedTarget(const std::string& path) {
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
-        return path;
-    char* real = ::realpath(path.c_str(), nullptr);
-    if (!real)
-        return path;
-    std::string target(real);
-    ::free(real);
-    return target;
+    std::string current = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st {};
+        if (::lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return current;
+        std::string target(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 4096) + 1, '\0');
+        ssize_t n = ::readlink(current.c_str(), target.data(), target.size());
+        if (n < 0 || static_cast<std::size_t>(n) >= target.size())
+            return current;
+        target.resize(static_cast<std::size_t>(n));
+        current = target.front() == '/' ? target : folderOf(current) + "/" + target;
+    }
+    return current;
+}
+
+// The temporary file's name: hidden, after its target and the writing process, so that a save
+// that was killed can be recognised and tidied away by the next save.
+std::string temporaryPrefix(const std::string& path) {
+    std::string base = baseOf(path).substr(0, 180);
+    return "." + base + ".vetrano-";
+}
+
+void removeLeftovers(const std::string& path) {
+    std::string folder = folderOf(path), prefix = temporaryPrefix(path);
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir)
+        return;
+    while (dirent* e = ::readdir(dir)) {
+        std::string_view name(e->d_name);
+        if (name.substr(0, prefix.size()) != prefix)
+            continue;
+        std::string_view rest = name.substr(prefix.size());
+        auto dash = rest.find('-');
+        long pid = 0;
+        if (dash == std::string_view::npos || dash == 0 ||
+            !std::all_of(rest.begin(), rest.begin() + static_cast<long>(dash),
+                         [](char c) { return c >= '0' && c <= '9'; }))
+            continue;
+        pid = std::strtol(std::string(rest.substr(0, dash)).c_str(), nullptr, 10);
+        if (pid > 0 && pid != ::getpid() && ::kill(static_cast<pid_t>(pid), 0) != 0 &&
+            errno == ESRCH)
+            ::unlinkat(::dirfd(dir), e->d_name, 0);
+    }
+    ::closedir(dir);
+}
+
+// Writes over the file itself: for a file whose folder may not be written, and for a file with
+// other hard links, which a rename would split from them.
+Status writeInPlace(const std::string& path, const std::string& requested, std::string_view bytes) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0)
+        return refused(requested);
+    bool ok = writeAllTo(fd, bytes) && ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 &&
+              ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    return ok ? Status() : refused(requested);
 }
 
 } // namespace
@@ -77,24 +138,39 @@ Status writeAtomically(const std::string& requested, std::string_view bytes) {
     const std::string path = resolvedTarget(requested);
     mode_t mode = newFileMode();
     struct stat st {};
-    if (::stat(path.c_str(), &st) == 0) {
+    bool existed = ::stat(path.c_str(), &st) == 0;
+    if (existed) {
         // Refuse a read-only file even where the file system would let us replace it (root).
         if (!S_ISREG(st.st_mode) || (st.st_mode & S_IWUSR) == 0 ||
             ::access(path.c_str(), W_OK) != 0)
             return refused(requested);
         mode = st.st_mode & 07777;
+        if (st.st_nlink > 1)
+            return writeInPlace(path, requested, bytes);
     }
-    auto slash = path.find_last_of('/');
-    std::string temp = (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) +
-                       ".vetrano-XXXXXX";
+    removeLeftovers(path);
+    std::string temp =
+        folderOf(path) + "/" + temporaryPrefix(path) + std::to_string(::getpid()) + "-XXXXXX";
     int fd = ::mkstemp(temp.data());
-    if (fd < 0)
+    if (fd < 0) {
+        // A folder we may not write in: a file we may write is saved in place, as editors do.
+        if (existed && (errno == EACCES || errno == EPERM))
+            return writeInPlace(path, requested, bytes);
         return refused(requested);
-    bool ok = writeAllTo(fd, bytes) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
+    }
+    bool ok = writeAllTo(fd, bytes) && ::fchmod(fd, mode) == 0;
+    // The owner and group stay where the writer may keep them (a save as root, say).
+    if (ok && existed && (st.st_uid != ::geteuid() || st.st_gid != ::getegid()))
+        (void)!::fchown(fd, st.st_uid, st.st_gid);
+    ok = ok && ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
     if (!ok || ::rename(temp.c_str(), path.c_str()) != 0) {
         ::unlink(temp.c_str());
         return refused(requested);
+    }
+    if (int dirFd = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dirFd >= 0) {
+        ::fsync(dirFd);
+        ::close(dirFd);
     }
     return {};
 }

@@ -1,7 +1,12 @@
 // Line splitting, case folding and integer parsing used by every file format.
 #include "common/text.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdint>
+
+#include <unicode/uchar.h>
+#include <unicode/utf8.h>
 
 namespace vetrano::text {
 
@@ -32,37 +37,28 @@ std::string joinCrLf(const std::vector<std::string>& lines) {
 
 namespace {
 
-// Decodes one UTF-8 sequence at text[i]; invalid bytes stand for themselves.
-char32_t nextCodePoint(std::string_view text, std::size_t& i) {
+// Decodes one UTF-8 sequence at text[i]; nothing for a byte that starts no valid sequence.
+bool nextCodePoint(std::string_view text, std::size_t& i, UChar32& cp) {
     auto byte = static_cast<unsigned char>(text[i]);
-    int extra = byte >= 0xF0 ? 3 : byte >= 0xE0 ? 2 : byte >= 0xC0 ? 1 : 0;
-    if (extra == 0 || i + extra >= text.size()) {
+    if (byte < 0x80) {
+        cp = byte;
         ++i;
-        return byte;
+        return true;
     }
-    char32_t cp = byte & (0x3F >> extra);
-    for (int k = 1; k <= extra; ++k) {
-        auto cont = static_cast<unsigned char>(text[i + k]);
-        if ((cont & 0xC0) != 0x80) {
-            ++i;
-            return byte;
-        }
-        cp = (cp << 6) | (cont & 0x3F);
-    }
-    i += extra + 1;
-    return cp;
+    int32_t at = static_cast<int32_t>(i);
+    int32_t length = static_cast<int32_t>(std::min<std::size_t>(text.size(), INT32_MAX));
+    U8_NEXT(reinterpret_cast<const uint8_t*>(text.data()), at, length, cp);
+    i = static_cast<std::size_t>(at);
+    return cp >= 0;
 }
 
-char32_t foldChar(char32_t c) {
-    if (c >= U'A' && c <= U'Z')
-        return c + 32;
-    if (c >= 0xC0 && c <= 0xDE && c != 0xD7)
-        return c + 32;
-    if (c >= 0x410 && c <= 0x42F) // А..Я
-        return c + 32;
-    if (c >= 0x400 && c <= 0x40F) // Ѐ..Џ, Ё among them
-        return c + 80;
-    return c;
+void appendUtf8(std::string& out, UChar32 c) {
+    uint8_t buffer[U8_MAX_LENGTH];
+    int32_t n = 0;
+    UBool error = false;
+    U8_APPEND(buffer, n, U8_MAX_LENGTH, c, error);
+    (void)error; // a folded letter is always a valid code point
+    out.append(reinterpret_cast<const char*>(buffer), static_cast<std::size_t>(n));
 }
 
 } // namespace
@@ -72,21 +68,22 @@ std::string foldCase(std::string_view text) {
     out.reserve(text.size());
     std::size_t i = 0;
     while (i < text.size()) {
-        std::size_t start = i;
-        char32_t c = nextCodePoint(text, i);
-        char32_t f = foldChar(c);
-        if (f == c) {
-            out.append(text.substr(start, i - start));
-        } else if (f < 0x80) {
-            out += static_cast<char>(f);
-        } else if (f < 0x800) {
-            out += static_cast<char>(0xC0 | (f >> 6));
-            out += static_cast<char>(0x80 | (f & 0x3F));
-        } else {
-            out += static_cast<char>(0xE0 | (f >> 12));
-            out += static_cast<char>(0x80 | ((f >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (f & 0x3F));
+        if (static_cast<unsigned char>(text[i]) < 0x80) { // the common case, without a look-up
+            char c = text[i++];
+            out += (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
+            continue;
         }
+        std::size_t start = i;
+        UChar32 c = 0;
+        if (!nextCodePoint(text, i, c)) { // bytes that are no UTF-8 stand for themselves
+            out.append(text.substr(start, i - start));
+            continue;
+        }
+        UChar32 f = u_foldCase(c, U_FOLD_CASE_DEFAULT);
+        if (f == c)
+            out.append(text.substr(start, i - start));
+        else
+            appendUtf8(out, f);
     }
     return out;
 }

@@ -14,8 +14,8 @@ std::vector<std::string> splitLines(std::string_view text);
 // Joins lines, each followed by CR LF (the last one too).
 std::string joinCrLf(const std::vector<std::string>& lines);
 
-// The UTF-8 text with its letters folded to lower case (ASCII, Latin-1 and Cyrillic letters), so
-// that names compare without regard to letter case.
+// The UTF-8 text with every letter case-folded (Unicode simple case folding), so that names compare
+// without regard to letter case.
 std::string foldCase(std::string_view text);
 
 // Parses a whole-string signed 32-bit integer: decimal with an optional sign, or hexadecimal after

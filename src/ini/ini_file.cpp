@@ -33,35 +33,44 @@ std::string storedForm(std::string_view value) {
 
 } // namespace
 
-IniFile::IniFile(std::string path) : m_path(std::move(path)) {
+IniFile::IniFile(std::string path, codepage::CodePage newFile)
+    : m_path(std::move(path)), m_codePage(newFile) {
     auto bytes = files::readAll(m_path);
-    if (!bytes)
+    if (!bytes || bytes->empty())
         return;
     std::string_view all(*bytes);
+    // One decision for the whole file: valid UTF-8 throughout, or Windows-1251 in every line.
+    std::string converted;
     if (codepage::isUtf8(all)) {
+        m_codePage = codepage::CodePage::Utf8;
         if (all.substr(0, 3) == "\xEF\xBB\xBF") {
             m_byteOrderMark = true;
             all.remove_prefix(3);
         }
     } else {
         m_codePage = codepage::CodePage::Windows1251;
+        converted = codepage::fromWindows1251(all);
     }
-    std::size_t start = 0;
+    // Line ends are the same bytes in both codings, so the raw and the decoded text split alike.
+    std::string_view decoded = m_codePage == codepage::CodePage::Utf8 ? all : converted;
+    std::size_t start = 0, at = 0;
     while (start < all.size()) {
         std::size_t end = all.find_first_of("\r\n", start);
+        std::size_t textEnd = decoded.find_first_of("\r\n", at);
         Line line;
         if (end == std::string_view::npos) {
             line.raw = all.substr(start);
+            line.text = decoded.substr(at);
             start = all.size();
         } else {
             line.raw = all.substr(start, end - start);
+            line.text = decoded.substr(at, textEnd - at);
             std::size_t len =
                 all[end] == '\r' && end + 1 < all.size() && all[end + 1] == '\n' ? 2 : 1;
             line.ending = all.substr(end, len);
             start = end + len;
+            at = textEnd + len;
         }
-        line.text =
-            m_codePage == codepage::CodePage::Utf8 ? line.raw : codepage::decode(line.raw).text;
         classify(line);
         m_lines.push_back(std::move(line));
     }
@@ -203,10 +212,10 @@ void IniFile::writeBool(std::string_view section, std::string_view key, bool val
 }
 
 void IniFile::eraseSection(std::string_view section) {
-    m_touched = true;
     auto sit = m_sections.find(text::foldCase(section));
     if (sit == m_sections.end())
-        return;
+        return; // nothing to erase: nothing to write
+    m_touched = true;
     auto it = sit->second.header;
     it = m_lines.erase(it);
     while (it != m_lines.end() && it->kind != Kind::Header)
@@ -215,13 +224,13 @@ void IniFile::eraseSection(std::string_view section) {
 }
 
 void IniFile::eraseKey(std::string_view section, std::string_view key) {
-    m_touched = true;
     auto sit = m_sections.find(text::foldCase(section));
     if (sit == m_sections.end())
         return;
     auto kit = sit->second.keys.find(text::foldCase(key));
     if (kit == sit->second.keys.end())
         return;
+    m_touched = true;
     m_lines.erase(kit->second);
     rebuildIndex();
 }

@@ -13,10 +13,16 @@
 
 namespace vetrano::ini {
 
+// New files of the program's own formats (*.vtr, *.hlc, *.vtrc) are Windows-1251 while every
+// character fits, so that the Windows copies players share them with read them.
+inline constexpr codepage::CodePage kOwnFormats = codepage::CodePage::Windows1251;
+
 class IniFile {
 public:
-    // Reads the file; a missing or unreadable file reads as an empty one.
-    explicit IniFile(std::string path);
+    // Reads the file; a missing or unreadable file reads as an empty one. `newFile` is the code
+    // page a file that does not exist yet (or is empty) is written in: Windows-1251 is taken only
+    // while every character fits, UTF-8 otherwise.
+    explicit IniFile(std::string path, codepage::CodePage newFile = codepage::CodePage::Utf8);
 
     const std::string& path() const { return m_path; }
 

@@ -51,7 +51,7 @@ Status savePreferences(const Options& options, const std::string& path) {
     if (!text::parseInteger(forwardText, forward))
         return Status::failure(formatMessage("'%s' is not a valid integer value", forwardText));
 
-    ini::IniFile file(path);
+    ini::IniFile file(path, ini::kOwnFormats);
     for (const auto& e : layout()) {
         int i = optionOf(e);
         switch (e.kind) {

@@ -28,7 +28,7 @@ CommandsLibrary readCommandsLibrary(const std::string& path) {
 }
 
 Status writeCommandsLibrary(const std::string& path, const CommandsLibrary& library) {
-    ini::IniFile file(path);
+    ini::IniFile file(path, ini::kOwnFormats);
     file.writeString("Version", "FileVersion", library.version);
     file.writeString("Version", "FileDate", library.date);
     file.writeString("Version", "Author", library.author);

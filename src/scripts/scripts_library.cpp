@@ -40,7 +40,7 @@ std::optional<std::string> titleProblem(const std::string& title) {
 }
 
 Status writeScript(const std::string& path, const std::string& title, const ReadyScript& script) {
-    ini::IniFile file(path);
+    ini::IniFile file(path, ini::kOwnFormats);
     file.writeString(title, "Author", script.author);
     file.writeString(title, "Desc", script.description.value_or(""));
     file.writeInteger(title, "StrNum", static_cast<int>(script.lines.size()));
@@ -50,7 +50,7 @@ Status writeScript(const std::string& path, const std::string& title, const Read
 }
 
 Status removeScript(const std::string& path, const std::string& title) {
-    ini::IniFile file(path);
+    ini::IniFile file(path, ini::kOwnFormats);
     file.eraseSection(title);
     return file.commit();
 }

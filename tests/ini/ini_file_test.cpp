@@ -181,6 +181,70 @@ TEST_F(IniTest, KeepsWindows1251FilesInTheirCodePage) {
     EXPECT_EQ(TempDir::read(path), "[Скрипт]\r\nAuthor=Вася\r\nDesc=日本\r\n");
 }
 
+TEST_F(IniTest, AFileThatIsNotUtf8IsWindows1251InEveryLine) {
+    // Each of these lines would pass as UTF-8 on its own; the last line makes the file 1251.
+    std::string path = make("[S]\r\nCommand0=say \xDF\xBB\r\nk=\xCD\xB2\r\nm=\xD8\xA8\r\n"
+                            "x=\xC2\xE0\xF1\xFF\r\n");
+    IniFile f(path);
+    EXPECT_EQ(f.readString("S", "Command0", ""), "say Я»");
+    EXPECT_EQ(f.readString("S", "k", ""), "НІ");
+    EXPECT_EQ(f.readString("S", "m", ""), "ШЁ");
+    EXPECT_EQ(f.readString("S", "x", ""), "Вася");
+}
+
+TEST_F(IniTest, NamesMatchWhateverTheLetterCaseInEveryAlphabet) {
+    std::string path = make("[Ґанок]\r\nΣίσυφος=1\r\nŠárka=2\r\nЁж=3\r\n");
+    IniFile f(path);
+    EXPECT_EQ(f.readString("ґАНОК", "σίσυφος", ""), "1");
+    EXPECT_EQ(f.readString("ҐАНОК", "šÁRKA", ""), "2");
+    EXPECT_EQ(f.readString("ґанок", "ёЖ", ""), "3");
+    f.writeString("ґанок", "ΣΊΣΥΦΟΣ", "9");
+    ASSERT_TRUE(f.commit().ok());
+    EXPECT_EQ(TempDir::read(path), "[Ґанок]\r\nΣίσυφος=9\r\nŠárka=2\r\nЁж=3\r\n");
+}
+
+TEST_F(IniTest, ErasingWhatIsNotThereWritesNothing) {
+    std::string none = dir.file("none.ini");
+    IniFile f(none);
+    f.eraseSection("S");
+    f.eraseKey("S", "k");
+    EXPECT_TRUE(f.commit().ok());
+    EXPECT_FALSE(std::filesystem::exists(none));
+    IniFile g(dir.file("no/folder/x.ini"));
+    g.eraseSection("S");
+    EXPECT_TRUE(g.commit().ok());
+    std::string locked = make("[S]\r\nk=1\r\n");
+    ::chmod(locked.c_str(), 0444);
+    IniFile h(locked);
+    h.eraseKey("S", "j");
+    h.eraseSection("T");
+    EXPECT_TRUE(h.commit().ok());
+}
+
+TEST_F(IniTest, NewFilesOfOwnFormatsAreWindows1251WhileEverythingFits) {
+    std::string path = dir.file("new.vtr");
+    IniFile f(path, vetrano::ini::kOwnFormats);
+    f.writeString("Скрипт", "Author", "Вася");
+    ASSERT_TRUE(f.commit().ok());
+    EXPECT_EQ(TempDir::read(path), "[\xD1\xEA\xF0\xE8\xEF\xF2]\r\nAuthor=\xC2\xE0\xF1\xFF\r\n");
+    std::string wide = dir.file("wide.vtr");
+    IniFile g(wide, vetrano::ini::kOwnFormats);
+    g.writeString("S", "a", "Вася");
+    g.writeString("S", "b", "日本");
+    ASSERT_TRUE(g.commit().ok());
+    EXPECT_EQ(TempDir::read(wide), "[S]\r\na=Вася\r\nb=日本\r\n");
+    // Other files stay UTF-8, and an existing UTF-8 file keeps its code page.
+    std::string other = dir.file("other.list");
+    IniFile h(other);
+    h.writeString("S", "a", "Вася");
+    ASSERT_TRUE(h.commit().ok());
+    EXPECT_EQ(TempDir::read(other), "[S]\r\na=Вася\r\n");
+    IniFile again(other, vetrano::ini::kOwnFormats);
+    again.writeString("S", "b", "Петя");
+    ASSERT_TRUE(again.commit().ok());
+    EXPECT_EQ(TempDir::read(other), "[S]\r\na=Вася\r\nb=Петя\r\n");
+}
+
 TEST_F(IniTest, ReadAndWrittenBackUnchangedKeepsEveryByte) {
     const std::string files[] = {
         "\xEF\xBB\xBF[S]\nk=v\r\n",
