@@ -15,6 +15,7 @@ using library::fillList;
 using library::follow;
 
 void Libraries::loadCommandsFile(const QString& file) {
+    m_commandsChosen = true;
     auto* desc = control<QListWidget>("lb_desc");
     auto* command = control<QListWidget>("lb_command");
     desc->clear();

@@ -11,6 +11,13 @@ QString withFullStop(const QString& text) {
     return text.endsWith(QLatin1Char('.')) ? text : text + QLatin1Char('.');
 }
 
+QString saveRefusal(const FileRequest& request, const QString& chosen) {
+    QString folder = QFileInfo(chosen).absolutePath();
+    if (request.pathMustExist && !QFileInfo(folder).isDir())
+        return QStringLiteral("The folder %1 does not exist").arg(folder);
+    return {};
+}
+
 QString FileDialog::run(Dialogs& dialogs, const QString& directory, bool saving) {
     FileRequest r = m_request;
     r.directory = directory;
@@ -83,6 +90,11 @@ QString QtDialogs::chooseFileToSave(const FileRequest& request) {
     QString chosen;
     while (d->exec() == QDialog::Accepted) {
         chosen = d->selectedFiles().value(0);
+        if (QString refusal = saveRefusal(request, chosen); !refusal.isEmpty()) {
+            showError(refusal);
+            chosen.clear();
+            continue;
+        }
         if (!request.confirmCreate || QFileInfo::exists(chosen))
             break;
         auto answer = QMessageBox::question(

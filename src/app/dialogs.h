@@ -15,6 +15,7 @@ struct FileRequest {
     QString fileName;      // the name it offers
     bool confirmOverwrite = false;
     bool confirmCreate = false;
+    bool pathMustExist = false; // a save into a folder that does not exist is refused
 
     // A dialog for the program's own files: opening asks for an existing file; saving asks before
     // replacing one and before creating one.
@@ -64,6 +65,9 @@ private:
     QString run(Dialogs& dialogs, const QString& directory, bool saving);
     FileRequest m_request;
 };
+
+// Why a save dialog may not take this name and stays open; empty when it may.
+QString saveRefusal(const FileRequest& request, const QString& chosen);
 
 // Error text as the error box shows it: a full stop added at the end.
 QString withFullStop(const QString& text);

@@ -142,7 +142,6 @@ void TForm1::loadFromCommandLine() {
         return;
     // The shell hands a path with blanks over in pieces: join the first thirty again.
     QString name = m_services.arguments.mid(0, 30).join(QLatin1Char(' '));
-    m_saveSet.setFileName(name);
     if (!QFileInfo(name).isFile()) {
         m_services.dialogs.showError(
             QStringLiteral("The file %1 does not exist, so nothing was loaded").arg(name));
@@ -151,14 +150,14 @@ void TForm1::loadFromCommandLine() {
     // A library opened from the file manager becomes the Scripts page's current one; loading it as
     // preferences would empty every key box.
     QString suffix = QFileInfo(name).suffix().toLower();
+    // Its name goes to the dialogs of its own kind only: the preferences "Save" must never offer
+    // a library.
     if (suffix == QStringLiteral("hlc") || suffix == QStringLiteral("vtrc")) {
-        if (suffix == QStringLiteral("hlc"))
-            m_libraries->loadCommandsFile(name);
-        else
-            m_libraries->loadScriptsFile(name);
+        m_libraries->openFromCommandLine(name);
         m_pages->showPage(QStringLiteral("TabSheet5"));
         return;
     }
+    m_saveSet.setFileName(name);
     prefs::loadPreferences(m_options, toPath(name));
 }
 

@@ -90,10 +90,20 @@ void Libraries::enable(std::initializer_list<const char*> names) {
 
 void Libraries::removeScratchFile() { QFile::remove(m_scratch); }
 
+void Libraries::openFromCommandLine(const QString& path) {
+    if (path.endsWith(QStringLiteral(".hlc"), Qt::CaseInsensitive)) {
+        m_saveCommand.setFileName(path);
+        loadCommandsFile(path);
+    } else {
+        m_saveScript.setFileName(path);
+        loadScriptsFile(path);
+    }
+}
+
 void Libraries::TabSheet5Show() {
-    if (control<QListWidget>("lb_desc")->count() == 0)
+    if (!m_commandsChosen && control<QListWidget>("lb_desc")->count() == 0)
         Button10Click();
-    if (control<QListWidget>("lb_scName")->count() == 0)
+    if (!m_scriptsChosen && control<QListWidget>("lb_scName")->count() == 0)
         Button8Click();
     control<QLabel>("l_alAuthor")->clear();
     control<QListWidget>("lb_scCode")->clear();

@@ -27,6 +27,7 @@ public:
     void removeScratchFile();
 
     // Loads a library named on the command line as the page's current one.
+    void openFromCommandLine(const QString& path);
     void loadCommandsFile(const QString& path);
     void loadScriptsFile(const QString& path);
 
@@ -75,6 +76,10 @@ private:
     FileDialog m_openScript;
     FileDialog m_saveScript;
     QString m_scriptsFile; // the page's current scripts library
+    // Whether a library was chosen for the page's lists; only before that does showing the page
+    // load the default one, so an empty library stays empty.
+    bool m_commandsChosen = false;
+    bool m_scriptsChosen = false;
     QString m_scratch;
 };
 

@@ -28,6 +28,13 @@ FileRequest configRequest() {
     FileRequest r;
     r.filter = QStringLiteral("CFG files|*.cfg");
     r.fileName = QStringLiteral("autoexec.cfg");
+    r.pathMustExist = true;
+    return r;
+}
+
+FileRequest savePreferencesRequest() {
+    FileRequest r = FileRequest::ownFiles("Vetrano settings files|*.vtr", "vtr", true);
+    r.pathMustExist = true;
     return r;
 }
 
@@ -37,7 +44,7 @@ TForm1::TForm1(Services services, QWidget* parent)
     : QWidget(parent), m_services(std::move(services)), m_binder(new OptionBinder(m_options, this)),
       m_pages(new PageControl(this)), m_viewer(nullptr), m_picker(nullptr), m_preview(nullptr),
       m_libraries(nullptr), m_saveDial(configRequest()),
-      m_saveSet(FileRequest::ownFiles("Vetrano settings files|*.vtr", "vtr", true)),
+      m_saveSet(savePreferencesRequest()),
       m_openSet(FileRequest::ownFiles("Vetrano settings files|*.vtr", "vtr", false)) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Vetrano v2.1 Final eX ::: English Extended:::"));
@@ -115,6 +122,12 @@ void TForm1::FormCreate() {
 
 void TForm1::fillKeyLists() {
     auto found = m_services.dataFiles.find(QStringLiteral("my_binds.txt"));
+    if (!found.exists) {
+        m_services.dialogs.showError(
+            QStringLiteral("Cannot open file my_binds.txt: it was looked for as %1")
+                .arg(found.tried.join(QStringLiteral(", "))));
+        return;
+    }
     auto names = keys::readKeyNames(toPath(found.path));
     if (auto* error = std::get_if<keys::KeyNamesError>(&names)) {
         m_services.dialogs.showError(toQ(error->message));

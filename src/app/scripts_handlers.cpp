@@ -17,6 +17,7 @@ using library::fillList;
 using library::follow;
 
 void Libraries::loadScriptsFile(const QString& file) {
+    m_scriptsChosen = true;
     control<QListWidget>("lb_scName")->clear();
     control<QListWidget>("lb_scCode")->clear();
     m_scriptsFile = file;

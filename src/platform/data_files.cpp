@@ -18,6 +18,7 @@ DataFiles::Found DataFiles::find(const QString& name) const {
     Found found;
     for (const auto& folder : m_folders) {
         found.path = QDir::cleanPath(folder + QLatin1Char('/') + name);
+        found.tried << found.path;
         if (QFileInfo(found.path).isFile()) {
             found.exists = true;
             return found;

@@ -16,6 +16,7 @@ public:
     struct Found {
         QString path; // the file found, or the path tried last
         bool exists = false;
+        QStringList tried; // every path looked at, in order
     };
     Found find(const QString& name) const;
     const QStringList& folders() const { return m_folders; }

@@ -280,6 +280,21 @@ TEST_F(LibraryTest, LibrariesNamedOnTheCommandLineOpenOnTheScriptsPage) {
     EXPECT_EQ(items("lb_scName"), QStringList{QStringLiteral("Mine")});
     EXPECT_EQ(items("lb_desc").size(), 3);
     EXPECT_EQ(find<QComboBox>("ComboBox1")->currentText(), QStringLiteral("w"));
+
+    // The library's name is offered by its own save dialog, never by the preferences "Save".
+    click("Button6");
+    EXPECT_TRUE(dialogs.requests.back().fileName.isEmpty());
+    dialogs.files = {QString()};
+    click("bt_saveqsc");
+    EXPECT_EQ(dialogs.requests.back().fileName, qs(vtrc));
+
+    // A library with no entries stays empty when the page is shown again.
+    window.reset();
+    std::string empty = dir.write("empty.vtrc", "");
+    start({qs(empty)});
+    window->pages()->setCurrentIndex(0);
+    window->pages()->setCurrentIndex(4);
+    EXPECT_EQ(list("lb_scName")->count(), 0);
 }
 
 } // namespace

@@ -85,8 +85,17 @@ TEST_F(WindowStart, MissingKeyListIsReportedAndStartGoesOn) {
     std::filesystem::remove(dir.file("data/my_binds.txt"));
     start();
     ASSERT_EQ(dialogs.errors.size(), 1u);
-    EXPECT_EQ(dialogs.errors[0], QStringLiteral("Cannot open file %1.")
-                                     .arg(QString::fromStdString(dir.file("data/my_binds.txt"))));
+    EXPECT_EQ(dialogs.errors[0],
+              QStringLiteral("Cannot open file my_binds.txt: it was looked for as %1.")
+                  .arg(QString::fromStdString(dir.file("data/my_binds.txt"))));
+    // Every folder it was looked for in, in order.
+    platform::DataFiles several(QStringList{qs(dir.file("user")), qs(dir.file("bin")),
+                                            qs(dir.file("data"))});
+    auto found = several.find(QStringLiteral("my_binds.txt"));
+    EXPECT_FALSE(found.exists);
+    EXPECT_EQ(found.tried, (QStringList{qs(dir.file("user/my_binds.txt")),
+                                        qs(dir.file("bin/my_binds.txt")),
+                                        qs(dir.file("data/my_binds.txt"))}));
     EXPECT_EQ(find<QComboBox>("ComboBox1")->count(), 0);
     EXPECT_EQ(find<QComboBox>("ComboBox1")->currentText(), QStringLiteral("w"));
     EXPECT_EQ(find<QComboBox>("ComboBox59")->currentText(), QString());
@@ -336,6 +345,24 @@ TEST_F(WindowStart, AboutPageLinksOpenTheirAddresses) {
     EXPECT_EQ(shell.urls[2], q(config::kMakerSite));
     EXPECT_TRUE(
         find<QLabel>("Label69")->text().endsWith(QStringLiteral(" - all about console commands")));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(WindowStart, SaveDialogsRefuseAFolderThatDoesNotExist) {
+    start();
+    click("Button3");
+    click("Button4"); // cancelled
+    click("Button6"); // cancelled
+    ASSERT_EQ(dialogs.requests.size(), 2u);
+    for (const auto& request : dialogs.requests) {
+        EXPECT_TRUE(request.pathMustExist);
+        EXPECT_EQ(app::saveRefusal(request, qs(dir.file("gone/autoexec.cfg"))),
+                  QStringLiteral("The folder %1 does not exist").arg(qs(dir.file("gone"))));
+        EXPECT_TRUE(app::saveRefusal(request, qs(dir.file("game/autoexec.cfg"))).isEmpty());
+    }
 }
 
 } // namespace
