@@ -12,6 +12,8 @@
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QStringListModel>
+#include <QTextCursor>
+#include <QTextDocument>
 
 namespace vetrano::app {
 
@@ -53,6 +55,10 @@ void OptionBinder::onChange(const options::Change& change) {
     case options::Change::What::Script:
         if (m_scriptView && !m_memoWriting)
             m_scriptView();
+        break;
+    case options::Change::What::ScriptAppended:
+        if (m_scriptAppended && !m_memoWriting)
+            m_scriptAppended(change.index);
         break;
     }
 }
@@ -192,14 +198,34 @@ void OptionBinder::bindScript(QPlainTextEdit* memo) {
         m_model.setScript(linesOf(memo->toPlainText()));
         m_memoWriting = false;
     });
-    m_scriptView = [this, memo] {
+    // Both go through the text's document as one edit each, so that undo, the caret and a
+    // selection stay.
+    auto edit = [this, memo](bool whole, const QString& text) {
+        QTextCursor cursor(memo->document());
+        if (whole)
+            cursor.select(QTextCursor::Document);
+        else
+            cursor.movePosition(QTextCursor::End);
+        m_memoWriting = true;
+        cursor.insertText(text);
+        m_memoWriting = false;
+    };
+    m_scriptView = [this, edit] {
         QStringList lines;
         for (const auto& line : m_model.script())
             lines << toQ(line);
-        m_memoWriting = true;
-        memo->setPlainText(lines.join(QLatin1Char('\n')));
-        memo->moveCursor(QTextCursor::End);
-        m_memoWriting = false;
+        edit(true, lines.join(QLatin1Char('\n')));
+    };
+    m_scriptAppended = [this, edit](int count) {
+        const auto& script = m_model.script();
+        auto first = script.size() - static_cast<std::size_t>(count);
+        QString text;
+        for (auto i = first; i < script.size(); ++i) {
+            if (i > 0)
+                text += QLatin1Char('\n');
+            text += toQ(script[i]);
+        }
+        edit(false, text);
     };
     m_scriptView();
 }

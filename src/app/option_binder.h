@@ -56,6 +56,7 @@ private:
     std::vector<QComboBox*> m_keyBoxes;
     std::vector<QComboBox*> m_choiceBoxes;
     std::function<void()> m_scriptView;
+    std::function<void(int)> m_scriptAppended;
     bool m_memoWriting = false;
 };
 

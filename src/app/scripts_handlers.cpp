@@ -61,11 +61,11 @@ void Libraries::lb_scCodeMouseMove() {
 }
 
 void Libraries::Button12Click() {
-    auto lines = m_options.script();
+    std::vector<std::string> lines;
     auto* code = control<QListWidget>("lb_scCode");
     for (int i = 0; i < code->count(); ++i)
         lines.push_back(fromQ(code->item(i)->text()));
-    m_options.setScript(std::move(lines));
+    m_options.appendScriptLines(lines);
 }
 
 void Libraries::bt_loadqscClick() {

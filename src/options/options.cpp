@@ -103,7 +103,14 @@ void Options::setScript(std::vector<std::string> lines) {
 
 void Options::appendScriptLine(std::string line) {
     m_script.push_back(std::move(line));
-    notify({Change::What::Script});
+    notify({Change::What::ScriptAppended, 1});
+}
+
+void Options::appendScriptLines(const std::vector<std::string>& lines) {
+    if (lines.empty())
+        return;
+    m_script.insert(m_script.end(), lines.begin(), lines.end());
+    notify({Change::What::ScriptAppended, static_cast<int>(lines.size())});
 }
 
 int Options::subscribe(Observer observer) {

@@ -14,9 +14,10 @@
 namespace vetrano::options {
 
 struct Change {
-    enum class What { Option, Key, Script };
+    // Script: the whole user script changed; ScriptAppended: `index` lines were added at its end.
+    enum class What { Option, Key, Script, ScriptAppended };
     What what;
-    int index = -1; // option or key index; -1 for the script
+    int index = -1; // option or key index; the number of appended lines; -1 for the script
 };
 
 class Options {
@@ -50,6 +51,7 @@ public:
     const std::vector<std::string>& script() const { return m_script; }
     void setScript(std::vector<std::string> lines);
     void appendScriptLine(std::string line);
+    void appendScriptLines(const std::vector<std::string>& lines);
 
     using Observer = std::function<void(const Change&)>;
     int subscribe(Observer observer);

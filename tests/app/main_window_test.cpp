@@ -292,6 +292,28 @@ TEST_F(WindowStart, TypingStopsAtTheLimitButLoadedTextsShowWhole) {
     EXPECT_EQ(window->options().text("brightnes"), "5432");
     type("downangle", QStringLiteral("123456"));
     EXPECT_EQ(window->options().text("downangle"), "123456");
+
+    // A paste is cut to what the box may still take, also over a longer text the program set.
+    auto* box = find<QLineEdit>("brightnes");
+    showPageOf("brightnes");
+    box->setFocus();
+    QApplication::clipboard()->setText(QStringLiteral("123456789"));
+    struct PasteCase {
+        const char* before;
+        int from, length; // the selection pasted over
+        const char* after;
+    };
+    for (const auto& c : {PasteCase{"", 0, 0, "123"}, PasteCase{"7", 1, 0, "712"},
+                          PasteCase{"54321", 5, 0, "54321"}, PasteCase{"54321", 0, 2, "321"},
+                          PasteCase{"54321", 0, 5, "123"}, PasteCase{"54321", 1, 3, "511"}}) {
+        window->options().setText("brightnes", c.before);
+        box->setSelection(c.from, c.length);
+        if (c.length == 0)
+            box->setCursorPosition(c.from);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(box->text(), QString::fromLatin1(c.after)) << c.before << " " << c.from;
+        EXPECT_EQ(window->options().text("brightnes"), c.after);
+    }
     find<QComboBox>("ren_all")->setEditText(QStringLiteral("7"));
     EXPECT_EQ(window->options().text("ren_all"), "7");
 }
@@ -313,6 +335,12 @@ TEST_F(WindowStart, AddBindAddAliasAndThePopUpMenu) {
     EXPECT_EQ(window->options().script(),
               (std::vector<std::string>{"bind \"a\" \"\"", "alias \"\" \"\"", "bind \"f\" \"+use\"",
                                         "alias \"jd\" \" +jump; +duck;\""}));
+    // The lines went in through the document: the selection stays, and undo takes them back.
+    EXPECT_TRUE(memo->textCursor().hasSelection());
+    memo->undo();
+    EXPECT_EQ(window->options().script().size(), 3u);
+    memo->redo();
+    EXPECT_EQ(window->options().script().back(), "alias \"jd\" \" +jump; +duck;\"");
 
     auto* menu = memo->findChild<QMenu*>(QStringLiteral("CodePopUp"));
     ASSERT_NE(menu, nullptr);

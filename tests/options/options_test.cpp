@@ -137,7 +137,8 @@ TEST(Options, LevelIsClampedAndObserversLearnWhatChanged) {
     ASSERT_EQ(changes.size(), 3u);
     EXPECT_EQ(changes[0].what, Change::What::Option);
     EXPECT_EQ(changes[0].index, sens);
-    EXPECT_EQ(changes[2].what, Change::What::Script);
+    EXPECT_EQ(changes[2].what, Change::What::ScriptAppended);
+    EXPECT_EQ(changes[2].index, 1);
     o.unsubscribe(handle);
     o.setText("fov", "100");
     EXPECT_EQ(changes.size(), 3u);
