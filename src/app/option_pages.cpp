@@ -263,6 +263,7 @@ QWidget* buildKeyboardPage(OptionBinder& binder) {
     layout->addLayout(keys);
     std::vector<QGridLayout*> cols;
     std::vector<int> rows(4, 0);
+    QWidget* defaultsGroup = nullptr;
     for (int c = 0; c < 4; ++c) {
         auto* col = new QVBoxLayout;
         auto* grid = new QGridLayout;
@@ -278,6 +279,7 @@ QWidget* buildKeyboardPage(OptionBinder& binder) {
             for (auto* r : defaults->findChildren<QRadioButton*>())
                 r->setStyleSheet(QStringLiteral("color: navy"));
             col->addWidget(defaults);
+            defaultsGroup = defaults;
         }
         col->addStretch(1);
     }
@@ -315,6 +317,26 @@ QWidget* buildKeyboardPage(OptionBinder& binder) {
     }
     grid->setColumnStretch(4, 1);
     layout->addWidget(mouse);
+
+    // Tab follows the eye: the key columns top to bottom, left to right, then "Defaults", then
+    // the mouse options.
+    std::vector<QWidget*> order;
+    for (int c = 0; c < 4; ++c) {
+        for (std::size_t k = 0; k < entries.size(); ++k) {
+            if (entries[k].column == c)
+                order.push_back(widget->findChild<QComboBox*>(q(entries[k].control)));
+        }
+    }
+    for (QWidget* group : {defaultsGroup, static_cast<QWidget*>(mouse)}) {
+        for (auto* child : group->findChildren<QWidget*>()) {
+            if (child != group && (child->focusPolicy() & Qt::TabFocus) && child->isWidgetType() &&
+                !qobject_cast<QGroupBox*>(child) && child->parentWidget() &&
+                !qobject_cast<QComboBox*>(child->parentWidget()))
+                order.push_back(child);
+        }
+    }
+    for (std::size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
     return widget;
 }
 

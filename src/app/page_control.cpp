@@ -1,9 +1,10 @@
 // Button-style tabs in wrapping rows.
 #include "app/page_control.h"
 
+#include <QApplication>
 #include <QButtonGroup>
+#include <QKeyEvent>
 #include <QPushButton>
-#include <QShortcut>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -22,14 +23,27 @@ PageControl::PageControl(QWidget* parent)
     layout->addWidget(m_stack, 1);
     m_tabs->setExclusive(true);
     connect(m_tabs, &QButtonGroup::idClicked, this, &PageControl::setCurrentIndex);
-    auto* next = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this);
-    next->setContext(Qt::WindowShortcut);
-    connect(next, &QShortcut::activated, this,
-            [this] { setCurrentIndex((currentIndex() + 1) % count()); });
-    auto* previous = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), this);
-    previous->setContext(Qt::WindowShortcut);
-    connect(previous, &QShortcut::activated, this,
-            [this] { setCurrentIndex((currentIndex() + count() - 1) % count()); });
+    // X11 reports Ctrl+Shift+Tab as Backtab with Shift, which no one key sequence matches on
+    // every platform: the keys are read as they come, for the whole window.
+    qApp->installEventFilter(this);
+}
+
+bool PageControl::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
+        return QWidget::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!tab || !(key->modifiers() & Qt::ControlModifier) || !widget || !count() ||
+        widget->window() != window())
+        return QWidget::eventFilter(watched, event);
+    if (event->type() == QEvent::ShortcutOverride) {
+        event->accept(); // the key press comes here, not to a shortcut
+        return true;
+    }
+    bool back = key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier);
+    setCurrentIndex((currentIndex() + (back ? count() - 1 : 1)) % count());
+    return true;
 }
 
 void PageControl::addPage(QWidget* page, const QString& caption) {

@@ -29,6 +29,10 @@ public:
 Q_SIGNALS:
     void currentChanged(int index);
 
+protected:
+    // Ctrl+Tab and Ctrl+Shift+Tab anywhere in the window, however the platform reports them.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QButtonGroup* m_tabs;
     QVBoxLayout* m_tabRows;

@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSlider>
 
 using namespace vetrano;
@@ -391,6 +392,46 @@ TEST_F(WindowStart, SaveDialogsRefuseAFolderThatDoesNotExist) {
                   QStringLiteral("The folder %1 does not exist").arg(qs(dir.file("gone"))));
         EXPECT_TRUE(app::saveRefusal(request, qs(dir.file("game/autoexec.cfg"))).isEmpty());
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(WindowStart, KeyboardPageFocusFollowsTheEyeAndCtrlTabMovesBetweenPages) {
+    start();
+    window->pages()->showPage(QStringLiteral("TabSheet2"));
+    auto* first = find<QComboBox>("ComboBox1");
+    first->setFocus();
+    // Down the first column of key boxes, never into the "Defaults" buttons first.
+    QStringList visited;
+    QWidget* page = find<QWidget>("TabSheet2");
+    for (QWidget* at = first->lineEdit()->nextInFocusChain(); at != first->lineEdit();
+         at = at->nextInFocusChain()) {
+        if (!(at->focusPolicy() & Qt::TabFocus) || !page->isAncestorOf(at))
+            continue;
+        QWidget* named = at;
+        if (auto* box = qobject_cast<QComboBox*>(at->parentWidget()))
+            named = box;
+        if (visited.isEmpty() || visited.back() != named->objectName())
+            visited << named->objectName();
+    }
+    visited.removeAll(QStringLiteral("ComboBox1")); // back where the walk began
+    EXPECT_EQ(visited.mid(0, 3), (QStringList{QStringLiteral("ComboBox2"), QStringLiteral("ComboBox3"),
+                                             QStringLiteral("ComboBox4")}));
+    int defaults = static_cast<int>(visited.indexOf(QStringLiteral("rb_csset")));
+    int lastKey = static_cast<int>(visited.lastIndexOf(QRegularExpression(QStringLiteral("^ComboBox\\d+$"))));
+    EXPECT_GT(defaults, lastKey) << visited.join(QLatin1Char(' ')).toStdString();
+
+    // Ctrl+Tab and Ctrl+Shift+Tab, however the platform reports the latter.
+    window->pages()->setCurrentIndex(0);
+    QWidget* focus = find<QWidget>("TabSheet6Tab");
+    QTest::keyClick(focus, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(window->pages()->currentIndex(), 1);
+    QTest::keyClick(focus, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(window->pages()->currentIndex(), 0);
+    QTest::keyClick(focus, Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(window->pages()->currentIndex(), 6);
 }
 
 } // namespace
