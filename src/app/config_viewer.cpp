@@ -2,6 +2,7 @@
 #include "app/config_viewer.h"
 
 #include "app/option_binder.h"
+#include "app/window_placement.h"
 
 #include <QFontDatabase>
 #include <QPlainTextEdit>
@@ -18,6 +19,8 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent), m_memo(new QPlainTextEdit(thi
     m_memo->setObjectName(QStringLiteral("Memo1"));
     m_memo->setGeometry(8, 8, 521, 281);
     m_memo->setReadOnly(true);
+    // A caret of its own, so that Ctrl+Home, Ctrl+End and the arrows move through the text.
+    m_memo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_memo->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     m_memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m_memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -45,9 +48,8 @@ void TForm2::refresh() {
 }
 
 void TForm2::showModal() {
-    if (parentWidget())
-        move(parentWidget()->geometry().center() - rect().center());
     open();
+    centreOver(this, parentWidget());
 }
 
 } // namespace vetrano::app

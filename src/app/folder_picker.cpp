@@ -2,6 +2,7 @@
 #include "app/folder_picker.h"
 
 #include "app/dialogs.h"
+#include "app/window_placement.h"
 #include "platform/folder_store.h"
 
 #include <QComboBox>
@@ -137,8 +138,7 @@ void TForm3::setExpanded(bool expanded) {
     m_found->setVisible(expanded && found);
     setFixedSize(kWidth, !expanded ? kCollapsed : kExpanded + (found ? kFoundHeight : 0));
     // Centred over the main window, also when it grows.
-    if (parentWidget())
-        move(parentWidget()->geometry().center() - rect().center());
+    centreOver(this, parentWidget());
 }
 
 void TForm3::Button1Click() {

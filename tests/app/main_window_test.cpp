@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSlider>
 
 using namespace vetrano;
@@ -432,6 +433,32 @@ TEST_F(WindowStart, KeyboardPageFocusFollowsTheEyeAndCtrlTabMovesBetweenPages) {
     EXPECT_EQ(window->pages()->currentIndex(), 0);
     QTest::keyClick(focus, Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(window->pages()->currentIndex(), 6);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(WindowStart, ConfigViewerIsCentredAndCtrlHomeEndMoveThroughIt) {
+    start();
+    click("Button3");
+    click("Button2");
+    auto* viewer = window->configViewer();
+    QCoreApplication::processEvents();
+    QPoint offset = viewer->frameGeometry().center() - window->frameGeometry().center();
+    // Within the frame's border (which the offscreen platform places differently), never a
+    // title bar's height off.
+    EXPECT_LE(std::abs(offset.x()), 4);
+    EXPECT_LE(std::abs(offset.y()), 4);
+    auto* memo = viewer->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
+    memo->setFocus();
+    QTest::keyClick(memo, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_TRUE(memo->textCursor().atEnd());
+    EXPECT_TRUE(memo->viewport()->rect().contains(memo->cursorRect()));
+    EXPECT_GT(memo->verticalScrollBar()->value(), 0);
+    QTest::keyClick(memo, Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_TRUE(memo->textCursor().atStart());
+    EXPECT_EQ(memo->verticalScrollBar()->value(), 0);
 }
 
 } // namespace
