@@ -2,7 +2,7 @@
 BUILD ?= build
 CMAKE_FLAGS ?=
 PACKAGES := cmake ninja-build g++ libgtest-dev libgmock-dev qt6-base-dev qt6-base-dev-tools \
-            libgl-dev libicu-dev desktop-file-utils shared-mime-info appstream fonts-dejavu-core
+            libgl-dev libicu-dev libglib2.0-bin desktop-file-utils shared-mime-info appstream fonts-dejavu-core
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: deps configure build test run clean

@@ -7,6 +7,7 @@
 #include "platform/folder_store.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QLabel>
@@ -15,41 +16,84 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace vetrano::app {
 
 namespace {
 
+// The panel's place on its page, moved so that the whole panel lies inside it.
+QPoint inside(const QWidget* page, QPoint at, QSize size) {
+    at.setX(std::clamp(at.x(), 0, std::max(0, page->width() - size.width())));
+    at.setY(std::clamp(at.y(), 0, std::max(0, page->height() - size.height())));
+    return at;
+}
+
 // A panel the user may drag over its page; dropped outside the page it floats in a window of its
-// own.
+// own, which is dragged by its body too, and docks again when dropped onto the page or double
+// clicked.
 class DragPanel : public QFrame {
 public:
     explicit DragPanel(QWidget* page) : QFrame(page), m_page(page) {}
 
+    void dock(QPoint at) {
+        setParent(m_page, Qt::Widget);
+        move(inside(m_page, at, size()));
+        show();
+        raise();
+    }
+
 protected:
     void mousePressEvent(QMouseEvent* e) override {
-        if (e->button() == Qt::LeftButton)
+        if (e->button() == Qt::LeftButton) {
             m_grab = e->position().toPoint();
+            if (!isWindow())
+                m_docked = pos();
+        }
         QFrame::mousePressEvent(e);
     }
     void mouseMoveEvent(QMouseEvent* e) override {
-        if ((e->buttons() & Qt::LeftButton) && !isWindow())
-            move(mapToParent(e->position().toPoint() - m_grab));
+        if (e->buttons() & Qt::LeftButton) {
+            if (isWindow()) // a window is placed by its frame, which lies around the body
+                move(e->globalPosition().toPoint() - m_grab - (mapToGlobal(QPoint()) - pos()));
+            else
+                move(mapToParent(e->position().toPoint() - m_grab));
+        }
         QFrame::mouseMoveEvent(e);
     }
     void mouseReleaseEvent(QMouseEvent* e) override {
-        if (e->button() == Qt::LeftButton && !isWindow() &&
-            !m_page->rect().contains(geometry().center())) {
-            QPoint at = m_page->mapToGlobal(pos());
-            setParent(m_page->window(), Qt::Tool);
-            move(at);
-            show();
+        if (e->button() == Qt::LeftButton) {
+            QPoint centre = mapToGlobal(rect().center());
+            bool overPage = m_page->rect().contains(m_page->mapFromGlobal(centre));
+            if (!isWindow() && !overPage) {
+                QPoint at = m_page->mapToGlobal(pos());
+                setParent(m_page->window(), Qt::Tool);
+                move(at);
+                show();
+            } else if (isWindow() && overPage) {
+                dock(m_page->mapFromGlobal(mapToGlobal(QPoint())));
+            }
         }
         QFrame::mouseReleaseEvent(e);
+    }
+    void mouseDoubleClickEvent(QMouseEvent* e) override {
+        if (isWindow())
+            dock(m_docked);
+        QFrame::mouseDoubleClickEvent(e);
+    }
+    bool event(QEvent* e) override {
+        // A double click on the floating window's title, where the platform reports it.
+        if (e->type() == QEvent::NonClientAreaMouseButtonDblClick && isWindow()) {
+            dock(m_docked);
+            return true;
+        }
+        return QFrame::event(e);
     }
 
 private:
     QWidget* m_page;
     QPoint m_grab;
+    QPoint m_docked; // where it lay on the page before it floated
 };
 
 } // namespace
@@ -102,7 +146,8 @@ void ModelPreview::bt_showmodelClick() {
         // First shown over the upper part of the fifth column, under the "Player model" group;
         // from then on where the user left it.
         QWidget* group = m_box->parentWidget();
-        m_panel->move(group->mapTo(m_page, QPoint(0, group->height() + 2)));
+        m_panel->move(inside(m_page, group->mapTo(m_page, QPoint(0, group->height() + 2)),
+                             m_panel->size()));
         m_placed = true;
     }
     m_panel->setVisible(!m_panel->isVisible());

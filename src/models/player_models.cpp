@@ -17,8 +17,38 @@ std::vector<std::string> listModels(const std::string& modFolder) {
     return names;
 }
 
+namespace {
+
+bool sameLetters(const std::string& a, const std::string& b) {
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c + 32) : c; };
+        if (lower(a[i]) != lower(b[i]))
+            return false;
+    }
+    return true;
+}
+
+// The entry of a folder with that name, whatever its letter case (as the game's files are found
+// on Windows); the name itself when there is none.
+std::filesystem::path entryOf(const std::filesystem::path& folder, const std::string& name) {
+    std::error_code ec;
+    if (std::filesystem::exists(folder / name, ec))
+        return folder / name;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
+         it.increment(ec)) {
+        if (sameLetters(it->path().filename().string(), name))
+            return it->path();
+    }
+    return folder / name;
+}
+
+} // namespace
+
 std::string picturePath(const std::string& modFolder, const std::string& name) {
-    return modFolder + "/models/player/" + name + "/" + name + ".bmp";
+    std::filesystem::path p = entryOf(entryOf(entryOf(modFolder, "models"), "player"), name);
+    return entryOf(p, name + ".bmp").string();
 }
 
 } // namespace vetrano::models

@@ -10,7 +10,7 @@ namespace vetrano::models {
 // the order the file system lists them, without "." and "..". Nothing when the folder is missing.
 std::vector<std::string> listModels(const std::string& modFolder);
 
-// <mod folder>/models/player/<name>/<name>.bmp
+// <mod folder>/models/player/<name>/<name>.bmp, each part found whatever its letter case.
 std::string picturePath(const std::string& modFolder, const std::string& name);
 
 } // namespace vetrano::models

@@ -48,7 +48,12 @@ QString execQuoted(const QString& program) {
     for (const char* c : {"\\", "\"", "`", "$"})
         escaped.replace(QLatin1String(c), QLatin1Char('\\') + QLatin1String(c));
     escaped.replace(QLatin1Char('%'), QStringLiteral("%%"));
-    return QLatin1Char('"') + escaped + QLatin1Char('"');
+    QString quoted = QLatin1Char('"') + escaped + QLatin1Char('"');
+    // The desktop looks the program up before it expands "%%", so a path holding "%" is never
+    // found as written: env, which is always found, starts it instead.
+    if (program.contains(QLatin1Char('%')))
+        return QStringLiteral("env ") + quoted;
+    return quoted;
 }
 
 // Writes a file whose content differs, through the one atomic write path.

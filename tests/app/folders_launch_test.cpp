@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QRadioButton>
 #include <sys/stat.h>
 
@@ -317,6 +319,31 @@ TEST_F(Folders, RegistersTheFileTypesAndUndoesChanges) {
     EXPECT_TRUE(dialogs.errors.empty());
 }
 
+TEST_F(Folders, AProgramFolderWithAPercentSignStaysTheTypesDefault) {
+    QString program = qs(dir.file("my 100% games/vetrano"));
+    dir.write("my 100% games/vetrano", "#!/bin/sh\n");
+    ::chmod(dir.file("my 100% games/vetrano").c_str(), 0755);
+    auto types = fileTypes();
+    ASSERT_TRUE(types.registerFor(program));
+    std::string entry = test::TempDir::read(types.desktopEntryPath().toStdString());
+    EXPECT_NE(entry.find("Exec=env \"" + dir.file("my 100%% games/vetrano") + "\" %f\n"),
+              std::string::npos);
+    // The desktop's own look-up takes it as installed and as the type's default.
+    QString gio = QStandardPaths::findExecutable(QStringLiteral("gio"));
+    if (gio.isEmpty())
+        GTEST_SKIP() << "gio is not installed";
+    QProcess::execute(QStringLiteral("update-mime-database"), {qs(dir.file("home/.local/share/mime"))});
+    QProcess query;
+    auto env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_DATA_HOME"), qs(dir.file("home/.local/share")));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), qs(dir.file("home/.config")));
+    env.insert(QStringLiteral("XDG_DATA_DIRS"), qs(dir.file("none")));
+    query.setProcessEnvironment(env);
+    query.start(gio, {QStringLiteral("mime"), QStringLiteral("application/x-vetrano")});
+    ASSERT_TRUE(query.waitForFinished(10000));
+    EXPECT_TRUE(query.readAllStandardOutput().contains("Default application for"));
+}
+
 TEST_F(Folders, RegistrationFailureIsReportedAndStartGoesOn) {
     dir.write("home/.local/share/mime/packages/vetrano.xml", "old");
     ::chmod(dir.file("home/.local/share/mime/packages/vetrano.xml").c_str(), 0444);
@@ -402,6 +429,52 @@ TEST_F(Models, ThePanelMovesAndFloatsWhenDroppedOutsideThePage) {
     QTest::mouseRelease(panel, Qt::LeftButton, {}, QPoint(2000, 5));
     EXPECT_TRUE(panel->isWindow());
     EXPECT_TRUE(panel->isVisible());
+
+    // Floating, it moves by its body; a double click docks it where it lay.
+    QPoint floating = panel->pos();
+    QTest::mousePress(panel, Qt::LeftButton, {}, QPoint(5, 5));
+    QMouseEvent move(QEvent::MouseMove, QPointF(15, 25), panel->mapToGlobal(QPointF(15, 25)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(panel, &move);
+    QTest::mouseRelease(panel, Qt::LeftButton, {}, QPoint(15, 25));
+    EXPECT_EQ(panel->pos(), floating + QPoint(10, 20));
+    EXPECT_TRUE(panel->isWindow());
+    QTest::mouseDClick(panel, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_FALSE(panel->isWindow());
+    EXPECT_EQ(panel->pos(), before + QPoint(-40, 20));
+    EXPECT_TRUE(panel->isVisible());
+
+    // Dropped onto the page, a floating panel docks where it was dropped.
+    QTest::mousePress(panel, Qt::LeftButton, {}, QPoint(5, 5));
+    QCoreApplication::sendEvent(panel, &away);
+    QTest::mouseRelease(panel, Qt::LeftButton, {}, QPoint(2000, 5));
+    ASSERT_TRUE(panel->isWindow());
+    QWidget* page = find<QWidget>("TabSheet3");
+    QPoint target = page->mapToGlobal(QPoint(100, 60));
+    panel->move(target - (panel->mapToGlobal(QPoint()) - panel->pos()));
+    QTest::mousePress(panel, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(panel, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_FALSE(panel->isWindow());
+    EXPECT_EQ(panel->parentWidget(), page);
+    EXPECT_EQ(panel->pos(), QPoint(100, 60));
+}
+
+TEST_F(Models, ThePanelFirstAppearsWhollyInsideTheWindowAndPicturesIgnoreLetterCase) {
+    start();
+    click("bt_showmodel");
+    auto* panel = window->modelPreview()->panel();
+    QWidget* page = find<QWidget>("TabSheet3");
+    EXPECT_TRUE(page->rect().contains(panel->geometry())) << panel->geometry().x() << " "
+                                                          << panel->geometry().right();
+    std::filesystem::create_directories(dir.file("mod/models/player/Otis"));
+    QImage picture(20, 10, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    picture.save(qs(dir.file("mod/models/player/Otis/OTIS.BMP")), "BMP");
+    window->modelPreview()->fillModelList();
+    box()->addItem(QStringLiteral("otis"));
+    pick(QStringLiteral("otis"));
+    EXPECT_TRUE(dialogs.notes.empty());
+    EXPECT_EQ(image()->pixmap().size(), QSize(20, 10));
 }
 
 TEST_F(Models, APictureThatIsNoBitmapIsReportedAndTheEarlierOneKept) {
