@@ -15,6 +15,8 @@ using library::fillList;
 using library::follow;
 
 void Libraries::loadCommandsFile(const QString& file) {
+    if (!readable(file, "a commands library"))
+        return;
     m_commandsChosen = true;
     auto* desc = control<QListWidget>("lb_desc");
     auto* command = control<QListWidget>("lb_command");
@@ -59,7 +61,7 @@ void Libraries::bt_actionClick() {
 
 void Libraries::bt_loadcommandClick() {
     QString chosen = m_openCommand.openAfresh(m_services.dialogs);
-    if (chosen.isEmpty())
+    if (chosen.isEmpty() || !readable(chosen, "a commands library"))
         return;
     enable({"lb_EditActions", "lb_editAcDesc", "e_actionIS", "e_DescOfAc", "bt_addaction",
             "bt_editAction", "bt_remAction"});

@@ -91,8 +91,10 @@ void TForm1::Button6Click() {
 
 void TForm1::Button7Click() {
     QString chosen = m_openSet.open(m_services.dialogs);
-    if (!chosen.isEmpty())
-        prefs::loadPreferences(m_options, toPath(chosen));
+    if (chosen.isEmpty())
+        return;
+    if (Status s = prefs::loadPreferences(m_options, toPath(chosen)); !s)
+        m_services.dialogs.showError(toQ(s.message()));
 }
 
 void TForm1::Button5Click() {
@@ -158,7 +160,8 @@ void TForm1::loadFromCommandLine() {
         return;
     }
     m_saveSet.setFileName(name);
-    prefs::loadPreferences(m_options, toPath(name));
+    if (Status s = prefs::loadPreferences(m_options, toPath(name)); !s)
+        m_services.dialogs.showError(toQ(s.message()));
 }
 
 void TForm1::bt_addbindClick() {

@@ -2,6 +2,7 @@
 #include "app/libraries.h"
 
 #include "app/option_binder.h"
+#include "common/files.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -86,6 +87,14 @@ Libraries::~Libraries() = default;
 void Libraries::enable(std::initializer_list<const char*> names) {
     for (const char* name : names)
         control<QWidget>(name)->setEnabled(true);
+}
+
+bool Libraries::readable(const QString& file, const char* kind) {
+    if (auto problem = files::tooLarge(toPath(file), kind)) {
+        m_services.dialogs.showError(toQ(*problem));
+        return false;
+    }
+    return true;
 }
 
 void Libraries::removeScratchFile() { QFile::remove(m_scratch); }

@@ -67,6 +67,8 @@ private:
         return m_window->findChild<T*>(QString::fromLatin1(name));
     }
     void enable(std::initializer_list<const char*> names);
+    // False, with the error shown, for a file too large to be read as that kind.
+    bool readable(const QString& file, const char* kind);
 
     QWidget* m_window;
     Services& m_services;

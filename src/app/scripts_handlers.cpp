@@ -17,6 +17,8 @@ using library::fillList;
 using library::follow;
 
 void Libraries::loadScriptsFile(const QString& file) {
+    if (!readable(file, "a scripts library"))
+        return;
     m_scriptsChosen = true;
     control<QListWidget>("lb_scName")->clear();
     control<QListWidget>("lb_scCode")->clear();
@@ -70,7 +72,7 @@ void Libraries::Button12Click() {
 
 void Libraries::bt_loadqscClick() {
     QString chosen = m_openScript.openAfresh(m_services.dialogs);
-    if (chosen.isEmpty())
+    if (chosen.isEmpty() || !readable(chosen, "a scripts library"))
         return;
     enable({"bt_addqsc", "bt_remqsc", "lb_qsc"});
     auto bytes = files::readAll(toPath(chosen));

@@ -28,7 +28,7 @@ std::optional<std::string> parse(const std::vector<std::string>& args, Request& 
         if (r.command == "--make-config" && a == "--with-script") {
             r.withScript = true;
         } else if (r.command == "--make-config" && a == "-o") {
-            if (++i == args.size())
+            if (++i == args.size() || args[i].empty())
                 return "-o needs a file name";
             r.output = args[i];
         } else if (!a.empty() && a[0] == '-') {
@@ -99,8 +99,14 @@ std::optional<int> runHeadless(const std::vector<std::string>& args, std::ostrea
     }
     if (args[0] == "--find-games")
         return findGames(args, out, err);
-    if (args[0] != "--make-config" && args[0] != "--launch-line" && args[0] != "--game-command")
+    if (args[0] != "--make-config" && args[0] != "--launch-line" && args[0] != "--game-command") {
+        // Anything else that looks like an option is a mistake, not a file for the window.
+        if (args[0].rfind("--", 0) == 0) {
+            err << "vetrano: unknown option " << args[0] << "\n" << usage();
+            return 2;
+        }
         return std::nullopt;
+    }
 
     Request r;
     if (auto problem = parse(args, r)) {
@@ -113,7 +119,10 @@ std::optional<int> runHeadless(const std::vector<std::string>& args, std::ostrea
             err << "vetrano: " << formatMessage("File not found: %s", r.input) << "\n";
             return 1;
         }
-        prefs::loadPreferences(options, r.input);
+        if (Status s = prefs::loadPreferences(options, r.input); !s) {
+            err << "vetrano: " << s.message() << ".\n";
+            return 1;
+        }
     }
 
     if (r.command == "--launch-line" || r.command == "--game-command") {

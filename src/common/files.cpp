@@ -1,6 +1,8 @@
 // File reading and atomic replacement on POSIX systems.
 #include "common/files.h"
 
+#include "common/limits.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -17,7 +19,7 @@ namespace vetrano::files {
 
 std::optional<std::string> readAll(const std::string& path) {
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kMaxFileBytes)
         return std::nullopt;
     std::ifstream in(path, std::ios::binary);
     if (!in)
@@ -32,6 +34,13 @@ std::optional<std::string> readAll(const std::string& path) {
 bool exists(const std::string& path) {
     struct stat st {};
     return ::stat(path.c_str(), &st) == 0;
+}
+
+std::optional<std::string> tooLarge(const std::string& path, std::string_view kind) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= kMaxFileBytes)
+        return std::nullopt;
+    return "The file " + path + " is too large to be " + std::string(kind);
 }
 
 namespace {

@@ -7,4 +7,8 @@ namespace vetrano {
 // elsewhere must not be able to make the program build a list without end.
 inline constexpr int kMaxCountFromFile = 100000;
 
+// The largest file the program reads: ten times the largest library players share, so that a file
+// of millions of empty lines cannot take gigabytes.
+inline constexpr long long kMaxFileBytes = 64LL << 20;
+
 } // namespace vetrano

@@ -5,12 +5,16 @@ namespace vetrano::config {
 
 namespace {
 
-// Drops the characters in `unsafe` and cuts the value to `room` bytes (never inside a UTF-8
-// sequence).
+// Control characters other than the tab end or break a line for the game, which reads a config
+// as C text: a NUL would hide every line after it.
+bool isControl(char c) { return static_cast<unsigned char>(c) < 0x20 && c != '\t'; }
+
+// Drops control characters and the characters in `unsafe`, and cuts the value to `room` bytes
+// (never inside a UTF-8 sequence).
 std::string cleaned(std::string_view value, std::string_view unsafe, std::size_t room, bool& lost) {
     std::string out;
     for (char c : value) {
-        if (unsafe.find(c) == std::string_view::npos)
+        if (!isControl(c) && unsafe.find(c) == std::string_view::npos)
             out += c;
     }
     if (out.size() > room) {

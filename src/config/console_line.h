@@ -1,6 +1,7 @@
 // Console-safe line forms. The game's console has no escape inside quotes, counts quotes to find
-// where a command ends and runs what follows a ';' even on a comment line, so values lose what
-// would change the command, and lines are kept within what the console takes.
+// where a command ends and runs what follows a ';' even on a comment line, and reads the file as
+// C text, so values lose what would change the command (quotes, control characters), and lines
+// are kept within what the console takes.
 #pragma once
 
 #include <string>

@@ -35,6 +35,10 @@ std::string storedForm(std::string_view value) {
 
 IniFile::IniFile(std::string path, codepage::CodePage newFile)
     : m_path(std::move(path)), m_codePage(newFile) {
+    if (files::tooLarge(m_path, "an INI file")) {
+        m_tooLarge = true;
+        return;
+    }
     auto bytes = files::readAll(m_path);
     if (!bytes || bytes->empty())
         return;
@@ -79,6 +83,9 @@ IniFile::IniFile(std::string path, codepage::CodePage newFile)
 
 void IniFile::classify(Line& line) {
     std::string_view t = line.text;
+    // Two files joined leave a byte-order mark at the start of a line: it hides nothing.
+    if (t.substr(0, 3) == "\xEF\xBB\xBF")
+        t.remove_prefix(3);
     while (!t.empty() && isBlank(t.front()))
         t.remove_prefix(1);
     line.name.clear();
@@ -260,6 +267,8 @@ std::string IniFile::serialize() const {
 Status IniFile::commit() {
     if (!m_touched)
         return {};
+    if (m_tooLarge)
+        return Status::failure(formatMessage("Unable to write to %s", m_path));
     Status status = files::writeAtomically(m_path, serialize());
     if (status)
         m_touched = false;

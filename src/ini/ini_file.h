@@ -25,6 +25,8 @@ public:
     explicit IniFile(std::string path, codepage::CodePage newFile = codepage::CodePage::Utf8);
 
     const std::string& path() const { return m_path; }
+    // The file exists but was too large to read; commit() then refuses to replace it.
+    bool tooLarge() const { return m_tooLarge; }
 
     // Reads. Names match without regard to letter case; the first line holding a key wins.
     std::string readString(std::string_view section, std::string_view key,
@@ -78,6 +80,7 @@ private:
     codepage::CodePage m_codePage = codepage::CodePage::Utf8;
     bool m_byteOrderMark = false;
     bool m_touched = false;
+    bool m_tooLarge = false;
 };
 
 } // namespace vetrano::ini

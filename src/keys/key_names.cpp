@@ -16,6 +16,8 @@ std::vector<std::string> parseKeyNames(std::string_view bytes) {
 }
 
 std::variant<std::vector<std::string>, KeyNamesError> readKeyNames(const std::string& path) {
+    if (auto problem = files::tooLarge(path, "a key list"))
+        return KeyNamesError{*problem};
     auto bytes = files::readAll(path);
     if (!bytes) {
         std::error_code ec;

@@ -38,7 +38,17 @@ constexpr std::string_view kBatchSyntax = "&|<>^%\"\r\n";
 std::string describe(char c) {
     if (c == '\r' || c == '\n')
         return "a line break";
+    if (c == ' ')
+        return "a blank";
+    if (c == '\t')
+        return "a tab";
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+        return "a control character";
     return std::string("the character '") + c + "'";
+}
+
+std::string captionOf(std::string_view flag) {
+    return std::string(options::optionSpecs()[options::findOption(flag)].caption);
 }
 
 } // namespace
@@ -64,10 +74,22 @@ std::variant<LaunchLine, Refusal> buildLaunchLine(const options::Options& option
             continue;
         const std::string& value = options.text(piece.valueBox);
         if (auto bad = value.find_first_of(kBatchSyntax); bad != std::string::npos) {
-            const auto& entry = options::optionSpecs()[options::findOption(piece.flag)];
-            return Refusal{"The value of \"" + std::string(entry.caption) + "\" holds " +
+            return Refusal{"The value of \"" + captionOf(piece.flag) + "\" holds " +
                            describe(value[bad]) +
                            ", which the launch file would take as a command; remove it"};
+        }
+        // A number's box holds a number only: anything else (a blank, a "+" or "-") would add
+        // switches or console commands of its own to the game's command line.
+        // A quoted value is one argument for the game, which takes one that begins with "-" or
+        // "+" as a switch or a console command of its own.
+        if (piece.value == Value::Quoted && !value.empty() && (value[0] == '-' || value[0] == '+'))
+            return Refusal{"The value of \"" + captionOf(piece.flag) + "\" begins with " +
+                           describe(value[0]) +
+                           ", which the game would take as a switch or a command; remove it"};
+        if (piece.value == Value::Plain) {
+            if (auto bad = value.find_first_not_of("0123456789"); bad != std::string::npos)
+                return Refusal{"The value of \"" + captionOf(piece.flag) + "\" holds " +
+                               describe(value[bad]) + ", which is no part of a number; remove it"};
         }
         if (piece.value == Value::Quoted)
             line += "\"" + value + "\" ";

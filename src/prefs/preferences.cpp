@@ -1,6 +1,8 @@
 // SavePreferences and LoadPreferences: short loops over the layout table.
 #include "prefs/preferences.h"
 
+#include "common/files.h"
+
 #include "common/limits.h"
 #include "common/text.h"
 #include "ini/ini_file.h"
@@ -95,7 +97,9 @@ Status savePreferences(const Options& options, const std::string& path) {
     return file.commit();
 }
 
-void loadPreferences(Options& options, const std::string& path) {
+Status loadPreferences(Options& options, const std::string& path) {
+    if (auto problem = files::tooLarge(path, "a preferences file"))
+        return Status::failure(*problem);
     const ini::IniFile file(path);
     for (const auto& e : layout()) {
         if (e.writeOnly)
@@ -149,14 +153,15 @@ void loadPreferences(Options& options, const std::string& path) {
         case EntryKind::Script: {
             // The file's lines go after those the script already holds.
             int n = std::min(file.readInteger(e.section, e.key, 0), kMaxCountFromFile);
-            auto lines = options.script();
+            std::vector<std::string> lines;
             for (int line = 1; line <= n; ++line)
                 lines.push_back(file.readString(e.section, "str" + std::to_string(line), ""));
-            options.setScript(std::move(lines));
+            options.appendScriptLines(lines);
             break;
         }
         }
     }
+    return {};
 }
 
 } // namespace vetrano::prefs

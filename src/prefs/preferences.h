@@ -12,7 +12,8 @@ namespace vetrano::prefs {
 // fails before the file is touched. The file is updated key by key and committed once.
 Status savePreferences(const options::Options& options, const std::string& path);
 
-// Reads the file into the options. A missing file reads as one in which every key is missing.
-void loadPreferences(options::Options& options, const std::string& path);
+// Reads the file into the options. A missing file reads as one in which every key is missing; a
+// file too large to be preferences is refused and nothing changes.
+Status loadPreferences(options::Options& options, const std::string& path);
 
 } // namespace vetrano::prefs

@@ -298,3 +298,29 @@ TEST_F(LibraryTest, LibrariesNamedOnTheCommandLineOpenOnTheScriptsPage) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(LibraryTest, FilesTooLargeToBeLibrariesAreRefused) {
+    start();
+    window->pages()->showPage(QStringLiteral("TabSheet5"));
+    QStringList before = items("lb_desc");
+    for (const char* name : {"huge.hlc", "huge.vtrc", "huge.vtr"}) {
+        std::string path = dir.write(name, "[Version]\r\n");
+        std::filesystem::resize_file(path, (64 << 20) + 1);
+    }
+    dialogs.files = {qs(dir.file("huge.hlc"))};
+    click("Button9");
+    EXPECT_EQ(dialogs.errors.back(), QStringLiteral("The file %1 is too large to be a commands "
+                                                    "library.")
+                                         .arg(qs(dir.file("huge.hlc"))));
+    EXPECT_EQ(items("lb_desc"), before);
+    dialogs.files = {qs(dir.file("huge.vtrc"))};
+    click("Button11");
+    EXPECT_TRUE(dialogs.errors.back().endsWith(QStringLiteral("too large to be a scripts library.")));
+    dialogs.files = {qs(dir.file("huge.vtr"))};
+    click("Button7");
+    EXPECT_TRUE(dialogs.errors.back().endsWith(QStringLiteral("too large to be a preferences file.")));
+}
+
+} // namespace

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 using vetrano::cli::runHeadless;
@@ -62,6 +64,19 @@ TEST(Headless, LaunchLineAndErrors) {
     EXPECT_EQ(run({"--make-config", "--bogus"}).code, 2);
     EXPECT_EQ(run({"--make-config", "-o", dir.file("no/dir/x.cfg")}).code, 1);
     EXPECT_FALSE(run({"some.vtr"}).code.has_value());
+    EXPECT_EQ(run({"--make-config", "-o", ""}).code, 2);
+    auto unknown = run({"--bogus"});
+    EXPECT_EQ(unknown.code, 2);
+    EXPECT_NE(unknown.err.find("unknown option --bogus"), std::string::npos);
+    EXPECT_NE(unknown.err.find("usage:"), std::string::npos);
+
+    // A file too large to be preferences is refused, naming it.
+    std::string huge = dir.file("huge.vtr");
+    { std::ofstream(huge) << "[Script]\r\n"; }
+    std::filesystem::resize_file(huge, (64 << 20) + 1);
+    auto big = run({"--make-config", huge});
+    EXPECT_EQ(big.code, 1);
+    EXPECT_EQ(big.err, "vetrano: The file " + huge + " is too large to be a preferences file.\n");
     EXPECT_FALSE(run({}).code.has_value());
 }
 

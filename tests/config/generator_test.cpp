@@ -147,6 +147,17 @@ TEST(Generator, ValuesCannotBreakOutOfTheirLine) {
     EXPECT_TRUE(contains(config.lines, "fov \"" + std::string(1023 - 6, '9') + "\""));
     EXPECT_EQ(config.shortened, (std::vector<std::string>{"Config - Author", "Field Of View",
                                                           "Forward", "Player Name"}));
+    // Control characters (a NUL would end the file for the game) are left out; tabs stay.
+    Options c;
+    c.setText("Name", std::string("me\0 and\x01 you", 15));
+    c.setText("gamename", "a\tb\x1F\x7F");
+    c.setKeyText(findKey("forward"), std::string("w\x0B", 2));
+    auto clean = config::makeConfig(c, false);
+    EXPECT_EQ(clean.lines[0], "// +> me and you");
+    EXPECT_TRUE(contains(clean.lines, "name \"a\tb\x7F\""));
+    EXPECT_TRUE(contains(clean.lines, "bind \"w\" \"+forward\""));
+    EXPECT_EQ(clean.shortened,
+              (std::vector<std::string>{"Config - Author", "Forward", "Player Name"}));
     // The user's own script lines are the user's commands: copied as they stand.
     o.setScript({"say \"a\"; say b"});
     EXPECT_EQ(config::makeConfig(o, true).lines.back(), "say \"a\"; say b");

@@ -245,6 +245,24 @@ TEST_F(IniTest, NewFilesOfOwnFormatsAreWindows1251WhileEverythingFits) {
     EXPECT_EQ(TempDir::read(other), "[S]\r\na=Вася\r\nb=Петя\r\n");
 }
 
+TEST_F(IniTest, AByteOrderMarkInsideTheFileHidesNoHeader) {
+    IniFile f(make("\xEF\xBB\xBF[A]\r\nk=1\r\n\xEF\xBB\xBF[B]\r\nj=2\r\n\xEF\xBB\xBFm=3\r\n"));
+    EXPECT_EQ(f.sections(), (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(f.readString("B", "j", ""), "2");
+    EXPECT_EQ(f.readString("B", "m", ""), "3");
+}
+
+TEST_F(IniTest, AFileTooLargeToReadIsNeverReplaced) {
+    std::string path = make("[S]\r\nk=1\r\n");
+    std::filesystem::resize_file(path, (64 << 20) + 1);
+    IniFile f(path);
+    EXPECT_TRUE(f.tooLarge());
+    EXPECT_FALSE(f.hasKey("S", "k"));
+    f.writeString("S", "k", "2");
+    EXPECT_FALSE(f.commit().ok());
+    EXPECT_EQ(std::filesystem::file_size(path), (64u << 20) + 1);
+}
+
 TEST_F(IniTest, ReadAndWrittenBackUnchangedKeepsEveryByte) {
     const std::string files[] = {
         "\xEF\xBB\xBF[S]\nk=v\r\n",

@@ -85,4 +85,56 @@ TEST(LaunchLine, RefusesBatchSyntaxInValues) {
               "would take as a command; remove it");
 }
 
+TEST(LaunchLine, NumberBoxesHoldNumbersOnly) {
+    struct Case {
+        const char* flag;
+        const char* box;
+        const char* value;
+        const char* message; // empty: accepted
+    };
+    const Case cases[] = {
+        {"ram", "ram_", "32000 +exec evil.cfg",
+         "The value of \"RAM amount\" holds a blank, which is no part of a number; remove it"},
+        {"xxxl", "xxxl_", "1024 -dev +connect 10.0.0.1",
+         "The value of \"XXXL scripts\" holds a blank, which is no part of a number; remove it"},
+        {"ram", "ram_", "32000\t-dev", "The value of \"RAM amount\" holds a tab, which is no "
+                                       "part of a number; remove it"},
+        {"xxxl", "xxxl_", "-dev", "The value of \"XXXL scripts\" holds the character '-', which "
+                                  "is no part of a number; remove it"},
+        {"ram", "ram_", "131072", ""},
+        {"ram", "ram_", "", ""},
+    };
+    for (const auto& c : cases) {
+        options::Options o;
+        o.setOn(c.flag, true);
+        o.setText(c.box, c.value);
+        auto built = launch::buildLaunchLine(o);
+        if (*c.message) {
+            ASSERT_TRUE(std::holds_alternative<launch::Refusal>(built)) << c.value;
+            EXPECT_EQ(std::get<launch::Refusal>(built).message, c.message);
+        } else {
+            EXPECT_TRUE(std::holds_alternative<launch::LaunchLine>(built)) << c.value;
+        }
+    }
+    // An unchecked box is not in the line, so it is not looked at either.
+    options::Options o;
+    o.setOn("ram", false);
+    o.setText("ram_", "1 +quit");
+    EXPECT_TRUE(std::holds_alternative<launch::LaunchLine>(launch::buildLaunchLine(o)));
+    // The native start gives each value box one argument.
+    options::Options g;
+    g.setOn("g_type", true);
+    g.setText("g_type_", "my mod -dev");
+    EXPECT_EQ(std::get<launch::LaunchLine>(launch::buildLaunchLine(g)).arguments.at(1),
+              "my mod -dev");
+    // A quoted value that begins like a switch or a console command is refused.
+    for (const char* value : {"+exec evil.cfg", "-dev"}) {
+        g.setText("g_type_", value);
+        auto built = launch::buildLaunchLine(g);
+        ASSERT_TRUE(std::holds_alternative<launch::Refusal>(built)) << value;
+        EXPECT_NE(std::get<launch::Refusal>(built).message.find("\"Modification\" begins with"),
+                  std::string::npos);
+    }
+}
+
 } // namespace
