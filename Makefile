@@ -3,17 +3,27 @@ BUILD ?= build
 CMAKE_FLAGS ?=
 PACKAGES := cmake ninja-build g++ libgtest-dev libgmock-dev qt6-base-dev qt6-base-dev-tools \
             libgl-dev libicu-dev libglib2.0-bin desktop-file-utils shared-mime-info appstream fonts-dejavu-core
+CHECK_PACKAGES := clang libclang-rt-14-dev
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+FUZZ_TIME ?= 60
+FUZZERS := ini prefs key_names commands_library scripts_library key_values
 
-.PHONY: deps configure build test run clean
+.PHONY: deps check-deps configure build test run clean fuzz sanitize
 
-deps:
-	@missing=$$(for p in $(PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || echo $$p; done); \
+define install_missing
+	@missing=$$(for p in $(1); do dpkg -s $$p >/dev/null 2>&1 || echo $$p; done); \
 	if [ -n "$$missing" ]; then \
 	  echo "Installing:" $$missing; \
 	  $(SUDO) apt-get update -qq && \
 	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq $$missing; \
 	fi
+endef
+
+deps:
+	$(call install_missing,$(PACKAGES))
+
+check-deps: deps
+	$(call install_missing,$(CHECK_PACKAGES))
 
 configure: deps
 	@[ -f $(BUILD)/build.ninja ] || cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
@@ -27,5 +37,33 @@ test: build
 run: build
 	./$(BUILD)/src/vetrano $(ARGS)
 
+# Every test again, built with AddressSanitizer and UndefinedBehaviorSanitizer; any report fails.
+sanitize: check-deps
+	@[ -f build-asan/build.ninja ] || cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+	  -DVETRANO_SANITIZE=ON $(CMAKE_FLAGS)
+	cmake --build build-asan
+	cd build-asan && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:verify_asan_link_order=0 \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizer/lsan.supp \
+	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  ctest --output-on-failure --no-tests=error -j$$(nproc)
+
+# Each fuzz target for FUZZ_TIME seconds on its seeds; a finding fails, its input printed.
+fuzz: check-deps
+	@[ -f build-fuzz/build.ninja ] || cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_CXX_COMPILER=clang++ -DVETRANO_FUZZ=ON
+	cmake --build build-fuzz
+	@set -e; for f in $(FUZZERS); do \
+	  mkdir -p build-fuzz/corpus/$$f build-fuzz/findings; \
+	  echo "fuzzing $$f for $(FUZZ_TIME) s"; \
+	  if ! build-fuzz/tests/fuzz/$${f}_fuzz -max_total_time=$(FUZZ_TIME) -timeout=10 -rss_limit_mb=2048 \
+	      -dict=tests/fuzz/$$f.dict -artifact_prefix=build-fuzz/findings/$$f- -print_final_stats=1 \
+	      build-fuzz/corpus/$$f tests/fuzz/corpus/$$f >build-fuzz/$$f.log 2>&1; then \
+	    tail -60 build-fuzz/$$f.log; \
+	    for a in build-fuzz/findings/$$f-*; do echo "reproducer $$a (base64):"; base64 $$a; done; \
+	    exit 1; \
+	  fi; \
+	  grep -E "stat::number_of_executed_units|Done" build-fuzz/$$f.log | tail -2; \
+	done
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) build-asan build-fuzz

@@ -4,6 +4,8 @@
 #include "common/files.h"
 #include "common/text.h"
 
+#include <algorithm>
+
 namespace vetrano::ini {
 
 namespace {
@@ -253,14 +255,24 @@ std::string IniFile::serialize() const {
             }
         }
     }
-    std::string out = m_byteOrderMark ? "\xEF\xBB\xBF" : "";
-    for (const auto& line : m_lines) {
-        if (line.dirty || codePage != m_codePage)
-            out += codepage::encode(line.text, codePage).value_or(line.text);
-        else
-            out += line.raw;
-        out += line.ending;
-    }
+    auto render = [this](codepage::CodePage page) {
+        std::string out = m_byteOrderMark ? "\xEF\xBB\xBF" : "";
+        for (const auto& line : m_lines) {
+            if (line.dirty || page != m_codePage)
+                out += codepage::encode(line.text, page).value_or(line.text);
+            else
+                out += line.raw;
+            out += line.ending;
+        }
+        return out;
+    };
+    std::string out = render(codePage);
+    // Windows-1251 text whose bytes happen to be valid UTF-8 (such as "Я»") would be read back as
+    // UTF-8 and come out garbled: such a file is written in UTF-8.
+    if (codePage == codepage::CodePage::Windows1251 &&
+        std::any_of(out.begin(), out.end(), [](char c) { return (c & 0x80) != 0; }) &&
+        codepage::isUtf8(out))
+        out = render(codepage::CodePage::Utf8);
     return out;
 }
 

@@ -149,7 +149,7 @@ TEST(Generator, ValuesCannotBreakOutOfTheirLine) {
                                                           "Forward", "Player Name"}));
     // Control characters (a NUL would end the file for the game) are left out; tabs stay.
     Options c;
-    c.setText("Name", std::string("me\0 and\x01 you", 15));
+    c.setText("Name", std::string("me\0 and\x01 you", 12));
     c.setText("gamename", "a\tb\x1F\x7F");
     c.setKeyText(findKey("forward"), std::string("w\x0B", 2));
     auto clean = config::makeConfig(c, false);

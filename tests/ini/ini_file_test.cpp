@@ -233,6 +233,13 @@ TEST_F(IniTest, NewFilesOfOwnFormatsAreWindows1251WhileEverythingFits) {
     g.writeString("S", "b", "日本");
     ASSERT_TRUE(g.commit().ok());
     EXPECT_EQ(TempDir::read(wide), "[S]\r\na=Вася\r\nb=日本\r\n");
+    // Windows-1251 bytes that would read back as UTF-8 ("Я»" is DF BB) are written as UTF-8.
+    std::string tricky = dir.file("tricky.vtr");
+    IniFile t(tricky, vetrano::ini::kOwnFormats);
+    t.writeString("S", "Command0", "say Я»");
+    ASSERT_TRUE(t.commit().ok());
+    EXPECT_EQ(TempDir::read(tricky), "[S]\r\nCommand0=say Я»\r\n");
+    EXPECT_EQ(IniFile(tricky).readString("S", "Command0", ""), "say Я»");
     // Other files stay UTF-8, and an existing UTF-8 file keeps its code page.
     std::string other = dir.file("other.list");
     IniFile h(other);

@@ -1,0 +1,126 @@
+// The one write path under failing system calls: mkstemp, write, fsync and rename fail at the N-th
+// call with ENOSPC, EIO or EXDEV (linked with --wrap, so only this program's calls are touched).
+// Every failure leaves the target byte for byte as it was, no temporary file, and an error that
+// names the file.
+#include "common/files.h"
+
+#include "support/other_user.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <string_view>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+struct Plan {
+    std::string_view call; // which call fails; empty: none
+    int nth = 0;           // the how-many-th call of it fails
+    int error = 0;
+    int seen = 0;
+};
+Plan g_plan;
+
+bool fails(std::string_view call) {
+    if (g_plan.call != call)
+        return false;
+    if (++g_plan.seen != g_plan.nth)
+        return false;
+    errno = g_plan.error;
+    return true;
+}
+
+} // namespace
+
+extern "C" {
+int __real_mkstemp(char* pattern);
+ssize_t __real_write(int fd, const void* data, size_t size);
+int __real_fsync(int fd);
+int __real_rename(const char* from, const char* to);
+
+int __wrap_mkstemp(char* pattern) { return fails("mkstemp") ? -1 : __real_mkstemp(pattern); }
+ssize_t __wrap_write(int fd, const void* data, size_t size) {
+    if (fails("write"))
+        return -1;
+    // Short writes, so that the N-th call lies inside one save.
+    return __real_write(fd, data, g_plan.call == "write" && size > 7 ? 7 : size);
+}
+int __wrap_fsync(int fd) { return fails("fsync") ? -1 : __real_fsync(fd); }
+int __wrap_rename(const char* from, const char* to) {
+    return fails("rename") ? -1 : __real_rename(from, to);
+}
+}
+
+namespace {
+
+using vetrano::test::TempDir;
+namespace files = vetrano::files;
+
+std::size_t entries(const std::string& folder) {
+    std::size_t n = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(folder))
+        ++n;
+    return n;
+}
+
+TEST(WriteFaults, EveryFailingCallLeavesTheTargetAsItWas) {
+    const std::string old = "[S]\r\nk=old\r\n";
+    const std::string fresh(200, 'n');
+    for (std::string_view call : {"mkstemp", "write", "fsync", "rename"}) {
+        for (int error : {ENOSPC, EIO, EXDEV}) {
+            for (int nth : {1, 2, 5}) {
+                TempDir dir;
+                std::string target = dir.write("prefs.vtr", old);
+                g_plan = {call, nth, error, 0};
+                auto status = files::writeAtomically(target, fresh);
+                bool reached = g_plan.seen >= nth;
+                g_plan = {};
+                SCOPED_TRACE(std::string(call) + " #" + std::to_string(nth) + " errno " +
+                             std::to_string(error));
+                // Fewer calls than that in one save, or the second fsync, the folder's, which comes
+                // after the new file is in place: the save went through.
+                if (!reached || (call == "fsync" && nth > 1)) {
+                    EXPECT_TRUE(status.ok());
+                    EXPECT_EQ(TempDir::read(target), fresh);
+                    EXPECT_EQ(entries(dir.path()), 1u);
+                    continue;
+                }
+                EXPECT_FALSE(status.ok());
+                EXPECT_EQ(status.message(), "Unable to write to " + target);
+                EXPECT_EQ(TempDir::read(target), old);
+                EXPECT_EQ(entries(dir.path()), 1u);
+            }
+        }
+    }
+}
+
+TEST(WriteFaults, FullDevicesFifosAndLockedFolders) {
+    // A device or a FIFO is no file to replace: refused at once, nothing blocks or changes.
+    EXPECT_FALSE(files::writeAtomically("/dev/full", "x").ok());
+    TempDir dir;
+    std::string fifo = dir.file("pipe.cfg");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    auto status = files::writeAtomically(fifo, "x");
+    EXPECT_EQ(status.message(), "Unable to write to " + fifo);
+    struct stat st {};
+    ::stat(fifo.c_str(), &st);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+
+    // A folder the user may not write, with a file that may not be written either.
+    ::chmod(dir.path().c_str(), 0755);
+    std::string locked = dir.write("locked/autoexec.cfg", "keep");
+    ::chmod(dir.file("locked").c_str(), 0555);
+    EXPECT_TRUE(vetrano::test::asUnprivilegedUser([&] {
+        auto s = files::writeAtomically(locked, "new");
+        return !s.ok() && s.message() == "Unable to write to " + locked;
+    }));
+    EXPECT_EQ(TempDir::read(locked), "keep");
+    EXPECT_EQ(entries(dir.file("locked")), 1u);
+}
+
+} // namespace

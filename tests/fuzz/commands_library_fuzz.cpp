@@ -1,0 +1,35 @@
+// A commands library from anywhere: read, written to a new file, read back the same.
+#include "fuzz_support.h"
+
+#include "scripts/commands_library.h"
+
+using namespace vetrano;
+
+namespace {
+// What one INI line can hold: a value's line breaks become blanks when written.
+std::string oneLine(std::string s) {
+    for (char& c : s)
+        c = (c == '\r' || c == '\n') ? ' ' : c;
+    return s;
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    std::string path =
+        fuzz::scratchFile("in.hlc", std::string_view(reinterpret_cast<const char*>(data), size));
+    auto library = scripts::readCommandsLibrary(path);
+    std::string copy = fuzz::scratchFile("copy.hlc", "");
+    std::filesystem::remove(copy);
+    if (!scripts::writeCommandsLibrary(copy, library).ok())
+        return 0;
+    auto back = scripts::readCommandsLibrary(copy);
+    fuzz::check(back.version == oneLine(library.version) && back.author == oneLine(library.author) &&
+                    back.date == oneLine(library.date),
+                "the header reads back");
+    fuzz::check(back.entries.size() == library.entries.size(), "every entry reads back");
+    for (std::size_t i = 0; i < back.entries.size(); ++i)
+        fuzz::check(back.entries[i].description == oneLine(library.entries[i].description) &&
+                        back.entries[i].command == oneLine(library.entries[i].command),
+                    "an entry reads back");
+    return 0;
+}
