@@ -31,9 +31,13 @@ int runWindow(int argc, char** argv) {
     platform::DesktopShell shell;
     platform::SettingsFolderStore folders;
     QStringList arguments = QApplication::arguments().mid(1);
+    QString program = QCoreApplication::applicationFilePath();
+    if (arguments.size() >= 2 && arguments[0] == QStringLiteral("--program")) {
+        program = arguments[1];
+        arguments = arguments.mid(2);
+    }
     TForm1 window(Services{dialogs, shell, folders, platform::DataFiles::standard(),
-                           platform::FileTypeRegistry::standard(),
-                           QCoreApplication::applicationFilePath(), arguments});
+                           platform::FileTypeRegistry::standard(), program, arguments});
     dialogs.setParent(&window);
     window.show();
     return app.exec();

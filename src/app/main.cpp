@@ -1,12 +1,5 @@
-// Program start: a headless command, or the window.
+// The window program. The `vetrano` command starts it with "--program PATH" first, naming itself,
+// so that the desktop is given the command rather than this program.
 #include "app/application.h"
-#include "cli/headless.h"
 
-#include <iostream>
-
-int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
-    if (auto code = vetrano::cli::runHeadless(args, std::cout, std::cerr))
-        return *code;
-    return vetrano::app::runWindow(argc, argv);
-}
+int main(int argc, char** argv) { return vetrano::app::runWindow(argc, argv); }

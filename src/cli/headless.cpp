@@ -139,13 +139,17 @@ std::optional<int> runHeadless(const std::vector<std::string>& args, std::ostrea
         return printGameCommand(launch, out, err);
     }
 
-    auto config = config::makeConfig(options, r.withScript);
+    // The script goes from the options straight into the text: a long one is not copied twice.
+    auto config = config::makeConfig(options, false);
     for (const auto& who : config.shortened)
         err << "vetrano: characters the game's console would misread were left out of \"" << who
             << "\"\n";
-    auto footer = config::footerBlock();
-    config.lines.insert(config.lines.end(), footer.begin(), footer.end());
     std::string bytes = text::joinCrLf(config.lines);
+    if (r.withScript) {
+        text::appendCrLf(bytes, config::userScriptHeader());
+        text::appendCrLf(bytes, options.script());
+    }
+    text::appendCrLf(bytes, config::footerBlock());
     if (r.output.empty()) {
         out << bytes;
         return 0;

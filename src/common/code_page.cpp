@@ -2,6 +2,8 @@
 #include "common/code_page.h"
 
 #include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <iconv.h>
 
 namespace vetrano::codepage {
@@ -46,6 +48,16 @@ std::optional<std::string> convert(std::string_view in, const char* from, const 
 bool isUtf8(std::string_view bytes) {
     std::size_t i = 0;
     while (i < bytes.size()) {
+        // Plain ASCII, eight bytes at a time.
+        while (i + 8 <= bytes.size()) {
+            std::uint64_t chunk;
+            std::memcpy(&chunk, bytes.data() + i, 8);
+            if (chunk & 0x8080808080808080ULL)
+                break;
+            i += 8;
+        }
+        if (i >= bytes.size())
+            break;
         auto b = static_cast<unsigned char>(bytes[i]);
         int extra;
         char32_t cp;
@@ -97,6 +109,39 @@ Decoded decode(std::string_view bytes) {
 
 std::string fromWindows1251(std::string_view bytes) {
     return convert(bytes, "CP1251", "UTF-8", true).value_or(std::string());
+}
+
+Windows1251Encoder::Windows1251Encoder() : m_cd(::iconv_open("CP1251", "UTF-8")) {}
+
+Windows1251Encoder::~Windows1251Encoder() {
+    if (m_cd != reinterpret_cast<void*>(-1))
+        ::iconv_close(static_cast<iconv_t>(m_cd));
+}
+
+bool Windows1251Encoder::append(std::string_view utf8, std::string& out) {
+    if (m_cd == reinterpret_cast<void*>(-1))
+        return false;
+    bool ascii = true;
+    for (char c : utf8)
+        ascii = ascii && (static_cast<unsigned char>(c) < 0x80);
+    if (ascii) { // the same bytes in both
+        out.append(utf8);
+        return true;
+    }
+    auto cd = static_cast<iconv_t>(m_cd);
+    ::iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    std::size_t kept = out.size();
+    out.resize(kept + utf8.size()); // Windows-1251 never takes more bytes than UTF-8
+    char* src = const_cast<char*>(utf8.data());
+    std::size_t left = utf8.size();
+    char* dst = out.data() + kept;
+    std::size_t room = utf8.size();
+    if (::iconv(cd, &src, &left, &dst, &room) == static_cast<std::size_t>(-1) || left != 0) {
+        out.resize(kept);
+        return false;
+    }
+    out.resize(static_cast<std::size_t>(dst - out.data()));
+    return true;
 }
 
 std::optional<std::string> encode(std::string_view utf8, CodePage codePage) {

@@ -28,4 +28,19 @@ bool isUtf8(std::string_view bytes);
 // UTF-8 text in the given code page; nothing when it holds a character the code page lacks.
 std::optional<std::string> encode(std::string_view utf8, CodePage codePage);
 
+// Encodes many texts into Windows-1251 with one converter, as a file's lines are written.
+class Windows1251Encoder {
+public:
+    Windows1251Encoder();
+    ~Windows1251Encoder();
+    Windows1251Encoder(const Windows1251Encoder&) = delete;
+    Windows1251Encoder& operator=(const Windows1251Encoder&) = delete;
+    // Appends the text in Windows-1251 to `out`; false (and `out` as it was) when it holds a
+    // character the code page lacks.
+    bool append(std::string_view utf8, std::string& out);
+
+private:
+    void* m_cd;
+};
+
 } // namespace vetrano::codepage

@@ -28,11 +28,19 @@ std::vector<std::string> splitLines(std::string_view text) {
 
 std::string joinCrLf(const std::vector<std::string>& lines) {
     std::string out;
+    appendCrLf(out, lines);
+    return out;
+}
+
+void appendCrLf(std::string& out, const std::vector<std::string>& lines) {
+    std::size_t size = out.size();
+    for (const auto& line : lines)
+        size += line.size() + 2;
+    out.reserve(size);
     for (const auto& line : lines) {
         out += line;
         out += "\r\n";
     }
-    return out;
 }
 
 namespace {
@@ -64,6 +72,11 @@ void appendUtf8(std::string& out, UChar32 c) {
 } // namespace
 
 std::string foldCase(std::string_view text) {
+    // Most names are already folded ASCII: then the copy is the answer.
+    if (std::none_of(text.begin(), text.end(), [](char c) {
+            return (c >= 'A' && c <= 'Z') || (static_cast<unsigned char>(c) & 0x80);
+        }))
+        return std::string(text);
     std::string out;
     out.reserve(text.size());
     std::size_t i = 0;
@@ -86,6 +99,20 @@ std::string foldCase(std::string_view text) {
             appendUtf8(out, f);
     }
     return out;
+}
+
+bool equalFolded(std::string_view a, std::string_view b) {
+    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+    std::size_t i = 0;
+    for (; i < a.size() && i < b.size(); ++i) {
+        if ((static_cast<unsigned char>(a[i]) | static_cast<unsigned char>(b[i])) & 0x80)
+            return foldCase(a.substr(i)) == foldCase(b.substr(i)); // beyond ASCII from here
+        if (lower(a[i]) != lower(b[i]))
+            return false;
+    }
+    return i == a.size() && i == b.size()
+               ? true
+               : foldCase(a.substr(i)) == foldCase(b.substr(i)); // one is longer: folding may differ
 }
 
 bool parseInteger(std::string_view text, int& value) {

@@ -13,10 +13,15 @@ std::vector<std::string> splitLines(std::string_view text);
 
 // Joins lines, each followed by CR LF (the last one too).
 std::string joinCrLf(const std::vector<std::string>& lines);
+// Appends lines so to `out`.
+void appendCrLf(std::string& out, const std::vector<std::string>& lines);
 
 // The UTF-8 text with every letter case-folded (Unicode simple case folding), so that names compare
 // without regard to letter case.
 std::string foldCase(std::string_view text);
+
+// Whether two names are the same without regard to letter case (as their foldCase compares).
+bool equalFolded(std::string_view a, std::string_view b);
 
 // Parses a whole-string signed 32-bit integer: decimal with an optional sign, or hexadecimal after
 // "$" or (when longer than two characters) "0x"/"0X". Returns false when the text is no integer.

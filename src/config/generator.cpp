@@ -133,8 +133,15 @@ GeneratedConfig makeConfig(Options& options, bool withScript) {
     return config;
 }
 
+std::vector<std::string> userScriptHeader() {
+    std::vector<std::string> lines;
+    appendHeader(lines, "// +> user aliases section");
+    return lines;
+}
+
 void appendUserScript(GeneratedConfig& config, const options::Options& options) {
-    appendHeader(config.lines, "// +> user aliases section");
+    auto header = userScriptHeader();
+    config.lines.insert(config.lines.end(), header.begin(), header.end());
     config.lines.insert(config.lines.end(), options.script().begin(), options.script().end());
 }
 

@@ -26,6 +26,9 @@ void appendUserScript(GeneratedConfig& config, const options::Options& options);
 // The five lines "Save config" appends to the buffer each time.
 std::vector<std::string> footerBlock();
 
+// The header of the user aliases section, which the user script follows.
+std::vector<std::string> userScriptHeader();
+
 inline constexpr std::string_view kMakerSite = "https://vetrano.example.org";
 inline constexpr std::string_view kMakerMail = "vetrano@example.org";
 

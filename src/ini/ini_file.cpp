@@ -5,10 +5,16 @@
 #include "common/text.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace vetrano::ini {
 
 namespace {
+
+// A section with more lines than this gets a hash of its keys on its first look-up.
+constexpr std::uint32_t kWalkedLines = 32;
+
+constexpr std::string_view kEndings[] = {"", "\n", "\r", "\r\n"};
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\v'; }
 
@@ -33,6 +39,51 @@ std::string storedForm(std::string_view value) {
     return v;
 }
 
+// The length of the line end that closes text[0, end).
+std::size_t endingBefore(std::string_view text, std::size_t begin, std::size_t end) {
+    if (end > begin && text[end - 1] == '\n')
+        return end - 1 > begin && text[end - 2] == '\r' ? 2 : 1;
+    if (end > begin && text[end - 1] == '\r')
+        return 1;
+    return 0;
+}
+
+// Where each line begins, and the end; a break at the very end starts no line.
+std::vector<std::uint32_t> lineStarts(std::string_view text, std::size_t from) {
+    std::vector<std::uint32_t> starts;
+    starts.reserve(text.size() / 24 + 2);
+    const char* data = text.data();
+    const std::size_t size = text.size();
+    // Where the next CR lies, found again only once passed: CRs are rare in files made here.
+    std::size_t nextCr = 0;
+    auto findCr = [&](std::size_t at) {
+        const void* cr = at < size ? std::memchr(data + at, '\r', size - at) : nullptr;
+        return cr ? static_cast<std::size_t>(static_cast<const char*>(cr) - data) : size;
+    };
+    nextCr = findCr(from);
+    std::size_t i = from;
+    while (i < size) {
+        starts.push_back(static_cast<std::uint32_t>(i));
+        const void* lf = std::memchr(data + i, '\n', size - i);
+        std::size_t end = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - data) : size;
+        if (nextCr < i)
+            nextCr = findCr(i);
+        if (nextCr < end) { // a CR ends the line first: alone, or as CR LF
+            end = nextCr;
+            i = end + ((end + 1 < size && data[end + 1] == '\n') ? 2 : 1);
+            nextCr = findCr(end + 1);
+        } else {
+            i = end + 1;
+        }
+    }
+    starts.push_back(static_cast<std::uint32_t>(size));
+    return starts;
+}
+
+std::uint8_t endingCode(std::string_view ending) {
+    return ending == "\r\n" ? 3 : ending == "\r" ? 2 : ending == "\n" ? 1 : 0;
+}
+
 } // namespace
 
 IniFile::IniFile(std::string path, codepage::CodePage newFile)
@@ -44,103 +95,185 @@ IniFile::IniFile(std::string path, codepage::CodePage newFile)
     auto bytes = files::readAll(m_path);
     if (!bytes || bytes->empty())
         return;
-    std::string_view all(*bytes);
+    m_bytes = std::move(*bytes);
+    std::string_view all(m_bytes);
     // One decision for the whole file: valid UTF-8 throughout, or Windows-1251 in every line.
-    std::string converted;
+    std::size_t from = 0;
     if (codepage::isUtf8(all)) {
         m_codePage = codepage::CodePage::Utf8;
         if (all.substr(0, 3) == "\xEF\xBB\xBF") {
             m_byteOrderMark = true;
-            all.remove_prefix(3);
+            from = 3;
         }
     } else {
         m_codePage = codepage::CodePage::Windows1251;
-        converted = codepage::fromWindows1251(all);
+        m_decoded = codepage::fromWindows1251(all);
+        // Line ends are the same bytes in both codings, so both split into the same lines.
+        m_textStarts = lineStarts(m_decoded, 0);
     }
-    // Line ends are the same bytes in both codings, so the raw and the decoded text split alike.
-    std::string_view decoded = m_codePage == codepage::CodePage::Utf8 ? all : converted;
-    std::size_t start = 0, at = 0;
-    while (start < all.size()) {
-        std::size_t end = all.find_first_of("\r\n", start);
-        std::size_t textEnd = decoded.find_first_of("\r\n", at);
-        Line line;
-        if (end == std::string_view::npos) {
-            line.raw = all.substr(start);
-            line.text = decoded.substr(at);
-            start = all.size();
-        } else {
-            line.raw = all.substr(start, end - start);
-            line.text = decoded.substr(at, textEnd - at);
-            std::size_t len =
-                all[end] == '\r' && end + 1 < all.size() && all[end + 1] == '\n' ? 2 : 1;
-            line.ending = all.substr(end, len);
-            start = end + len;
-            at = textEnd + len;
+    m_starts = lineStarts(all, from);
+    auto count = static_cast<std::uint32_t>(m_starts.size() - 1);
+    m_lines.resize(count);
+    FoldedIndex lastOfName; // the last section of each name so far, for the chains of duplicates
+    std::uint32_t current = kNone;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        Line& line = m_lines[i];
+        line.next = i + 1 < count ? i + 1 : kNone;
+        std::size_t endLength = endingBefore(all, m_starts[i], m_starts[i + 1]);
+        line.ending = endingCode(all.substr(m_starts[i + 1] - endLength, endLength));
+        line.kind = classify(textOf(i));
+        if (line.kind == Kind::Header) {
+            current = static_cast<std::uint32_t>(m_sectionList.size());
+            m_sectionList.push_back({i, i, kNone, nullptr});
+            std::string_view name = nameOf(textOf(i), Kind::Header);
+            std::uint64_t hash = FoldedIndex::hashOf(name);
+            auto sameName = [&](std::uint32_t other) {
+                return text::equalFolded(
+                    nameOf(textOf(m_sectionList[other].header), Kind::Header), name);
+            };
+            std::uint32_t last = lastOfName.find(hash, sameName);
+            if (last == kNone) {
+                m_sections.insert(hash, current);
+                lastOfName.insert(hash, current);
+            } else {
+                m_sectionList[last].nextSame = current;
+                lastOfName.replace(hash, last, current);
+            }
+        } else if (line.kind == Kind::Key && current != kNone) {
+            m_sectionList[current].lastKey = i;
         }
-        classify(line);
-        m_lines.push_back(std::move(line));
     }
-    rebuildIndex();
+    if (count > 0) {
+        m_head = 0;
+        m_tail = count - 1;
+    }
 }
 
-void IniFile::classify(Line& line) {
-    std::string_view t = line.text;
+IniFile::~IniFile() = default;
+IniFile::IniFile(IniFile&&) noexcept = default;
+IniFile& IniFile::operator=(IniFile&&) noexcept = default;
+
+std::string_view IniFile::textOf(std::uint32_t i) const {
+    const Line& line = m_lines[i];
+    if (line.owned != kNone)
+        return m_owned[line.owned];
+    if (m_codePage == codepage::CodePage::Windows1251 && !m_textStarts.empty()) {
+        std::string_view all(m_decoded);
+        std::size_t end = m_textStarts[i + 1];
+        end -= endingBefore(all, m_textStarts[i], end);
+        return all.substr(m_textStarts[i], end - m_textStarts[i]);
+    }
+    return rawOf(i);
+}
+
+std::string_view IniFile::rawOf(std::uint32_t i) const {
+    std::string_view all(m_bytes);
+    std::size_t end = m_starts[i + 1];
+    end -= endingBefore(all, m_starts[i], end);
+    return all.substr(m_starts[i], end - m_starts[i]);
+}
+
+IniFile::Kind IniFile::classify(std::string_view t) {
     // Two files joined leave a byte-order mark at the start of a line: it hides nothing.
     if (t.substr(0, 3) == "\xEF\xBB\xBF")
         t.remove_prefix(3);
     while (!t.empty() && isBlank(t.front()))
         t.remove_prefix(1);
-    line.name.clear();
-    if (!t.empty() && t.front() == '[') {
-        line.kind = Kind::Header;
-        auto close = t.find(']');
-        line.name =
-            trim(t.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1));
-    } else if (!t.empty() && t.front() == ';') {
-        line.kind = Kind::Comment;
-    } else if (auto eq = t.find('='); eq != std::string_view::npos) {
-        line.kind = Kind::Key;
-        line.name = trim(t.substr(0, eq));
-    } else {
-        line.kind = Kind::Other;
-    }
+    if (!t.empty() && t.front() == '[')
+        return Kind::Header;
+    if (!t.empty() && t.front() == ';')
+        return Kind::Comment;
+    if (t.find('=') != std::string_view::npos)
+        return Kind::Key;
+    return Kind::Other;
 }
 
-void IniFile::rebuildIndex() {
-    m_sections.clear();
-    Section* current = nullptr;
-    for (auto it = m_lines.begin(); it != m_lines.end(); ++it) {
-        if (it->kind == Kind::Header) {
-            auto [pos, fresh] = m_sections.try_emplace(text::foldCase(it->name));
-            current = fresh ? &pos->second : nullptr; // later duplicates are never read
-            if (current)
-                current->header = current->lastKey = it;
-        } else if (it->kind == Kind::Key && current) {
-            current->keys.try_emplace(text::foldCase(it->name), it);
-            current->lastKey = it;
-        }
+std::string_view IniFile::nameOf(std::string_view t, Kind kind) {
+    if (t.substr(0, 3) == "\xEF\xBB\xBF")
+        t.remove_prefix(3);
+    t = trim(t);
+    if (kind == Kind::Header) {
+        auto close = t.find(']');
+        return trim(t.substr(1, close == std::string_view::npos ? std::string_view::npos
+                                                                 : close - 1));
     }
+    return trim(t.substr(0, t.find('=')));
+}
+
+std::uint32_t IniFile::sectionIndex(std::string_view section, std::uint64_t hash) const {
+    return m_sections.find(hash, [&](std::uint32_t i) {
+        return text::equalFolded(nameOf(textOf(m_sectionList[i].header), Kind::Header), section);
+    });
 }
 
 const IniFile::Section* IniFile::findSection(std::string_view section) const {
-    auto it = m_sections.find(text::foldCase(section));
-    return it == m_sections.end() ? nullptr : &it->second;
+    // Readers ask for one section many times in a row: the last answer is kept.
+    if (m_lastSection != kNone && section == m_lastSectionName &&
+        !m_lines[m_sectionList[m_lastSection].header].erased)
+        return &m_sectionList[m_lastSection];
+    std::uint32_t found = sectionIndex(section, FoldedIndex::hashOf(section));
+    if (found == kNone)
+        return nullptr;
+    m_lastSection = found;
+    m_lastSectionName.assign(section);
+    return &m_sectionList[found];
 }
 
-const IniFile::Line* IniFile::findKey(std::string_view section, std::string_view key) const {
-    const Section* s = findSection(section);
-    if (!s)
-        return nullptr;
-    auto it = s->keys.find(text::foldCase(key));
-    return it == s->keys.end() ? nullptr : &*it->second;
+IniFile::Section* IniFile::findSection(std::string_view section) {
+    return const_cast<Section*>(std::as_const(*this).findSection(section));
+}
+
+// The first live line of the section holding the key, or kNone.
+std::uint32_t IniFile::findKey(const Section& s, std::string_view key) const {
+    auto sameKey = [&](std::uint32_t line) {
+        return text::equalFolded(nameOf(textOf(line), Kind::Key), key);
+    };
+    if (s.keys)
+        return s.keys->find(FoldedIndex::hashOf(key), sameKey);
+    std::uint32_t walked = 0, found = kNone;
+    for (std::uint32_t i = m_lines[s.header].next; i != kNone; i = m_lines[i].next) {
+        const Line& line = m_lines[i];
+        if (line.erased)
+            continue;
+        if (line.kind == Kind::Header)
+            break;
+        ++walked;
+        if (found == kNone && line.kind == Kind::Key && sameKey(i))
+            found = i;
+        if (found != kNone && walked <= kWalkedLines)
+            return found;
+    }
+    if (walked <= kWalkedLines)
+        return found;
+    // A long section: from now on its keys are found by their hash.
+    auto keys = std::make_unique<FoldedIndex>();
+    for (std::uint32_t i = m_lines[s.header].next; i != kNone; i = m_lines[i].next) {
+        const Line& line = m_lines[i];
+        if (line.erased)
+            continue;
+        if (line.kind == Kind::Header)
+            break;
+        if (line.kind != Kind::Key)
+            continue;
+        std::string_view name = nameOf(textOf(i), Kind::Key);
+        std::uint64_t hash = FoldedIndex::hashOf(name);
+        auto same = [&](std::uint32_t other) {
+            return text::equalFolded(nameOf(textOf(other), Kind::Key), name);
+        };
+        if (keys->find(hash, same) == kNone) // the first line holding a key wins
+            keys->insert(hash, i);
+    }
+    const_cast<Section&>(s).keys = std::move(keys);
+    return found;
 }
 
 std::string IniFile::readString(std::string_view section, std::string_view key,
                                 std::string_view fallback) const {
-    const Line* line = findKey(section, key);
-    if (!line)
+    const Section* s = findSection(section);
+    std::uint32_t line = s ? findKey(*s, key) : kNone;
+    if (line == kNone)
         return std::string(fallback);
-    std::string_view t = line->text;
+    std::string_view t = textOf(line);
     std::string_view value = trim(t.substr(t.find('=') + 1));
     if (value.size() >= 2 && value.front() == value.back() &&
         (value.front() == '"' || value.front() == '\''))
@@ -158,58 +291,75 @@ bool IniFile::readBool(std::string_view section, std::string_view key, bool fall
 }
 
 bool IniFile::hasKey(std::string_view section, std::string_view key) const {
-    return findKey(section, key) != nullptr;
+    const Section* s = findSection(section);
+    return s && findKey(*s, key) != kNone;
 }
 
 std::vector<std::string> IniFile::sections() const {
     std::vector<std::string> names;
-    for (const auto& line : m_lines) {
-        if (line.kind == Kind::Header)
-            names.push_back(line.name);
+    for (std::uint32_t i = m_head; i != kNone; i = m_lines[i].next) {
+        if (!m_lines[i].erased && m_lines[i].kind == Kind::Header)
+            names.emplace_back(nameOf(textOf(i), Kind::Header));
     }
     return names;
 }
 
-IniFile::LineIt IniFile::appendLine(LineIt after, std::string lineText) {
-    if (after != m_lines.end() && after->ending.empty())
-        after->ending = "\r\n";
+std::uint32_t IniFile::appendLine(std::uint32_t after, std::string lineText) {
     Line line;
-    line.text = std::move(lineText);
-    line.ending = "\r\n";
-    line.dirty = true;
-    classify(line);
-    auto at = after == m_lines.end() ? m_lines.end() : std::next(after);
-    return m_lines.insert(at, std::move(line));
+    line.ending = 3;
+    line.kind = classify(lineText);
+    line.owned = static_cast<std::uint32_t>(m_owned.size());
+    m_owned.push_back(std::move(lineText));
+    auto index = static_cast<std::uint32_t>(m_lines.size());
+    if (after == kNone) { // the file's first line
+        line.next = m_head;
+        m_head = index;
+    } else {
+        if (m_lines[after].ending == 0)
+            m_lines[after].ending = 3;
+        line.next = m_lines[after].next;
+        m_lines[after].next = index;
+    }
+    if (line.next == kNone)
+        m_tail = index;
+    m_lines.push_back(line);
+    return index;
 }
 
 void IniFile::writeString(std::string_view section, std::string_view key, std::string_view value) {
     m_touched = true;
     std::string stored = storedForm(value);
-    auto sit = m_sections.find(text::foldCase(section));
-    if (sit == m_sections.end()) {
-        auto last = m_lines.empty() ? m_lines.end() : std::prev(m_lines.end());
-        auto header = appendLine(last, "[" + std::string(section) + "]");
-        sit = m_sections.try_emplace(text::foldCase(section)).first;
-        sit->second.header = sit->second.lastKey = header;
+    Section* s = findSection(section);
+    if (!s) {
+        std::uint32_t header = appendLine(m_tail, "[" + std::string(section) + "]");
+        auto index = static_cast<std::uint32_t>(m_sectionList.size());
+        m_sectionList.push_back({header, header, kNone, nullptr});
+        m_sections.insert(FoldedIndex::hashOf(section), index);
+        m_lastSection = kNone;
+        s = &m_sectionList.back();
     }
-    Section& s = sit->second;
-    std::string folded = text::foldCase(key);
-    if (auto kit = s.keys.find(folded); kit != s.keys.end()) {
-        Line& line = *kit->second;
+    if (std::uint32_t found = findKey(*s, key); found != kNone) {
         if (readString(section, key, "") == value)
             return; // it already reads as this value: the line keeps its bytes
-        auto eq = line.text.find('=');
-        std::size_t keep = eq + 1;
-        while (keep < line.text.size() && isBlank(line.text[keep]))
+        std::string_view t = textOf(found);
+        std::size_t keep = t.find('=') + 1;
+        while (keep < t.size() && isBlank(t[keep]))
             ++keep;
-        line.text = line.text.substr(0, keep) + stored;
-        line.ending = "\r\n";
-        line.dirty = true;
+        std::string changed = std::string(t.substr(0, keep)) + stored;
+        Line& line = m_lines[found];
+        if (line.owned == kNone) {
+            line.owned = static_cast<std::uint32_t>(m_owned.size());
+            m_owned.push_back(std::move(changed));
+        } else {
+            m_owned[line.owned] = std::move(changed);
+        }
+        line.ending = 3;
         return;
     }
-    auto it = appendLine(s.lastKey, std::string(key) + "=" + stored);
-    s.keys.emplace(folded, it);
-    s.lastKey = it;
+    std::uint32_t added = appendLine(s->lastKey, std::string(key) + "=" + stored);
+    s->lastKey = added;
+    if (s->keys)
+        s->keys->insert(FoldedIndex::hashOf(key), added); // the key was not there before
 }
 
 void IniFile::writeInteger(std::string_view section, std::string_view key, int value) {
@@ -221,58 +371,82 @@ void IniFile::writeBool(std::string_view section, std::string_view key, bool val
 }
 
 void IniFile::eraseSection(std::string_view section) {
-    auto sit = m_sections.find(text::foldCase(section));
-    if (sit == m_sections.end())
+    std::uint64_t hash = FoldedIndex::hashOf(section);
+    std::uint32_t index = sectionIndex(section, hash);
+    if (index == kNone)
         return; // nothing to erase: nothing to write
     m_touched = true;
-    auto it = sit->second.header;
-    it = m_lines.erase(it);
-    while (it != m_lines.end() && it->kind != Kind::Header)
-        it = it->kind == Kind::Key ? m_lines.erase(it) : std::next(it);
-    rebuildIndex();
+    Section& s = m_sectionList[index];
+    m_lines[s.header].erased = true;
+    for (std::uint32_t i = m_lines[s.header].next; i != kNone; i = m_lines[i].next) {
+        if (m_lines[i].erased)
+            continue;
+        if (m_lines[i].kind == Kind::Header)
+            break;
+        if (m_lines[i].kind == Kind::Key)
+            m_lines[i].erased = true; // comments and other lines stay
+    }
+    s.keys.reset();
+    m_lastSection = kNone;
+    // The next section of that name is the one read from now on.
+    std::uint32_t next = s.nextSame;
+    while (next != kNone && m_lines[m_sectionList[next].header].erased)
+        next = m_sectionList[next].nextSame;
+    m_sections.replace(hash, index, next);
 }
 
 void IniFile::eraseKey(std::string_view section, std::string_view key) {
-    auto sit = m_sections.find(text::foldCase(section));
-    if (sit == m_sections.end())
-        return;
-    auto kit = sit->second.keys.find(text::foldCase(key));
-    if (kit == sit->second.keys.end())
+    Section* s = findSection(section);
+    std::uint32_t found = s ? findKey(*s, key) : kNone;
+    if (found == kNone)
         return;
     m_touched = true;
-    m_lines.erase(kit->second);
-    rebuildIndex();
+    m_lines[found].erased = true;
+    s->keys.reset(); // a later line holding the same key is read from now on
+    if (s->lastKey == found) {
+        s->lastKey = s->header;
+        for (std::uint32_t i = m_lines[s->header].next; i != kNone; i = m_lines[i].next) {
+            if (m_lines[i].erased)
+                continue;
+            if (m_lines[i].kind == Kind::Header)
+                break;
+            if (m_lines[i].kind == Kind::Key)
+                s->lastKey = i;
+        }
+    }
 }
 
 std::string IniFile::serialize() const {
-    // The file keeps its code page unless a changed line needs a character it lacks.
-    auto codePage = m_codePage;
-    if (codePage != codepage::CodePage::Utf8) {
-        for (const auto& line : m_lines) {
-            if (line.dirty && !codepage::encode(line.text, codePage)) {
-                codePage = codepage::CodePage::Utf8;
-                break;
-            }
+    auto render = [this](codepage::CodePage page, std::string& out) {
+        out.clear();
+        out.reserve(m_bytes.size() + 64);
+        if (m_byteOrderMark)
+            out += "\xEF\xBB\xBF";
+        codepage::Windows1251Encoder encoder;
+        for (std::uint32_t i = m_head; i != kNone; i = m_lines[i].next) {
+            const Line& line = m_lines[i];
+            if (line.erased)
+                continue;
+            if (line.owned == kNone && page == m_codePage)
+                out += rawOf(i);
+            else if (page == codepage::CodePage::Utf8)
+                out += textOf(i);
+            else if (!encoder.append(textOf(i), out))
+                return false;
+            out += kEndings[line.ending];
         }
-    }
-    auto render = [this](codepage::CodePage page) {
-        std::string out = m_byteOrderMark ? "\xEF\xBB\xBF" : "";
-        for (const auto& line : m_lines) {
-            if (line.dirty || page != m_codePage)
-                out += codepage::encode(line.text, page).value_or(line.text);
-            else
-                out += line.raw;
-            out += line.ending;
-        }
-        return out;
+        return true;
     };
-    std::string out = render(codePage);
-    // Windows-1251 text whose bytes happen to be valid UTF-8 (such as "Я»") would be read back as
-    // UTF-8 and come out garbled: such a file is written in UTF-8.
-    if (codePage == codepage::CodePage::Windows1251 &&
-        std::any_of(out.begin(), out.end(), [](char c) { return (c & 0x80) != 0; }) &&
-        codepage::isUtf8(out))
-        out = render(codepage::CodePage::Utf8);
+    std::string out;
+    // The file keeps its code page unless a line needs a character it lacks; Windows-1251 text
+    // whose bytes happen to be valid UTF-8 (such as "Я»") would be read back as UTF-8 and come
+    // out garbled, so such a file is written in UTF-8 too.
+    if (m_codePage == codepage::CodePage::Windows1251 &&
+        render(codepage::CodePage::Windows1251, out) &&
+        (std::none_of(out.begin(), out.end(), [](char c) { return (c & 0x80) != 0; }) ||
+         !codepage::isUtf8(out)))
+        return out;
+    render(codepage::CodePage::Utf8, out);
     return out;
 }
 
@@ -285,6 +459,12 @@ Status IniFile::commit() {
     if (status)
         m_touched = false;
     return status;
+}
+
+Status IniFile::saveAs(const std::string& path) {
+    if (m_tooLarge)
+        return Status::failure(formatMessage("Unable to write to %s", path));
+    return files::writeAtomically(path, serialize());
 }
 
 } // namespace vetrano::ini

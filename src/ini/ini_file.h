@@ -1,12 +1,18 @@
 // INI text as files made on Windows hold it: read once, updated key by key in memory, written
 // back once and atomically by commit(). Lines the updates do not touch keep their bytes.
+//
+// The file is held as its bytes (and, for a Windows-1251 file, its text converted once) with a
+// few numbers per line; sections are found by a hash of their folded names and keys by a walk of
+// their section, or a hash of their own once a section is long. So memory stays near the file's
+// size and a look-up costs the same in a file of ten lines or of a million.
 #pragma once
 
 #include "common/code_page.h"
 #include "common/status.h"
+#include "ini/folded_index.h"
 
-#include <list>
-#include <map>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,8 +29,13 @@ public:
     // page a file that does not exist yet (or is empty) is written in: Windows-1251 is taken only
     // while every character fits, UTF-8 otherwise.
     explicit IniFile(std::string path, codepage::CodePage newFile = codepage::CodePage::Utf8);
+    ~IniFile();
+    IniFile(IniFile&&) noexcept;
+    IniFile& operator=(IniFile&&) noexcept;
 
     const std::string& path() const { return m_path; }
+    // Where commit() writes: a library kept in memory is saved under another name.
+    void setPath(std::string path) { m_path = std::move(path); }
     // The file exists but was too large to read; commit() then refuses to replace it.
     bool tooLarge() const { return m_tooLarge; }
 
@@ -44,39 +55,54 @@ public:
     void eraseSection(std::string_view section);
     void eraseKey(std::string_view section, std::string_view key);
 
-    // Writes the file when anything was written since it was read. Failure leaves the file as it
-    // was: "Unable to write to <path>".
+    // Writes the file when anything was written since it was read (or since the last commit).
+    // Failure leaves the file as it was: "Unable to write to <path>".
     Status commit();
+    // Writes the whole text to the path now, whether or not anything changed.
+    Status saveAs(const std::string& path);
 
     // The bytes commit() would write.
     std::string serialize() const;
 
 private:
-    enum class Kind { Header, Key, Comment, Other };
+    enum class Kind : std::uint8_t { Header, Key, Comment, Other };
+    static constexpr std::uint32_t kNone = UINT32_MAX;
     struct Line {
-        std::string raw;    // the bytes as read, without the line end
-        std::string ending; // "\r\n", "\r", "\n" or "" (last line without a break)
-        std::string text;   // UTF-8
+        std::uint32_t next = kNone;  // the following line, in file order
+        std::uint32_t owned = kNone; // index into m_owned for a new or changed line
+        std::uint8_t ending = 0;     // 0 none, 1 "\n", 2 "\r", 3 "\r\n"
         Kind kind = Kind::Other;
-        std::string name;   // section or key name, trimmed
-        bool dirty = false; // text changed: write it from `text`
+        bool erased = false;
     };
-    using LineIt = std::list<Line>::iterator;
     struct Section {
-        LineIt header;
-        LineIt lastKey;                     // where a new key goes after
-        std::map<std::string, LineIt> keys; // folded name -> first line holding it
+        std::uint32_t header;
+        std::uint32_t lastKey;           // where a new key goes after
+        std::uint32_t nextSame = kNone;  // the next section of the same name, in file order
+        std::unique_ptr<FoldedIndex> keys; // folded key -> first line, for long sections
     };
 
-    static void classify(Line& line);
-    void rebuildIndex();
+    std::string_view textOf(std::uint32_t line) const;
+    std::string_view rawOf(std::uint32_t line) const;
+    static Kind classify(std::string_view text);
+    static std::string_view nameOf(std::string_view text, Kind kind);
+    Section* findSection(std::string_view section);
     const Section* findSection(std::string_view section) const;
-    const Line* findKey(std::string_view section, std::string_view key) const;
-    LineIt appendLine(LineIt after, std::string text);
+    std::uint32_t findKey(const Section& s, std::string_view key) const;
+    std::uint32_t appendLine(std::uint32_t after, std::string text);
+    std::uint32_t sectionIndex(std::string_view section, std::uint64_t hash) const;
 
     std::string m_path;
-    std::list<Line> m_lines;
-    std::map<std::string, Section> m_sections; // folded name -> first section of that name
+    std::string m_bytes;                 // the file as read, byte-order mark included
+    std::string m_decoded;               // a Windows-1251 file's text; empty for UTF-8
+    std::vector<std::uint32_t> m_starts; // where each line read begins (raw), and the end
+    std::vector<std::uint32_t> m_textStarts; // the same in m_decoded
+    std::vector<Line> m_lines;           // lines read first, then lines added
+    std::vector<std::string> m_owned;
+    std::uint32_t m_head = kNone, m_tail = kNone;
+    std::vector<Section> m_sectionList;
+    FoldedIndex m_sections; // folded name -> the first live section of that name
+    mutable std::uint32_t m_lastSection = kNone; // the section found last, by the name asked
+    mutable std::string m_lastSectionName;
     codepage::CodePage m_codePage = codepage::CodePage::Utf8;
     bool m_byteOrderMark = false;
     bool m_touched = false;

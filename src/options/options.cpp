@@ -106,11 +106,16 @@ void Options::appendScriptLine(std::string line) {
     notify({Change::What::ScriptAppended, 1});
 }
 
-void Options::appendScriptLines(const std::vector<std::string>& lines) {
+void Options::appendScriptLines(std::vector<std::string> lines) {
     if (lines.empty())
         return;
-    m_script.insert(m_script.end(), lines.begin(), lines.end());
-    notify({Change::What::ScriptAppended, static_cast<int>(lines.size())});
+    std::size_t count = lines.size();
+    if (m_script.empty())
+        m_script = std::move(lines);
+    else
+        m_script.insert(m_script.end(), std::make_move_iterator(lines.begin()),
+                        std::make_move_iterator(lines.end()));
+    notify({Change::What::ScriptAppended, static_cast<int>(count)});
 }
 
 int Options::subscribe(Observer observer) {

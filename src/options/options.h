@@ -51,7 +51,7 @@ public:
     const std::vector<std::string>& script() const { return m_script; }
     void setScript(std::vector<std::string> lines);
     void appendScriptLine(std::string line);
-    void appendScriptLines(const std::vector<std::string>& lines);
+    void appendScriptLines(std::vector<std::string> lines);
 
     using Observer = std::function<void(const Change&)>;
     int subscribe(Observer observer);

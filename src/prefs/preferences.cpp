@@ -154,9 +154,10 @@ Status loadPreferences(Options& options, const std::string& path) {
             // The file's lines go after those the script already holds.
             int n = std::min(file.readInteger(e.section, e.key, 0), kMaxCountFromFile);
             std::vector<std::string> lines;
+            lines.reserve(static_cast<std::size_t>(std::max(n, 0)));
             for (int line = 1; line <= n; ++line)
                 lines.push_back(file.readString(e.section, "str" + std::to_string(line), ""));
-            options.appendScriptLines(lines);
+            options.appendScriptLines(std::move(lines));
             break;
         }
         }

@@ -1,0 +1,49 @@
+// The one command for the user: the headless commands run here, without the window's libraries;
+// anything else starts the window program with the same arguments.
+#include "cli/headless.h"
+
+#include <climits>
+#include <cstdio>
+#include <cstring>
+#include <iostream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+std::string selfPath() {
+    char buffer[PATH_MAX];
+    ssize_t n = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+    return n > 0 ? std::string(buffer, static_cast<std::size_t>(n)) : std::string();
+}
+
+// The window program: beside this one (the build tree), else where it is installed.
+std::string windowProgram(const std::string& self) {
+    auto slash = self.find_last_of('/');
+    if (slash != std::string::npos) {
+        std::string beside = self.substr(0, slash + 1) + "vetrano-window";
+        if (::access(beside.c_str(), X_OK) == 0)
+            return beside;
+    }
+    return VETRANO_WINDOW_PROGRAM;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (auto code = vetrano::cli::runHeadless(args, std::cout, std::cerr))
+        return *code;
+    std::string self = selfPath();
+    std::string window = windowProgram(self);
+    // The window registers this command with the desktop, not its own program.
+    std::vector<char*> next{window.data(), const_cast<char*>("--program"), self.data()};
+    for (int i = 1; i < argc; ++i)
+        next.push_back(argv[i]);
+    next.push_back(nullptr);
+    ::execv(window.c_str(), next.data());
+    std::fprintf(stderr, "vetrano: cannot start the window program %s: %s\n", window.c_str(),
+                 std::strerror(errno));
+    return 1;
+}
