@@ -36,9 +36,16 @@ int runWindow(int argc, char** argv) {
         program = arguments[1];
         arguments = arguments.mid(2);
     }
+    // For the start-up benchmark: end once the window is shown, painted and activated.
+    bool exitWhenStarted = qEnvironmentVariableIsSet("VETRANO_EXIT_WHEN_STARTED");
     TForm1 window(Services{dialogs, shell, folders, platform::DataFiles::standard(),
                            platform::FileTypeRegistry::standard(), program, arguments});
     dialogs.setParent(&window);
+    if (exitWhenStarted)
+        QObject::connect(&window, &TForm1::started, &window, [&window] {
+            window.repaint();
+            QCoreApplication::quit();
+        });
     window.show();
     return app.exec();
 }

@@ -31,7 +31,7 @@ void TForm1::Button3Click() {
     if (m_services.dialogs.askYesNo(QStringLiteral("Question"),
                                     QStringLiteral("Do you want to add scripts to config?")))
         config::appendUserScript(config, m_options);
-    m_viewer->setBuffer(std::move(config.lines));
+    configViewer()->setBuffer(std::move(config.lines));
     control<QPushButton>("Button4")->setEnabled(true);
     if (!config.shortened.empty()) {
         QStringList names;
@@ -46,17 +46,17 @@ void TForm1::Button3Click() {
     }
 }
 
-void TForm1::Button2Click() { m_viewer->showModal(); }
+void TForm1::Button2Click() { configViewer()->showModal(); }
 
 void TForm1::Button4Click() {
-    m_viewer->append(config::footerBlock());
+    configViewer()->append(config::footerBlock());
     // The game looks for a config in the mod folder first.
     QString gameFolder = m_services.folders.folder(platform::kHalfLifePath);
     QString modFolder = m_services.folders.folder(platform::kModPath);
     QString chosen = m_saveDial.save(m_services.dialogs, modFolder.isEmpty() ? gameFolder : modFolder);
     if (chosen.isEmpty())
         return;
-    if (Status s = files::writeAtomically(toPath(chosen), text::joinCrLf(m_viewer->buffer())); !s) {
+    if (Status s = files::writeAtomically(toPath(chosen), text::joinCrLf(configViewer()->buffer())); !s) {
         m_services.dialogs.showError(toQ(s.message()));
         return;
     }
@@ -100,8 +100,8 @@ void TForm1::Button7Click() {
 void TForm1::Button5Click() {
     QString gameFolder = m_services.folders.folder(platform::kHalfLifePath);
     if (!gameFolder.isEmpty() && QFileInfo(gameFolder).isDir())
-        m_picker->openFolder(gameFolder);
-    m_picker->showPicker();
+        folderPicker()->openFolder(gameFolder);
+    folderPicker()->showPicker();
 }
 
 void TForm1::Button1Click() {
@@ -155,6 +155,7 @@ void TForm1::loadFromCommandLine() {
     // Its name goes to the dialogs of its own kind only: the preferences "Save" must never offer
     // a library.
     if (suffix == QStringLiteral("hlc") || suffix == QStringLiteral("vtrc")) {
+        m_pages->ensureBuilt(QStringLiteral("TabSheet5"));
         m_libraries->openFromCommandLine(name);
         m_pages->showPage(QStringLiteral("TabSheet5"));
         return;

@@ -42,44 +42,56 @@ Libraries::Libraries(QWidget* window, Services& services, options::Options& opti
       m_openScript(FileRequest::ownFiles("Vetrano script files|*.vtrc", "vtrc", false)),
       m_saveScript(FileRequest::ownFiles("Vetrano script files|*.vtrc", "vtrc", true)),
       m_scratch(newScratchPath()) {
-    struct Handler {
-        const char* name;
-        void (Libraries::*handler)();
-    };
-    const Handler buttons[] = {
-        {"Button10", &Libraries::Button10Click},
-        {"Button9", &Libraries::Button9Click},
-        {"bt_action", &Libraries::bt_actionClick},
-        {"Button8", &Libraries::Button8Click},
-        {"Button11", &Libraries::Button11Click},
-        {"Button12", &Libraries::Button12Click},
-        {"bt_loadcommand", &Libraries::bt_loadcommandClick},
-        {"bt_savecommand", &Libraries::bt_savecommandClick},
-        {"bt_addaction", &Libraries::bt_addactionClick},
-        {"bt_editAction", &Libraries::bt_editActionClick},
-        {"bt_remAction", &Libraries::bt_remActionClick},
-        {"bt_loadqsc", &Libraries::bt_loadqscClick},
-        {"bt_addqsc", &Libraries::bt_addqscClick},
-        {"bt_remqsc", &Libraries::bt_remqscClick},
-        {"bt_saveqsc", &Libraries::bt_saveqscClick},
-    };
+}
+
+void Libraries::connectAll(std::initializer_list<Handler> buttons,
+                           std::initializer_list<Handler> lists) {
     for (const auto& b : buttons)
         connect(control<QAbstractButton>(b.name), &QAbstractButton::clicked, this, b.handler);
-    const Handler lists[] = {
-        {"lb_desc", &Libraries::lb_descClick},
-        {"lb_command", &Libraries::lb_commandClick},
-        {"lb_scName", &Libraries::lb_scNameClick},
-        {"lb_EditActions", &Libraries::lb_EditActionsClick},
-        {"lb_editAcDesc", &Libraries::lb_editAcDescClick},
-        {"lb_qsc", &Libraries::lb_qscClick},
-    };
     // A list reacts to a selection by mouse or keys, and to a click on the entry already chosen.
     for (const auto& l : lists) {
         connect(control<QListWidget>(l.name), &QListWidget::currentRowChanged, this, l.handler);
         connect(control<QListWidget>(l.name), &QListWidget::itemClicked, this, l.handler);
     }
+}
+
+void Libraries::scriptsPageBuilt() {
+    connectAll(
+        {
+            {"Button10", &Libraries::Button10Click},
+            {"Button9", &Libraries::Button9Click},
+            {"bt_action", &Libraries::bt_actionClick},
+            {"Button8", &Libraries::Button8Click},
+            {"Button11", &Libraries::Button11Click},
+            {"Button12", &Libraries::Button12Click},
+        },
+        {
+            {"lb_desc", &Libraries::lb_descClick},
+            {"lb_command", &Libraries::lb_commandClick},
+            {"lb_scName", &Libraries::lb_scNameClick},
+        });
     for (const char* name : {"lb_scName", "lb_scCode"})
         control<QListWidget>(name)->viewport()->installEventFilter(this);
+}
+
+void Libraries::editorPageBuilt() {
+    connectAll(
+        {
+            {"bt_loadcommand", &Libraries::bt_loadcommandClick},
+            {"bt_savecommand", &Libraries::bt_savecommandClick},
+            {"bt_addaction", &Libraries::bt_addactionClick},
+            {"bt_editAction", &Libraries::bt_editActionClick},
+            {"bt_remAction", &Libraries::bt_remActionClick},
+            {"bt_loadqsc", &Libraries::bt_loadqscClick},
+            {"bt_addqsc", &Libraries::bt_addqscClick},
+            {"bt_remqsc", &Libraries::bt_remqscClick},
+            {"bt_saveqsc", &Libraries::bt_saveqscClick},
+        },
+        {
+            {"lb_EditActions", &Libraries::lb_EditActionsClick},
+            {"lb_editAcDesc", &Libraries::lb_editAcDescClick},
+            {"lb_qsc", &Libraries::lb_qscClick},
+        });
 }
 
 Libraries::~Libraries() = default;
@@ -119,7 +131,7 @@ void Libraries::TabSheet5Show() {
 }
 
 bool Libraries::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseMove) {
+    if (event->type() == QEvent::MouseMove && control<QListWidget>("lb_scName")) {
         if (watched == control<QListWidget>("lb_scName")->viewport())
             lb_scNameMouseMove();
         else if (watched == control<QListWidget>("lb_scCode")->viewport())

@@ -26,6 +26,10 @@ public:
     const QString& scratchFile() const { return m_scratch; }
     void removeScratchFile();
 
+    // Connects the handlers of a page once it is built.
+    void scriptsPageBuilt();
+    void editorPageBuilt();
+
     // Loads a library named on the command line as the page's current one.
     void openFromCommandLine(const QString& path);
     void loadCommandsFile(const QString& path);
@@ -67,6 +71,11 @@ private:
         return m_window->findChild<T*>(QString::fromLatin1(name));
     }
     void enable(std::initializer_list<const char*> names);
+    struct Handler {
+        const char* name;
+        void (Libraries::*handler)();
+    };
+    void connectAll(std::initializer_list<Handler> buttons, std::initializer_list<Handler> lists);
     // False, with the error shown, for a file too large to be read as that kind.
     bool readable(const QString& file, const char* kind);
 

@@ -10,6 +10,7 @@
 #include "app/page_control.h"
 #include "app/pages.h"
 #include "keys/key_names.h"
+#include "models/player_models.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -57,54 +58,86 @@ TForm1::TForm1(Services services, QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_pages);
 
+    // Pages are built when first shown, or in idle time after the first paint: the window
+    // shows at once, and each page reads the model as it is built.
     struct PageEntry {
         const char* name;
         const char* caption;
-        QWidget* page;
+        PageControl::Builder build;
     };
+    OptionBinder& binder = *m_binder;
     const PageEntry pages[] = {
-        {"TabSheet6", "About program", buildAboutPage(m_services.shell)},
-        {"TabSheet1", "Optimization", buildColumnsPage(options::Page::Optimization, 6, *m_binder)},
-        {"TabSheet2", "Keyboard / Mouse", buildKeyboardPage(*m_binder)},
-        {"TabSheet3", "Server / Network", buildColumnsPage(options::Page::Server, 5, *m_binder)},
-        {"TabSheet5", "Scripts / Aliases", buildScriptsPage(*m_binder)},
-        {"TabSheet7", "Ready-made aliases / scripts editor", buildEditorPage()},
-        {"TabSheet4", "Command-line / Game execution", buildCommandLinePage(*m_binder)},
+        {"TabSheet6", "About program", [this] { return buildAboutPage(m_services.shell); }},
+        {"TabSheet1", "Optimization",
+         [&binder] { return buildColumnsPage(options::Page::Optimization, 6, binder); }},
+        {"TabSheet2", "Keyboard / Mouse", [&binder] { return buildKeyboardPage(binder); }},
+        {"TabSheet3", "Server / Network",
+         [&binder] { return buildColumnsPage(options::Page::Server, 5, binder); }},
+        {"TabSheet5", "Scripts / Aliases", [&binder] { return buildScriptsPage(binder); }},
+        {"TabSheet7", "Ready-made aliases / scripts editor", [] { return buildEditorPage(); }},
+        {"TabSheet4", "Command-line / Game execution",
+         [&binder] { return buildCommandLinePage(binder); }},
     };
-    for (const auto& p : pages) {
-        p.page->setObjectName(QString::fromLatin1(p.name));
-        m_pages->addPage(p.page, QString::fromLatin1(p.caption));
-    }
-
-    auto click = [this](const char* name, void (TForm1::*handler)()) {
-        connect(control<QPushButton>(name), &QPushButton::clicked, this, handler);
-    };
-    click("Button3", &TForm1::Button3Click);
-    click("Button2", &TForm1::Button2Click);
-    click("Button4", &TForm1::Button4Click);
-    click("Button6", &TForm1::Button6Click);
-    click("Button7", &TForm1::Button7Click);
-    click("Button5", &TForm1::Button5Click);
-    click("Button1", &TForm1::Button1Click);
-    click("bt_addbind", &TForm1::bt_addbindClick);
-    click("bt_addal", &TForm1::bt_addalClick);
-    auto item = [this](const char* name, void (TForm1::*handler)()) {
-        connect(findChild<QAction*>(QString::fromLatin1(name)), &QAction::triggered, this, handler);
-    };
-    item("N1", &TForm1::N1Click);
-    item("N2", &TForm1::N2Click);
-    item("N3", &TForm1::N3Click);
+    for (const auto& p : pages)
+        m_pages->addPage(QString::fromLatin1(p.name), QString::fromLatin1(p.caption), p.build);
 
     m_libraries = new Libraries(this, m_services, m_options);
+    connect(m_pages, &PageControl::pageBuilt, this, &TForm1::pageBuilt);
     connect(m_pages, &PageControl::currentChanged, this, [this](int index) {
         if (m_pages->page(index)->objectName() == QStringLiteral("TabSheet5"))
             m_libraries->TabSheet5Show();
     });
-    m_preview = new ModelPreview(control<QWidget>("TabSheet3"), *m_binder, m_services.folders,
-                                 m_services.dialogs);
     FormCreate();
-    m_viewer = new TForm2(this);
-    m_picker = new TForm3(m_services.folders, m_services.dialogs, m_services.steamHome, this);
+    m_pages->ensureBuilt(0);
+}
+
+TForm2* TForm1::configViewer() {
+    if (!m_viewer)
+        m_viewer = new TForm2(this);
+    return m_viewer;
+}
+
+TForm3* TForm1::folderPicker() {
+    if (!m_picker)
+        m_picker = new TForm3(m_services.folders, m_services.dialogs, m_services.steamHome, this);
+    return m_picker;
+}
+
+void TForm1::pageBuilt(int index) {
+    const QString name = m_pages->page(index)->objectName();
+    auto click = [this](const char* control, void (TForm1::*handler)()) {
+        connect(this->control<QPushButton>(control), &QPushButton::clicked, this, handler);
+    };
+    if (name == QStringLiteral("TabSheet4")) {
+        click("Button3", &TForm1::Button3Click);
+        click("Button2", &TForm1::Button2Click);
+        click("Button4", &TForm1::Button4Click);
+        click("Button6", &TForm1::Button6Click);
+        click("Button7", &TForm1::Button7Click);
+        click("Button5", &TForm1::Button5Click);
+        click("Button1", &TForm1::Button1Click);
+    } else if (name == QStringLiteral("TabSheet5")) {
+        click("bt_addbind", &TForm1::bt_addbindClick);
+        click("bt_addal", &TForm1::bt_addalClick);
+        auto item = [this](const char* control, void (TForm1::*handler)()) {
+            connect(findChild<QAction*>(QString::fromLatin1(control)), &QAction::triggered, this,
+                    handler);
+        };
+        item("N1", &TForm1::N1Click);
+        item("N2", &TForm1::N2Click);
+        item("N3", &TForm1::N3Click);
+        auto* bindKey = control<QComboBox>("ComboBox59");
+        if (m_keyNames) {
+            bindKey->setModel(m_keyNames);
+            bindKey->setCurrentIndex(m_keyNames->rowCount() == 0 ? -1 : 0);
+        }
+        m_libraries->scriptsPageBuilt();
+    } else if (name == QStringLiteral("TabSheet7")) {
+        m_libraries->editorPageBuilt();
+    } else if (name == QStringLiteral("TabSheet3")) {
+        m_preview = new ModelPreview(m_pages->page(index), *m_binder, m_services.folders,
+                                     m_services.dialogs);
+    }
 }
 
 TForm1::~TForm1() {
@@ -136,9 +169,11 @@ void TForm1::fillKeyLists() {
     QStringList list;
     for (const auto& name : std::get<std::vector<std::string>>(names))
         list << toQ(name);
-    auto* bindKey = control<QComboBox>("ComboBox59");
-    bindKey->setModel(m_binder->setKeyList(list));
-    bindKey->setCurrentIndex(list.isEmpty() ? -1 : 0);
+    m_keyNames = m_binder->setKeyList(list);
+    if (auto* bindKey = control<QComboBox>("ComboBox59")) {
+        bindKey->setModel(m_keyNames);
+        bindKey->setCurrentIndex(list.isEmpty() ? -1 : 0);
+    }
 }
 
 void TForm1::showEvent(QShowEvent* event) {
@@ -162,21 +197,37 @@ void TForm1::FormActivate() {
     }
     if (m_services.folders.folder(platform::kHalfLifePath).isEmpty() ||
         m_services.folders.folder(platform::kModPath).isEmpty()) {
-        connect(m_picker, &QDialog::finished, this, &TForm1::finishActivation,
+        connect(folderPicker(), &QDialog::finished, this, &TForm1::finishActivation,
                 Qt::SingleShotConnection);
         // The first start offers the game found in the Steam libraries.
-        QString first = m_picker->refreshFound();
+        QString first = folderPicker()->refreshFound();
         if (!first.isEmpty())
-            m_picker->openFolder(first);
-        m_picker->showPicker();
+            folderPicker()->openFolder(first);
+        folderPicker()->showPicker();
         return;
     }
     finishActivation();
 }
 
 void TForm1::finishActivation() {
-    m_preview->fillModelList();
+    fillModelList();
     loadFromCommandLine();
+    Q_EMIT started();
+    // The pages not shown yet are built while the user looks at the first one.
+    QTimer::singleShot(0, this, &TForm1::buildPagesInIdleTime);
+}
+
+void TForm1::buildPagesInIdleTime() {
+    if (m_pages->buildNext())
+        QTimer::singleShot(0, this, &TForm1::buildPagesInIdleTime);
+}
+
+void TForm1::fillModelList() {
+    QStringList names;
+    for (const auto& name :
+         models::listModels(toPath(m_services.folders.folder(platform::kModPath))))
+        names << toQ(name);
+    m_binder->setChoiceItems(options::findOption("model"), names);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

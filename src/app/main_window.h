@@ -14,6 +14,8 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 
+class QAbstractItemModel;
+
 namespace vetrano::app {
 
 class Libraries;
@@ -30,8 +32,9 @@ public:
     ~TForm1() override;
 
     options::Options& options() { return m_options; }
-    TForm2* configViewer() const { return m_viewer; }
-    TForm3* folderPicker() const { return m_picker; }
+    // The config viewer and the folder picker, made when first needed.
+    TForm2* configViewer();
+    TForm3* folderPicker();
     ModelPreview* modelPreview() const { return m_preview; }
     Libraries* libraries() const { return m_libraries; }
     PageControl* pages() const { return m_pages; }
@@ -58,6 +61,10 @@ public:
     void N2Click();
     void N3Click();
 
+Q_SIGNALS:
+    // The first activation's steps are done.
+    void started();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -66,6 +73,9 @@ private:
     void FormCreate();
     void fillKeyLists();
     void finishActivation();
+    void pageBuilt(int index);
+    void buildPagesInIdleTime();
+    void fillModelList();
     void loadFromCommandLine();
     void FormClose();
     template <class T> T* control(const char* name) const {
@@ -80,6 +90,7 @@ private:
     TForm3* m_picker;
     ModelPreview* m_preview;
     Libraries* m_libraries;
+    QAbstractItemModel* m_keyNames = nullptr; // the key-name list every key box offers
     FileDialog m_saveDial;
     FileDialog m_saveSet;
     FileDialog m_openSet;

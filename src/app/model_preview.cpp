@@ -134,13 +134,6 @@ ModelPreview::ModelPreview(QWidget* page, OptionBinder& binder, platform::Folder
     });
 }
 
-void ModelPreview::fillModelList() {
-    QStringList names;
-    for (const auto& name : models::listModels(toPath(m_folders.folder(platform::kModPath))))
-        names << toQ(name);
-    m_binder.setChoiceItems(options::findOption("model"), names);
-}
-
 void ModelPreview::bt_showmodelClick() {
     if (!m_placed) {
         // First shown over the upper part of the fifth column, under the "Player model" group;

@@ -23,8 +23,6 @@ public:
     ModelPreview(QWidget* page, OptionBinder& binder, platform::FolderStore& folders,
                  Dialogs& dialogs);
 
-    // Fills the model list from the mod folder; once per run.
-    void fillModelList();
     QFrame* panel() const { return m_panel; }
 
     void bt_showmodelClick();

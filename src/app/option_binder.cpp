@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -30,6 +31,17 @@ void showInCombo(QComboBox* box, const QString& text) {
     box->setCurrentIndex(index);
     if (box->isEditable())
         box->setEditText(text);
+}
+} // namespace
+
+namespace {
+// Replaces a box's list without passing through texts of its own.
+void replaceItems(QComboBox* box, const QStringList& items) {
+    QSignalBlocker block(box);
+    box->clear();
+    box->addItems(items);
+    box->setCurrentIndex(-1);
+    box->setEditText(QString());
 }
 } // namespace
 
@@ -103,6 +115,10 @@ void OptionBinder::bindText(int i, QLineEdit* box) {
 
 void OptionBinder::bindChoice(int i, QComboBox* box) {
     m_choiceBoxes[i] = box;
+    if (auto pending = m_pendingChoices.find(i); pending != m_pendingChoices.end()) {
+        replaceItems(box, pending->second);
+        m_pendingChoices.erase(pending);
+    }
     connect(box, &QComboBox::currentTextChanged, this,
             [this, i](const QString& text) { m_model.setText(i, fromQ(text)); });
     m_optionViews[i] = [this, i, box] {
@@ -136,6 +152,8 @@ void OptionBinder::bindMethods(int i, const std::vector<QRadioButton*>& radios) 
 
 void OptionBinder::bindKey(int k, QComboBox* box) {
     m_keyBoxes[k] = box;
+    if (m_keyList)
+        giveKeyList(box);
     connect(box, &QComboBox::currentTextChanged, this,
             [this, k](const QString& text) { m_model.setKeyText(k, fromQ(text)); });
     m_keyViews[k] = [this, k, box] {
@@ -145,35 +163,35 @@ void OptionBinder::bindKey(int k, QComboBox* box) {
     m_keyViews[k]();
 }
 
-namespace {
-// Replaces a box's list without passing through texts of its own.
-void replaceItems(QComboBox* box, const QStringList& items) {
+void OptionBinder::giveKeyList(QComboBox* box) {
     QSignalBlocker block(box);
-    box->clear();
-    box->addItems(items);
+    box->setModel(m_keyList);
+    box->setCompleter(m_keyCompleter); // after the model, which would give it a completer of its own
     box->setCurrentIndex(-1);
     box->setEditText(QString());
 }
-} // namespace
 
 QAbstractItemModel* OptionBinder::setKeyList(const QStringList& names) {
-    // One list serves every key box, so a long key-name file costs one fill, not fifty-nine.
-    auto* list = new QStringListModel(names, this);
+    // One list and one completer serve every key box, so a long key-name file costs one fill,
+    // not fifty-nine.
+    m_keyList = new QStringListModel(names, this);
+    m_keyCompleter = new QCompleter(m_keyList, this);
+    m_keyCompleter->setCaseSensitivity(Qt::CaseInsensitive);
+    m_keyCompleter->setCompletionMode(QCompleter::InlineCompletion);
     for (std::size_t k = 0; k < m_keyBoxes.size(); ++k) {
         if (!m_keyBoxes[k])
             continue;
-        {
-            QSignalBlocker block(m_keyBoxes[k]);
-            m_keyBoxes[k]->setModel(list);
-            m_keyBoxes[k]->setCurrentIndex(-1);
-            m_keyBoxes[k]->setEditText(QString());
-        }
+        giveKeyList(m_keyBoxes[k]);
         m_keyViews[k]();
     }
-    return list;
+    return m_keyList;
 }
 
 void OptionBinder::setChoiceItems(int option, const QStringList& items) {
+    if (!m_choiceBoxes[option]) { // its page is not built yet: it takes them then
+        m_pendingChoices[option] = items;
+        return;
+    }
     replaceItems(m_choiceBoxes[option], items);
     m_optionViews[option]();
 }

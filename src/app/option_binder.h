@@ -8,11 +8,13 @@
 #include <QStringList>
 
 #include <functional>
+#include <map>
 #include <vector>
 
 class QAbstractItemModel;
 class QCheckBox;
 class QComboBox;
+class QCompleter;
 class QLineEdit;
 class QPlainTextEdit;
 class QRadioButton;
@@ -48,6 +50,7 @@ public:
 
 private:
     void onChange(const options::Change& change);
+    void giveKeyList(QComboBox* box);
 
     options::Options& m_model;
     int m_subscription;
@@ -55,6 +58,9 @@ private:
     std::vector<std::function<void()>> m_keyViews;
     std::vector<QComboBox*> m_keyBoxes;
     std::vector<QComboBox*> m_choiceBoxes;
+    QAbstractItemModel* m_keyList = nullptr;
+    QCompleter* m_keyCompleter = nullptr;
+    std::map<int, QStringList> m_pendingChoices;
     std::function<void()> m_scriptView;
     std::function<void(int)> m_scriptAppended;
     bool m_memoWriting = false;

@@ -291,6 +291,9 @@ QWidget* buildKeyboardPage(OptionBinder& binder) {
         box->setMinimumWidth(80);
         box->setEditable(true);
         box->setInsertPolicy(QComboBox::NoInsert);
+        // Sized by a few characters, not by measuring every key name of the shared list.
+        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        box->setMinimumContentsLength(6);
         int c = entry.column;
         cols[c]->addWidget(label(entry.caption, widget), rows[c], 0);
         cols[c]->addWidget(box, rows[c]++, 1);

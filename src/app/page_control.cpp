@@ -46,8 +46,13 @@ bool PageControl::eventFilter(QObject* watched, QEvent* event) {
     return true;
 }
 
-void PageControl::addPage(QWidget* page, const QString& caption) {
+void PageControl::addPage(const QString& name, const QString& caption, Builder build) {
+    auto* page = new QWidget;
+    page->setObjectName(name);
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
     int index = m_stack->addWidget(page);
+    m_builders.push_back(std::move(build));
     auto* tab = new QPushButton(caption, this);
     tab->setCheckable(true);
     tab->setFocusPolicy(Qt::TabFocus);
@@ -80,9 +85,44 @@ void PageControl::arrangeTabs(int width) {
         static_cast<QHBoxLayout*>(m_tabRows->itemAt(r)->layout())->addStretch(1);
 }
 
+void PageControl::ensureBuilt(int index) {
+    auto& build = m_builders[static_cast<std::size_t>(index)];
+    if (!build)
+        return;
+    Builder builder = std::move(build);
+    build = nullptr;
+    QWidget* content = builder();
+    content->setParent(page(index));
+    page(index)->layout()->addWidget(content);
+    Q_EMIT pageBuilt(index);
+}
+
+void PageControl::ensureBuilt(const QString& name) {
+    for (int i = 0; i < count(); ++i) {
+        if (page(i)->objectName() == name)
+            ensureBuilt(i);
+    }
+}
+
+bool PageControl::buildNext() {
+    for (int i = 0; i < count(); ++i) {
+        if (!isBuilt(i)) {
+            ensureBuilt(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+void PageControl::buildAll() {
+    while (buildNext()) {
+    }
+}
+
 void PageControl::setCurrentIndex(int index) {
     if (index < 0 || index >= count())
         return;
+    ensureBuilt(index);
     m_tabs->button(index)->setChecked(true);
     if (index == m_stack->currentIndex())
         return;

@@ -1,8 +1,11 @@
 // The page control of the main window: tabs drawn as buttons that wrap onto several rows, over a
-// stack of pages. Ctrl+Tab and Ctrl+Shift+Tab move between pages.
+// stack of pages, each built when first needed. Ctrl+Tab and Ctrl+Shift+Tab move between pages.
 #pragma once
 
 #include <QWidget>
+
+#include <functional>
+#include <vector>
 
 class QButtonGroup;
 class QStackedWidget;
@@ -15,8 +18,17 @@ class PageControl : public QWidget {
 public:
     explicit PageControl(QWidget* parent = nullptr);
 
-    // Adds a page; its caption goes on its tab button.
-    void addPage(QWidget* page, const QString& caption);
+    using Builder = std::function<QWidget*()>;
+    // Adds a page of that object name; its caption goes on its tab button. The page's content is
+    // built when the page is first shown (or asked for), not before.
+    void addPage(const QString& name, const QString& caption, Builder build);
+    // Builds a page's content now, if it is not built yet.
+    void ensureBuilt(int index);
+    void ensureBuilt(const QString& name);
+    bool isBuilt(int index) const { return !m_builders[static_cast<std::size_t>(index)]; }
+    // Builds the next page not yet built; false when every page is built.
+    bool buildNext();
+    void buildAll();
     void setCurrentIndex(int index);
     // Shows the page of that object name.
     void showPage(const QString& name);
@@ -28,6 +40,8 @@ public:
 
 Q_SIGNALS:
     void currentChanged(int index);
+    // A page's content was built: its controls exist from now on.
+    void pageBuilt(int index);
 
 protected:
     // Ctrl+Tab and Ctrl+Shift+Tab anywhere in the window, however the platform reports them.
@@ -37,6 +51,7 @@ private:
     QButtonGroup* m_tabs;
     QVBoxLayout* m_tabRows;
     QStackedWidget* m_stack;
+    std::vector<Builder> m_builders; // empty once built
 };
 
 } // namespace vetrano::app

@@ -470,7 +470,6 @@ TEST_F(Models, ThePanelFirstAppearsWhollyInsideTheWindowAndPicturesIgnoreLetterC
     QImage picture(20, 10, QImage::Format_RGB32);
     picture.fill(Qt::blue);
     picture.save(qs(dir.file("mod/models/player/Otis/OTIS.BMP")), "BMP");
-    window->modelPreview()->fillModelList();
     box()->addItem(QStringLiteral("otis"));
     pick(QStringLiteral("otis"));
     EXPECT_TRUE(dialogs.notes.empty());

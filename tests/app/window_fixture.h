@@ -49,6 +49,7 @@ protected:
             games::SteamHome{dir.file("home"), dir.file("home/.local/share")}});
         window->show();
         window->FormActivate();
+        window->pages()->buildAll(); // as the idle time after the first paint does
         return *window;
     }
 

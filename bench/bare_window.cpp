@@ -1,0 +1,24 @@
+// The yardstick of the start-up benchmark: a bare Qt window with a seven-page tab widget, shown,
+// painted and closed, as the program is with VETRANO_EXIT_WHEN_STARTED.
+#include <QApplication>
+#include <QLabel>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QWidget window;
+    window.setFixedSize(832, 560);
+    auto* layout = new QVBoxLayout(&window);
+    auto* tabs = new QTabWidget(&window);
+    for (int i = 1; i <= 7; ++i)
+        tabs->addTab(new QLabel(QStringLiteral("Page %1").arg(i)), QStringLiteral("Page %1").arg(i));
+    layout->addWidget(tabs);
+    window.show();
+    QTimer::singleShot(0, &window, [&window] {
+        window.repaint();
+        QCoreApplication::quit();
+    });
+    return app.exec();
+}
