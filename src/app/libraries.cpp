@@ -20,19 +20,6 @@ namespace vetrano::app {
 
 namespace {
 
-// A scratch file of this running copy's own, in the user's runtime folder (or the temporary one):
-// never the program folder, which may not be writable and which every copy would share.
-QString newScratchPath() {
-    static std::atomic<int> counter{0};
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty() || !QDir(folder).exists())
-        folder = QDir::tempPath();
-    return QStringLiteral("%1/vetrano-%2-%3.tmp")
-        .arg(folder)
-        .arg(QCoreApplication::applicationPid())
-        .arg(++counter);
-}
-
 } // namespace
 
 Libraries::Libraries(QWidget* window, Services& services, options::Options& options)
@@ -40,8 +27,7 @@ Libraries::Libraries(QWidget* window, Services& services, options::Options& opti
       m_openCommand(FileRequest::ownFiles("Vetrano command files|*.hlc", "hlc", false)),
       m_saveCommand(FileRequest::ownFiles("Vetrano command files|*.hlc", "hlc", true)),
       m_openScript(FileRequest::ownFiles("Vetrano script files|*.vtrc", "vtrc", false)),
-      m_saveScript(FileRequest::ownFiles("Vetrano script files|*.vtrc", "vtrc", true)),
-      m_scratch(newScratchPath()) {
+      m_saveScript(FileRequest::ownFiles("Vetrano script files|*.vtrc", "vtrc", true)) {
 }
 
 void Libraries::connectAll(std::initializer_list<Handler> buttons,
@@ -109,7 +95,6 @@ bool Libraries::readable(const QString& file, const char* kind) {
     return true;
 }
 
-void Libraries::removeScratchFile() { QFile::remove(m_scratch); }
 
 void Libraries::openFromCommandLine(const QString& path) {
     if (path.endsWith(QStringLiteral(".hlc"), Qt::CaseInsensitive)) {

@@ -4,10 +4,13 @@
 
 #include "app/dialogs.h"
 #include "app/services.h"
+#include "ini/ini_file.h"
 #include "options/options.h"
 
 #include <QObject>
 #include <QWidget>
+
+#include <memory>
 
 class QLineEdit;
 class QListWidget;
@@ -22,9 +25,8 @@ public:
     Libraries(QWidget* window, Services& services, options::Options& options);
     ~Libraries() override;
 
-    // The editor's working copy of a scripts library, this running copy's own.
-    const QString& scratchFile() const { return m_scratch; }
-    void removeScratchFile();
+    // The scripts library the editor works on, in memory; null before any load.
+    const ini::IniFile* editedLibrary() const { return m_editing.get(); }
 
     // Connects the handlers of a page once it is built.
     void scriptsPageBuilt();
@@ -86,12 +88,13 @@ private:
     FileDialog m_saveCommand;
     FileDialog m_openScript;
     FileDialog m_saveScript;
-    QString m_scriptsFile; // the page's current scripts library
+    std::unique_ptr<ini::IniFile> m_scripts; // the page's current scripts library, read once
+    std::unique_ptr<ini::IniFile> m_editing; // the editor's library
+    int m_hintRow = -1;                      // the row whose description the hint shows
     // Whether a library was chosen for the page's lists; only before that does showing the page
     // load the default one, so an empty library stays empty.
     bool m_commandsChosen = false;
     bool m_scriptsChosen = false;
-    QString m_scratch;
 };
 
 } // namespace vetrano::app

@@ -10,9 +10,18 @@
 
 namespace vetrano::app::library {
 
+// Replaces a list's entries in one go: one reset of the list, rows of one height, so a library
+// of a hundred thousand entries is neither inserted nor measured row by row.
 inline void fillList(QListWidget* list, const std::vector<std::string>& items) {
+    QStringList texts;
+    texts.reserve(static_cast<qsizetype>(items.size()));
     for (const auto& item : items)
-        list->addItem(toQ(item));
+        texts << toQ(item);
+    list->setUniformItemSizes(true);
+    list->setUpdatesEnabled(false);
+    list->clear();
+    list->addItems(texts);
+    list->setUpdatesEnabled(true);
 }
 
 // Selects the same row in the other list of a linked pair.

@@ -235,6 +235,6 @@ void TForm1::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
 }
 
-void TForm1::FormClose() { m_libraries->removeScratchFile(); }
+void TForm1::FormClose() {}
 
 } // namespace vetrano::app

@@ -14,6 +14,7 @@
 #include <QSlider>
 #include <QStringListModel>
 #include <QTextCursor>
+#include <QTextBlock>
 #include <QTextDocument>
 
 namespace vetrano::app {
@@ -209,13 +210,39 @@ std::vector<std::string> OptionBinder::linesOf(const QString& text) {
 }
 
 void OptionBinder::bindScript(QPlainTextEdit* memo) {
-    connect(memo, &QPlainTextEdit::textChanged, this, [this, memo] {
-        if (m_memoWriting)
-            return;
-        m_memoWriting = true;
-        m_model.setScript(linesOf(memo->toPlainText()));
-        m_memoWriting = false;
-    });
+    // The user's edits reach the model as the lines they touch, so that a keystroke costs the
+    // same in a script of ten lines or of a hundred thousand. The model holds the memo's lines
+    // less an empty last one (linesOf: an empty memo holds no line, a final break adds none).
+    QTextDocument* document = memo->document();
+    auto trailing = [document] { return document->lastBlock().text().isEmpty(); };
+    connect(document, &QTextDocument::contentsChange, this,
+            [this, document, trailing](int position, int, int added) {
+                if (m_memoWriting) {
+                    m_blocks = document->blockCount();
+                    return;
+                }
+                int first = document->findBlock(position).blockNumber();
+                QTextBlock lastBlock = document->findBlock(position + added);
+                int last = lastBlock.isValid() ? lastBlock.blockNumber()
+                                               : document->blockCount() - 1;
+                int oldLast = last - (document->blockCount() - m_blocks);
+                std::vector<std::string> lines;
+                for (QTextBlock b = document->findBlockByNumber(first);
+                     b.isValid() && b.blockNumber() <= last; b = b.next())
+                    lines.push_back(fromQ(b.text()));
+                m_memoWriting = true;
+                if (m_trailing) // the model as blocks: the dropped empty line back
+                    m_model.appendScriptLines({std::string()});
+                m_model.replaceScriptLines(static_cast<std::size_t>(first),
+                                           static_cast<std::size_t>(std::max(0, oldLast - first + 1)),
+                                           std::move(lines));
+                m_trailing = trailing();
+                if (m_trailing)
+                    m_model.replaceScriptLines(m_model.script().size() - 1, 1, {});
+                m_memoWriting = false;
+                m_blocks = document->blockCount();
+            });
+    m_blocks = document->blockCount();
     // Both go through the text's document as one edit each, so that undo, the caret and a
     // selection stay.
     auto edit = [this, memo](bool whole, const QString& text) {
@@ -227,6 +254,10 @@ void OptionBinder::bindScript(QPlainTextEdit* memo) {
         m_memoWriting = true;
         cursor.insertText(text);
         m_memoWriting = false;
+        m_blocks = memo->document()->blockCount();
+        // Written from the model, the memo holds its lines and no more, but for the one empty
+        // block of an empty script.
+        m_trailing = m_model.script().size() < static_cast<std::size_t>(m_blocks);
     };
     m_scriptView = [this, edit] {
         QStringList lines;

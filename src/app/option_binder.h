@@ -64,6 +64,8 @@ private:
     std::function<void()> m_scriptView;
     std::function<void(int)> m_scriptAppended;
     bool m_memoWriting = false;
+    int m_blocks = 1;        // the memo's block count before its latest change
+    bool m_trailing = false; // its last block is an empty one the model leaves out
 };
 
 QString toQ(const std::string& s);

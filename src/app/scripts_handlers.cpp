@@ -20,10 +20,11 @@ void Libraries::loadScriptsFile(const QString& file) {
     if (!readable(file, "a scripts library"))
         return;
     m_scriptsChosen = true;
-    control<QListWidget>("lb_scName")->clear();
     control<QListWidget>("lb_scCode")->clear();
-    m_scriptsFile = file;
-    fillList(control<QListWidget>("lb_scName"), scripts::readTitles(toPath(file)));
+    // Read once and kept: a selection or a hover looks its script up in memory.
+    m_scripts = std::make_unique<ini::IniFile>(scripts::openScriptsLibrary(toPath(file)));
+    m_hintRow = -1;
+    fillList(control<QListWidget>("lb_scName"), scripts::readTitles(*m_scripts));
 }
 
 void Libraries::Button8Click() {
@@ -37,23 +38,25 @@ void Libraries::Button11Click() {
 }
 
 void Libraries::lb_scNameClick() {
-    QListWidgetItem* selected = control<QListWidget>("lb_scName")->currentItem();
-    if (!selected)
+    auto* titles = control<QListWidget>("lb_scName");
+    QListWidgetItem* selected = titles->currentItem();
+    if (!selected || !m_scripts)
         return;
-    auto* code = control<QListWidget>("lb_scCode");
-    code->clear();
-    auto script = scripts::readScript(toPath(m_scriptsFile), fromQ(selected->text()));
+    auto script = scripts::readScript(*m_scripts, fromQ(selected->text()));
     control<QLabel>("l_alAuthor")->setText(toQ(script.author));
-    fillList(code, script.lines);
+    fillList(control<QListWidget>("lb_scCode"), script.lines);
 }
 
 void Libraries::lb_scNameMouseMove() {
     auto* titles = control<QListWidget>("lb_scName");
-    if (QListWidgetItem* selected = titles->currentItem()) {
-        auto script = scripts::readScript(toPath(m_scriptsFile), fromQ(selected->text()));
-        titles->setToolTip(script.description ? toQ(*script.description)
-                                              : QStringLiteral("No description"));
-    }
+    QListWidgetItem* selected = titles->currentItem();
+    // The hint follows the chosen row: looked up again only when that row changes.
+    if (!selected || !m_scripts || titles->currentRow() == m_hintRow)
+        return;
+    m_hintRow = titles->currentRow();
+    auto script = scripts::readScript(*m_scripts, fromQ(selected->text()));
+    titles->setToolTip(script.description ? toQ(*script.description)
+                                          : QStringLiteral("No description"));
 }
 
 void Libraries::lb_scCodeMouseMove() {
@@ -67,7 +70,7 @@ void Libraries::Button12Click() {
     auto* code = control<QListWidget>("lb_scCode");
     for (int i = 0; i < code->count(); ++i)
         lines.push_back(fromQ(code->item(i)->text()));
-    m_options.appendScriptLines(lines);
+    m_options.appendScriptLines(std::move(lines));
 }
 
 void Libraries::bt_loadqscClick() {
@@ -75,18 +78,17 @@ void Libraries::bt_loadqscClick() {
     if (chosen.isEmpty() || !readable(chosen, "a scripts library"))
         return;
     enable({"bt_addqsc", "bt_remqsc", "lb_qsc"});
-    auto bytes = files::readAll(toPath(chosen));
-    Status copied = bytes ? files::writeAtomically(toPath(m_scratch), *bytes)
-                          : Status::failure(formatMessage("Cannot open file %s", toPath(chosen)));
-    if (!copied)
-        m_services.dialogs.showError(toQ(copied.message()));
+    // The editor works on the library in memory; only "Save to file" writes it.
+    if (files::exists(toPath(chosen)) && files::readAll(toPath(chosen)))
+        m_editing = std::make_unique<ini::IniFile>(scripts::openScriptsLibrary(toPath(chosen)));
+    else
+        m_services.dialogs.showError(toQ(formatMessage("Cannot open file %s", toPath(chosen))));
     RefreshQscList();
 }
 
 void Libraries::RefreshQscList() {
-    auto* titles = control<QListWidget>("lb_qsc");
-    titles->clear();
-    fillList(titles, scripts::readTitles(toPath(m_scratch)));
+    fillList(control<QListWidget>("lb_qsc"),
+             m_editing ? scripts::readTitles(*m_editing) : std::vector<std::string>());
     for (const char* name : {"e_qscName", "e_qscAuthor", "e_qscDesc"})
         control<QLineEdit>(name)->clear();
     control<QPlainTextEdit>("m_script")->clear();
@@ -94,9 +96,9 @@ void Libraries::RefreshQscList() {
 
 void Libraries::lb_qscClick() {
     QListWidgetItem* selected = control<QListWidget>("lb_qsc")->currentItem();
-    if (!selected)
+    if (!selected || !m_editing)
         return;
-    auto script = scripts::readScript(toPath(m_scratch), fromQ(selected->text()));
+    auto script = scripts::readScript(*m_editing, fromQ(selected->text()));
     control<QLineEdit>("e_qscName")->setText(selected->text());
     control<QLineEdit>("e_qscAuthor")->setText(toQ(script.author));
     control<QLineEdit>("e_qscDesc")->setText(toQ(script.description.value_or("")));
@@ -119,27 +121,22 @@ void Libraries::bt_addqscClick() {
             QStringLiteral("The title cannot be stored: %1.").arg(toQ(*problem)));
         return;
     }
-    control<QListWidget>("lb_qsc")->addItem(title);
+    if (!m_editing)
+        m_editing = std::make_unique<ini::IniFile>(scripts::openScriptsLibrary(std::string()));
     scripts::ReadyScript script;
     script.author = fromQ(control<QLineEdit>("e_qscAuthor")->text());
     script.description = fromQ(control<QLineEdit>("e_qscDesc")->text());
     // A line of the script is a line as typed, however the box wraps it on screen.
     script.lines = OptionBinder::linesOf(control<QPlainTextEdit>("m_script")->toPlainText());
-    if (Status s = scripts::writeScript(toPath(m_scratch), fromQ(title), script); !s) {
-        m_services.dialogs.showError(toQ(s.message()));
-        return;
-    }
+    scripts::writeScript(*m_editing, fromQ(title), script);
     RefreshQscList();
 }
 
 void Libraries::bt_remqscClick() {
     QListWidgetItem* selected = control<QListWidget>("lb_qsc")->currentItem();
-    if (!selected)
+    if (!selected || !m_editing)
         return;
-    if (Status s = scripts::removeScript(toPath(m_scratch), fromQ(selected->text())); !s) {
-        m_services.dialogs.showError(toQ(s.message()));
-        return;
-    }
+    scripts::removeScript(*m_editing, fromQ(selected->text()));
     RefreshQscList();
 }
 
@@ -147,8 +144,7 @@ void Libraries::bt_saveqscClick() {
     QString chosen = m_saveScript.save(m_services.dialogs);
     if (chosen.isEmpty())
         return;
-    auto bytes = files::readAll(toPath(m_scratch));
-    if (bytes && files::writeAtomically(toPath(chosen), *bytes))
+    if (m_editing && m_editing->saveAs(toPath(chosen)))
         m_services.dialogs.showNote(QStringLiteral("Note"), QStringLiteral("File saved"));
     else
         m_services.dialogs.showNote(QStringLiteral("Error"),

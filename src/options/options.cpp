@@ -118,6 +118,22 @@ void Options::appendScriptLines(std::vector<std::string> lines) {
     notify({Change::What::ScriptAppended, static_cast<int>(count)});
 }
 
+void Options::replaceScriptLines(std::size_t first, std::size_t count,
+                                 std::vector<std::string> lines) {
+    first = std::min(first, m_script.size());
+    count = std::min(count, m_script.size() - first);
+    auto at = m_script.begin() + static_cast<std::ptrdiff_t>(first);
+    std::size_t common = std::min(count, lines.size());
+    std::move(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(common), at);
+    at += static_cast<std::ptrdiff_t>(common);
+    if (count > common)
+        m_script.erase(at, at + static_cast<std::ptrdiff_t>(count - common));
+    else
+        m_script.insert(at, std::make_move_iterator(lines.begin() + static_cast<std::ptrdiff_t>(common)),
+                        std::make_move_iterator(lines.end()));
+    notify({Change::What::Script});
+}
+
 int Options::subscribe(Observer observer) {
     m_observers.emplace(m_nextHandle, std::move(observer));
     return m_nextHandle++;

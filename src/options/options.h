@@ -52,6 +52,8 @@ public:
     void setScript(std::vector<std::string> lines);
     void appendScriptLine(std::string line);
     void appendScriptLines(std::vector<std::string> lines);
+    // Replaces `count` lines from `first` on with `lines`, as an edit of a few lines does.
+    void replaceScriptLines(std::size_t first, std::size_t count, std::vector<std::string> lines);
 
     using Observer = std::function<void(const Change&)>;
     int subscribe(Observer observer);

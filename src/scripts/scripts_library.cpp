@@ -13,12 +13,21 @@ std::string lineKey(int n) { return "al_" + std::to_string(n); }
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\v'; }
 } // namespace
 
+ini::IniFile openScriptsLibrary(const std::string& path) {
+    return ini::IniFile(path, ini::kOwnFormats);
+}
+
+std::vector<std::string> readTitles(const ini::IniFile& library) { return library.sections(); }
+
 std::vector<std::string> readTitles(const std::string& path) {
-    return ini::IniFile(path).sections();
+    return readTitles(ini::IniFile(path));
 }
 
 ReadyScript readScript(const std::string& path, const std::string& title) {
-    const ini::IniFile file(path);
+    return readScript(ini::IniFile(path), title);
+}
+
+ReadyScript readScript(const ini::IniFile& file, const std::string& title) {
     ReadyScript script;
     script.author = file.readString(title, "Author", "");
     if (file.hasKey(title, "Desc"))
@@ -41,17 +50,23 @@ std::optional<std::string> titleProblem(const std::string& title) {
 
 Status writeScript(const std::string& path, const std::string& title, const ReadyScript& script) {
     ini::IniFile file(path, ini::kOwnFormats);
+    writeScript(file, title, script);
+    return file.commit();
+}
+
+void writeScript(ini::IniFile& file, const std::string& title, const ReadyScript& script) {
     file.writeString(title, "Author", script.author);
     file.writeString(title, "Desc", script.description.value_or(""));
     file.writeInteger(title, "StrNum", static_cast<int>(script.lines.size()));
     for (std::size_t i = 0; i < script.lines.size(); ++i)
         file.writeString(title, lineKey(static_cast<int>(i) + 1), script.lines[i]);
-    return file.commit();
 }
+
+void removeScript(ini::IniFile& file, const std::string& title) { file.eraseSection(title); }
 
 Status removeScript(const std::string& path, const std::string& title) {
     ini::IniFile file(path, ini::kOwnFormats);
-    file.eraseSection(title);
+    removeScript(file, title);
     return file.commit();
 }
 

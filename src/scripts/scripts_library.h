@@ -2,6 +2,7 @@
 #pragma once
 
 #include "common/status.h"
+#include "ini/ini_file.h"
 
 #include <optional>
 #include <string>
@@ -15,21 +16,28 @@ struct ReadyScript {
     std::vector<std::string> lines;
 };
 
+// A library read once and kept: the window looks its scripts up by title for every selection.
+ini::IniFile openScriptsLibrary(const std::string& path);
+
 // The titles, in file order.
+std::vector<std::string> readTitles(const ini::IniFile& library);
 std::vector<std::string> readTitles(const std::string& path);
 
 // One script: StrNum lines (1 when missing or no integer, none when zero or negative), a missing
 // line key an empty line.
+ReadyScript readScript(const ini::IniFile& library, const std::string& title);
 ReadyScript readScript(const std::string& path, const std::string& title);
 
 // Why a title cannot be a section name that reads back unchanged; nothing when it can.
 std::optional<std::string> titleProblem(const std::string& title);
 
 // Writes a script under its title (letter case aside, an existing title is written over key by
-// key), committed once.
+// key): in the library kept in memory, or in the file, committed once.
+void writeScript(ini::IniFile& library, const std::string& title, const ReadyScript& script);
 Status writeScript(const std::string& path, const std::string& title, const ReadyScript& script);
 
 // Erases a script's section with all its keys.
+void removeScript(ini::IniFile& library, const std::string& title);
 Status removeScript(const std::string& path, const std::string& title);
 
 } // namespace vetrano::scripts

@@ -194,14 +194,14 @@ TEST_F(LibraryTest, ActionsEditorLoadsAppendsAndSaves) {
     EXPECT_EQ(dialogs.requests.back().fileName, saved);
 }
 
-TEST_F(LibraryTest, ScriptsEditorWorksOnItsOwnScratchFile) {
+TEST_F(LibraryTest, ScriptsEditorWorksOnTheLibraryInMemory) {
     start();
     EXPECT_FALSE(find<QWidget>("bt_addqsc")->isEnabled());
     auto* libs = window->libraries();
-    QString scratch = libs->scratchFile();
-    EXPECT_FALSE(scratch.startsWith(qs(dir.file("bin"))));
+    EXPECT_EQ(libs->editedLibrary(), nullptr);
+    std::string defaults = test::TempDir::read(dir.file("data/scripts.vtrc"));
 
-    // Save before any load: there is no scratch file to copy.
+    // Save before any load: there is no library to save.
     dialogs.files = {qs(dir.file("early.vtrc"))};
     click("bt_saveqsc");
     EXPECT_EQ(dialogs.notes.back(), QStringLiteral("Error: Error during file save"));
@@ -250,7 +250,12 @@ TEST_F(LibraryTest, ScriptsEditorWorksOnItsOwnScratchFile) {
     EXPECT_EQ(ini::IniFile(out.toStdString()).sections(),
               (std::vector<std::string>{"Duck jump", "Empty"}));
 
-    // A second running copy has a scratch file of its own; closing deletes it.
+    // The library it was loaded from is untouched: only "Save to file" writes.
+    EXPECT_EQ(test::TempDir::read(dir.file("data/scripts.vtrc")), defaults);
+    ASSERT_NE(libs->editedLibrary(), nullptr);
+    EXPECT_EQ(libs->editedLibrary()->sections(), (std::vector<std::string>{"Duck jump", "Empty"}));
+
+    // A second running copy has an editor of its own.
     auto other = std::make_unique<app::TForm1>(
         app::Services{dialogs,
                       shell,
@@ -259,10 +264,7 @@ TEST_F(LibraryTest, ScriptsEditorWorksOnItsOwnScratchFile) {
                       fileTypes(),
                       qs(dir.file("bin/vetrano")),
                       {}});
-    EXPECT_NE(other->libraries()->scratchFile(), scratch);
-    EXPECT_TRUE(QFile::exists(scratch));
-    window->close();
-    EXPECT_FALSE(QFile::exists(scratch));
+    EXPECT_EQ(other->libraries()->editedLibrary(), nullptr);
 }
 
 TEST_F(LibraryTest, LibrariesNamedOnTheCommandLineOpenOnTheScriptsPage) {

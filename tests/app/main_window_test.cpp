@@ -2,6 +2,7 @@
 #include "window_fixture.h"
 
 #include "app/config_viewer.h"
+#include "app/option_binder.h"
 #include "common/text.h"
 #include "config/generator.h"
 #include "ini/ini_file.h"
@@ -459,6 +460,50 @@ TEST_F(WindowStart, ConfigViewerIsCentredAndCtrlHomeEndMoveThroughIt) {
     QTest::keyClick(memo, Qt::Key_Home, Qt::ControlModifier);
     EXPECT_TRUE(memo->textCursor().atStart());
     EXPECT_EQ(memo->verticalScrollBar()->value(), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(WindowStart, EditsOfTheScriptBoxReachTheModelLineByLine) {
+    start();
+    showPageOf("m_aliases");
+    auto* memo = find<QPlainTextEdit>("m_aliases");
+    memo->setFocus();
+    auto same = [&](const char* step) {
+        EXPECT_EQ(window->options().script(), app::OptionBinder::linesOf(memo->toPlainText()))
+            << step;
+    };
+    QTest::keyClicks(memo, QStringLiteral("bind a b"));
+    same("typed");
+    QTest::keyClick(memo, Qt::Key_Return);
+    same("a break at the end");
+    QTest::keyClicks(memo, QStringLiteral("say hi"));
+    QTest::keyClick(memo, Qt::Key_Return);
+    QTest::keyClick(memo, Qt::Key_Return);
+    same("two breaks");
+    QApplication::clipboard()->setText(QStringLiteral("one\ntwo\n\nthree"));
+    QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
+    same("a paste of lines");
+    memo->moveCursor(QTextCursor::Start);
+    QTest::keyClick(memo, Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(memo, Qt::Key_Delete);
+    same("a line deleted");
+    QTest::keyClick(memo, Qt::Key_End);
+    QTest::keyClick(memo, Qt::Key_Delete); // joins two lines
+    same("lines joined");
+    memo->undo();
+    same("undo");
+    window->options().appendScriptLine("alias x y");
+    same("appended by the program");
+    QTest::keyClick(memo, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(memo, Qt::Key_Backspace);
+    same("backspace at the end");
+    memo->selectAll();
+    QTest::keyClick(memo, Qt::Key_Delete);
+    same("all deleted");
+    EXPECT_TRUE(window->options().script().empty());
 }
 
 } // namespace
