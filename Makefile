@@ -8,7 +8,7 @@ SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 FUZZ_TIME ?= 60
 FUZZERS := ini prefs key_names commands_library scripts_library key_values
 
-.PHONY: deps check-deps configure build test run clean fuzz sanitize
+.PHONY: deps check-deps configure build test run clean fuzz sanitize bench
 
 define install_missing
 	@missing=$$(for p in $(1); do dpkg -s $$p >/dev/null 2>&1 || echo $$p; done); \
@@ -36,6 +36,11 @@ test: build
 
 run: build
 	./$(BUILD)/src/vetrano $(ARGS)
+
+# Every figure of the benchmark as a ratio to its yardstick (BENCH_FLAGS=--small: CI's quick run).
+bench: build
+	$(call install_missing,xvfb python3)
+	python3 bench/run.py $(BUILD) $(BENCH_FLAGS)
 
 # Every test again, built with AddressSanitizer and UndefinedBehaviorSanitizer; any report fails.
 sanitize: check-deps
