@@ -113,16 +113,17 @@ IniFile::IniFile(std::string path, codepage::CodePage newFile)
     }
     m_starts = lineStarts(all, from);
     auto count = static_cast<std::uint32_t>(m_starts.size() - 1);
-    m_lines.resize(count);
+    m_read = count;
+    m_flags.resize(count);
     FoldedIndex lastOfName; // the last section of each name so far, for the chains of duplicates
     std::uint32_t current = kNone;
     for (std::uint32_t i = 0; i < count; ++i) {
-        Line& line = m_lines[i];
-        line.next = i + 1 < count ? i + 1 : kNone;
         std::size_t endLength = endingBefore(all, m_starts[i], m_starts[i + 1]);
-        line.ending = endingCode(all.substr(m_starts[i + 1] - endLength, endLength));
-        line.kind = classify(textOf(i));
-        if (line.kind == Kind::Header) {
+        Kind kind = classify(textOf(i));
+        m_flags[i] = static_cast<std::uint8_t>(
+            endingCode(all.substr(m_starts[i + 1] - endLength, endLength)) |
+            (static_cast<std::uint8_t>(kind) << kKindShift));
+        if (kind == Kind::Header) {
             current = static_cast<std::uint32_t>(m_sectionList.size());
             m_sectionList.push_back({i, i, kNone, nullptr});
             std::string_view name = nameOf(textOf(i), Kind::Header);
@@ -139,24 +140,53 @@ IniFile::IniFile(std::string path, codepage::CodePage newFile)
                 m_sectionList[last].nextSame = current;
                 lastOfName.replace(hash, last, current);
             }
-        } else if (line.kind == Kind::Key && current != kNone) {
+        } else if (kind == Kind::Key && current != kNone) {
             m_sectionList[current].lastKey = i;
         }
     }
-    if (count > 0) {
-        m_head = 0;
-        m_tail = count - 1;
-    }
+    m_tail = count > 0 ? count - 1 : kNone;
 }
 
 IniFile::~IniFile() = default;
 IniFile::IniFile(IniFile&&) noexcept = default;
 IniFile& IniFile::operator=(IniFile&&) noexcept = default;
 
+std::uint32_t IniFile::first() const {
+    return m_firstAdded != kNone ? m_firstAdded : m_read > 0 ? 0 : kNone;
+}
+
+std::uint32_t IniFile::next(std::uint32_t i) const {
+    std::uint32_t anchor = i;
+    if (i >= m_read) {
+        const Added& added = m_added[i - m_read];
+        if (added.next != kNone)
+            return added.next;
+        anchor = added.anchor;
+        if (anchor == kNone)
+            return m_read > 0 ? 0 : kNone;
+    } else if (m_flags[i] & kHasAfter) {
+        return m_after.at(i);
+    }
+    return anchor + 1 < m_read ? anchor + 1 : kNone;
+}
+
+void IniFile::setText(std::uint32_t i, std::string text) {
+    if (i >= m_read) {
+        m_owned[m_added[i - m_read].text] = std::move(text);
+    } else if (m_flags[i] & kChanged) {
+        m_owned[m_changed.at(i)] = std::move(text);
+    } else {
+        m_changed[i] = static_cast<std::uint32_t>(m_owned.size());
+        m_owned.push_back(std::move(text));
+        m_flags[i] |= kChanged;
+    }
+}
+
 std::string_view IniFile::textOf(std::uint32_t i) const {
-    const Line& line = m_lines[i];
-    if (line.owned != kNone)
-        return m_owned[line.owned];
+    if (i >= m_read)
+        return m_owned[m_added[i - m_read].text];
+    if (m_flags[i] & kChanged)
+        return m_owned[m_changed.at(i)];
     if (m_codePage == codepage::CodePage::Windows1251 && !m_textStarts.empty()) {
         std::string_view all(m_decoded);
         std::size_t end = m_textStarts[i + 1];
@@ -209,7 +239,7 @@ std::uint32_t IniFile::sectionIndex(std::string_view section, std::uint64_t hash
 const IniFile::Section* IniFile::findSection(std::string_view section) const {
     // Readers ask for one section many times in a row: the last answer is kept.
     if (m_lastSection != kNone && section == m_lastSectionName &&
-        !m_lines[m_sectionList[m_lastSection].header].erased)
+        !erased(m_sectionList[m_lastSection].header))
         return &m_sectionList[m_lastSection];
     std::uint32_t found = sectionIndex(section, FoldedIndex::hashOf(section));
     if (found == kNone)
@@ -231,14 +261,13 @@ std::uint32_t IniFile::findKey(const Section& s, std::string_view key) const {
     if (s.keys)
         return s.keys->find(FoldedIndex::hashOf(key), sameKey);
     std::uint32_t walked = 0, found = kNone;
-    for (std::uint32_t i = m_lines[s.header].next; i != kNone; i = m_lines[i].next) {
-        const Line& line = m_lines[i];
-        if (line.erased)
+    for (std::uint32_t i = next(s.header); i != kNone; i = next(i)) {
+        if (erased(i))
             continue;
-        if (line.kind == Kind::Header)
+        if (kindOf(i) == Kind::Header)
             break;
         ++walked;
-        if (found == kNone && line.kind == Kind::Key && sameKey(i))
+        if (found == kNone && kindOf(i) == Kind::Key && sameKey(i))
             found = i;
         if (found != kNone && walked <= kWalkedLines)
             return found;
@@ -247,13 +276,12 @@ std::uint32_t IniFile::findKey(const Section& s, std::string_view key) const {
         return found;
     // A long section: from now on its keys are found by their hash.
     auto keys = std::make_unique<FoldedIndex>();
-    for (std::uint32_t i = m_lines[s.header].next; i != kNone; i = m_lines[i].next) {
-        const Line& line = m_lines[i];
-        if (line.erased)
+    for (std::uint32_t i = next(s.header); i != kNone; i = next(i)) {
+        if (erased(i))
             continue;
-        if (line.kind == Kind::Header)
+        if (kindOf(i) == Kind::Header)
             break;
-        if (line.kind != Kind::Key)
+        if (kindOf(i) != Kind::Key)
             continue;
         std::string_view name = nameOf(textOf(i), Kind::Key);
         std::uint64_t hash = FoldedIndex::hashOf(name);
@@ -297,32 +325,40 @@ bool IniFile::hasKey(std::string_view section, std::string_view key) const {
 
 std::vector<std::string> IniFile::sections() const {
     std::vector<std::string> names;
-    for (std::uint32_t i = m_head; i != kNone; i = m_lines[i].next) {
-        if (!m_lines[i].erased && m_lines[i].kind == Kind::Header)
+    for (std::uint32_t i = first(); i != kNone; i = next(i)) {
+        if (!erased(i) && kindOf(i) == Kind::Header)
             names.emplace_back(nameOf(textOf(i), Kind::Header));
     }
     return names;
 }
 
 std::uint32_t IniFile::appendLine(std::uint32_t after, std::string lineText) {
-    Line line;
-    line.ending = 3;
-    line.kind = classify(lineText);
-    line.owned = static_cast<std::uint32_t>(m_owned.size());
+    auto index = static_cast<std::uint32_t>(m_read + m_added.size());
+    Kind kind = classify(lineText);
+    Added line{after, kNone, static_cast<std::uint32_t>(m_owned.size())};
     m_owned.push_back(std::move(lineText));
-    auto index = static_cast<std::uint32_t>(m_lines.size());
     if (after == kNone) { // the file's first line
-        line.next = m_head;
-        m_head = index;
+        line.next = m_firstAdded;
+        m_firstAdded = index;
     } else {
-        if (m_lines[after].ending == 0)
-            m_lines[after].ending = 3;
-        line.next = m_lines[after].next;
-        m_lines[after].next = index;
+        if ((m_flags[after] & kEnding) == 0)
+            m_flags[after] |= 3;
+        if (after >= m_read) {
+            Added& previous = m_added[after - m_read];
+            line.anchor = previous.anchor;
+            line.next = previous.next;
+            previous.next = index;
+        } else {
+            if (m_flags[after] & kHasAfter)
+                line.next = m_after.at(after);
+            m_after[after] = index;
+            m_flags[after] |= kHasAfter;
+        }
     }
-    if (line.next == kNone)
+    m_added.push_back(line);
+    m_flags.push_back(static_cast<std::uint8_t>(3 | (static_cast<std::uint8_t>(kind) << kKindShift)));
+    if (next(index) == kNone)
         m_tail = index;
-    m_lines.push_back(line);
     return index;
 }
 
@@ -345,15 +381,8 @@ void IniFile::writeString(std::string_view section, std::string_view key, std::s
         std::size_t keep = t.find('=') + 1;
         while (keep < t.size() && isBlank(t[keep]))
             ++keep;
-        std::string changed = std::string(t.substr(0, keep)) + stored;
-        Line& line = m_lines[found];
-        if (line.owned == kNone) {
-            line.owned = static_cast<std::uint32_t>(m_owned.size());
-            m_owned.push_back(std::move(changed));
-        } else {
-            m_owned[line.owned] = std::move(changed);
-        }
-        line.ending = 3;
+        setText(found, std::string(t.substr(0, keep)) + stored);
+        m_flags[found] = static_cast<std::uint8_t>((m_flags[found] & ~kEnding) | 3);
         return;
     }
     std::uint32_t added = appendLine(s->lastKey, std::string(key) + "=" + stored);
@@ -377,22 +406,22 @@ void IniFile::eraseSection(std::string_view section) {
         return; // nothing to erase: nothing to write
     m_touched = true;
     Section& s = m_sectionList[index];
-    m_lines[s.header].erased = true;
-    for (std::uint32_t i = m_lines[s.header].next; i != kNone; i = m_lines[i].next) {
-        if (m_lines[i].erased)
+    m_flags[s.header] |= kErased;
+    for (std::uint32_t i = next(s.header); i != kNone; i = next(i)) {
+        if (erased(i))
             continue;
-        if (m_lines[i].kind == Kind::Header)
+        if (kindOf(i) == Kind::Header)
             break;
-        if (m_lines[i].kind == Kind::Key)
-            m_lines[i].erased = true; // comments and other lines stay
+        if (kindOf(i) == Kind::Key)
+            m_flags[i] |= kErased; // comments and other lines stay
     }
     s.keys.reset();
     m_lastSection = kNone;
     // The next section of that name is the one read from now on.
-    std::uint32_t next = s.nextSame;
-    while (next != kNone && m_lines[m_sectionList[next].header].erased)
-        next = m_sectionList[next].nextSame;
-    m_sections.replace(hash, index, next);
+    std::uint32_t following = s.nextSame;
+    while (following != kNone && erased(m_sectionList[following].header))
+        following = m_sectionList[following].nextSame;
+    m_sections.replace(hash, index, following);
 }
 
 void IniFile::eraseKey(std::string_view section, std::string_view key) {
@@ -401,16 +430,16 @@ void IniFile::eraseKey(std::string_view section, std::string_view key) {
     if (found == kNone)
         return;
     m_touched = true;
-    m_lines[found].erased = true;
+    m_flags[found] |= kErased;
     s->keys.reset(); // a later line holding the same key is read from now on
     if (s->lastKey == found) {
         s->lastKey = s->header;
-        for (std::uint32_t i = m_lines[s->header].next; i != kNone; i = m_lines[i].next) {
-            if (m_lines[i].erased)
+        for (std::uint32_t i = next(s->header); i != kNone; i = next(i)) {
+            if (erased(i))
                 continue;
-            if (m_lines[i].kind == Kind::Header)
+            if (kindOf(i) == Kind::Header)
                 break;
-            if (m_lines[i].kind == Kind::Key)
+            if (kindOf(i) == Kind::Key)
                 s->lastKey = i;
         }
     }
@@ -423,17 +452,17 @@ std::string IniFile::serialize() const {
         if (m_byteOrderMark)
             out += "\xEF\xBB\xBF";
         codepage::Windows1251Encoder encoder;
-        for (std::uint32_t i = m_head; i != kNone; i = m_lines[i].next) {
-            const Line& line = m_lines[i];
-            if (line.erased)
+        for (std::uint32_t i = first(); i != kNone; i = next(i)) {
+            if (erased(i))
                 continue;
-            if (line.owned == kNone && page == m_codePage)
+            bool original = i < m_read && !(m_flags[i] & kChanged);
+            if (original && page == m_codePage)
                 out += rawOf(i);
             else if (page == codepage::CodePage::Utf8)
                 out += textOf(i);
             else if (!encoder.append(textOf(i), out))
                 return false;
-            out += kEndings[line.ending];
+            out += kEndings[m_flags[i] & kEnding];
         }
         return true;
     };

@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace vetrano::ini {
@@ -67,12 +68,16 @@ public:
 private:
     enum class Kind : std::uint8_t { Header, Key, Comment, Other };
     static constexpr std::uint32_t kNone = UINT32_MAX;
-    struct Line {
-        std::uint32_t next = kNone;  // the following line, in file order
-        std::uint32_t owned = kNone; // index into m_owned for a new or changed line
-        std::uint8_t ending = 0;     // 0 none, 1 "\n", 2 "\r", 3 "\r\n"
-        Kind kind = Kind::Other;
-        bool erased = false;
+    // One byte a line: its line end (0 none, 1 "\n", 2 "\r", 3 "\r\n"), its kind, whether it
+    // is erased, whether its text was changed, whether lines were added after it.
+    enum Flag : std::uint8_t { kEnding = 3, kKindShift = 2, kKind = 3 << 2, kErased = 16,
+                               kChanged = 32, kHasAfter = 64 };
+    // A line added after the file was read: its text, and its place in the chain of lines added
+    // after one line of the file (its anchor; kNone: before the first line).
+    struct Added {
+        std::uint32_t anchor;
+        std::uint32_t next; // the next added line of the same chain
+        std::uint32_t text; // index into m_owned
     };
     struct Section {
         std::uint32_t header;
@@ -83,6 +88,11 @@ private:
 
     std::string_view textOf(std::uint32_t line) const;
     std::string_view rawOf(std::uint32_t line) const;
+    std::uint32_t first() const;
+    std::uint32_t next(std::uint32_t line) const;
+    Kind kindOf(std::uint32_t line) const { return Kind((m_flags[line] & kKind) >> kKindShift); }
+    bool erased(std::uint32_t line) const { return m_flags[line] & kErased; }
+    void setText(std::uint32_t line, std::string text);
     static Kind classify(std::string_view text);
     static std::string_view nameOf(std::string_view text, Kind kind);
     Section* findSection(std::string_view section);
@@ -96,9 +106,14 @@ private:
     std::string m_decoded;               // a Windows-1251 file's text; empty for UTF-8
     std::vector<std::uint32_t> m_starts; // where each line read begins (raw), and the end
     std::vector<std::uint32_t> m_textStarts; // the same in m_decoded
-    std::vector<Line> m_lines;           // lines read first, then lines added
-    std::vector<std::string> m_owned;
-    std::uint32_t m_head = kNone, m_tail = kNone;
+    std::uint32_t m_read = 0;            // lines read: their numbers come first
+    std::vector<std::uint8_t> m_flags;   // every line's flags, read and added
+    std::vector<Added> m_added;          // line m_read + k is m_added[k]
+    std::vector<std::string> m_owned;    // texts of added and changed lines
+    std::unordered_map<std::uint32_t, std::uint32_t> m_changed; // line read -> its new text
+    std::unordered_map<std::uint32_t, std::uint32_t> m_after;   // line read -> first added after
+    std::uint32_t m_firstAdded = kNone;  // lines added before the first line read
+    std::uint32_t m_tail = kNone;
     std::vector<Section> m_sectionList;
     FoldedIndex m_sections; // folded name -> the first live section of that name
     mutable std::uint32_t m_lastSection = kNone; // the section found last, by the name asked
