@@ -26,10 +26,15 @@ void Libraries::loadCommandsFile(const QString& file) {
     control<QLabel>("l_vers")->setText(toQ(library.version));
     control<QLabel>("l_author")->setText(toQ(library.author));
     control<QLabel>("l_date")->setText(toQ(library.date));
-    for (const auto& entry : library.entries) {
-        desc->addItem(toQ(entry.description));
-        command->addItem(toQ(entry.command));
+    std::vector<std::string> descriptions, commands;
+    descriptions.reserve(library.entries.size());
+    commands.reserve(library.entries.size());
+    for (auto& entry : library.entries) {
+        descriptions.push_back(std::move(entry.description));
+        commands.push_back(std::move(entry.command));
     }
+    fillList(desc, descriptions);
+    fillList(command, commands);
     control<QLabel>("l_nofcom")->setText(QString::number(desc->count()));
 }
 
@@ -69,10 +74,14 @@ void Libraries::bt_loadcommandClick() {
     control<QLineEdit>("e_acAuthor")->setText(toQ(library.author));
     control<QLineEdit>("e_acVersion")->setText(toQ(library.version));
     control<QLineEdit>("e_acDate")->setText(toQ(library.date));
+    // Loaded entries join those the editor holds.
+    QStringList descriptions, commands;
     for (const auto& entry : library.entries) {
-        control<QListWidget>("lb_EditActions")->addItem(toQ(entry.description));
-        control<QListWidget>("lb_editAcDesc")->addItem(toQ(entry.command));
+        descriptions << toQ(entry.description);
+        commands << toQ(entry.command);
     }
+    control<QListWidget>("lb_EditActions")->addItems(descriptions);
+    control<QListWidget>("lb_editAcDesc")->addItems(commands);
 }
 
 void Libraries::bt_savecommandClick() {
