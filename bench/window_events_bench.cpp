@@ -6,6 +6,7 @@
 #include "app/dialogs.h"
 #include "app/main_window.h"
 #include "app/page_control.h"
+#include "app/text_list_view.h"
 #include "platform/folder_store.h"
 #include "platform/shell.h"
 
@@ -137,7 +138,7 @@ int main(int argc, char** argv) {
         QCoreApplication::processEvents();
         double after = residentMiB();
         std::printf("library_memory_ratio %.3f %.3f\n", (after - before) / fileMiB, fileMiB);
-        auto* titles = window.findChild<QListWidget*>(QStringLiteral("lb_scName"));
+        auto* titles = window.findChild<app::TextListView*>(QStringLiteral("lb_scName"));
         if (titles->count() != scripts) {
             std::fprintf(stderr, "bench: %d titles listed, %d expected\n", titles->count(), scripts);
             return 1;

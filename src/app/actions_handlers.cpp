@@ -2,6 +2,7 @@
 #include "app/libraries.h"
 
 #include "app/library_helpers.h"
+#include "app/text_list_view.h"
 #include "scripts/commands_library.h"
 
 #include <QLabel>
@@ -18,23 +19,13 @@ void Libraries::loadCommandsFile(const QString& file) {
     if (!readable(file, "a commands library"))
         return;
     m_commandsChosen = true;
-    auto* desc = control<QListWidget>("lb_desc");
-    auto* command = control<QListWidget>("lb_command");
-    desc->clear();
-    command->clear();
-    auto library = scripts::readCommandsLibrary(toPath(file));
-    control<QLabel>("l_vers")->setText(toQ(library.version));
-    control<QLabel>("l_author")->setText(toQ(library.author));
-    control<QLabel>("l_date")->setText(toQ(library.date));
-    std::vector<std::string> descriptions, commands;
-    descriptions.reserve(library.entries.size());
-    commands.reserve(library.entries.size());
-    for (auto& entry : library.entries) {
-        descriptions.push_back(std::move(entry.description));
-        commands.push_back(std::move(entry.command));
-    }
-    fillList(desc, descriptions);
-    fillList(command, commands);
+    auto listing = scripts::readCommandsListing(toPath(file));
+    control<QLabel>("l_vers")->setText(toQ(listing.version));
+    control<QLabel>("l_author")->setText(toQ(listing.author));
+    control<QLabel>("l_date")->setText(toQ(listing.date));
+    auto* desc = control<TextListView>("lb_desc");
+    desc->setTexts(std::move(listing.descriptions));
+    control<TextListView>("lb_command")->setTexts(std::move(listing.commands));
     control<QLabel>("l_nofcom")->setText(QString::number(desc->count()));
 }
 
@@ -49,19 +40,19 @@ void Libraries::Button9Click() {
 }
 
 void Libraries::lb_descClick() {
-    follow(control<QListWidget>("lb_desc"), control<QListWidget>("lb_command"));
+    follow(control<TextListView>("lb_desc"), control<TextListView>("lb_command"));
 }
 
 void Libraries::lb_commandClick() {
-    follow(control<QListWidget>("lb_command"), control<QListWidget>("lb_desc"));
+    follow(control<TextListView>("lb_command"), control<TextListView>("lb_desc"));
 }
 
 void Libraries::bt_actionClick() {
-    QListWidgetItem* selected = control<QListWidget>("lb_command")->currentItem();
-    if (!selected)
+    auto* commands = control<TextListView>("lb_command");
+    if (commands->currentRow() < 0)
         return;
     auto* line = control<QLineEdit>("e_addal");
-    line->setText(line->text() + QLatin1Char(' ') + selected->text() + QLatin1Char(';'));
+    line->setText(line->text() + QLatin1Char(' ') + commands->currentText() + QLatin1Char(';'));
 }
 
 void Libraries::bt_loadcommandClick() {

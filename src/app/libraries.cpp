@@ -2,6 +2,7 @@
 #include "app/libraries.h"
 
 #include "app/option_binder.h"
+#include "app/text_list_view.h"
 #include "common/files.h"
 
 #include <QAbstractButton>
@@ -51,13 +52,17 @@ void Libraries::scriptsPageBuilt() {
             {"Button11", &Libraries::Button11Click},
             {"Button12", &Libraries::Button12Click},
         },
-        {
-            {"lb_desc", &Libraries::lb_descClick},
-            {"lb_command", &Libraries::lb_commandClick},
-            {"lb_scName", &Libraries::lb_scNameClick},
-        });
-    for (const char* name : {"lb_scName", "lb_scCode"})
-        control<QListWidget>(name)->viewport()->installEventFilter(this);
+        {});
+    // The long lists: a selection by mouse or keys, and a click on the row already chosen.
+    for (const Handler& l : {Handler{"lb_desc", &Libraries::lb_descClick},
+                             Handler{"lb_command", &Libraries::lb_commandClick},
+                             Handler{"lb_scName", &Libraries::lb_scNameClick}}) {
+        auto* view = control<TextListView>(l.name);
+        connect(view, &TextListView::currentRowChanged, this, l.handler);
+        connect(view, &TextListView::rowClicked, this, l.handler);
+    }
+    control<TextListView>("lb_scName")->viewport()->installEventFilter(this);
+    control<QListWidget>("lb_scCode")->viewport()->installEventFilter(this);
 }
 
 void Libraries::editorPageBuilt() {
@@ -107,17 +112,17 @@ void Libraries::openFromCommandLine(const QString& path) {
 }
 
 void Libraries::TabSheet5Show() {
-    if (!m_commandsChosen && control<QListWidget>("lb_desc")->count() == 0)
+    if (!m_commandsChosen && control<TextListView>("lb_desc")->count() == 0)
         Button10Click();
-    if (!m_scriptsChosen && control<QListWidget>("lb_scName")->count() == 0)
+    if (!m_scriptsChosen && control<TextListView>("lb_scName")->count() == 0)
         Button8Click();
     control<QLabel>("l_alAuthor")->clear();
     control<QListWidget>("lb_scCode")->clear();
 }
 
 bool Libraries::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseMove && control<QListWidget>("lb_scName")) {
-        if (watched == control<QListWidget>("lb_scName")->viewport())
+    if (event->type() == QEvent::MouseMove && control<TextListView>("lb_scName")) {
+        if (watched == control<TextListView>("lb_scName")->viewport())
             lb_scNameMouseMove();
         else if (watched == control<QListWidget>("lb_scCode")->viewport())
             lb_scCodeMouseMove();

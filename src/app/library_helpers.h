@@ -25,6 +25,6 @@ inline void fillList(QListWidget* list, const std::vector<std::string>& items) {
 }
 
 // Selects the same row in the other list of a linked pair.
-inline void follow(QListWidget* from, QListWidget* to) { to->setCurrentRow(from->currentRow()); }
+template <class List> void follow(List* from, List* to) { to->setCurrentRow(from->currentRow()); }
 
 } // namespace vetrano::app::library

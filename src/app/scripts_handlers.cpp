@@ -3,6 +3,7 @@
 #include "app/libraries.h"
 
 #include "app/library_helpers.h"
+#include "app/text_list_view.h"
 #include "common/files.h"
 #include "scripts/scripts_library.h"
 
@@ -24,7 +25,7 @@ void Libraries::loadScriptsFile(const QString& file) {
     // Read once and kept: a selection or a hover looks its script up in memory.
     m_scripts = std::make_unique<ini::IniFile>(scripts::openScriptsLibrary(toPath(file)));
     m_hintRow = -1;
-    fillList(control<QListWidget>("lb_scName"), scripts::readTitles(*m_scripts));
+    control<TextListView>("lb_scName")->setTexts(scripts::titleList(*m_scripts));
 }
 
 void Libraries::Button8Click() {
@@ -38,23 +39,21 @@ void Libraries::Button11Click() {
 }
 
 void Libraries::lb_scNameClick() {
-    auto* titles = control<QListWidget>("lb_scName");
-    QListWidgetItem* selected = titles->currentItem();
-    if (!selected || !m_scripts)
+    auto* titles = control<TextListView>("lb_scName");
+    if (titles->currentRow() < 0 || !m_scripts)
         return;
-    auto script = scripts::readScript(*m_scripts, fromQ(selected->text()));
+    auto script = scripts::readScript(*m_scripts, fromQ(titles->currentText()));
     control<QLabel>("l_alAuthor")->setText(toQ(script.author));
     fillList(control<QListWidget>("lb_scCode"), script.lines);
 }
 
 void Libraries::lb_scNameMouseMove() {
-    auto* titles = control<QListWidget>("lb_scName");
-    QListWidgetItem* selected = titles->currentItem();
+    auto* titles = control<TextListView>("lb_scName");
     // The hint follows the chosen row: looked up again only when that row changes.
-    if (!selected || !m_scripts || titles->currentRow() == m_hintRow)
+    if (titles->currentRow() < 0 || !m_scripts || titles->currentRow() == m_hintRow)
         return;
     m_hintRow = titles->currentRow();
-    auto script = scripts::readScript(*m_scripts, fromQ(selected->text()));
+    auto script = scripts::readScript(*m_scripts, fromQ(titles->currentText()));
     titles->setToolTip(script.description ? toQ(*script.description)
                                           : QStringLiteral("No description"));
 }

@@ -1,6 +1,7 @@
 // The "Scripts / Aliases" page: the script composer, the ready-made scripts and actions, and the
 // user script.
 #include "app/pages.h"
+#include "app/text_list_view.h"
 
 #include "app/option_binder.h"
 
@@ -54,7 +55,7 @@ QGroupBox* readyScriptsGroup(QWidget* page) {
     auto* group = new QGroupBox(QStringLiteral("Ready-made scripts"), page);
     auto* grid = groupLayout(new QGridLayout(group), 2);
     grid->addWidget(new QLabel(QStringLiteral("Title:"), group), 0, 0, 1, 2);
-    auto* titles = named(new QListWidget(group), "lb_scName");
+    auto* titles = named(new TextListView(group), "lb_scName");
     titles->setFixedWidth(220);
     titles->setMouseTracking(true);
     grid->addWidget(titles, 1, 0, 1, 2);
@@ -87,8 +88,8 @@ QGroupBox* readyActionsGroup(QWidget* page) {
     heads->addWidget(new QLabel(QStringLiteral("command"), group), 1);
     layout->addLayout(heads);
     auto* splitter = named(new QSplitter(Qt::Horizontal, group), "Splitter1");
-    splitter->addWidget(named(new QListWidget(splitter), "lb_desc"));
-    splitter->addWidget(named(new QListWidget(splitter), "lb_command"));
+    splitter->addWidget(named(new TextListView(splitter), "lb_desc"));
+    splitter->addWidget(named(new TextListView(splitter), "lb_command"));
     splitter->setChildrenCollapsible(false);
     layout->addWidget(splitter, 1);
     auto* header = new QGridLayout;

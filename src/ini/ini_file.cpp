@@ -301,12 +301,15 @@ std::string IniFile::readString(std::string_view section, std::string_view key,
     std::uint32_t line = s ? findKey(*s, key) : kNone;
     if (line == kNone)
         return std::string(fallback);
-    std::string_view t = textOf(line);
+    return std::string(valueOf(textOf(line)));
+}
+
+std::string_view IniFile::valueOf(std::string_view t) {
     std::string_view value = trim(t.substr(t.find('=') + 1));
     if (value.size() >= 2 && value.front() == value.back() &&
         (value.front() == '"' || value.front() == '\''))
         value = value.substr(1, value.size() - 2);
-    return std::string(value);
+    return value;
 }
 
 int IniFile::readInteger(std::string_view section, std::string_view key, int fallback) const {

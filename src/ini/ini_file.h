@@ -46,6 +46,28 @@ public:
     int readInteger(std::string_view section, std::string_view key, int fallback) const;
     bool readBool(std::string_view section, std::string_view key, bool fallback) const;
     bool hasKey(std::string_view section, std::string_view key) const;
+    // Every key line of a section in file order, as (name, value) read as readString reads
+    // them; later lines of a key that appears twice too. One walk, no look-up per key.
+    template <class F> void forEachKey(std::string_view section, F&& visit) const {
+        const Section* s = findSection(section);
+        if (!s)
+            return;
+        for (std::uint32_t i = next(s->header); i != kNone; i = next(i)) {
+            if (erased(i))
+                continue;
+            if (kindOf(i) == Kind::Header)
+                break;
+            if (kindOf(i) == Kind::Key)
+                visit(nameOf(textOf(i), Kind::Key), valueOf(textOf(i)));
+        }
+    }
+    // Every section name in file order, duplicates included, without a list of its own.
+    template <class F> void forEachSection(F&& visit) const {
+        for (std::uint32_t i = first(); i != kNone; i = next(i)) {
+            if (!erased(i) && kindOf(i) == Kind::Header)
+                visit(nameOf(textOf(i), Kind::Header));
+        }
+    }
     // Every section header in file order, duplicates included.
     std::vector<std::string> sections() const;
 
@@ -95,6 +117,7 @@ private:
     void setText(std::uint32_t line, std::string text);
     static Kind classify(std::string_view text);
     static std::string_view nameOf(std::string_view text, Kind kind);
+    static std::string_view valueOf(std::string_view text);
     Section* findSection(std::string_view section);
     const Section* findSection(std::string_view section) const;
     std::uint32_t findKey(const Section& s, std::string_view key) const;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "common/status.h"
+#include "common/text_list.h"
 
 #include <string>
 #include <vector>
@@ -24,6 +25,13 @@ struct CommandsLibrary {
 // Reads a library: a missing file or key reads as empty text, a missing NumOfCom as 0 (one empty
 // entry), a negative one as no entries.
 CommandsLibrary readCommandsLibrary(const std::string& path);
+
+// A library as the Scripts page shows it: its header and its two columns, each in one buffer.
+struct CommandsListing {
+    std::string version, date, author;
+    TextList descriptions, commands;
+};
+CommandsListing readCommandsListing(const std::string& path);
 
 // Writes the header and every entry into the file, key by key, committed once; keys the file held
 // beyond the new count stay.

@@ -19,6 +19,12 @@ ini::IniFile openScriptsLibrary(const std::string& path) {
 
 std::vector<std::string> readTitles(const ini::IniFile& library) { return library.sections(); }
 
+TextList titleList(const ini::IniFile& library) {
+    TextList titles;
+    library.forEachSection([&](std::string_view title) { titles.push_back(title); });
+    return titles;
+}
+
 std::vector<std::string> readTitles(const std::string& path) {
     return readTitles(ini::IniFile(path));
 }

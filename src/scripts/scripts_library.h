@@ -2,6 +2,7 @@
 #pragma once
 
 #include "common/status.h"
+#include "common/text_list.h"
 #include "ini/ini_file.h"
 
 #include <optional>
@@ -21,6 +22,7 @@ ini::IniFile openScriptsLibrary(const std::string& path);
 
 // The titles, in file order.
 std::vector<std::string> readTitles(const ini::IniFile& library);
+TextList titleList(const ini::IniFile& library);
 std::vector<std::string> readTitles(const std::string& path);
 
 // One script: StrNum lines (1 when missing or no integer, none when zero or negative), a missing

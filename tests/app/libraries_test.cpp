@@ -1,6 +1,8 @@
 // The ready-made actions and scripts on the window, and their editors.
 #include "window_fixture.h"
 
+#include "app/text_list_view.h"
+
 #include "app/libraries.h"
 #include "ini/ini_file.h"
 #include "scripts/commands_library.h"
@@ -26,24 +28,28 @@ protected:
             "[Duck jump]\r\nAuthor=ann\r\nDesc=jumps\r\nStrNum=2\r\nal_1=alias  a  \r\n"
             "al_2=bind \"x\" \"a\"\r\n[Bare]\r\nal_1=echo\r\n[Empty]\r\nDesc=\r\nStrNum=0\r\n");
     }
+    // The editor's lists, and the Scripts page's long ones.
     QListWidget* list(const char* name) { return find<QListWidget>(name); }
+    app::TextListView* view(const char* name) { return find<app::TextListView>(name); }
+    QAbstractItemView* anyList(const char* name) { return find<QAbstractItemView>(name); }
     QStringList items(const char* name) {
         QStringList out;
-        for (int i = 0; i < list(name)->count(); ++i)
-            out << list(name)->item(i)->text();
+        auto* model = anyList(name)->model();
+        for (int i = 0; i < model->rowCount(); ++i)
+            out << model->data(model->index(i, 0)).toString();
         return out;
     }
     void select(const char* name, int row) {
         showPageOf(name);
-        auto* l = list(name);
+        auto* l = anyList(name);
         QTest::mouseClick(l->viewport(), Qt::LeftButton, {},
-                          l->visualItemRect(l->item(row)).center());
+                          l->visualRect(l->model()->index(row, 0)).center());
     }
     void hover(const char* name) {
-        QTest::mouseMove(list(name)->viewport(), QPoint(5, 5));
+        QTest::mouseMove(anyList(name)->viewport(), QPoint(5, 5));
         QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton,
                          Qt::NoButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(list(name)->viewport(), &move);
+        QCoreApplication::sendEvent(anyList(name)->viewport(), &move);
     }
     void showScriptsPage() { window->pages()->showPage(QStringLiteral("TabSheet5")); }
     QString text(const char* name) { return find<QLabel>(name)->text(); }
@@ -51,7 +57,7 @@ protected:
 
 TEST_F(LibraryTest, TheScriptsPageLoadsTheDefaultLibrariesWhenFirstShown) {
     start();
-    EXPECT_EQ(list("lb_desc")->count(), 0);
+    EXPECT_EQ(view("lb_desc")->count(), 0);
     showScriptsPage();
     EXPECT_EQ(items("lb_desc"),
               (QStringList{QStringLiteral("Jump"), QStringLiteral("Duck"), QStringLiteral("Use")}));
@@ -65,9 +71,9 @@ TEST_F(LibraryTest, TheScriptsPageLoadsTheDefaultLibrariesWhenFirstShown) {
 
     // Linked lists, both ways.
     select("lb_desc", 2);
-    EXPECT_EQ(list("lb_command")->currentRow(), 2);
+    EXPECT_EQ(view("lb_command")->currentRow(), 2);
     select("lb_command", 1);
-    EXPECT_EQ(list("lb_desc")->currentRow(), 1);
+    EXPECT_EQ(view("lb_desc")->currentRow(), 1);
 
     // "Add to 'script line'": a blank, the command, a semicolon.
     click("bt_action");
@@ -87,7 +93,7 @@ TEST_F(LibraryTest, MissingDefaultLibraryGivesOneEmptyAction) {
     showScriptsPage();
     EXPECT_EQ(items("lb_desc"), QStringList{QString()});
     EXPECT_EQ(text("l_nofcom"), QStringLiteral("1"));
-    EXPECT_EQ(list("lb_scName")->count(), 0);
+    EXPECT_EQ(view("lb_scName")->count(), 0);
     click("bt_action"); // nothing selected: the script line stays
     EXPECT_EQ(find<QLineEdit>("e_addal")->text(), QString());
 }
@@ -100,7 +106,7 @@ TEST_F(LibraryTest, ReadyMadeScriptsShowAndAppend) {
     EXPECT_EQ(items("lb_scCode"),
               (QStringList{QStringLiteral("alias  a"), QStringLiteral("bind \"x\" \"a\"")}));
     hover("lb_scName");
-    EXPECT_EQ(list("lb_scName")->toolTip(), QStringLiteral("jumps"));
+    EXPECT_EQ(view("lb_scName")->toolTip(), QStringLiteral("jumps"));
     select("lb_scCode", 1);
     hover("lb_scCode");
     EXPECT_EQ(list("lb_scCode")->toolTip(), QStringLiteral("bind \"x\" \"a\""));
@@ -111,25 +117,25 @@ TEST_F(LibraryTest, ReadyMadeScriptsShowAndAppend) {
               (std::vector<std::string>{"mine", "alias  a", "bind \"x\" \"a\"", "alias  a",
                                         "bind \"x\" \"a\""}));
 
-    QTest::keyClick(list("lb_scName"), Qt::Key_Down); // the keys choose a title too
+    QTest::keyClick(view("lb_scName"), Qt::Key_Down); // the keys choose a title too
     EXPECT_EQ(items("lb_scCode"), QStringList{QStringLiteral("echo")});
     hover("lb_scName");
-    EXPECT_EQ(list("lb_scName")->toolTip(), QStringLiteral("No description"));
+    EXPECT_EQ(view("lb_scName")->toolTip(), QStringLiteral("No description"));
     select("lb_scName", 2);
     EXPECT_TRUE(items("lb_scCode").isEmpty());
     hover("lb_scName");
-    EXPECT_EQ(list("lb_scName")->toolTip(), QString());
+    EXPECT_EQ(view("lb_scName")->toolTip(), QString());
 
     // Showing the page again empties the author and the lines; the titles stay selected.
     window->pages()->setCurrentIndex(0);
     showScriptsPage();
     EXPECT_EQ(text("l_alAuthor"), QString());
     EXPECT_EQ(list("lb_scCode")->count(), 0);
-    EXPECT_EQ(list("lb_scName")->currentRow(), 2);
+    EXPECT_EQ(view("lb_scName")->currentRow(), 2);
 
     // "Load from file": a cancel changes nothing; a file replaces the titles.
     click("Button11");
-    EXPECT_EQ(list("lb_scName")->count(), 3);
+    EXPECT_EQ(view("lb_scName")->count(), 3);
     dialogs.files = {qs(dir.write("other.vtrc", "[One]\r\nal_1=1\r\n"))};
     click("Button11");
     EXPECT_EQ(dialogs.requests.back().filter, QStringLiteral("Vetrano script files|*.vtrc"));
@@ -273,7 +279,7 @@ TEST_F(LibraryTest, LibrariesNamedOnTheCommandLineOpenOnTheScriptsPage) {
     start({qs(dir.file("lib")), QStringLiteral("dir/my.hlc")});
     EXPECT_EQ(window->pages()->currentIndex(), 4);
     EXPECT_EQ(items("lb_desc"), QStringList{QStringLiteral("Mine")});
-    EXPECT_EQ(list("lb_scName")->count(), 3); // the default scripts, loaded by the page
+    EXPECT_EQ(view("lb_scName")->count(), 3); // the default scripts, loaded by the page
     EXPECT_EQ(find<QComboBox>("ComboBox1")->currentText(), QStringLiteral("w"));
 
     window.reset();
@@ -296,7 +302,7 @@ TEST_F(LibraryTest, LibrariesNamedOnTheCommandLineOpenOnTheScriptsPage) {
     start({qs(empty)});
     window->pages()->setCurrentIndex(0);
     window->pages()->setCurrentIndex(4);
-    EXPECT_EQ(list("lb_scName")->count(), 0);
+    EXPECT_EQ(view("lb_scName")->count(), 0);
 }
 
 } // namespace
