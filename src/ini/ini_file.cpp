@@ -304,6 +304,43 @@ std::string IniFile::readString(std::string_view section, std::string_view key,
     return std::string(valueOf(textOf(line)));
 }
 
+namespace {
+
+// The number N of a key named WORD + N (letter case aside, N without sign or leading zero), or -1.
+long numberOf(std::string_view name, std::string_view word) {
+    if (name.size() <= word.size() || !text::equalFolded(name.substr(0, word.size()), word))
+        return -1;
+    std::string_view digits = name.substr(word.size());
+    if (digits.size() > 9 || (digits.size() > 1 && digits[0] == '0'))
+        return -1;
+    long n = 0;
+    for (char c : digits) {
+        if (c < '0' || c > '9')
+            return -1;
+        n = n * 10 + (c - '0');
+    }
+    return n;
+}
+
+} // namespace
+
+std::vector<std::string_view> IniFile::readNumbered(std::string_view section, std::string_view word,
+                                                    std::size_t first, std::size_t count) const {
+    std::vector<std::string_view> values(count);
+    std::vector<bool> seen(count, false);
+    forEachKey(section, [&](std::string_view name, std::string_view value) {
+        long n = numberOf(name, word);
+        if (n < static_cast<long>(first))
+            return;
+        auto at = static_cast<std::size_t>(n) - first;
+        if (at >= count || seen[at])
+            return;
+        seen[at] = true;
+        values[at] = value;
+    });
+    return values;
+}
+
 std::string_view IniFile::valueOf(std::string_view t) {
     std::string_view value = trim(t.substr(t.find('=') + 1));
     if (value.size() >= 2 && value.front() == value.back() &&

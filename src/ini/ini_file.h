@@ -61,6 +61,11 @@ public:
                 visit(nameOf(textOf(i), Kind::Key), valueOf(textOf(i)));
         }
     }
+    // The values of the keys WORD<first> .. WORD<first+count-1> of a section (letter case aside,
+    // the number as the program writes it), in one walk; a missing key gives an empty value, and
+    // the first line holding a key wins, as readString finds. The views last until a write.
+    std::vector<std::string_view> readNumbered(std::string_view section, std::string_view word,
+                                               std::size_t first, std::size_t count) const;
     // Every section name in file order, duplicates included, without a list of its own.
     template <class F> void forEachSection(F&& visit) const {
         for (std::uint32_t i = first(); i != kNone; i = next(i)) {

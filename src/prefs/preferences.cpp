@@ -153,11 +153,8 @@ Status loadPreferences(Options& options, const std::string& path) {
         case EntryKind::Script: {
             // The file's lines go after those the script already holds.
             int n = std::min(file.readInteger(e.section, e.key, 0), kMaxCountFromFile);
-            std::vector<std::string> lines;
-            lines.reserve(static_cast<std::size_t>(std::max(n, 0)));
-            for (int line = 1; line <= n; ++line)
-                lines.push_back(file.readString(e.section, "str" + std::to_string(line), ""));
-            options.appendScriptLines(std::move(lines));
+            auto values = file.readNumbered(e.section, "str", 1, static_cast<std::size_t>(std::max(n, 0)));
+            options.appendScriptLines(std::vector<std::string>(values.begin(), values.end()));
             break;
         }
         }

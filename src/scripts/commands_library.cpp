@@ -16,39 +16,6 @@ std::string key(const char* word, std::size_t index) { return word + std::to_str
 
 namespace {
 
-// The number N of a key named WORD + N (letter case aside, N written as the program writes it:
-// no sign, no leading zero), or -1.
-long numberOf(std::string_view name, std::string_view word) {
-    if (name.size() <= word.size() || !text::equalFolded(name.substr(0, word.size()), word))
-        return -1;
-    std::string_view digits = name.substr(word.size());
-    if (digits.size() > 9 || (digits.size() > 1 && digits[0] == '0'))
-        return -1;
-    long n = 0;
-    for (char c : digits) {
-        if (c < '0' || c > '9')
-            return -1;
-        n = n * 10 + (c - '0');
-    }
-    return n;
-}
-
-// The values of WORD0 .. WORD<count-1> of a section, in one walk, as views into the file; the
-// first line holding a key wins, as a look-up of each key would find.
-std::vector<std::string_view> readNumbered(const ini::IniFile& file, std::string_view section,
-                                           std::string_view word, std::size_t count) {
-    std::vector<std::string_view> values(count);
-    std::vector<bool> seen(count, false);
-    file.forEachKey(section, [&](std::string_view name, std::string_view value) {
-        long n = numberOf(name, word);
-        if (n < 0 || static_cast<std::size_t>(n) >= count || seen[static_cast<std::size_t>(n)])
-            return;
-        seen[static_cast<std::size_t>(n)] = true;
-        values[static_cast<std::size_t>(n)] = value;
-    });
-    return values;
-}
-
 // The header, and how many entries NumOfCom asks for.
 template <class Library> std::size_t readHeader(const ini::IniFile& file, Library& library) {
     library.version = file.readString("Version", "FileVersion", "");
@@ -64,8 +31,8 @@ CommandsLibrary readCommandsLibrary(const std::string& path) {
     const ini::IniFile file(path);
     CommandsLibrary library;
     std::size_t count = readHeader(file, library);
-    auto descriptions = readNumbered(file, "Descriptions", "Desc", count);
-    auto commands = readNumbered(file, "Commands", "Command", count);
+    auto descriptions = file.readNumbered("Descriptions", "Desc", 0, count);
+    auto commands = file.readNumbered("Commands", "Command", 0, count);
     library.entries.reserve(count);
     for (std::size_t i = 0; i < count; ++i)
         library.entries.push_back({std::string(descriptions[i]), std::string(commands[i])});
@@ -79,7 +46,7 @@ CommandsListing readCommandsListing(const std::string& path) {
     for (auto [section, word, list] :
          {std::tuple{"Descriptions", "Desc", &listing.descriptions},
           std::tuple{"Commands", "Command", &listing.commands}}) {
-        auto values = readNumbered(file, section, word, count);
+        auto values = file.readNumbered(section, word, 0, count);
         std::size_t bytes = 0;
         for (auto v : values)
             bytes += v.size();
