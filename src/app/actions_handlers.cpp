@@ -15,9 +15,9 @@ namespace vetrano::app {
 using library::fillList;
 using library::follow;
 
-void Libraries::loadCommandsFile(const QString& file) {
+bool Libraries::loadCommandsFile(const QString& file) {
     if (!readable(file, "a commands library"))
-        return;
+        return false;
     m_commandsChosen = true;
     auto listing = scripts::readCommandsListing(toPath(file));
     control<QLabel>("l_vers")->setText(toQ(listing.version));
@@ -27,6 +27,7 @@ void Libraries::loadCommandsFile(const QString& file) {
     desc->setTexts(std::move(listing.descriptions));
     control<TextListView>("lb_command")->setTexts(std::move(listing.commands));
     control<QLabel>("l_nofcom")->setText(QString::number(desc->count()));
+    return true;
 }
 
 void Libraries::Button10Click() {

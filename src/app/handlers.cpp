@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 
 namespace vetrano::app {
 
@@ -139,15 +140,15 @@ void TForm1::Button1Click() {
                 .arg(toQ(games::describe(command))));
 }
 
-void TForm1::loadFromCommandLine() {
+bool TForm1::loadFromCommandLine() {
     if (m_services.arguments.isEmpty())
-        return;
+        return false;
     // The shell hands a path with blanks over in pieces: join the first thirty again.
     QString name = m_services.arguments.mid(0, 30).join(QLatin1Char(' '));
     if (!QFileInfo(name).isFile()) {
         m_services.dialogs.showError(
             QStringLiteral("The file %1 does not exist, so nothing was loaded").arg(name));
-        return;
+        return false;
     }
     // A library opened from the file manager becomes the Scripts page's current one; loading it as
     // preferences would empty every key box.
@@ -155,14 +156,19 @@ void TForm1::loadFromCommandLine() {
     // Its name goes to the dialogs of its own kind only: the preferences "Save" must never offer
     // a library.
     if (suffix == QStringLiteral("hlc") || suffix == QStringLiteral("vtrc")) {
-        m_pages->ensureBuilt(QStringLiteral("TabSheet5"));
-        m_libraries->openFromCommandLine(name);
+        // The page shows first; a long library fills its lists right after the window painted.
+        m_libraries->expectFromCommandLine(name);
         m_pages->showPage(QStringLiteral("TabSheet5"));
-        return;
+        QTimer::singleShot(0, this, [this, name] {
+            m_libraries->openFromCommandLine(name);
+            Q_EMIT started();
+        });
+        return true;
     }
     m_saveSet.setFileName(name);
     if (Status s = prefs::loadPreferences(m_options, toPath(name)); !s)
         m_services.dialogs.showError(toQ(s.message()));
+    return false;
 }
 
 void TForm1::bt_addbindClick() {

@@ -102,13 +102,18 @@ bool Libraries::readable(const QString& file, const char* kind) {
 
 
 void Libraries::openFromCommandLine(const QString& path) {
-    if (path.endsWith(QStringLiteral(".hlc"), Qt::CaseInsensitive)) {
-        m_saveCommand.setFileName(path);
-        loadCommandsFile(path);
-    } else {
-        m_saveScript.setFileName(path);
-        loadScriptsFile(path);
+    bool commands = path.endsWith(QStringLiteral(".hlc"), Qt::CaseInsensitive);
+    (commands ? m_saveCommand : m_saveScript).setFileName(path);
+    bool loaded = commands ? loadCommandsFile(path) : loadScriptsFile(path);
+    if (!loaded) { // refused: the page shows its default library after all
+        (commands ? m_commandsChosen : m_scriptsChosen) = false;
+        TabSheet5Show();
     }
+}
+
+void Libraries::expectFromCommandLine(const QString& path) {
+    (path.endsWith(QStringLiteral(".hlc"), Qt::CaseInsensitive) ? m_commandsChosen
+                                                                 : m_scriptsChosen) = true;
 }
 
 void Libraries::TabSheet5Show() {

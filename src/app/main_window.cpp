@@ -211,8 +211,8 @@ void TForm1::FormActivate() {
 
 void TForm1::finishActivation() {
     fillModelList();
-    loadFromCommandLine();
-    Q_EMIT started();
+    if (!loadFromCommandLine())
+        Q_EMIT started();
     // The pages not shown yet are built while the user looks at the first one.
     QTimer::singleShot(0, this, &TForm1::buildPagesInIdleTime);
 }

@@ -76,7 +76,9 @@ private:
     void pageBuilt(int index);
     void buildPagesInIdleTime();
     void fillModelList();
-    void loadFromCommandLine();
+    // Loads the file named on the command line; true when a library is still to fill its lists,
+    // which then tells started() itself.
+    bool loadFromCommandLine();
     void FormClose();
     template <class T> T* control(const char* name) const {
         return findChild<T*>(QString::fromLatin1(name));

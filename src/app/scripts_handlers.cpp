@@ -17,15 +17,16 @@ namespace vetrano::app {
 using library::fillList;
 using library::follow;
 
-void Libraries::loadScriptsFile(const QString& file) {
+bool Libraries::loadScriptsFile(const QString& file) {
     if (!readable(file, "a scripts library"))
-        return;
+        return false;
     m_scriptsChosen = true;
     control<QListWidget>("lb_scCode")->clear();
     // Read once and kept: a selection or a hover looks its script up in memory.
     m_scripts = std::make_unique<ini::IniFile>(scripts::openScriptsLibrary(toPath(file)));
     m_hintRow = -1;
     control<TextListView>("lb_scName")->setTexts(scripts::titleList(*m_scripts));
+    return true;
 }
 
 void Libraries::Button8Click() {

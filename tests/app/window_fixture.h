@@ -49,7 +49,8 @@ protected:
             games::SteamHome{dir.file("home"), dir.file("home/.local/share")}});
         window->show();
         window->FormActivate();
-        window->pages()->buildAll(); // as the idle time after the first paint does
+        QCoreApplication::processEvents(); // what the first activation leaves for after a paint
+        window->pages()->buildAll();       // as the idle time after the first paint does
         return *window;
     }
 
