@@ -6,6 +6,7 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QPalette>
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
@@ -56,6 +57,21 @@ private:
     platform::Shell& m_shell;
 };
 
+// Colour and type by palette and font: a style sheet per label would cost the window's start a
+// style of its own for each.
+void style(QLabel* label, Qt::GlobalColor colour, int pixelSize = 0, bool bold = false,
+           bool underline = false) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour == Qt::darkRed ? QColor(0x80, 0, 0) : colour);
+    label->setPalette(palette);
+    QFont font = label->font();
+    if (pixelSize > 0)
+        font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    font.setUnderline(underline);
+    label->setFont(font);
+}
+
 } // namespace
 
 QWidget* buildAboutPage(platform::Shell& shell) {
@@ -73,10 +89,10 @@ QWidget* buildAboutPage(platform::Shell& shell) {
     logo->setPixmap(QPixmap(QStringLiteral(":/vetrano/logo.jpg")));
     logo->setScaledContents(true);
     auto* title = new QLabel(QStringLiteral("Vetrano"), bevel);
-    title->setStyleSheet(QStringLiteral("color: maroon; font-weight: bold; font-size: 30px"));
+    style(title, Qt::darkRed, 30, true);
     title->move(20, 14);
     auto* ex = new QLabel(QStringLiteral("ex"), bevel);
-    ex->setStyleSheet(QStringLiteral("color: black; font-weight: bold; font-size: 64px"));
+    style(ex, Qt::black, 64, true);
     ex->move(400, 392);
     layout->addWidget(bevel, 0, Qt::AlignTop);
 
@@ -86,7 +102,12 @@ QWidget* buildAboutPage(platform::Shell& shell) {
                                               "developers\nDesign: the Vetrano developers"),
                                page);
     credits->setObjectName(QStringLiteral("Panel2"));
-    credits->setStyleSheet(QStringLiteral("background: black; color: white; padding: 6px"));
+    QPalette dark = credits->palette();
+    dark.setColor(QPalette::Window, Qt::black);
+    dark.setColor(QPalette::WindowText, Qt::white);
+    credits->setPalette(dark);
+    credits->setAutoFillBackground(true);
+    credits->setMargin(6);
     side->addWidget(credits);
     auto* maker = new LinkLabel(
         QString(), QString::fromUtf8(config::kMakerSite.data(), config::kMakerSite.size()), shell,
@@ -103,9 +124,7 @@ QWidget* buildAboutPage(platform::Shell& shell) {
         auto* label = new LinkLabel(text, url, shell, page);
         label->setObjectName(QString::fromLatin1(link.name));
         label->setWordWrap(true);
-        label->setStyleSheet(link.maroon
-                                 ? QStringLiteral("color: maroon; text-decoration: underline")
-                                 : QStringLiteral("color: blue; text-decoration: underline"));
+        style(label, link.maroon ? Qt::darkRed : Qt::blue, 0, false, true);
         side->addWidget(label);
     }
     side->addStretch(1);

@@ -60,10 +60,17 @@ void PageControl::addPage(const QString& name, const QString& caption, Builder b
     m_tabs->addButton(tab, index);
     if (index == 0)
         tab->setChecked(true);
-    arrangeTabs(width() > 100 ? width() : 832);
+    m_arranged = false; // laid out once, when shown: each button is measured once
+}
+
+void PageControl::showEvent(QShowEvent* event) {
+    if (!m_arranged)
+        arrangeTabs(width() > 100 ? width() : 832);
+    QWidget::showEvent(event);
 }
 
 void PageControl::arrangeTabs(int width) {
+    m_arranged = true;
     // Rows of tab buttons, each as many as fit; rebuilt whole when a page is added.
     while (QLayoutItem* row = m_tabRows->takeAt(0))
         delete row;

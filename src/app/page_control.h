@@ -46,12 +46,14 @@ Q_SIGNALS:
 protected:
     // Ctrl+Tab and Ctrl+Shift+Tab anywhere in the window, however the platform reports them.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     QButtonGroup* m_tabs;
     QVBoxLayout* m_tabRows;
     QStackedWidget* m_stack;
     std::vector<Builder> m_builders; // empty once built
+    bool m_arranged = false;
 };
 
 } // namespace vetrano::app
