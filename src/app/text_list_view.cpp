@@ -25,6 +25,9 @@ TextListView::TextListView(QWidget* parent)
     : QListView(parent), m_model(new TextListModel(this)) {
     setModel(m_model);
     setUniformItemSizes(true);
+    // Laid out a batch at a time: the first rows show at once, the rest follow in idle time.
+    setLayoutMode(QListView::Batched);
+    setBatchSize(1000);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,

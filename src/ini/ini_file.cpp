@@ -155,7 +155,7 @@ std::uint32_t IniFile::first() const {
     return m_firstAdded != kNone ? m_firstAdded : m_read > 0 ? 0 : kNone;
 }
 
-std::uint32_t IniFile::next(std::uint32_t i) const {
+std::uint32_t IniFile::nextAdded(std::uint32_t i) const {
     std::uint32_t anchor = i;
     if (i >= m_read) {
         const Added& added = m_added[i - m_read];
@@ -199,7 +199,9 @@ std::string_view IniFile::textOf(std::uint32_t i) const {
 std::string_view IniFile::rawOf(std::uint32_t i) const {
     std::string_view all(m_bytes);
     std::size_t end = m_starts[i + 1];
-    end -= endingBefore(all, m_starts[i], end);
+    // A line's end as read is its flag's, but for the last line, whose end a write may add.
+    static constexpr std::uint8_t kLength[] = {0, 1, 1, 2};
+    end -= i + 1 < m_read ? kLength[m_flags[i] & kEnding] : endingBefore(all, m_starts[i], end);
     return all.substr(m_starts[i], end - m_starts[i]);
 }
 
@@ -308,8 +310,19 @@ namespace {
 
 // The number N of a key named WORD + N (letter case aside, N without sign or leading zero), or -1.
 long numberOf(std::string_view name, std::string_view word) {
-    if (name.size() <= word.size() || !text::equalFolded(name.substr(0, word.size()), word))
+    if (name.size() <= word.size())
         return -1;
+    for (std::size_t i = 0; i < word.size(); ++i) { // the word is ASCII letters: a quick compare
+        char c = name[i];
+        if (static_cast<unsigned char>(c) & 0x80) {
+            if (!text::equalFolded(name.substr(0, word.size()), word))
+                return -1;
+            break;
+        }
+        char w = word[i];
+        if ((c >= 'A' && c <= 'Z' ? c + 32 : c) != (w >= 'A' && w <= 'Z' ? w + 32 : w))
+            return -1;
+    }
     std::string_view digits = name.substr(word.size());
     if (digits.size() > 9 || (digits.size() > 1 && digits[0] == '0'))
         return -1;

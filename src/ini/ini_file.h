@@ -57,8 +57,11 @@ public:
                 continue;
             if (kindOf(i) == Kind::Header)
                 break;
-            if (kindOf(i) == Kind::Key)
-                visit(nameOf(textOf(i), Kind::Key), valueOf(textOf(i)));
+            if (kindOf(i) == Kind::Key) {
+                std::string_view text = textOf(i);
+                std::size_t eq = text.find('=');
+                visit(nameOf(text.substr(0, eq + 1), Kind::Key), valueOf(text.substr(eq)));
+            }
         }
     }
     // The values of the keys WORD<first> .. WORD<first+count-1> of a section (letter case aside,
@@ -116,7 +119,13 @@ private:
     std::string_view textOf(std::uint32_t line) const;
     std::string_view rawOf(std::uint32_t line) const;
     std::uint32_t first() const;
-    std::uint32_t next(std::uint32_t line) const;
+    // The following line in file order; most lines are followed by the next line read.
+    std::uint32_t next(std::uint32_t line) const {
+        if (line < m_read && !(m_flags[line] & kHasAfter))
+            return line + 1 < m_read ? line + 1 : kNone;
+        return nextAdded(line);
+    }
+    std::uint32_t nextAdded(std::uint32_t line) const;
     Kind kindOf(std::uint32_t line) const { return Kind((m_flags[line] & kKind) >> kKindShift); }
     bool erased(std::uint32_t line) const { return m_flags[line] & kErased; }
     void setText(std::uint32_t line, std::string text);
