@@ -7,6 +7,7 @@
 #include "games/installations.h"
 #include "games/native_start.h"
 #include "games/stored_folders.h"
+#include "ini/ini_file.h"
 #include "launch/launch_line.h"
 #include "prefs/preferences.h"
 
@@ -114,15 +115,20 @@ std::optional<int> runHeadless(const std::vector<std::string>& args, std::ostrea
         return 2;
     }
     options::Options options;
+    // The preferences file stays read while the config is made: a long script goes from it
+    // straight into the config's text.
+    std::optional<ini::IniFile> prefsFile;
     if (!r.input.empty()) {
         if (!files::exists(r.input)) {
             err << "vetrano: " << formatMessage("File not found: %s", r.input) << "\n";
             return 1;
         }
-        if (Status s = prefs::loadPreferences(options, r.input); !s) {
-            err << "vetrano: " << s.message() << ".\n";
+        if (auto problem = files::tooLarge(r.input, "a preferences file")) {
+            err << "vetrano: " << *problem << ".\n";
             return 1;
         }
+        prefsFile.emplace(r.input);
+        prefs::loadPreferences(options, *prefsFile, false);
     }
 
     if (r.command == "--launch-line" || r.command == "--game-command") {
@@ -147,7 +153,17 @@ std::optional<int> runHeadless(const std::vector<std::string>& args, std::ostrea
     std::string bytes = text::joinCrLf(config.lines);
     if (r.withScript) {
         text::appendCrLf(bytes, config::userScriptHeader());
-        text::appendCrLf(bytes, options.script());
+        if (prefsFile) {
+            auto script = prefs::scriptLines(*prefsFile);
+            std::size_t size = bytes.size();
+            for (auto line : script)
+                size += line.size() + 2;
+            bytes.reserve(size);
+            for (auto line : script) {
+                bytes += line;
+                bytes += "\r\n";
+            }
+        }
     }
     text::appendCrLf(bytes, config::footerBlock());
     if (r.output.empty()) {

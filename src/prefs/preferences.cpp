@@ -101,6 +101,18 @@ Status loadPreferences(Options& options, const std::string& path) {
     if (auto problem = files::tooLarge(path, "a preferences file"))
         return Status::failure(*problem);
     const ini::IniFile file(path);
+    loadPreferences(options, file, true);
+    return {};
+}
+
+std::vector<std::string_view> scriptLines(const ini::IniFile& file) {
+    const auto& e = *std::find_if(layout().begin(), layout().end(),
+                                  [](const auto& entry) { return entry.kind == EntryKind::Script; });
+    int n = std::min(file.readInteger(e.section, e.key, 0), kMaxCountFromFile);
+    return file.readNumbered(e.section, "str", 1, static_cast<std::size_t>(std::max(n, 0)));
+}
+
+void loadPreferences(Options& options, const ini::IniFile& file, bool withScript) {
     for (const auto& e : layout()) {
         if (e.writeOnly)
             continue;
@@ -152,14 +164,14 @@ Status loadPreferences(Options& options, const std::string& path) {
             break;
         case EntryKind::Script: {
             // The file's lines go after those the script already holds.
-            int n = std::min(file.readInteger(e.section, e.key, 0), kMaxCountFromFile);
-            auto values = file.readNumbered(e.section, "str", 1, static_cast<std::size_t>(std::max(n, 0)));
+            if (!withScript)
+                break;
+            auto values = scriptLines(file);
             options.appendScriptLines(std::vector<std::string>(values.begin(), values.end()));
             break;
         }
         }
     }
-    return {};
 }
 
 } // namespace vetrano::prefs

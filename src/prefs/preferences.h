@@ -2,9 +2,12 @@
 #pragma once
 
 #include "common/status.h"
+#include "ini/ini_file.h"
 #include "options/options.h"
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace vetrano::prefs {
 
@@ -15,5 +18,11 @@ Status savePreferences(const options::Options& options, const std::string& path)
 // Reads the file into the options. A missing file reads as one in which every key is missing; a
 // file too large to be preferences is refused and nothing changes.
 Status loadPreferences(options::Options& options, const std::string& path);
+
+// The same from a file already read; without the script when `withScript` is false.
+void loadPreferences(options::Options& options, const ini::IniFile& file, bool withScript);
+
+// The script lines a preferences file holds, as views into it.
+std::vector<std::string_view> scriptLines(const ini::IniFile& file);
 
 } // namespace vetrano::prefs
