@@ -13,7 +13,8 @@ int main(int argc, char** argv) {
     auto* layout = new QVBoxLayout(&window);
     auto* tabs = new QTabWidget(&window);
     for (int i = 1; i <= 7; ++i)
-        tabs->addTab(new QLabel(QStringLiteral("Page %1").arg(i)), QStringLiteral("Page %1").arg(i));
+        tabs->addTab(new QLabel(QStringLiteral("Page %1").arg(i)),
+                     QStringLiteral("Page %1").arg(i));
     layout->addWidget(tabs);
     window.show();
     QTimer::singleShot(0, &window, [&window] {

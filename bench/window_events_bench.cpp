@@ -93,7 +93,8 @@ void report(const char* name, std::vector<double> ms) {
 int main(int argc, char** argv) {
     int scripts = argc > 1 ? std::atoi(argv[1]) : 100000;
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    auto folder = std::filesystem::temp_directory_path() / ("vetrano-events-" + std::to_string(::getpid()));
+    auto folder =
+        std::filesystem::temp_directory_path() / ("vetrano-events-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder / "data");
     std::filesystem::create_directories(folder / "game");
     std::ofstream(folder / "data/my_binds.txt") << "a\r\nb\r\nw\r\nMOUSE1\r\n";
@@ -103,7 +104,8 @@ int main(int argc, char** argv) {
         std::ofstream out(library, std::ios::binary);
         for (int i = 0; i < scripts; ++i) {
             out << "[Script number " << i << "]\r\nAuthor=Author " << i
-                << "\r\nDesc=What script number " << i << " does, in a sentence or two\r\nStrNum=5\r\n";
+                << "\r\nDesc=What script number " << i
+                << " does, in a sentence or two\r\nStrNum=5\r\n";
             for (int l = 1; l <= 5; ++l)
                 out << "al_" << l << "=alias +step" << l << "_" << i
                     << " \"+moveleft; wait; +jump; wait; -jump; -moveleft\"\r\n";
@@ -120,11 +122,15 @@ int main(int argc, char** argv) {
     folders.values[platform::kModPath] = QString::fromStdString((folder / "game").string());
     {
         app::TForm1 window(app::Services{
-            dialogs, shell, folders,
+            dialogs,
+            shell,
+            folders,
             platform::DataFiles(QStringList{QString::fromStdString((folder / "data").string())}),
             platform::FileTypeRegistry(QString::fromStdString((folder / "share").string()),
                                        QString::fromStdString((folder / "config").string())),
-            QStringLiteral("/usr/bin/vetrano"), {}, games::SteamHome{folder.string(), ""}});
+            QStringLiteral("/usr/bin/vetrano"),
+            {},
+            games::SteamHome{folder.string(), ""}});
         window.show();
         window.FormActivate();
         window.pages()->buildAll();
@@ -140,12 +146,12 @@ int main(int argc, char** argv) {
         std::printf("library_memory_ratio %.3f %.3f\n", (after - before) / fileMiB, fileMiB);
         auto* titles = window.findChild<app::TextListView*>(QStringLiteral("lb_scName"));
         if (titles->count() != scripts) {
-            std::fprintf(stderr, "bench: %d titles listed, %d expected\n", titles->count(), scripts);
+            std::fprintf(stderr, "bench: %d titles listed, %d expected\n", titles->count(),
+                         scripts);
             return 1;
         }
-        report("select_title", timeEach(30, [&](int i) {
-                   titles->setCurrentRow((i * 7919) % scripts);
-               }));
+        report("select_title",
+               timeEach(30, [&](int i) { titles->setCurrentRow((i * 7919) % scripts); }));
         report("hover_titles", timeEach(30, [&](int i) {
                    titles->setCurrentRow((i * 104729) % scripts);
                    QMouseEvent move(QEvent::MouseMove, QPointF(10, 5 + i % 20),
@@ -157,7 +163,8 @@ int main(int argc, char** argv) {
         // A long user script: "Add to list +" and a keystroke in it.
         std::vector<std::string> lines;
         for (int i = 0; i < scripts; ++i)
-            lines.push_back("bind \"k" + std::to_string(i) + "\" \"say line " + std::to_string(i) + "\"");
+            lines.push_back("bind \"k" + std::to_string(i) + "\" \"say line " + std::to_string(i) +
+                            "\"");
         window.options().setScript(std::move(lines));
         QCoreApplication::processEvents();
         auto* add = window.findChild<QPushButton*>(QStringLiteral("bt_addbind"));

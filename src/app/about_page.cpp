@@ -6,8 +6,8 @@
 
 #include <QFrame>
 #include <QLabel>
-#include <QPalette>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QVBoxLayout>
 
 #include <array>

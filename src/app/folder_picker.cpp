@@ -182,7 +182,11 @@ void TForm3::PathEditEnter() {
     openFolder(typed);
 }
 
-QString TForm3::refreshFound() {
+QString TForm3::firstFound() const {
+    return m_found->count() > 0 ? m_found->item(0)->data(Qt::UserRole).toString() : QString();
+}
+
+void TForm3::refreshFound() {
     m_found->clear();
     auto found = games::findInstallations(m_steamHome);
     for (const auto& install : found) {
@@ -193,17 +197,16 @@ QString TForm3::refreshFound() {
         item->setToolTip(game);
         for (const auto& mod : install.mods) {
             QString folder = QString::fromStdString(mod.folder);
-            auto* m = new QListWidgetItem(QStringLiteral("    %1 (%2)")
-                                              .arg(QString::fromStdString(mod.title),
-                                                   QString::fromStdString(mod.name)),
-                                          m_found);
+            auto* m = new QListWidgetItem(
+                QStringLiteral("    %1 (%2)")
+                    .arg(QString::fromStdString(mod.title), QString::fromStdString(mod.name)),
+                m_found);
             m->setData(Qt::UserRole, folder);
             m->setData(Qt::UserRole + 1, false);
             m->setToolTip(folder);
         }
     }
     setExpanded(m_expanded);
-    return found.empty() ? QString() : QString::fromStdString(found.front().gameFolder);
 }
 
 void TForm3::FoundListChoose(QListWidgetItem* item) {

@@ -35,8 +35,10 @@ public:
     const QString& currentFolder() const { return m_current; }
     // Opens a folder in the list, as a double click on it does.
     void openFolder(const QString& path);
-    // Looks for the installations again; the first one's game folder, or empty when none.
-    QString refreshFound();
+    // Looks for the installations again, as every showing does.
+    void refreshFound();
+    // The first installation's game folder found at the latest showing; empty when none.
+    QString firstFound() const;
 
     void Button1Click();
     void Button2Click() { close(); }
@@ -68,7 +70,7 @@ private:
     QListWidget* m_dirList;
     QLineEdit* m_pathEdit;
     QLabel* m_foundLabel;
-    QListWidget* m_found;
+    QListWidget* m_found; // installations (game folder entries) and their mods
     games::SteamHome m_steamHome;
     QString m_current;
     bool m_expanded = false;

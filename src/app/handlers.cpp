@@ -54,10 +54,12 @@ void TForm1::Button4Click() {
     // The game looks for a config in the mod folder first.
     QString gameFolder = m_services.folders.folder(platform::kHalfLifePath);
     QString modFolder = m_services.folders.folder(platform::kModPath);
-    QString chosen = m_saveDial.save(m_services.dialogs, modFolder.isEmpty() ? gameFolder : modFolder);
+    QString chosen =
+        m_saveDial.save(m_services.dialogs, modFolder.isEmpty() ? gameFolder : modFolder);
     if (chosen.isEmpty())
         return;
-    if (Status s = files::writeAtomically(toPath(chosen), text::joinCrLf(configViewer()->buffer())); !s) {
+    if (Status s = files::writeAtomically(toPath(chosen), text::joinCrLf(configViewer()->buffer()));
+        !s) {
         m_services.dialogs.showError(toQ(s.message()));
         return;
     }
@@ -66,16 +68,16 @@ void TForm1::Button4Click() {
 
 void TForm1::offerUserConfigExec(const QString& saved) {
     std::string modFolder = toPath(m_services.folders.folder(platform::kModPath));
-    auto name = games::execOffer(toPath(saved),
-                                 toPath(m_services.folders.folder(platform::kHalfLifePath)),
-                                 modFolder);
+    auto name = games::execOffer(
+        toPath(saved), toPath(m_services.folders.folder(platform::kHalfLifePath)), modFolder);
     if (!name)
         return;
     if (!m_services.dialogs.askYesNo(
             QStringLiteral("Vetrano"),
-            QStringLiteral("Half-Life runs config.cfg after autoexec.cfg, so the settings and binds "
-                           "it saved at its last quit replace most of this config. Let "
-                           "userconfig.cfg, which the game runs last, run %1 too?")
+            QStringLiteral(
+                "Half-Life runs config.cfg after autoexec.cfg, so the settings and binds "
+                "it saved at its last quit replace most of this config. Let "
+                "userconfig.cfg, which the game runs last, run %1 too?")
                 .arg(toQ(*name))))
         return;
     if (Status s = games::addExecLine(modFolder, *name); !s)
@@ -133,8 +135,7 @@ void TForm1::Button1Click() {
     QStringList arguments;
     for (const auto& a : command.arguments)
         arguments << toQ(a);
-    if (!m_services.shell.startProgram(toQ(command.program), arguments,
-                                       toQ(command.workingFolder)))
+    if (!m_services.shell.startProgram(toQ(command.program), arguments, toQ(command.workingFolder)))
         m_services.dialogs.showError(
             QStringLiteral("The game could not be started: %1 was not found or may not be run")
                 .arg(toQ(games::describe(command))));

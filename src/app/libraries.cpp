@@ -19,17 +19,14 @@
 
 namespace vetrano::app {
 
-namespace {
-
-} // namespace
+namespace {} // namespace
 
 Libraries::Libraries(QWidget* window, Services& services, options::Options& options)
     : QObject(window), m_window(window), m_services(services), m_options(options),
       m_openCommand(FileRequest::ownFiles("Vetrano command files|*.hlc", "hlc", false)),
       m_saveCommand(FileRequest::ownFiles("Vetrano command files|*.hlc", "hlc", true)),
       m_openScript(FileRequest::ownFiles("Vetrano script files|*.vtrc", "vtrc", false)),
-      m_saveScript(FileRequest::ownFiles("Vetrano script files|*.vtrc", "vtrc", true)) {
-}
+      m_saveScript(FileRequest::ownFiles("Vetrano script files|*.vtrc", "vtrc", true)) {}
 
 void Libraries::connectAll(std::initializer_list<Handler> buttons,
                            std::initializer_list<Handler> lists) {
@@ -100,7 +97,6 @@ bool Libraries::readable(const QString& file, const char* kind) {
     return true;
 }
 
-
 void Libraries::openFromCommandLine(const QString& path) {
     bool commands = path.endsWith(QStringLiteral(".hlc"), Qt::CaseInsensitive);
     (commands ? m_saveCommand : m_saveScript).setFileName(path);
@@ -113,7 +109,7 @@ void Libraries::openFromCommandLine(const QString& path) {
 
 void Libraries::expectFromCommandLine(const QString& path) {
     (path.endsWith(QStringLiteral(".hlc"), Qt::CaseInsensitive) ? m_commandsChosen
-                                                                 : m_scriptsChosen) = true;
+                                                                : m_scriptsChosen) = true;
 }
 
 void Libraries::TabSheet5Show() {

@@ -13,7 +13,6 @@
 #include "models/player_models.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QPushButton>
@@ -44,8 +43,7 @@ FileRequest savePreferencesRequest() {
 TForm1::TForm1(Services services, QWidget* parent)
     : QWidget(parent), m_services(std::move(services)), m_binder(new OptionBinder(m_options, this)),
       m_pages(new PageControl(this)), m_viewer(nullptr), m_picker(nullptr), m_preview(nullptr),
-      m_libraries(nullptr), m_saveDial(configRequest()),
-      m_saveSet(savePreferencesRequest()),
+      m_libraries(nullptr), m_saveDial(configRequest()), m_saveSet(savePreferencesRequest()),
       m_openSet(FileRequest::ownFiles("Vetrano settings files|*.vtr", "vtr", false)) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Vetrano v2.1 Final eX ::: English Extended:::"));
@@ -200,10 +198,9 @@ void TForm1::FormActivate() {
         connect(folderPicker(), &QDialog::finished, this, &TForm1::finishActivation,
                 Qt::SingleShotConnection);
         // The first start offers the game found in the Steam libraries.
-        QString first = folderPicker()->refreshFound();
-        if (!first.isEmpty())
-            folderPicker()->openFolder(first);
         folderPicker()->showPicker();
+        if (QString first = folderPicker()->firstFound(); !first.isEmpty())
+            folderPicker()->openFolder(first);
         return;
     }
     finishActivation();
@@ -229,12 +226,5 @@ void TForm1::fillModelList() {
         names << toQ(name);
     m_binder->setChoiceItems(options::findOption("model"), names);
 }
-
-void TForm1::closeEvent(QCloseEvent* event) {
-    FormClose();
-    QWidget::closeEvent(event);
-}
-
-void TForm1::FormClose() {}
 
 } // namespace vetrano::app

@@ -46,7 +46,8 @@ public:
     void Button3Click();
     void Button2Click();
     void Button4Click();
-    // After a config is saved: lets userconfig.cfg run it, so that the game's config.cfg does not undo it.
+    // After a config is saved: lets userconfig.cfg run it, so that the game's config.cfg does not
+    // undo it.
     void offerUserConfigExec(const QString& saved);
     // "Program preferences" group.
     void Button6Click();
@@ -67,7 +68,6 @@ Q_SIGNALS:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     void FormCreate();
@@ -79,7 +79,6 @@ private:
     // Loads the file named on the command line; true when a library is still to fill its lists,
     // which then tells started() itself.
     bool loadFromCommandLine();
-    void FormClose();
     template <class T> T* control(const char* name) const {
         return findChild<T*>(QString::fromLatin1(name));
     }

@@ -139,8 +139,8 @@ void ModelPreview::bt_showmodelClick() {
         // First shown over the upper part of the fifth column, under the "Player model" group;
         // from then on where the user left it.
         QWidget* group = m_box->parentWidget();
-        m_panel->move(inside(m_page, group->mapTo(m_page, QPoint(0, group->height() + 2)),
-                             m_panel->size()));
+        m_panel->move(
+            inside(m_page, group->mapTo(m_page, QPoint(0, group->height() + 2)), m_panel->size()));
         m_placed = true;
     }
     m_panel->setVisible(!m_panel->isVisible());

@@ -13,8 +13,8 @@
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QStringListModel>
-#include <QTextCursor>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 
 namespace vetrano::app {
@@ -167,7 +167,8 @@ void OptionBinder::bindKey(int k, QComboBox* box) {
 void OptionBinder::giveKeyList(QComboBox* box) {
     QSignalBlocker block(box);
     box->setModel(m_keyList);
-    box->setCompleter(m_keyCompleter); // after the model, which would give it a completer of its own
+    box->setCompleter(
+        m_keyCompleter); // after the model, which would give it a completer of its own
     box->setCurrentIndex(-1);
     box->setEditText(QString());
 }
@@ -223,8 +224,8 @@ void OptionBinder::bindScript(QPlainTextEdit* memo) {
                 }
                 int first = document->findBlock(position).blockNumber();
                 QTextBlock lastBlock = document->findBlock(position + added);
-                int last = lastBlock.isValid() ? lastBlock.blockNumber()
-                                               : document->blockCount() - 1;
+                int last =
+                    lastBlock.isValid() ? lastBlock.blockNumber() : document->blockCount() - 1;
                 int oldLast = last - (document->blockCount() - m_blocks);
                 std::vector<std::string> lines;
                 for (QTextBlock b = document->findBlockByNumber(first);
@@ -233,9 +234,9 @@ void OptionBinder::bindScript(QPlainTextEdit* memo) {
                 m_memoWriting = true;
                 if (m_trailing) // the model as blocks: the dropped empty line back
                     m_model.appendScriptLines({std::string()});
-                m_model.replaceScriptLines(static_cast<std::size_t>(first),
-                                           static_cast<std::size_t>(std::max(0, oldLast - first + 1)),
-                                           std::move(lines));
+                m_model.replaceScriptLines(
+                    static_cast<std::size_t>(first),
+                    static_cast<std::size_t>(std::max(0, oldLast - first + 1)), std::move(lines));
                 m_trailing = trailing();
                 if (m_trailing)
                     m_model.replaceScriptLines(m_model.script().size() - 1, 1, {});

@@ -79,7 +79,7 @@ void Libraries::bt_loadqscClick() {
         return;
     enable({"bt_addqsc", "bt_remqsc", "lb_qsc"});
     // The editor works on the library in memory; only "Save to file" writes it.
-    if (files::exists(toPath(chosen)) && files::readAll(toPath(chosen)))
+    if (files::isReadableFile(toPath(chosen)))
         m_editing = std::make_unique<ini::IniFile>(scripts::openScriptsLibrary(toPath(chosen)));
     else
         m_services.dialogs.showError(toQ(formatMessage("Cannot open file %s", toPath(chosen))));

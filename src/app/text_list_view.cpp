@@ -21,8 +21,7 @@ QVariant TextListModel::data(const QModelIndex& index, int role) const {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-TextListView::TextListView(QWidget* parent)
-    : QListView(parent), m_model(new TextListModel(this)) {
+TextListView::TextListView(QWidget* parent) : QListView(parent), m_model(new TextListModel(this)) {
     setModel(m_model);
     setUniformItemSizes(true);
     // Laid out a batch at a time: the first rows show at once, the rest follow in idle time.

@@ -68,8 +68,9 @@ int printGameCommand(const launch::LaunchLine& launch, std::ostream& out, std::o
         err << "vetrano: the game folder is not set: set it with \"Show directories\" first.\n";
         return 1;
     }
-    auto command = games::gameCommand(
-        launch.arguments, gameFolder, games::findInstallations(games::SteamHome::fromEnvironment()));
+    auto command =
+        games::gameCommand(launch.arguments, gameFolder,
+                           games::findInstallations(games::SteamHome::fromEnvironment()));
     if (command.way == games::GameCommand::Way::Document) {
         out << "xdg-open\n" << gameFolder << "/runME.bat\n";
         return 0;
@@ -123,11 +124,10 @@ std::optional<int> runHeadless(const std::vector<std::string>& args, std::ostrea
             err << "vetrano: " << formatMessage("File not found: %s", r.input) << "\n";
             return 1;
         }
-        if (auto problem = files::tooLarge(r.input, "a preferences file")) {
-            err << "vetrano: " << *problem << ".\n";
+        if (Status s = prefs::openPreferences(r.input, prefsFile); !s) {
+            err << "vetrano: " << s.message() << ".\n";
             return 1;
         }
-        prefsFile.emplace(r.input);
         prefs::loadPreferences(options, *prefsFile, false);
     }
 

@@ -9,8 +9,8 @@
 #include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
-#include <signal.h>
 #include <fstream>
+#include <signal.h>
 #include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -53,6 +53,12 @@ std::optional<std::string> readAll(const std::string& path) {
 bool exists(const std::string& path) {
     struct stat st {};
     return ::stat(path.c_str(), &st) == 0;
+}
+
+bool isReadableFile(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+           ::access(path.c_str(), R_OK) == 0;
 }
 
 std::optional<std::string> tooLarge(const std::string& path, std::string_view kind) {
@@ -196,7 +202,8 @@ Status writeAtomically(const std::string& requested, std::string_view bytes) {
         ::unlink(temp.c_str());
         return refused(requested);
     }
-    if (int dirFd = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dirFd >= 0) {
+    if (int dirFd = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        dirFd >= 0) {
         ::fsync(dirFd);
         ::close(dirFd);
     }

@@ -14,6 +14,9 @@ std::optional<std::string> readAll(const std::string& path);
 
 bool exists(const std::string& path);
 
+// A regular file this user may read.
+bool isReadableFile(const std::string& path);
+
 // A file larger than the program reads: "The file <path> is too large to be <kind>"; nothing for
 // any other file, missing ones included.
 std::optional<std::string> tooLarge(const std::string& path, std::string_view kind);

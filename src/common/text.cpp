@@ -101,6 +101,12 @@ std::string foldCase(std::string_view text) {
     return out;
 }
 
+bool equalAsciiCase(std::string_view a, std::string_view b) {
+    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                              [&](char x, char y) { return lower(x) == lower(y); });
+}
+
 bool equalFolded(std::string_view a, std::string_view b) {
     auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
     std::size_t i = 0;
@@ -112,7 +118,8 @@ bool equalFolded(std::string_view a, std::string_view b) {
     }
     return i == a.size() && i == b.size()
                ? true
-               : foldCase(a.substr(i)) == foldCase(b.substr(i)); // one is longer: folding may differ
+               : foldCase(a.substr(i)) ==
+                     foldCase(b.substr(i)); // one is longer: folding may differ
 }
 
 bool parseInteger(std::string_view text, int& value) {

@@ -20,6 +20,10 @@ void appendCrLf(std::string& out, const std::vector<std::string>& lines);
 // without regard to letter case.
 std::string foldCase(std::string_view text);
 
+// Whether two names are the same with only ASCII letters' case ignored, as the game and Steam
+// compare names.
+bool equalAsciiCase(std::string_view a, std::string_view b);
+
 // Whether two names are the same without regard to letter case (as their foldCase compares).
 bool equalFolded(std::string_view a, std::string_view b);
 

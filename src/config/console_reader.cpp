@@ -1,6 +1,8 @@
 // The game's two stages: the command buffer's split, then the tokenizer's.
 #include "config/console_reader.h"
 
+#include "common/text.h"
+
 namespace vetrano::config {
 
 namespace {
@@ -62,17 +64,6 @@ std::vector<ConsoleCommand> readConsoleText(std::string_view text) {
     return commands;
 }
 
-bool sameConsoleName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
-        x = (x >= 'A' && x <= 'Z') ? char(x + 32) : x;
-        y = (y >= 'A' && y <= 'Z') ? char(y + 32) : y;
-        if (x != y)
-            return false;
-    }
-    return true;
-}
+bool sameConsoleName(std::string_view a, std::string_view b) { return text::equalAsciiCase(a, b); }
 
 } // namespace vetrano::config

@@ -2,6 +2,7 @@
 #include "games/installations.h"
 
 #include "common/files.h"
+#include "common/text.h"
 #include "games/key_values.h"
 
 #include <algorithm>
@@ -57,7 +58,8 @@ std::vector<Root> steamRoots(const SteamHome& where) {
         auto real = folderAt(c.path);
         if (!real || !steamApps(*real))
             continue;
-        if (std::none_of(roots.begin(), roots.end(), [&](const Root& r) { return r.path == *real; }))
+        if (std::none_of(roots.begin(), roots.end(),
+                         [&](const Root& r) { return r.path == *real; }))
             roots.push_back({*real, c.kind});
     }
     return roots;
@@ -129,17 +131,15 @@ std::string libListTitle(std::string_view text) {
         line.remove_prefix(k);
         std::size_t keyEnd = line.find_first_of(" \t\"");
         std::string_view key = line.substr(0, keyEnd);
-        if (key.size() != 4 || (key[0] | 32) != 'g' || (key[1] | 32) != 'a' ||
-            (key[2] | 32) != 'm' || (key[3] | 32) != 'e' || keyEnd == std::string_view::npos)
+        if (!text::equalAsciiCase(key, "game") || keyEnd == std::string_view::npos)
             continue;
         std::string_view rest = line.substr(keyEnd);
         std::size_t open = rest.find('"');
         if (open == std::string_view::npos)
             continue;
         std::size_t close = rest.find('"', open + 1);
-        return std::string(rest.substr(open + 1, close == std::string_view::npos
-                                                     ? std::string_view::npos
-                                                     : close - open - 1));
+        return std::string(rest.substr(
+            open + 1, close == std::string_view::npos ? std::string_view::npos : close - open - 1));
     }
     return {};
 }

@@ -1,6 +1,8 @@
 // A forgiving KeyValues reader: what cannot be read is dropped and the rest is kept.
 #include "games/key_values.h"
 
+#include "common/text.h"
+
 #include <optional>
 
 namespace vetrano::games {
@@ -71,7 +73,9 @@ private:
     std::size_t m_at = 0;
 };
 
-bool isCondition(const std::string& s) { return s.size() >= 2 && s.front() == '[' && s.back() == ']'; }
+bool isCondition(const std::string& s) {
+    return s.size() >= 2 && s.front() == '[' && s.back() == ']';
+}
 
 // Skips a block whose opening brace was read, without following its nesting.
 void skipBlock(Reader& reader) {
@@ -121,17 +125,6 @@ std::vector<KeyValue> readBlock(Reader& reader, int depth) {
     return entries;
 }
 
-bool sameName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c + 32) : c; };
-        if (lower(a[i]) != lower(b[i]))
-            return false;
-    }
-    return true;
-}
-
 } // namespace
 
 std::vector<KeyValue> parseKeyValues(std::string_view text) {
@@ -141,7 +134,7 @@ std::vector<KeyValue> parseKeyValues(std::string_view text) {
 
 const KeyValue* findKey(const std::vector<KeyValue>& entries, std::string_view key) {
     for (const auto& e : entries) {
-        if (sameName(e.key, key))
+        if (text::equalAsciiCase(e.key, key))
             return &e;
     }
     return nullptr;

@@ -10,7 +10,7 @@ namespace vetrano::games {
 
 struct KeyValue {
     std::string key;
-    std::string value;             // empty for a block
+    std::string value;              // empty for a block
     std::vector<KeyValue> children; // a block's entries
     bool block = false;
 };

@@ -16,8 +16,8 @@ std::string folderStorePath() {
     const char* config = std::getenv("XDG_CONFIG_HOME");
     const char* home = std::getenv("HOME");
     std::filesystem::path base = config && *config ? std::filesystem::path(config)
-                                 : home           ? std::filesystem::path(home) / ".config"
-                                                  : std::filesystem::path(".config");
+                                 : home            ? std::filesystem::path(home) / ".config"
+                                                   : std::filesystem::path(".config");
     return (base / "Corvane" / "Vetrano.conf").string();
 }
 

@@ -129,8 +129,8 @@ IniFile::IniFile(std::string path, codepage::CodePage newFile)
             std::string_view name = nameOf(textOf(i), Kind::Header);
             std::uint64_t hash = FoldedIndex::hashOf(name);
             auto sameName = [&](std::uint32_t other) {
-                return text::equalFolded(
-                    nameOf(textOf(m_sectionList[other].header), Kind::Header), name);
+                return text::equalFolded(nameOf(textOf(m_sectionList[other].header), Kind::Header),
+                                         name);
             };
             std::uint32_t last = lastOfName.find(hash, sameName);
             if (last == kNone) {
@@ -226,8 +226,8 @@ std::string_view IniFile::nameOf(std::string_view t, Kind kind) {
     t = trim(t);
     if (kind == Kind::Header) {
         auto close = t.find(']');
-        return trim(t.substr(1, close == std::string_view::npos ? std::string_view::npos
-                                                                 : close - 1));
+        return trim(
+            t.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1));
     }
     return trim(t.substr(0, t.find('=')));
 }
@@ -310,19 +310,8 @@ namespace {
 
 // The number N of a key named WORD + N (letter case aside, N without sign or leading zero), or -1.
 long numberOf(std::string_view name, std::string_view word) {
-    if (name.size() <= word.size())
+    if (name.size() <= word.size() || !text::equalFolded(name.substr(0, word.size()), word))
         return -1;
-    for (std::size_t i = 0; i < word.size(); ++i) { // the word is ASCII letters: a quick compare
-        char c = name[i];
-        if (static_cast<unsigned char>(c) & 0x80) {
-            if (!text::equalFolded(name.substr(0, word.size()), word))
-                return -1;
-            break;
-        }
-        char w = word[i];
-        if ((c >= 'A' && c <= 'Z' ? c + 32 : c) != (w >= 'A' && w <= 'Z' ? w + 32 : w))
-            return -1;
-    }
     std::string_view digits = name.substr(word.size());
     if (digits.size() > 9 || (digits.size() > 1 && digits[0] == '0'))
         return -1;
@@ -409,7 +398,8 @@ std::uint32_t IniFile::appendLine(std::uint32_t after, std::string lineText) {
         }
     }
     m_added.push_back(line);
-    m_flags.push_back(static_cast<std::uint8_t>(3 | (static_cast<std::uint8_t>(kind) << kKindShift)));
+    m_flags.push_back(
+        static_cast<std::uint8_t>(3 | (static_cast<std::uint8_t>(kind) << kKindShift)));
     if (next(index) == kNone)
         m_tail = index;
     return index;

@@ -100,8 +100,14 @@ private:
     static constexpr std::uint32_t kNone = UINT32_MAX;
     // One byte a line: its line end (0 none, 1 "\n", 2 "\r", 3 "\r\n"), its kind, whether it
     // is erased, whether its text was changed, whether lines were added after it.
-    enum Flag : std::uint8_t { kEnding = 3, kKindShift = 2, kKind = 3 << 2, kErased = 16,
-                               kChanged = 32, kHasAfter = 64 };
+    enum Flag : std::uint8_t {
+        kEnding = 3,
+        kKindShift = 2,
+        kKind = 3 << 2,
+        kErased = 16,
+        kChanged = 32,
+        kHasAfter = 64
+    };
     // A line added after the file was read: its text, and its place in the chain of lines added
     // after one line of the file (its anchor; kNone: before the first line).
     struct Added {
@@ -111,8 +117,8 @@ private:
     };
     struct Section {
         std::uint32_t header;
-        std::uint32_t lastKey;           // where a new key goes after
-        std::uint32_t nextSame = kNone;  // the next section of the same name, in file order
+        std::uint32_t lastKey;             // where a new key goes after
+        std::uint32_t nextSame = kNone;    // the next section of the same name, in file order
         std::unique_ptr<FoldedIndex> keys; // folded key -> first line, for long sections
     };
 
@@ -139,17 +145,17 @@ private:
     std::uint32_t sectionIndex(std::string_view section, std::uint64_t hash) const;
 
     std::string m_path;
-    std::string m_bytes;                 // the file as read, byte-order mark included
-    std::string m_decoded;               // a Windows-1251 file's text; empty for UTF-8
-    std::vector<std::uint32_t> m_starts; // where each line read begins (raw), and the end
+    std::string m_bytes;                     // the file as read, byte-order mark included
+    std::string m_decoded;                   // a Windows-1251 file's text; empty for UTF-8
+    std::vector<std::uint32_t> m_starts;     // where each line read begins (raw), and the end
     std::vector<std::uint32_t> m_textStarts; // the same in m_decoded
-    std::uint32_t m_read = 0;            // lines read: their numbers come first
-    std::vector<std::uint8_t> m_flags;   // every line's flags, read and added
-    std::vector<Added> m_added;          // line m_read + k is m_added[k]
-    std::vector<std::string> m_owned;    // texts of added and changed lines
+    std::uint32_t m_read = 0;                // lines read: their numbers come first
+    std::vector<std::uint8_t> m_flags;       // every line's flags, read and added
+    std::vector<Added> m_added;              // line m_read + k is m_added[k]
+    std::vector<std::string> m_owned;        // texts of added and changed lines
     std::unordered_map<std::uint32_t, std::uint32_t> m_changed; // line read -> its new text
     std::unordered_map<std::uint32_t, std::uint32_t> m_after;   // line read -> first added after
-    std::uint32_t m_firstAdded = kNone;  // lines added before the first line read
+    std::uint32_t m_firstAdded = kNone; // lines added before the first line read
     std::uint32_t m_tail = kNone;
     std::vector<Section> m_sectionList;
     FoldedIndex m_sections; // folded name -> the first live section of that name

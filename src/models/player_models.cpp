@@ -1,6 +1,8 @@
 // Player model listing.
 #include "models/player_models.h"
 
+#include "common/text.h"
+
 #include <filesystem>
 
 namespace vetrano::models {
@@ -19,17 +21,6 @@ std::vector<std::string> listModels(const std::string& modFolder) {
 
 namespace {
 
-bool sameLetters(const std::string& a, const std::string& b) {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c + 32) : c; };
-        if (lower(a[i]) != lower(b[i]))
-            return false;
-    }
-    return true;
-}
-
 // The entry of a folder with that name, whatever its letter case (as the game's files are found
 // on Windows); the name itself when there is none.
 std::filesystem::path entryOf(const std::filesystem::path& folder, const std::string& name) {
@@ -38,7 +29,7 @@ std::filesystem::path entryOf(const std::filesystem::path& folder, const std::st
         return folder / name;
     for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
          it.increment(ec)) {
-        if (sameLetters(it->path().filename().string(), name))
+        if (text::equalAsciiCase(it->path().filename().string(), name))
             return it->path();
     }
     return folder / name;

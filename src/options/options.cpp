@@ -129,8 +129,9 @@ void Options::replaceScriptLines(std::size_t first, std::size_t count,
     if (count > common)
         m_script.erase(at, at + static_cast<std::ptrdiff_t>(count - common));
     else
-        m_script.insert(at, std::make_move_iterator(lines.begin() + static_cast<std::ptrdiff_t>(common)),
-                        std::make_move_iterator(lines.end()));
+        m_script.insert(
+            at, std::make_move_iterator(lines.begin() + static_cast<std::ptrdiff_t>(common)),
+            std::make_move_iterator(lines.end()));
     notify({Change::What::Script});
 }
 

@@ -97,17 +97,25 @@ Status savePreferences(const Options& options, const std::string& path) {
     return file.commit();
 }
 
-Status loadPreferences(Options& options, const std::string& path) {
+Status openPreferences(const std::string& path, std::optional<ini::IniFile>& file) {
     if (auto problem = files::tooLarge(path, "a preferences file"))
         return Status::failure(*problem);
-    const ini::IniFile file(path);
-    loadPreferences(options, file, true);
+    file.emplace(path);
     return {};
 }
 
+Status loadPreferences(Options& options, const std::string& path) {
+    std::optional<ini::IniFile> file;
+    Status s = openPreferences(path, file);
+    if (s)
+        loadPreferences(options, *file, true);
+    return s;
+}
+
 std::vector<std::string_view> scriptLines(const ini::IniFile& file) {
-    const auto& e = *std::find_if(layout().begin(), layout().end(),
-                                  [](const auto& entry) { return entry.kind == EntryKind::Script; });
+    const auto& e = *std::find_if(layout().begin(), layout().end(), [](const auto& entry) {
+        return entry.kind == EntryKind::Script;
+    });
     int n = std::min(file.readInteger(e.section, e.key, 0), kMaxCountFromFile);
     return file.readNumbered(e.section, "str", 1, static_cast<std::size_t>(std::max(n, 0)));
 }

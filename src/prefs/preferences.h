@@ -5,6 +5,7 @@
 #include "ini/ini_file.h"
 #include "options/options.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,7 +20,10 @@ Status savePreferences(const options::Options& options, const std::string& path)
 // file too large to be preferences is refused and nothing changes.
 Status loadPreferences(options::Options& options, const std::string& path);
 
-// The same from a file already read; without the script when `withScript` is false.
+// Reads a preferences file, refusing one too large to be preferences.
+Status openPreferences(const std::string& path, std::optional<ini::IniFile>& file);
+
+// Loads from a file already read; without the script when `withScript` is false.
 void loadPreferences(options::Options& options, const ini::IniFile& file, bool withScript);
 
 // The script lines a preferences file holds, as views into it.

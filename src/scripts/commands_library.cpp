@@ -2,7 +2,6 @@
 #include "scripts/commands_library.h"
 
 #include "common/limits.h"
-#include "common/text.h"
 #include "ini/ini_file.h"
 
 #include <algorithm>
@@ -12,9 +11,6 @@ namespace vetrano::scripts {
 
 namespace {
 std::string key(const char* word, std::size_t index) { return word + std::to_string(index); }
-} // namespace
-
-namespace {
 
 // The header, and how many entries NumOfCom asks for.
 template <class Library> std::size_t readHeader(const ini::IniFile& file, Library& library) {
@@ -43,9 +39,8 @@ CommandsListing readCommandsListing(const std::string& path) {
     const ini::IniFile file(path);
     CommandsListing listing;
     std::size_t count = readHeader(file, listing);
-    for (auto [section, word, list] :
-         {std::tuple{"Descriptions", "Desc", &listing.descriptions},
-          std::tuple{"Commands", "Command", &listing.commands}}) {
+    for (auto [section, word, list] : {std::tuple{"Descriptions", "Desc", &listing.descriptions},
+                                       std::tuple{"Commands", "Command", &listing.commands}}) {
         auto values = file.readNumbered(section, word, 0, count);
         std::size_t bytes = 0;
         for (auto v : values)

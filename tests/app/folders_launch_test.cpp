@@ -11,8 +11,8 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QRadioButton>
+#include <QStandardPaths>
 #include <sys/stat.h>
 
 using namespace vetrano;
@@ -191,8 +191,9 @@ TEST_F(Folders, RunGameStartsItThroughSteam) {
               "hl.exe -3dfxgamma -nojoy -full -console -nointro -heapsize 32000\r\n");
     ASSERT_EQ(shell.started.size(), 1u);
     EXPECT_EQ(shell.started[0].program, QStringLiteral("steam"));
-    EXPECT_EQ(shell.started[0].arguments.join(QLatin1Char(' ')),
-              QStringLiteral("-applaunch 70 -3dfxgamma -nojoy -full -console -novid -heapsize 32000"));
+    EXPECT_EQ(
+        shell.started[0].arguments.join(QLatin1Char(' ')),
+        QStringLiteral("-applaunch 70 -3dfxgamma -nojoy -full -console -novid -heapsize 32000"));
     EXPECT_EQ(shell.started[0].folder, qs(game));
     EXPECT_TRUE(shell.documents.empty());
 
@@ -332,7 +333,8 @@ TEST_F(Folders, AProgramFolderWithAPercentSignStaysTheTypesDefault) {
     QString gio = QStandardPaths::findExecutable(QStringLiteral("gio"));
     if (gio.isEmpty())
         GTEST_SKIP() << "gio is not installed";
-    QProcess::execute(QStringLiteral("update-mime-database"), {qs(dir.file("home/.local/share/mime"))});
+    QProcess::execute(QStringLiteral("update-mime-database"),
+                      {qs(dir.file("home/.local/share/mime"))});
     QProcess query;
     auto env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_DATA_HOME"), qs(dir.file("home/.local/share")));
@@ -464,8 +466,8 @@ TEST_F(Models, ThePanelFirstAppearsWhollyInsideTheWindowAndPicturesIgnoreLetterC
     click("bt_showmodel");
     auto* panel = window->modelPreview()->panel();
     QWidget* page = find<QWidget>("TabSheet3");
-    EXPECT_TRUE(page->rect().contains(panel->geometry())) << panel->geometry().x() << " "
-                                                          << panel->geometry().right();
+    EXPECT_TRUE(page->rect().contains(panel->geometry()))
+        << panel->geometry().x() << " " << panel->geometry().right();
     std::filesystem::create_directories(dir.file("mod/models/player/Otis"));
     QImage picture(20, 10, QImage::Format_RGB32);
     picture.fill(Qt::blue);

@@ -325,10 +325,12 @@ TEST_F(LibraryTest, FilesTooLargeToBeLibrariesAreRefused) {
     EXPECT_EQ(items("lb_desc"), before);
     dialogs.files = {qs(dir.file("huge.vtrc"))};
     click("Button11");
-    EXPECT_TRUE(dialogs.errors.back().endsWith(QStringLiteral("too large to be a scripts library.")));
+    EXPECT_TRUE(
+        dialogs.errors.back().endsWith(QStringLiteral("too large to be a scripts library.")));
     dialogs.files = {qs(dir.file("huge.vtr"))};
     click("Button7");
-    EXPECT_TRUE(dialogs.errors.back().endsWith(QStringLiteral("too large to be a preferences file.")));
+    EXPECT_TRUE(
+        dialogs.errors.back().endsWith(QStringLiteral("too large to be a preferences file.")));
 }
 
 } // namespace

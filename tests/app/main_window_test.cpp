@@ -92,13 +92,13 @@ TEST_F(WindowStart, MissingKeyListIsReportedAndStartGoesOn) {
               QStringLiteral("Cannot open file my_binds.txt: it was looked for as %1.")
                   .arg(QString::fromStdString(dir.file("data/my_binds.txt"))));
     // Every folder it was looked for in, in order.
-    platform::DataFiles several(QStringList{qs(dir.file("user")), qs(dir.file("bin")),
-                                            qs(dir.file("data"))});
+    platform::DataFiles several(
+        QStringList{qs(dir.file("user")), qs(dir.file("bin")), qs(dir.file("data"))});
     auto found = several.find(QStringLiteral("my_binds.txt"));
     EXPECT_FALSE(found.exists);
-    EXPECT_EQ(found.tried, (QStringList{qs(dir.file("user/my_binds.txt")),
-                                        qs(dir.file("bin/my_binds.txt")),
-                                        qs(dir.file("data/my_binds.txt"))}));
+    EXPECT_EQ(found.tried,
+              (QStringList{qs(dir.file("user/my_binds.txt")), qs(dir.file("bin/my_binds.txt")),
+                           qs(dir.file("data/my_binds.txt"))}));
     EXPECT_EQ(find<QComboBox>("ComboBox1")->count(), 0);
     EXPECT_EQ(find<QComboBox>("ComboBox1")->currentText(), QStringLiteral("w"));
     EXPECT_EQ(find<QComboBox>("ComboBox59")->currentText(), QString());
@@ -419,10 +419,12 @@ TEST_F(WindowStart, KeyboardPageFocusFollowsTheEyeAndCtrlTabMovesBetweenPages) {
             visited << named->objectName();
     }
     visited.removeAll(QStringLiteral("ComboBox1")); // back where the walk began
-    EXPECT_EQ(visited.mid(0, 3), (QStringList{QStringLiteral("ComboBox2"), QStringLiteral("ComboBox3"),
-                                             QStringLiteral("ComboBox4")}));
+    EXPECT_EQ(visited.mid(0, 3),
+              (QStringList{QStringLiteral("ComboBox2"), QStringLiteral("ComboBox3"),
+                           QStringLiteral("ComboBox4")}));
     int defaults = static_cast<int>(visited.indexOf(QStringLiteral("rb_csset")));
-    int lastKey = static_cast<int>(visited.lastIndexOf(QRegularExpression(QStringLiteral("^ComboBox\\d+$"))));
+    int lastKey =
+        static_cast<int>(visited.lastIndexOf(QRegularExpression(QStringLiteral("^ComboBox\\d+$"))));
     EXPECT_GT(defaults, lastKey) << visited.join(QLatin1Char(' ')).toStdString();
 
     // Ctrl+Tab and Ctrl+Shift+Tab, however the platform reports the latter.

@@ -1,8 +1,8 @@
 // The headless command line.
 #include "cli/headless.h"
 
-#include "games/stored_folders.h"
 #include "games/steam_home.h"
+#include "games/stored_folders.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>

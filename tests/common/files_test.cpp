@@ -31,8 +31,8 @@ TEST(Files, AFileInAFolderThatMayNotBeWrittenIsSavedInPlace) {
         bool saved = files::writeAtomically(shared, "new bytes").ok();
         Status refused = files::writeAtomically(locked, "x");
         Status created = files::writeAtomically(dir.file("shared/new.hlc"), "x");
-        return saved && !refused.ok() &&
-               refused.message() == "Unable to write to " + locked && !created.ok();
+        return saved && !refused.ok() && refused.message() == "Unable to write to " + locked &&
+               !created.ok();
     }));
     EXPECT_EQ(TempDir::read(shared), "new bytes");
     EXPECT_EQ(TempDir::read(locked), "keep");
@@ -76,9 +76,8 @@ TEST(Files, LeftoversOfKilledSavesAreRemovedByTheNextSave) {
     dir.write(running, "busy");
     dir.write(".other.vtr.vetrano-2147483000-AbCdEf", "other");
     ASSERT_TRUE(files::writeAtomically(target, "new"));
-    EXPECT_EQ(entries(dir.path()),
-              (std::vector<std::string>{".other.vtr.vetrano-2147483000-AbCdEf", running,
-                                        "prefs.vtr"}));
+    EXPECT_EQ(entries(dir.path()), (std::vector<std::string>{".other.vtr.vetrano-2147483000-AbCdEf",
+                                                             running, "prefs.vtr"}));
 }
 
 } // namespace

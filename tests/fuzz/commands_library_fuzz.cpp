@@ -23,8 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!scripts::writeCommandsLibrary(copy, library).ok())
         return 0;
     auto back = scripts::readCommandsLibrary(copy);
-    fuzz::check(back.version == oneLine(library.version) && back.author == oneLine(library.author) &&
-                    back.date == oneLine(library.date),
+    fuzz::check(back.version == oneLine(library.version) &&
+                    back.author == oneLine(library.author) && back.date == oneLine(library.date),
                 "the header reads back");
     fuzz::check(back.entries.size() == library.entries.size(), "every entry reads back");
     for (std::size_t i = 0; i < back.entries.size(); ++i)

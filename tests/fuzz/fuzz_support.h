@@ -19,8 +19,8 @@ inline std::string scratchFile(const std::string& name, std::string_view bytes) 
         return std::string(::mkdtemp(pattern.data()));
     }();
     std::string path = folder + "/" + name;
-    std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(),
-                                                                   static_cast<long>(bytes.size()));
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write(bytes.data(), static_cast<long>(bytes.size()));
     return path;
 }
 

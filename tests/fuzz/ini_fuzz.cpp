@@ -15,8 +15,8 @@ namespace {
 
 // Names as the program writes them: no brackets, '=' or ';' at the start, no blanks at the ends.
 std::string name(FuzzedDataProvider& in) {
-    static const char* const kParts[] = {"S", "s", "Key", "KEY", "Скрипт", "скрипт", "Σ", "σ",
-                                         "a b", "1", "Desc0", "ґ", "Ґ", "x.y"};
+    static const char* const kParts[] = {"S", "s",   "Key", "KEY",   "Скрипт", "скрипт", "Σ",
+                                         "σ", "a b", "1",   "Desc0", "ґ",      "Ґ",      "x.y"};
     std::string n = kParts[in.ConsumeIntegralInRange<std::size_t>(0, 13)];
     if (in.ConsumeBool())
         n += kParts[in.ConsumeIntegralInRange<std::size_t>(0, 13)];
@@ -25,8 +25,9 @@ std::string name(FuzzedDataProvider& in) {
 
 // Values are UTF-8 text, as every value the program writes.
 std::string value(FuzzedDataProvider& in) {
-    static const char* const kParts[] = {"", " ", "\"", "'", "v", "Вася", "日本", "=", ";", "[x]",
-                                         "\t", "  lead", "trail  ", "\"q\"", "'q'", "\r\n"};
+    static const char* const kParts[] = {"",        " ",     "\"",  "'",   "v",  "Вася",
+                                         "日本",    "=",     ";",   "[x]", "\t", "  lead",
+                                         "trail  ", "\"q\"", "'q'", "\r\n"};
     std::string v;
     for (int n = in.ConsumeIntegralInRange(0, 4); n > 0; --n)
         v += kParts[in.ConsumeIntegralInRange<std::size_t>(0, 15)];

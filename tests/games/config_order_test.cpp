@@ -23,18 +23,12 @@ TEST(ConfigOrder, WhichSavedFilesAreOffered) {
         std::optional<std::string> offer;
     };
     const std::vector<Case> cases = {
-        {mod + "/autoexec.cfg", "autoexec.cfg"},
-        {mod + "/my.cfg", "my.cfg"},
-        {game + "/valve/Mine.CFG", "Mine.CFG"},
-        {game + "/autoexec.cfg", "autoexec.cfg"},
-        {mod + "/../cstrike/x.cfg", "x.cfg"},
-        {dir.file("elsewhere/autoexec.cfg"), std::nullopt},
-        {mod + "/config.cfg", std::nullopt},
-        {mod + "/UserConfig.cfg", std::nullopt},
-        {mod + "/my.binds.cfg", std::nullopt},
-        {mod + "/autoexec", std::nullopt},
-        {mod + "/auto exec.cfg", std::nullopt},
-        {mod + "/a;quit.cfg", std::nullopt},
+        {mod + "/autoexec.cfg", "autoexec.cfg"}, {mod + "/my.cfg", "my.cfg"},
+        {game + "/valve/Mine.CFG", "Mine.CFG"},  {game + "/autoexec.cfg", "autoexec.cfg"},
+        {mod + "/../cstrike/x.cfg", "x.cfg"},    {dir.file("elsewhere/autoexec.cfg"), std::nullopt},
+        {mod + "/config.cfg", std::nullopt},     {mod + "/UserConfig.cfg", std::nullopt},
+        {mod + "/my.binds.cfg", std::nullopt},   {mod + "/autoexec", std::nullopt},
+        {mod + "/auto exec.cfg", std::nullopt},  {mod + "/a;quit.cfg", std::nullopt},
     };
     for (const auto& c : cases)
         EXPECT_EQ(games::execOffer(c.saved, game, mod), c.offer) << c.saved;

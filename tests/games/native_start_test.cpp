@@ -12,8 +12,8 @@ using Way = games::GameCommand::Way;
 
 namespace {
 
-const std::vector<std::string> kStart = {"-3dfxgamma", "-nojoy", "-full", "-console",
-                                         "-nointro", "-heapsize", "32000"};
+const std::vector<std::string> kStart = {"-3dfxgamma", "-nojoy",    "-full", "-console",
+                                         "-nointro",   "-heapsize", "32000"};
 
 TEST(NativeStart, EachWayWithItsProgramAndArguments) {
     TempDir dir;
@@ -25,8 +25,7 @@ TEST(NativeStart, EachWayWithItsProgramAndArguments) {
     dir.write("loose/hl.sh", "#!/bin/bash\n");
     std::string bare = dir.file("bare");
     std::filesystem::create_directories(bare);
-    std::vector<games::Installation> found = {
-        {flat, "", games::SteamKind::Flatpak, {}}};
+    std::vector<games::Installation> found = {{flat, "", games::SteamKind::Flatpak, {}}};
 
     struct Case {
         std::string folder;
@@ -35,17 +34,27 @@ TEST(NativeStart, EachWayWithItsProgramAndArguments) {
         std::vector<std::string> command; // program, then arguments
     };
     const std::vector<Case> cases = {
-        {native, kStart, Way::Steam,
+        {native,
+         kStart,
+         Way::Steam,
          {"steam", "-applaunch", "70", "-3dfxgamma", "-nojoy", "-full", "-console", "-novid",
           "-heapsize", "32000"}},
-        {native, {"-game", "cstrike", "-win"}, Way::Steam,
+        {native,
+         {"-game", "cstrike", "-win"},
+         Way::Steam,
          {"steam", "-applaunch", "10", "-game", "cstrike", "-window"}},
-        {native, {"-gldrv", "-win", "-game", "My Mod", "-win"}, Way::Steam,
+        {native,
+         {"-gldrv", "-win", "-game", "My Mod", "-win"},
+         Way::Steam,
          {"steam", "-applaunch", "70", "-gldrv", "-win", "-game", "My Mod", "-window"}},
-        {flat, {"-game", "CZERO"}, Way::Steam,
+        {flat,
+         {"-game", "CZERO"},
+         Way::Steam,
          {"flatpak", "run", "com.valvesoftware.Steam", "-applaunch", "80", "-game", "CZERO"}},
         {snap, {"-full"}, Way::Steam, {"snap", "run", "steam", "-applaunch", "70", "-full"}},
-        {loose, {"-game", "valve", "-nointro"}, Way::Script,
+        {loose,
+         {"-game", "valve", "-nointro"},
+         Way::Script,
          {"bash", "hl.sh", "-game", "valve", "-novid"}},
         {bare, {"-full"}, Way::Document, {""}},
     };
@@ -60,10 +69,18 @@ TEST(NativeStart, EachWayWithItsProgramAndArguments) {
 }
 
 TEST(NativeStart, AppIds) {
-    for (auto [mod, id] : std::vector<std::pair<std::string, int>>{
-             {"valve", 70}, {"cstrike", 10}, {"tfc", 20}, {"dod", 30}, {"dmc", 40},
-             {"gearbox", 50}, {"ricochet", 60}, {"czero", 80}, {"czeror", 100},
-             {"bshift", 130}, {"", 70}, {"mymod", 70}})
+    for (auto [mod, id] : std::vector<std::pair<std::string, int>>{{"valve", 70},
+                                                                   {"cstrike", 10},
+                                                                   {"tfc", 20},
+                                                                   {"dod", 30},
+                                                                   {"dmc", 40},
+                                                                   {"gearbox", 50},
+                                                                   {"ricochet", 60},
+                                                                   {"czero", 80},
+                                                                   {"czeror", 100},
+                                                                   {"bshift", 130},
+                                                                   {"", 70},
+                                                                   {"mymod", 70}})
         EXPECT_EQ(games::appIdOf(mod), id) << mod;
 }
 

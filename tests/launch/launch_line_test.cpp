@@ -97,10 +97,12 @@ TEST(LaunchLine, NumberBoxesHoldNumbersOnly) {
          "The value of \"RAM amount\" holds a blank, which is no part of a number; remove it"},
         {"xxxl", "xxxl_", "1024 -dev +connect 10.0.0.1",
          "The value of \"XXXL scripts\" holds a blank, which is no part of a number; remove it"},
-        {"ram", "ram_", "32000\t-dev", "The value of \"RAM amount\" holds a tab, which is no "
-                                       "part of a number; remove it"},
-        {"xxxl", "xxxl_", "-dev", "The value of \"XXXL scripts\" holds the character '-', which "
-                                  "is no part of a number; remove it"},
+        {"ram", "ram_", "32000\t-dev",
+         "The value of \"RAM amount\" holds a tab, which is no "
+         "part of a number; remove it"},
+        {"xxxl", "xxxl_", "-dev",
+         "The value of \"XXXL scripts\" holds the character '-', which "
+         "is no part of a number; remove it"},
         {"ram", "ram_", "131072", ""},
         {"ram", "ram_", "", ""},
     };

@@ -243,7 +243,8 @@ namespace {
 TEST(PrefsGarbage, AnyBytesReadSafely) {
     vetrano::test::TempDir dir;
     std::uint32_t seed = 12345;
-    const std::string alphabet = std::string("[]=;\"' \t\r\n\0abcStrNum0x$-1", 26) + "\xC3\xA9\xFF\xD0";
+    const std::string alphabet =
+        std::string("[]=;\"' \t\r\n\0abcStrNum0x$-1", 26) + "\xC3\xA9\xFF\xD0";
     for (int round = 0; round < 100; ++round) {
         std::string bytes;
         for (int i = 0; i < 400; ++i) {
