@@ -1,10 +1,13 @@
-// The yardstick of the start-up benchmark: a bare Qt window with a seven-page tab widget, shown,
-// painted and closed, as the program is with VETRANO_EXIT_WHEN_STARTED.
+// The yardstick of the start-up benchmark: a bare Qt window with a seven-page tab widget, shown
+// and painted, then ended at once, as the program is with VETRANO_EXIT_WHEN_STARTED.
 #include <QApplication>
 #include <QLabel>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <cstdio>
+#include <cstdlib>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -19,7 +22,9 @@ int main(int argc, char** argv) {
     window.show();
     QTimer::singleShot(0, &window, [&window] {
         window.repaint();
-        QCoreApplication::quit();
+        // The time to the first paint is measured, not the time to tear the window down.
+        std::fflush(nullptr);
+        std::_Exit(0);
     });
     return app.exec();
 }

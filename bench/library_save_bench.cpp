@@ -1,5 +1,10 @@
-// Saving and reading a commands library of N entries: prints the median save and read times in
-// milliseconds over the given rounds. Usage: library_save_bench N ROUNDS
+// Saving and reading commands libraries of the given sizes: prints, for each size, a line with the
+// entries and the median save and read times in milliseconds over the given rounds.
+// Usage: library_save_bench ROUNDS N [N ...]
+//
+// The sizes take turns within each round, so that a drift of the machine's speed touches them
+// all alike; each round of each size runs in a process of its own, so that every size starts from
+// the same fresh heap (a small library would otherwise reuse the memory the one before it freed).
 #include "scripts/commands_library.h"
 
 #include <algorithm>
@@ -8,47 +13,96 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
 using Clock = std::chrono::steady_clock;
 
 namespace {
+
 double median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
 }
+
 double msSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
-} // namespace
 
-int main(int argc, char** argv) {
-    int n = argc > 1 ? std::atoi(argv[1]) : 10000;
-    int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
-    auto folder = std::filesystem::temp_directory_path() /
-                  ("vetrano-library-bench-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
-    std::string path = (folder / "library.hlc").string();
+// Entries of one length at every size, so that only their number grows.
+vetrano::scripts::CommandsLibrary libraryOf(int n) {
     vetrano::scripts::CommandsLibrary library{"1.0", "today", "bench", {}};
-    for (int i = 0; i < n; ++i)
+    for (int i = 0; i < n; ++i) {
+        char number[16];
+        std::snprintf(number, sizeof number, "%07d", i);
         library.entries.push_back(
-            {"Description " + std::to_string(i), "command " + std::to_string(i)});
-    std::vector<double> saves, reads;
-    for (int r = 0; r < rounds; ++r) {
+            {std::string("Description ") + number, std::string("command ") + number});
+    }
+    return library;
+}
+
+// One save and one read in a child process: {save ms, read ms}, or nothing on failure.
+bool timeRound(const vetrano::scripts::CommandsLibrary& library, const std::string& path,
+               double times[2]) {
+    int pipeEnds[2];
+    if (::pipe(pipeEnds) != 0)
+        return false;
+    pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipeEnds[0]);
         std::filesystem::remove(path);
         auto start = Clock::now();
         auto status = vetrano::scripts::writeCommandsLibrary(path, library);
-        saves.push_back(msSince(start));
+        double measured[2] = {msSince(start), 0};
         start = Clock::now();
         auto back = vetrano::scripts::readCommandsLibrary(path);
-        reads.push_back(msSince(start));
-        if (!status || back.entries.size() != library.entries.size()) {
-            std::fprintf(stderr, "bench: round trip failed at %d entries\n", n);
-            return 1;
+        measured[1] = msSince(start);
+        bool ok = status && back.entries.size() == library.entries.size() &&
+                  ::write(pipeEnds[1], measured, sizeof measured) == sizeof measured;
+        ::_exit(ok ? 0 : 1);
+    }
+    ::close(pipeEnds[1]);
+    bool got = child > 0 && ::read(pipeEnds[0], times, 2 * sizeof(double)) ==
+                                static_cast<ssize_t>(2 * sizeof(double));
+    ::close(pipeEnds[0]);
+    int status = 0;
+    if (child > 0)
+        ::waitpid(child, &status, 0);
+    return got && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    std::vector<int> sizes;
+    for (int i = 2; i < argc; ++i)
+        sizes.push_back(std::max(1, std::atoi(argv[i])));
+    if (sizes.empty())
+        sizes = {1000, 10000};
+    auto folder = std::filesystem::temp_directory_path() /
+                  ("vetrano-library-bench-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    std::vector<vetrano::scripts::CommandsLibrary> libraries;
+    for (int n : sizes)
+        libraries.push_back(libraryOf(n));
+    std::vector<std::vector<double>> saves(sizes.size()), reads(sizes.size());
+    for (int r = 0; r < rounds; ++r) {
+        for (std::size_t s = 0; s < sizes.size(); ++s) {
+            double times[2] = {0, 0};
+            std::string path = (folder / ("library-" + std::to_string(sizes[s]) + ".hlc")).string();
+            if (!timeRound(libraries[s], path, times)) {
+                std::fprintf(stderr, "bench: round trip failed at %d entries\n", sizes[s]);
+                std::filesystem::remove_all(folder);
+                return 1;
+            }
+            saves[s].push_back(times[0]);
+            reads[s].push_back(times[1]);
         }
     }
     std::filesystem::remove_all(folder);
-    std::printf("%.3f %.3f\n", median(saves), median(reads));
+    for (std::size_t s = 0; s < sizes.size(); ++s)
+        std::printf("%d %.3f %.3f\n", sizes[s], median(saves[s]), median(reads[s]));
     return 0;
 }

@@ -113,10 +113,12 @@ def library_growth(sizes, folder, rounds):
     ok = True
     print("\nlibrary growth (median ms of %d)           vetrano save  read   configparser write  read" % rounds)
     results = []
+    measured = subprocess.run([BENCH_LIBRARY, str(rounds)] + [str(n) for n in sizes],
+                              capture_output=True, text=True, check=True).stdout
+    times = {int(line.split()[0]): (float(line.split()[1]), float(line.split()[2]))
+             for line in measured.splitlines() if line.strip()}
     for n in sizes:
-        out = subprocess.run([BENCH_LIBRARY, str(n), str(rounds)], capture_output=True, text=True,
-                             check=True).stdout.split()
-        save_ms, read_ms = float(out[0]), float(out[1])
+        save_ms, read_ms = times[n]
         path = os.path.join(folder, "cp-%d.ini" % n)
         writes, reads = [], []
         for _ in range(rounds):
@@ -124,8 +126,8 @@ def library_growth(sizes, folder, rounds):
             parser.optionxform = str
             parser["Version"] = {"FileVersion": "1.0", "FileDate": "today", "Author": "bench",
                                  "NumOfCom": str(n - 1)}
-            parser["Descriptions"] = {"Desc%d" % i: "Description %d" % i for i in range(n)}
-            parser["Commands"] = {"Command%d" % i: "command %d" % i for i in range(n)}
+            parser["Descriptions"] = {"Desc%d" % i: "Description %07d" % i for i in range(n)}
+            parser["Commands"] = {"Command%d" % i: "command %07d" % i for i in range(n)}
             start = time.perf_counter()
             with open(path, "w") as f:
                 parser.write(f)

@@ -19,7 +19,8 @@ bool Libraries::loadCommandsFile(const QString& file) {
     if (!readable(file, "a commands library"))
         return false;
     m_commandsChosen = true;
-    auto listing = scripts::readCommandsListing(toPath(file));
+    auto ahead = m_readAhead->takeCommands(file);
+    auto listing = ahead ? std::move(*ahead) : scripts::readCommandsListing(toPath(file));
     control<QLabel>("l_vers")->setText(toQ(listing.version));
     control<QLabel>("l_author")->setText(toQ(listing.author));
     control<QLabel>("l_date")->setText(toQ(listing.date));

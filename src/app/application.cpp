@@ -9,6 +9,9 @@
 #include <QApplication>
 #include <QFont>
 
+#include <cstdio>
+#include <cstdlib>
+
 // The pictures are built into the program's static library.
 static void loadResources() { Q_INIT_RESOURCE(resources); }
 
@@ -25,6 +28,17 @@ void applyAppearance(QApplication& app) {
 }
 
 int runWindow(int argc, char** argv) {
+    // A library named on the command line is read while Qt starts and the window is built. The
+    // arguments are guessed before Qt takes its own out of them; a wrong guess is read again.
+    auto readAhead = std::make_shared<LibraryReadAhead>();
+    {
+        QStringList raw;
+        for (int i = 1; i < argc; ++i)
+            raw << QString::fromLocal8Bit(argv[i]);
+        if (raw.size() >= 2 && raw[0] == QStringLiteral("--program"))
+            raw = raw.mid(2);
+        readAhead->start(fileNamedOnCommandLine(raw));
+    }
     QApplication app(argc, argv);
     applyAppearance(app);
     QtDialogs dialogs;
@@ -39,12 +53,15 @@ int runWindow(int argc, char** argv) {
     // For the start-up benchmark: end once the window is shown, painted and activated.
     bool exitWhenStarted = qEnvironmentVariableIsSet("VETRANO_EXIT_WHEN_STARTED");
     TForm1 window(Services{dialogs, shell, folders, platform::DataFiles::standard(),
-                           platform::FileTypeRegistry::standard(), program, arguments});
+                           platform::FileTypeRegistry::standard(), program, arguments,
+                           games::SteamHome::fromEnvironment(), readAhead});
     dialogs.setParent(&window);
     if (exitWhenStarted)
         QObject::connect(&window, &TForm1::started, &window, [&window] {
             window.repaint();
-            QCoreApplication::quit();
+            // The time to the first paint is measured, not the time to tear the window down.
+            std::fflush(nullptr);
+            std::_Exit(0);
         });
     window.show();
     return app.exec();

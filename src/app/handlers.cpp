@@ -144,8 +144,7 @@ void TForm1::Button1Click() {
 bool TForm1::loadFromCommandLine() {
     if (m_services.arguments.isEmpty())
         return false;
-    // The shell hands a path with blanks over in pieces: join the first thirty again.
-    QString name = m_services.arguments.mid(0, 30).join(QLatin1Char(' '));
+    QString name = fileNamedOnCommandLine(m_services.arguments);
     if (!QFileInfo(name).isFile()) {
         m_services.dialogs.showError(
             QStringLiteral("The file %1 does not exist, so nothing was loaded").arg(name));

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QStandardPaths>
@@ -26,7 +27,8 @@ Libraries::Libraries(QWidget* window, Services& services, options::Options& opti
       m_openCommand(FileRequest::ownFiles("Vetrano command files|*.hlc", "hlc", false)),
       m_saveCommand(FileRequest::ownFiles("Vetrano command files|*.hlc", "hlc", true)),
       m_openScript(FileRequest::ownFiles("Vetrano script files|*.vtrc", "vtrc", false)),
-      m_saveScript(FileRequest::ownFiles("Vetrano script files|*.vtrc", "vtrc", true)) {}
+      m_saveScript(FileRequest::ownFiles("Vetrano script files|*.vtrc", "vtrc", true)),
+      m_readAhead(services.readAhead ? services.readAhead : std::make_shared<LibraryReadAhead>()) {}
 
 void Libraries::connectAll(std::initializer_list<Handler> buttons,
                            std::initializer_list<Handler> lists) {
@@ -105,6 +107,13 @@ void Libraries::openFromCommandLine(const QString& path) {
         (commands ? m_commandsChosen : m_scriptsChosen) = false;
         TabSheet5Show();
     }
+}
+
+bool Libraries::readAhead(const QString& path) {
+    if (!QFileInfo(path).isFile() || (!m_readAhead->startedFor(path) && !m_readAhead->start(path)))
+        return false;
+    expectFromCommandLine(path);
+    return true;
 }
 
 void Libraries::expectFromCommandLine(const QString& path) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/dialogs.h"
+#include "app/read_ahead.h"
 #include "app/services.h"
 #include "ini/ini_file.h"
 #include "options/options.h"
@@ -32,6 +33,9 @@ public:
     void scriptsPageBuilt();
     void editorPageBuilt();
 
+    // Starts reading a library named on the command line while the window is built; false when
+    // the path names no library file.
+    bool readAhead(const QString& path);
     // Loads a library named on the command line as the page's current one.
     void openFromCommandLine(const QString& path);
     // A library of that kind is about to be opened: showing the page loads no default for it.
@@ -91,6 +95,7 @@ private:
     FileDialog m_saveCommand;
     FileDialog m_openScript;
     FileDialog m_saveScript;
+    std::shared_ptr<LibraryReadAhead> m_readAhead;
     std::unique_ptr<ini::IniFile> m_scripts; // the page's current scripts library, read once
     std::unique_ptr<ini::IniFile> m_editing; // the editor's library
     int m_hintRow = -1;                      // the row whose description the hint shows

@@ -86,7 +86,13 @@ TForm1::TForm1(Services services, QWidget* parent)
             m_libraries->TabSheet5Show();
     });
     FormCreate();
-    m_pages->ensureBuilt(0);
+    // A library named on the command line is read while the window is built, and the window's
+    // first paint is of its page.
+    if (!m_services.arguments.isEmpty() &&
+        m_libraries->readAhead(fileNamedOnCommandLine(m_services.arguments)))
+        m_pages->showPage(QStringLiteral("TabSheet5"));
+    else
+        m_pages->ensureBuilt(0);
 }
 
 TForm2* TForm1::configViewer() {

@@ -23,8 +23,13 @@ bool Libraries::loadScriptsFile(const QString& file) {
     m_scriptsChosen = true;
     control<QListWidget>("lb_scCode")->clear();
     // Read once and kept: a selection or a hover looks its script up in memory.
-    m_scripts = std::make_unique<ini::IniFile>(scripts::openScriptsLibrary(toPath(file)));
     m_hintRow = -1;
+    if (auto ahead = m_readAhead->takeScripts(file)) {
+        m_scripts = std::make_unique<ini::IniFile>(std::move(ahead->file));
+        control<TextListView>("lb_scName")->setTexts(std::move(ahead->titles));
+        return true;
+    }
+    m_scripts = std::make_unique<ini::IniFile>(scripts::openScriptsLibrary(toPath(file)));
     control<TextListView>("lb_scName")->setTexts(scripts::titleList(*m_scripts));
     return true;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/dialogs.h"
+#include "app/read_ahead.h"
 #include "games/installations.h"
 #include "platform/data_files.h"
 #include "platform/file_types.h"
@@ -9,6 +10,8 @@
 #include "platform/shell.h"
 
 #include <QStringList>
+
+#include <memory>
 
 namespace vetrano::app {
 
@@ -21,6 +24,8 @@ struct Services {
     QString program;       // the program's full path, which the file types open
     QStringList arguments; // the command-line arguments after the program's name
     games::SteamHome steamHome = games::SteamHome::fromEnvironment(); // where Steam is looked for
+    // A library named on the command line, read from the program's first moment; may be null.
+    std::shared_ptr<LibraryReadAhead> readAhead = nullptr;
 };
 
 } // namespace vetrano::app

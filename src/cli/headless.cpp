@@ -151,12 +151,15 @@ std::optional<int> runHeadless(const std::vector<std::string>& args, std::ostrea
         err << "vetrano: characters the game's console would misread were left out of \"" << who
             << "\"\n";
     std::string bytes = text::joinCrLf(config.lines);
+    const auto footer = config::footerBlock();
     if (r.withScript) {
         text::appendCrLf(bytes, config::userScriptHeader());
         if (prefsFile) {
             auto script = prefs::scriptLines(*prefsFile);
             std::size_t size = bytes.size();
             for (auto line : script)
+                size += line.size() + 2;
+            for (const auto& line : footer)
                 size += line.size() + 2;
             bytes.reserve(size);
             for (auto line : script) {
@@ -165,7 +168,7 @@ std::optional<int> runHeadless(const std::vector<std::string>& args, std::ostrea
             }
         }
     }
-    text::appendCrLf(bytes, config::footerBlock());
+    text::appendCrLf(bytes, footer);
     if (r.output.empty()) {
         out << bytes;
         return 0;

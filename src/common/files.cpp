@@ -1,6 +1,7 @@
 // File reading and atomic replacement on POSIX systems.
 #include "common/files.h"
 
+#include "common/large_pages.h"
 #include "common/limits.h"
 
 #include <algorithm>
@@ -24,8 +25,11 @@ std::optional<std::string> readAll(const std::string& path) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return std::nullopt;
-    // One read of the size the file has, then on to the end in case it grew meanwhile.
-    std::string bytes(static_cast<std::size_t>(st.st_size), '\0');
+    // One read of the size the file has, then on to the end in case it grew meanwhile; the
+    // spare byte lets the read that finds the end need no larger buffer.
+    std::string bytes;
+    memory::reserveLarge(bytes, static_cast<std::size_t>(st.st_size) + 1);
+    bytes.resize(static_cast<std::size_t>(st.st_size) + 1);
     std::size_t have = 0;
     while (true) {
         if (have == bytes.size())

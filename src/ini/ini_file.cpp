@@ -7,6 +7,10 @@
 #include <algorithm>
 #include <cstring>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace vetrano::ini {
 
 namespace {
@@ -48,33 +52,35 @@ std::size_t endingBefore(std::string_view text, std::size_t begin, std::size_t e
     return 0;
 }
 
-// Where each line begins, and the end; a break at the very end starts no line.
+// The first CR or LF at or after `at`, or `size`: sixteen bytes at a time where the machine can.
+std::size_t nextBreak(const char* data, std::size_t at, std::size_t size) {
+#ifdef __SSE2__
+    const __m128i cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n');
+    for (; at + 16 <= size; at += 16) {
+        __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
+        int hits =
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(chunk, cr), _mm_cmpeq_epi8(chunk, lf)));
+        if (hits != 0)
+            return at + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(hits)));
+    }
+#endif
+    while (at < size && data[at] != '\r' && data[at] != '\n')
+        ++at;
+    return at;
+}
+
+// Where each line begins, and the end; a break at the very end starts no line. A line ends at
+// LF, CR LF or a CR alone.
 std::vector<std::uint32_t> lineStarts(std::string_view text, std::size_t from) {
     std::vector<std::uint32_t> starts;
     starts.reserve(text.size() / 24 + 2);
     const char* data = text.data();
     const std::size_t size = text.size();
-    // Where the next CR lies, found again only once passed: CRs are rare in files made here.
-    std::size_t nextCr = 0;
-    auto findCr = [&](std::size_t at) {
-        const void* cr = at < size ? std::memchr(data + at, '\r', size - at) : nullptr;
-        return cr ? static_cast<std::size_t>(static_cast<const char*>(cr) - data) : size;
-    };
-    nextCr = findCr(from);
     std::size_t i = from;
     while (i < size) {
         starts.push_back(static_cast<std::uint32_t>(i));
-        const void* lf = std::memchr(data + i, '\n', size - i);
-        std::size_t end = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - data) : size;
-        if (nextCr < i)
-            nextCr = findCr(i);
-        if (nextCr < end) { // a CR ends the line first: alone, or as CR LF
-            end = nextCr;
-            i = end + ((end + 1 < size && data[end + 1] == '\n') ? 2 : 1);
-            nextCr = findCr(end + 1);
-        } else {
-            i = end + 1;
-        }
+        std::size_t end = nextBreak(data, i, size);
+        i = end + (end + 1 < size && data[end] == '\r' && data[end + 1] == '\n' ? 2 : 1);
     }
     starts.push_back(static_cast<std::uint32_t>(size));
     return starts;
@@ -111,22 +117,35 @@ IniFile::IniFile(std::string path, codepage::CodePage newFile)
         // Line ends are the same bytes in both codings, so both split into the same lines.
         m_textStarts = lineStarts(m_decoded, 0);
     }
-    m_starts = lineStarts(all, from);
-    auto count = static_cast<std::uint32_t>(m_starts.size() - 1);
-    m_read = count;
-    m_flags.resize(count);
+    // One pass: each line is split off and classified while its bytes are at hand.
+    const std::size_t size = all.size();
+    m_starts.reserve(size / 24 + 2);
+    m_flags.reserve(size / 24 + 1);
     FoldedIndex lastOfName; // the last section of each name so far, for the chains of duplicates
     std::uint32_t current = kNone;
-    for (std::uint32_t i = 0; i < count; ++i) {
-        std::size_t endLength = endingBefore(all, m_starts[i], m_starts[i + 1]);
-        Kind kind = classify(textOf(i));
-        m_flags[i] = static_cast<std::uint8_t>(
-            endingCode(all.substr(m_starts[i + 1] - endLength, endLength)) |
-            (static_cast<std::uint8_t>(kind) << kKindShift));
+    for (std::size_t at = from; at < size;) {
+        auto i = static_cast<std::uint32_t>(m_starts.size());
+        m_read = i; // the lines before this one are whole, for the look-ups of earlier headers
+        std::size_t end = nextBreak(all.data(), at, size);
+        std::size_t endLength = end + 1 < size && all[end] == '\r' && all[end + 1] == '\n' ? 2
+                                : end < size                                               ? 1
+                                                                                           : 0;
+        // The line's text without its end; a decoded line ends in the same bytes.
+        std::string_view line =
+            m_textStarts.empty()
+                ? all.substr(at, end - at)
+                : std::string_view(m_decoded).substr(
+                      m_textStarts[i], m_textStarts[i + 1] - m_textStarts[i] - endLength);
+        m_starts.push_back(static_cast<std::uint32_t>(at));
+        at = end + endLength;
+        Kind kind = classify(line);
+        m_flags.push_back(
+            static_cast<std::uint8_t>(endingCode(all.substr(end, endLength)) |
+                                      (static_cast<std::uint8_t>(kind) << kKindShift)));
         if (kind == Kind::Header) {
             current = static_cast<std::uint32_t>(m_sectionList.size());
             m_sectionList.push_back({i, i, kNone, nullptr});
-            std::string_view name = nameOf(textOf(i), Kind::Header);
+            std::string_view name = nameOf(line, Kind::Header);
             std::uint64_t hash = FoldedIndex::hashOf(name);
             auto sameName = [&](std::uint32_t other) {
                 return text::equalFolded(nameOf(textOf(m_sectionList[other].header), Kind::Header),
@@ -144,6 +163,9 @@ IniFile::IniFile(std::string path, codepage::CodePage newFile)
             m_sectionList[current].lastKey = i;
         }
     }
+    m_starts.push_back(static_cast<std::uint32_t>(size));
+    auto count = static_cast<std::uint32_t>(m_flags.size());
+    m_read = count;
     m_tail = count > 0 ? count - 1 : kNone;
 }
 

@@ -334,3 +334,26 @@ TEST_F(LibraryTest, FilesTooLargeToBeLibrariesAreRefused) {
 }
 
 } // namespace
+
+TEST(LibraryReadAhead, GivesWhatItReadOnceAndOnlyForThatFile) {
+    test::TempDir dir;
+    std::string hlc =
+        dir.write("a.hlc", "[Version]\r\nNumOfCom=0\r\n[Descriptions]\r\nDesc0=A\r\n");
+    std::string vtrc = dir.write("b.vtrc", "[Only]\r\nal_1=x\r\n");
+    app::LibraryReadAhead ahead;
+    EXPECT_FALSE(ahead.start(QString::fromStdString(dir.write("c.cfg", "bind x y\r\n"))));
+    ASSERT_TRUE(ahead.start(QString::fromStdString(hlc)));
+    EXPECT_FALSE(ahead.takeCommands(QString::fromStdString(vtrc))); // a wrong guess: read again
+    EXPECT_FALSE(ahead.takeScripts(QString::fromStdString(hlc)));
+    auto listing = ahead.takeCommands(QString::fromStdString(hlc));
+    ASSERT_TRUE(listing);
+    EXPECT_EQ(listing->descriptions.size(), 1u);
+    EXPECT_FALSE(ahead.takeCommands(QString::fromStdString(hlc)));
+
+    app::LibraryReadAhead scripts;
+    ASSERT_TRUE(scripts.start(QString::fromStdString(vtrc)));
+    auto read = scripts.takeScripts(QString::fromStdString(vtrc));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->titles.size(), 1u);
+    EXPECT_EQ(read->titles[0], "Only");
+}

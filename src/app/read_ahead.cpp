@@ -1,0 +1,43 @@
+// The read-ahead of a library named on the command line.
+#include "app/read_ahead.h"
+
+#include "app/option_binder.h"
+#include "scripts/scripts_library.h"
+
+namespace vetrano::app {
+
+QString fileNamedOnCommandLine(const QStringList& arguments) {
+    return arguments.mid(0, 30).join(QLatin1Char(' '));
+}
+
+bool LibraryReadAhead::start(const QString& path) {
+    std::string file = toPath(path);
+    if (path.endsWith(QStringLiteral(".hlc"), Qt::CaseInsensitive)) {
+        m_commands =
+            std::async(std::launch::async, [file] { return scripts::readCommandsListing(file); });
+    } else if (path.endsWith(QStringLiteral(".vtrc"), Qt::CaseInsensitive)) {
+        m_scripts = std::async(std::launch::async, [file] {
+            ScriptsRead read{scripts::openScriptsLibrary(file), {}};
+            read.titles = scripts::titleList(read.file);
+            return read;
+        });
+    } else {
+        return false;
+    }
+    m_path = path;
+    return true;
+}
+
+std::optional<scripts::CommandsListing> LibraryReadAhead::takeCommands(const QString& path) {
+    if (path != m_path || !m_commands.valid())
+        return std::nullopt;
+    return m_commands.get();
+}
+
+std::optional<ScriptsRead> LibraryReadAhead::takeScripts(const QString& path) {
+    if (path != m_path || !m_scripts.valid())
+        return std::nullopt;
+    return m_scripts.get();
+}
+
+} // namespace vetrano::app

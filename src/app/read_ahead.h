@@ -1,0 +1,41 @@
+// A library named on the command line, read on a second thread while the window is built, so
+// that a long one costs the start little more than the time to show it.
+#pragma once
+
+#include "common/text_list.h"
+#include "ini/ini_file.h"
+#include "scripts/commands_library.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <future>
+#include <optional>
+
+namespace vetrano::app {
+
+// The file named by the command-line arguments. The shell hands a path with blanks over in
+// pieces: the first thirty are joined again.
+QString fileNamedOnCommandLine(const QStringList& arguments);
+
+struct ScriptsRead {
+    ini::IniFile file;
+    TextList titles;
+};
+
+class LibraryReadAhead {
+public:
+    // Starts reading a *.hlc or *.vtrc; any other file is left alone (false).
+    bool start(const QString& path);
+    bool startedFor(const QString& path) const { return !m_path.isEmpty() && path == m_path; }
+    // What was read of that file, once; nothing when another file (or none) was read ahead.
+    std::optional<scripts::CommandsListing> takeCommands(const QString& path);
+    std::optional<ScriptsRead> takeScripts(const QString& path);
+
+private:
+    QString m_path;
+    std::future<scripts::CommandsListing> m_commands;
+    std::future<ScriptsRead> m_scripts;
+};
+
+} // namespace vetrano::app
