@@ -1,21 +1,29 @@
-// The config viewer: it holds the config buffer and shows it read-only.
+// The config viewer: it holds the config buffer and shows it read-only, each line that today's
+// game ignores or overrides marked, and the findings summed up under the text.
 #pragma once
+
+#include "config/config_check.h"
+#include "options/options.h"
 
 #include <QDialog>
 
 #include <string>
 #include <vector>
 
-class QPlainTextEdit;
+class QLabel;
 
 namespace vetrano::app {
+
+class MarkedTextView;
 
 class TForm2 : public QDialog {
     Q_OBJECT
 public:
-    explicit TForm2(QWidget* parent);
+    // The options name the key boxes the binds come from.
+    TForm2(const options::Options& options, QWidget* parent);
 
     const std::vector<std::string>& buffer() const { return m_buffer; }
+    const std::vector<config::Finding>& findings() const { return m_findings; }
     void setBuffer(std::vector<std::string> lines);
     void append(const std::vector<std::string>& lines);
     // Shows the viewer modally over the main window; returns at once.
@@ -25,8 +33,11 @@ public:
 
 private:
     void refresh();
+    const options::Options& m_options;
     std::vector<std::string> m_buffer;
-    QPlainTextEdit* m_memo;
+    std::vector<config::Finding> m_findings;
+    MarkedTextView* m_memo;
+    QLabel* m_summary;
 };
 
 } // namespace vetrano::app

@@ -97,7 +97,7 @@ TForm1::TForm1(Services services, QWidget* parent)
 
 TForm2* TForm1::configViewer() {
     if (!m_viewer)
-        m_viewer = new TForm2(this);
+        m_viewer = new TForm2(m_options, this);
     return m_viewer;
 }
 

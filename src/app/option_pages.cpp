@@ -4,6 +4,7 @@
 #include "app/length_limit.h"
 #include "app/option_binder.h"
 #include "app/pages.h"
+#include "launch/switch_notes.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -108,6 +109,14 @@ QComboBox* comboBox(const OptionSpec& entry, QWidget* parent) {
     return box;
 }
 
+// A launch switch that today's game ignores or takes otherwise says so in its button's hint.
+void showSwitchNote(const OptionSpec& entry, bool on, QWidget* button) {
+    if (entry.page != options::Page::CommandLine)
+        return;
+    if (auto note = launch::noteOfCheckBox(entry.id, on))
+        button->setToolTip(QString::fromStdString(note->switchText + ": " + note->note));
+}
+
 // Adds the controls of one option to a group box's layout.
 void addControls(const OptionSpec& entry, QWidget* group, QGridLayout* grid, int& row,
                  OptionBinder& binder) {
@@ -120,6 +129,8 @@ void addControls(const OptionSpec& entry, QWidget* group, QGridLayout* grid, int
         auto* pair = new QButtonGroup(group);
         pair->addButton(on);
         pair->addButton(off);
+        showSwitchNote(entry, true, on);
+        showSwitchNote(entry, false, off);
         grid->addWidget(on, row++, 0, 1, 2);
         grid->addWidget(off, row++, 0, 1, 2);
         binder.bindPair(i, on, off);
@@ -128,6 +139,7 @@ void addControls(const OptionSpec& entry, QWidget* group, QGridLayout* grid, int
     case Kind::Flag: {
         auto* box = new QCheckBox(q(entry.caption), group);
         box->setObjectName(q(entry.control));
+        showSwitchNote(entry, true, box);
         grid->addWidget(box, row++, 0, 1, 2);
         binder.bindFlag(i, box);
         break;
@@ -375,6 +387,7 @@ QGroupBox* buildCommandLineParams(OptionBinder& binder) {
         } else {
             auto* box = new QCheckBox(q(entry.caption), group);
             box->setObjectName(q(entry.control));
+            showSwitchNote(entry, true, box);
             place->addWidget(box);
             binder.bindFlag(i, box);
         }

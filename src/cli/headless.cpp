@@ -3,12 +3,14 @@
 
 #include "common/files.h"
 #include "common/text.h"
+#include "config/config_check.h"
 #include "config/generator.h"
 #include "games/installations.h"
 #include "games/native_start.h"
 #include "games/stored_folders.h"
 #include "ini/ini_file.h"
 #include "launch/launch_line.h"
+#include "launch/switch_notes.h"
 #include "prefs/preferences.h"
 
 namespace vetrano::cli {
@@ -26,7 +28,7 @@ std::optional<std::string> parse(const std::vector<std::string>& args, Request& 
     r.command = args[0];
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string& a = args[i];
-        if (r.command == "--make-config" && a == "--with-script") {
+        if ((r.command == "--make-config" || r.command == "--check") && a == "--with-script") {
             r.withScript = true;
         } else if (r.command == "--make-config" && a == "-o") {
             if (++i == args.size() || args[i].empty())
@@ -81,11 +83,34 @@ int printGameCommand(const launch::LaunchLine& launch, std::ostream& out, std::o
     return 0;
 }
 
+// The findings of the config, the launch line's notes and the summary.
+int printCheck(options::Options& options, bool withScript, std::ostream& out) {
+    auto config = config::makeConfig(options, withScript);
+    auto findings = config::checkConfig(config.lines, options);
+    for (const auto& f : findings) {
+        out << "line " << f.line << ": " << config.lines[f.line - 1] << "\n    "
+            << config::verdictName(f.verdict) << ": " << f.note << "\n";
+    }
+    auto built = launch::buildLaunchLine(options);
+    if (auto* refusal = std::get_if<launch::Refusal>(&built)) {
+        out << "launch line: not made: " << refusal->message << ".\n";
+    } else {
+        const auto& line = std::get<launch::LaunchLine>(built);
+        out << "launch line: " << line.line << "\n";
+        for (const auto& note : launch::switchNotes(line))
+            out << "    " << note.switchText << ": " << config::verdictName(note.verdict) << ": "
+                << note.note << "\n";
+    }
+    out << config::summarize(findings) << "\n";
+    return 0;
+}
+
 } // namespace
 
 std::string usage() {
     return "usage: vetrano [FILE]\n"
            "       vetrano --make-config [FILE.vtr] [--with-script] [-o OUT.cfg]\n"
+           "       vetrano --check [FILE.vtr] [--with-script]\n"
            "       vetrano --launch-line [FILE.vtr]\n"
            "       vetrano --game-command [FILE.vtr]\n"
            "       vetrano --find-games\n";
@@ -101,7 +126,8 @@ std::optional<int> runHeadless(const std::vector<std::string>& args, std::ostrea
     }
     if (args[0] == "--find-games")
         return findGames(args, out, err);
-    if (args[0] != "--make-config" && args[0] != "--launch-line" && args[0] != "--game-command") {
+    if (args[0] != "--make-config" && args[0] != "--check" && args[0] != "--launch-line" &&
+        args[0] != "--game-command") {
         // Anything else that looks like an option is a mistake, not a file for the window.
         if (args[0].rfind("--", 0) == 0) {
             err << "vetrano: unknown option " << args[0] << "\n" << usage();
@@ -128,8 +154,12 @@ std::optional<int> runHeadless(const std::vector<std::string>& args, std::ostrea
             err << "vetrano: " << s.message() << ".\n";
             return 1;
         }
-        prefs::loadPreferences(options, *prefsFile, false);
+        // The check reads the script as the window holds it; --make-config takes it from the
+        // file as it writes.
+        prefs::loadPreferences(options, *prefsFile, r.command == "--check" && r.withScript);
     }
+    if (r.command == "--check")
+        return printCheck(options, r.withScript, out);
 
     if (r.command == "--launch-line" || r.command == "--game-command") {
         auto built = launch::buildLaunchLine(options);

@@ -1,6 +1,8 @@
 // The native start's command, decided from the game folder and what lies around it.
 #include "games/native_start.h"
 
+#include "launch/switch_notes.h"
+
 #include <algorithm>
 #include <array>
 #include <filesystem>
@@ -29,13 +31,6 @@ constexpr std::array<AppId, 10> kAppIds = {{
     {"czeror", 100},
     {"bshift", 130},
 }};
-
-struct Renamed {
-    std::string_view line;
-    std::string_view native;
-};
-
-constexpr std::array<Renamed, 2> kRenamed = {{{"-win", "-window"}, {"-nointro", "-novid"}}};
 
 std::string lower(std::string_view s) {
     std::string out(s);
@@ -94,17 +89,9 @@ std::vector<std::string> nativeSwitches(const std::vector<std::string>& switches
     std::vector<std::string> out;
     out.reserve(switches.size());
     for (std::size_t i = 0; i < switches.size(); ++i) {
-        std::string s = switches[i];
         // A switch's value is never renamed, only the switch itself.
-        bool isValue = i > 0 && (switches[i - 1] == "-game" || switches[i - 1] == "-gldrv" ||
-                                 switches[i - 1] == "-zone" || switches[i - 1] == "-heapsize");
-        if (!isValue) {
-            for (const auto& r : kRenamed) {
-                if (s == r.line)
-                    s = r.native;
-            }
-        }
-        out.push_back(std::move(s));
+        bool isValue = i > 0 && launch::takesValue(switches[i - 1]);
+        out.emplace_back(isValue ? std::string_view(switches[i]) : launch::linuxName(switches[i]));
     }
     return out;
 }

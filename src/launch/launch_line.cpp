@@ -1,6 +1,7 @@
 // The launch line's pieces, in the order the engine expects them.
 #include "launch/launch_line.h"
 
+#include <algorithm>
 #include <array>
 
 namespace vetrano::launch {
@@ -98,6 +99,22 @@ std::variant<LaunchLine, Refusal> buildLaunchLine(const options::Options& option
         built.arguments.push_back(value);
     }
     return built;
+}
+
+std::string_view switchOf(std::string_view flag, bool on) {
+    if (flag == "vid")
+        return on ? "-full" : "-win";
+    for (const auto& piece : kPieces) {
+        if (piece.flag == flag)
+            return piece.text.substr(0, piece.text.size() - 1);
+    }
+    return {};
+}
+
+bool takesValue(std::string_view switchText) {
+    return std::any_of(kPieces.begin(), kPieces.end(), [&](const Piece& p) {
+        return p.value != Value::None && p.text.substr(0, p.text.size() - 1) == switchText;
+    });
 }
 
 std::string batchFileBytes(const std::string& line) { return line + "\r\n"; }

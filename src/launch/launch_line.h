@@ -23,6 +23,13 @@ struct Refusal {
 // takes as syntax (& | < > ^ % " or a line break).
 std::variant<LaunchLine, Refusal> buildLaunchLine(const options::Options& options);
 
+// The switch a check box adds, without its value; for the video mode pair, the one its `on` or
+// other button adds. Empty for an option that adds none.
+std::string_view switchOf(std::string_view flag, bool on = true);
+
+// Whether the switch is followed by a value of its own (-game cstrike).
+bool takesValue(std::string_view switchText);
+
 // The file's bytes: the line and CR LF.
 std::string batchFileBytes(const std::string& line);
 

@@ -2,6 +2,7 @@
 #include "window_fixture.h"
 
 #include "app/config_viewer.h"
+#include "app/marked_text_view.h"
 #include "app/option_binder.h"
 #include "common/text.h"
 #include "config/generator.h"
@@ -17,6 +18,7 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QSlider>
+#include <QTextBlock>
 
 using namespace vetrano;
 using options::Kind;
@@ -167,6 +169,54 @@ TEST_F(WindowStart, MakeShowAndSaveConfig) {
     dialogs.files = {bad};
     click("Button4");
     EXPECT_EQ(dialogs.errors.back(), QStringLiteral("Unable to write to %1.").arg(bad));
+}
+
+TEST_F(WindowStart, ConfigViewerMarksWhatTodaysGameIgnoresOrOverrides) {
+    start();
+    find<QComboBox>("ComboBox2")
+        ->setEditText(QStringLiteral("w")); // "Backward" onto "Forward"'s key
+    dialogs.answers = {false};
+    click("Button3");
+    click("Button2");
+    auto* viewer = window->configViewer();
+    auto* memo = viewer->findChild<app::MarkedTextView*>(QStringLiteral("Memo1"));
+    ASSERT_NE(memo, nullptr);
+    const auto& lines = viewer->buffer();
+    auto lineOf = [&](const std::string& text) {
+        return static_cast<int>(std::find(lines.begin(), lines.end(), text) - lines.begin());
+    };
+    const auto& marks = memo->marks();
+    // A mark is a symbol in the margin as well as a tint, and the line's note is its hint.
+    auto precache = marks.find(lineOf("precache \"1\""));
+    ASSERT_NE(precache, marks.end());
+    EXPECT_EQ(precache->second.symbol, QLatin1Char('x'));
+    EXPECT_TRUE(precache->second.note.startsWith(QStringLiteral("unknown today: ")));
+    auto forward = marks.find(lineOf("bind \"w\" \"+forward\""));
+    ASSERT_NE(forward, marks.end());
+    EXPECT_EQ(forward->second.symbol, QLatin1Char('!'));
+    EXPECT_TRUE(forward->second.note.contains(QStringLiteral("\"Forward\" never fires")));
+    EXPECT_EQ(marks.count(lineOf("bind \"a\" \"+moveleft\"")), 0u);
+    EXPECT_LE(marks.size(), viewer->findings().size());
+
+    // Resting the pointer on a marked line shows its note; an unmarked line shows none.
+    memo->moveCursor(QTextCursor::Start);
+    QTextCursor at(memo->document()->findBlockByNumber(precache->first));
+    memo->setTextCursor(at);
+    memo->ensureCursorVisible();
+    QPoint onPrecache = memo->cursorRect(at).center();
+    EXPECT_EQ(memo->noteAt(onPrecache), precache->second.note);
+    QTextCursor blank(memo->document()->findBlockByNumber(1));
+    EXPECT_TRUE(memo->noteAt(memo->cursorRect(blank).center()).isEmpty());
+
+    auto* summary = viewer->findChild<QLabel*>(QStringLiteral("CheckSummary"));
+    EXPECT_TRUE(summary->text().startsWith(QStringLiteral("20 lines do nothing in today's game")));
+    EXPECT_TRUE(summary->text().contains(QStringLiteral("1 key is bound twice")));
+    EXPECT_EQ(viewer->size(), QSize(536, 330));
+    EXPECT_NE(viewer->findChild<QAbstractButton*>(QStringLiteral("Button1")), nullptr);
+
+    // A switch that today's game ignores says so in its check box's hint.
+    EXPECT_TRUE(find<QCheckBox>("CheckBox3")->toolTip().startsWith(QStringLiteral("-3dfxgamma: ")));
+    EXPECT_TRUE(find<QCheckBox>("CheckBox10")->toolTip().isEmpty());
 }
 
 TEST_F(WindowStart, MakeConfigFillsTheEmptyServerPasswordAndNamesShortenedTexts) {

@@ -47,6 +47,30 @@ TEST(Headless, MakeConfigWritesWhatSaveConfigWrites) {
     EXPECT_NE(r.err.find("\"Player Name\""), std::string::npos);
 }
 
+TEST(Headless, CheckListsTheFindingsTheLaunchNotesAndTheSummary) {
+    auto r = run({"--check"});
+    EXPECT_EQ(r.code, 0);
+    EXPECT_NE(r.out.find("line 10: precache \"1\"\n    unknown today: "), std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("launch line: hl.exe -3dfxgamma"), std::string::npos);
+    EXPECT_NE(r.out.find("\n    -heapsize: clamped or read otherwise: "), std::string::npos);
+    EXPECT_EQ(r.out.substr(r.out.rfind('\n', r.out.size() - 2) + 1),
+              "20 lines do nothing in today's game, 39 are replaced at start, 13 matter only on a "
+              "server you host, 3 have a value the game clamps or reads otherwise; 20 more have a "
+              "note.\n");
+
+    // The script counts only with --with-script; what it finds is no error.
+    TempDir dir;
+    std::string prefs = dir.write("p.vtr", "[Script]\r\nStrNum=1\r\nstr1=bind W \"+jump\"\r\n");
+    EXPECT_EQ(run({"--check", prefs}).out.find("keys never fire"), std::string::npos);
+    r = run({"--check", prefs, "--with-script"});
+    EXPECT_EQ(r.code, 0);
+    EXPECT_NE(r.out.find("bind W \"+jump\"\n    key never fires: "), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("1 key never fires"), std::string::npos);
+    EXPECT_EQ(run({"--check", dir.file("none.vtr")}).code, 1);
+    EXPECT_EQ(run({"--check", "-o", "x"}).code, 2);
+}
+
 TEST(Headless, LaunchLineAndErrors) {
     auto r = run({"--launch-line"});
     EXPECT_EQ(r.code, 0);

@@ -1,0 +1,120 @@
+// The marked text view.
+#include "app/marked_text_view.h"
+
+#include <QHelpEvent>
+#include <QPainter>
+#include <QTextBlock>
+#include <QToolTip>
+
+namespace vetrano::app {
+
+class MarkMargin : public QWidget {
+public:
+    explicit MarkMargin(MarkedTextView* view) : QWidget(view), m_view(view) {
+        setObjectName(QStringLiteral("MarkMargin"));
+    }
+    QSize sizeHint() const override { return {m_view->marginWidth(), 0}; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override { m_view->paintMargin(event); }
+    bool event(QEvent* event) override {
+        if (event->type() != QEvent::ToolTip)
+            return QWidget::event(event);
+        auto* help = static_cast<QHelpEvent*>(event);
+        QString note = m_view->noteAt(QPoint(0, help->pos().y()));
+        if (note.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), note, this);
+        return true;
+    }
+
+private:
+    MarkedTextView* m_view;
+};
+
+MarkedTextView::MarkedTextView(QWidget* parent)
+    : QPlainTextEdit(parent), m_margin(new MarkMargin(this)) {
+    setViewportMargins(marginWidth(), 0, 0, 0);
+    connect(this, &QPlainTextEdit::updateRequest, this, [this](const QRect& rect, int dy) {
+        if (dy != 0)
+            m_margin->scroll(0, dy);
+        else
+            m_margin->update(0, rect.y(), m_margin->width(), rect.height());
+    });
+    connect(this, &QPlainTextEdit::textChanged, this, &MarkedTextView::tintLines);
+}
+
+int MarkedTextView::marginWidth() const {
+    return fontMetrics().horizontalAdvance(QLatin1Char('W')) + 6;
+}
+
+void MarkedTextView::setMarks(std::map<int, LineMark> marks) {
+    m_marks = std::move(marks);
+    tintLines();
+    m_margin->update();
+}
+
+void MarkedTextView::tintLines() {
+    QList<QTextEdit::ExtraSelection> tints;
+    for (const auto& [line, mark] : m_marks) {
+        QTextBlock block = document()->findBlockByNumber(line);
+        if (!block.isValid())
+            continue;
+        QTextEdit::ExtraSelection tint;
+        tint.format.setBackground(mark.tint);
+        tint.format.setProperty(QTextFormat::FullWidthSelection, true);
+        tint.cursor = QTextCursor(block);
+        tints << tint;
+    }
+    setExtraSelections(tints);
+}
+
+void MarkedTextView::resizeEvent(QResizeEvent* event) {
+    QPlainTextEdit::resizeEvent(event);
+    QRect r = contentsRect();
+    m_margin->setGeometry(r.left(), r.top(), marginWidth(), r.height());
+}
+
+void MarkedTextView::paintMargin(QPaintEvent* event) {
+    QPainter painter(m_margin);
+    painter.fillRect(event->rect(), palette().color(QPalette::AlternateBase));
+    QTextBlock block = firstVisibleBlock();
+    int top = qRound(blockBoundingGeometry(block).translated(contentOffset()).top());
+    while (block.isValid() && top <= event->rect().bottom()) {
+        int height = qRound(blockBoundingRect(block).height());
+        auto mark = m_marks.find(block.blockNumber());
+        if (mark != m_marks.end() && block.isVisible()) {
+            painter.setPen(palette().color(QPalette::Text));
+            painter.drawText(0, top, m_margin->width(), fontMetrics().height(), Qt::AlignCenter,
+                             QString(mark->second.symbol));
+        }
+        top += height;
+        block = block.next();
+    }
+}
+
+QString MarkedTextView::noteAt(const QPoint& viewportPoint) const {
+    QTextBlock block = cursorForPosition(viewportPoint).block();
+    // Below the last line is no line at all.
+    QRectF area = blockBoundingGeometry(block).translated(contentOffset());
+    if (viewportPoint.y() < area.top() || viewportPoint.y() >= area.bottom())
+        return {};
+    auto mark = m_marks.find(block.blockNumber());
+    return mark == m_marks.end() ? QString() : mark->second.note;
+}
+
+bool MarkedTextView::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        QString note = noteAt(help->pos());
+        if (note.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), note, viewport());
+        return true;
+    }
+    return QPlainTextEdit::viewportEvent(event);
+}
+
+} // namespace vetrano::app

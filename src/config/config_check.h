@@ -1,0 +1,27 @@
+// The check of a config against today's game: what each line does there, keys bound twice or
+// never fired, and lines the console would split. The config's lines stay as they are.
+#pragma once
+
+#include "config/config_notes.h"
+#include "options/options.h"
+
+#include <string>
+#include <vector>
+
+namespace vetrano::config {
+
+struct Finding {
+    std::size_t line = 0; // 1-based line of the config
+    Verdict verdict = Verdict::Works;
+    std::string note;
+};
+
+// The findings of the config's lines in line order; the options name the key boxes the binds
+// come from. Lines after the user aliases header are the user script.
+std::vector<Finding> checkConfig(const std::vector<std::string>& lines,
+                                 const options::Options& options);
+
+// One line summing the findings up by class, or saying there is nothing to report.
+std::string summarize(const std::vector<Finding>& findings);
+
+} // namespace vetrano::config

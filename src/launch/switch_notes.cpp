@@ -1,0 +1,103 @@
+// The switch notes, one row per switch.
+#include "launch/switch_notes.h"
+
+#include <array>
+#include <charconv>
+
+namespace vetrano::launch {
+
+namespace {
+
+using config::Verdict;
+
+struct Row {
+    std::string_view switchText;
+    Verdict verdict;
+    std::string_view note;
+    std::string_view linuxName = {}; // the engine's name, which the native start passes
+};
+
+constexpr std::array kRows = {
+    Row{"-3dfxgamma", Verdict::Unknown, "Today's engine has no such switch: it is ignored."},
+    Row{"-gldrv", Verdict::Unknown,
+        "Today's engine has no such switch: the Linux game uses the system's OpenGL."},
+    Row{"-noipx", Verdict::NoEffect, "Windows only: no effect on Linux."},
+    Row{"-wavonly", Verdict::NoEffect, "Windows only: no effect on Linux."},
+    Row{"-soft", Verdict::NoEffect, "No effect on Linux: the Linux game always draws with OpenGL."},
+    Row{"-gl", Verdict::NoEffect, "No effect: the game always draws with OpenGL."},
+    Row{"-d3d", Verdict::NoEffect,
+        "No effect: Direct3D was removed, and the game draws with OpenGL."},
+    Row{"-safe", Verdict::Range,
+        "Safe mode also turns off sound and the mouse: it is not for play."},
+    Row{"-win", Verdict::Works,
+        "The engine's name for it is -window: the game is started with -window, and runME.bat "
+        "keeps -win.",
+        "-window"},
+    Row{"-nointro", Verdict::Works,
+        "The engine's name for it is -novid: the game is started with -novid, and runME.bat "
+        "keeps -nointro.",
+        "-novid"},
+};
+
+// The Linux game's memory without -heapsize, and the most it takes, in kilobytes.
+constexpr long kLinuxDefaultHeap = 40 * 1024;
+constexpr long kMaxHeap = 131072;
+
+} // namespace
+
+std::optional<SwitchNote> noteOfSwitch(std::string_view switchText, std::string_view value) {
+    if (switchText == "-heapsize") {
+        if (value.empty())
+            return SwitchNote{std::string(switchText), Verdict::Works,
+                              "The game's memory in KB: without it the Linux game takes 40960; "
+                              "less lowers it, and more than 131072 is cut to 131072."};
+        long kb = 0;
+        auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), kb);
+        if (ec != std::errc() || end != value.data() + value.size())
+            return std::nullopt;
+        if (kb < kLinuxDefaultHeap)
+            return SwitchNote{
+                std::string(switchText), Verdict::Range,
+                "Below the 40960 KB the Linux game takes without it: " + std::string(value) +
+                    " lowers the game's memory. Leave it off, or give 131072."};
+        if (kb > kMaxHeap)
+            return SwitchNote{std::string(switchText), Verdict::Range,
+                              "The game takes at most 131072 KB (128 MiB): a larger value is cut "
+                              "to it."};
+        return std::nullopt;
+    }
+    for (const auto& row : kRows) {
+        if (row.switchText == switchText)
+            return SwitchNote{std::string(row.switchText), row.verdict, std::string(row.note)};
+    }
+    return std::nullopt;
+}
+
+std::optional<SwitchNote> noteOfCheckBox(std::string_view flag, bool on) {
+    std::string_view s = switchOf(flag, on);
+    return s.empty() ? std::nullopt : noteOfSwitch(s);
+}
+
+std::vector<SwitchNote> switchNotes(const LaunchLine& line) {
+    std::vector<SwitchNote> notes;
+    const auto& a = line.arguments;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (i > 0 && takesValue(a[i - 1]))
+            continue;
+        bool valued = takesValue(a[i]) && i + 1 < a.size();
+        if (auto note =
+                noteOfSwitch(a[i], valued ? std::string_view(a[i + 1]) : std::string_view()))
+            notes.push_back(std::move(*note));
+    }
+    return notes;
+}
+
+std::string_view linuxName(std::string_view switchText) {
+    for (const auto& row : kRows) {
+        if (row.switchText == switchText && !row.linuxName.empty())
+            return row.linuxName;
+    }
+    return switchText;
+}
+
+} // namespace vetrano::launch
