@@ -272,8 +272,9 @@ TEST(SwitchNotes, TheStartLineAsTodaysEngineOnLinuxTakesIt) {
     for (const auto& c : cases) {
         auto note = launch::noteOfSwitch(c.switchText, c.value);
         ASSERT_EQ(note.has_value(), c.noted) << c.switchText << " " << c.value;
-        if (note)
+        if (note) {
             EXPECT_EQ(note->verdict, c.verdict) << c.switchText << " " << c.value;
+        }
     }
     auto line = std::get<launch::LaunchLine>(launch::buildLaunchLine(Options()));
     std::vector<std::string> noted;
