@@ -6,7 +6,7 @@ PACKAGES := cmake ninja-build g++ libgtest-dev libgmock-dev qt6-base-dev qt6-bas
 CHECK_PACKAGES := clang libclang-rt-14-dev
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 FUZZ_TIME ?= 60
-FUZZERS := ini prefs key_names commands_library scripts_library key_values
+FUZZERS := ini prefs key_names commands_library scripts_library key_values config_import
 
 .PHONY: deps check-deps configure build test run clean fuzz sanitize bench
 

@@ -29,19 +29,22 @@ QString FileDialog::run(Dialogs& dialogs, const QString& directory, bool saving)
 
 namespace {
 
-// "Description|*.ext" as Qt writes a filter: "Description (*.ext)".
-QString qtFilter(const QString& filter) {
+// "Description|*.ext|Description|*.ext" as Qt writes filters: "Description (*.ext)", ...
+QStringList qtFilters(const QString& filter) {
     auto parts = filter.split(QLatin1Char('|'));
-    if (parts.size() != 2)
-        return filter;
-    return parts[0] + QStringLiteral(" (") + parts[1] + QLatin1Char(')');
+    if (parts.size() % 2 != 0)
+        return {filter};
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
+        filters << parts[i] + QStringLiteral(" (") + parts[i + 1] + QLatin1Char(')');
+    return filters;
 }
 
 QFileDialog* makeDialog(QWidget* parent, const FileRequest& r, bool saving) {
     auto* d = new QFileDialog(parent);
     d->setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     d->setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    d->setNameFilter(qtFilter(r.filter));
+    d->setNameFilters(qtFilters(r.filter));
     d->setOption(QFileDialog::DontConfirmOverwrite, !r.confirmOverwrite);
     if (!r.defaultSuffix.isEmpty())
         d->setDefaultSuffix(r.defaultSuffix);

@@ -9,6 +9,7 @@
 #include "common/files.h"
 #include "common/text.h"
 #include "config/generator.h"
+#include "config/importer.h"
 #include "games/config_order.h"
 #include "games/native_start.h"
 #include "launch/launch_line.h"
@@ -96,8 +97,30 @@ void TForm1::Button7Click() {
     QString chosen = m_openSet.open(m_services.dialogs);
     if (chosen.isEmpty())
         return;
+    if (isGameConfig(chosen)) {
+        importGameConfig(chosen);
+        return;
+    }
     if (Status s = prefs::loadPreferences(m_options, toPath(chosen)); !s)
         m_services.dialogs.showError(toQ(s.message()));
+}
+
+bool TForm1::isGameConfig(const QString& file) {
+    return file.endsWith(QStringLiteral(".cfg"), Qt::CaseInsensitive);
+}
+
+void TForm1::importGameConfig(const QString& file) {
+    config::ImportResult result;
+    if (Status s = config::importConfigFile(toPath(file), m_options, result); !s) {
+        m_services.dialogs.showError(toQ(s.message()));
+        return;
+    }
+    m_services.dialogs.showNote(
+        QStringLiteral("Vetrano"),
+        QStringLiteral("Imported %1: %2 %3 set on the pages and %4 went into the user script.")
+            .arg(QFileInfo(file).fileName(), QString::number(result.setOnPages),
+                 result.setOnPages == 1 ? QStringLiteral("line was") : QStringLiteral("lines were"),
+                 QString::number(result.toScript)));
 }
 
 void TForm1::Button5Click() {
@@ -164,6 +187,11 @@ bool TForm1::loadFromCommandLine() {
             Q_EMIT started();
         });
         return true;
+    }
+    // A game config is imported; its name is never offered for saving preferences.
+    if (isGameConfig(name)) {
+        importGameConfig(name);
+        return false;
     }
     m_saveSet.setFileName(name);
     if (Status s = prefs::loadPreferences(m_options, toPath(name)); !s)

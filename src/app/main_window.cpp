@@ -44,7 +44,8 @@ TForm1::TForm1(Services services, QWidget* parent)
     : QWidget(parent), m_services(std::move(services)), m_binder(new OptionBinder(m_options, this)),
       m_pages(new PageControl(this)), m_viewer(nullptr), m_picker(nullptr), m_preview(nullptr),
       m_libraries(nullptr), m_saveDial(configRequest()), m_saveSet(savePreferencesRequest()),
-      m_openSet(FileRequest::ownFiles("Vetrano settings files|*.vtr", "vtr", false)) {
+      m_openSet(FileRequest::ownFiles("Vetrano settings files|*.vtr|Game config files|*.cfg", "vtr",
+                                      false)) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Vetrano v2.1 Final eX ::: English Extended:::"));
     setWindowIcon(QIcon(QStringLiteral(":/vetrano/vetrano.png")));

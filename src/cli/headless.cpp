@@ -5,6 +5,7 @@
 #include "common/text.h"
 #include "config/config_check.h"
 #include "config/generator.h"
+#include "config/importer.h"
 #include "games/installations.h"
 #include "games/native_start.h"
 #include "games/stored_folders.h"
@@ -30,7 +31,7 @@ std::optional<std::string> parse(const std::vector<std::string>& args, Request& 
         const std::string& a = args[i];
         if ((r.command == "--make-config" || r.command == "--check") && a == "--with-script") {
             r.withScript = true;
-        } else if (r.command == "--make-config" && a == "-o") {
+        } else if ((r.command == "--make-config" || r.command == "--import-config") && a == "-o") {
             if (++i == args.size() || args[i].empty())
                 return "-o needs a file name";
             r.output = args[i];
@@ -83,6 +84,33 @@ int printGameCommand(const launch::LaunchLine& launch, std::ostream& out, std::o
     return 0;
 }
 
+// The start values with the config imported over them, saved as preferences.
+int importToPreferences(const Request& r, std::ostream& out, std::ostream& err) {
+    if (r.input.empty()) {
+        err << "vetrano: --import-config needs a config file\n" << usage();
+        return 2;
+    }
+    options::Options options;
+    config::ImportResult result;
+    if (Status s = config::importConfigFile(r.input, options, result); !s) {
+        err << "vetrano: " << s.message() << ".\n";
+        return 1;
+    }
+    ini::IniFile file(r.output, ini::kOwnFormats);
+    Status s = prefs::storePreferences(options, file);
+    if (s && !r.output.empty())
+        s = file.commit();
+    if (!s) {
+        err << "vetrano: " << s.message() << ".\n";
+        return 1;
+    }
+    if (r.output.empty())
+        out << file.serialize();
+    err << "vetrano: " << result.setOnPages << " of the config's lines were set on the pages, "
+        << result.toScript << " went into the user script\n";
+    return 0;
+}
+
 // The findings of the config, the launch line's notes and the summary.
 int printCheck(options::Options& options, bool withScript, std::ostream& out) {
     auto config = config::makeConfig(options, withScript);
@@ -111,6 +139,7 @@ std::string usage() {
     return "usage: vetrano [FILE]\n"
            "       vetrano --make-config [FILE.vtr] [--with-script] [-o OUT.cfg]\n"
            "       vetrano --check [FILE.vtr] [--with-script]\n"
+           "       vetrano --import-config FILE.cfg [-o OUT.vtr]\n"
            "       vetrano --launch-line [FILE.vtr]\n"
            "       vetrano --game-command [FILE.vtr]\n"
            "       vetrano --find-games\n";
@@ -127,7 +156,7 @@ std::optional<int> runHeadless(const std::vector<std::string>& args, std::ostrea
     if (args[0] == "--find-games")
         return findGames(args, out, err);
     if (args[0] != "--make-config" && args[0] != "--check" && args[0] != "--launch-line" &&
-        args[0] != "--game-command") {
+        args[0] != "--game-command" && args[0] != "--import-config") {
         // Anything else that looks like an option is a mistake, not a file for the window.
         if (args[0].rfind("--", 0) == 0) {
             err << "vetrano: unknown option " << args[0] << "\n" << usage();
@@ -141,6 +170,8 @@ std::optional<int> runHeadless(const std::vector<std::string>& args, std::ostrea
         err << "vetrano: " << *problem << "\n" << usage();
         return 2;
     }
+    if (r.command == "--import-config")
+        return importToPreferences(r, out, err);
     options::Options options;
     // The preferences file stays read while the config is made: a long script goes from it
     // straight into the config's text.

@@ -116,11 +116,7 @@ void checkRebinds(const std::vector<Bind>& binds, std::vector<Finding>& out) {
 
 std::vector<Finding> checkConfig(const std::vector<std::string>& lines,
                                  const options::Options& options) {
-    const std::string scriptHeader = userScriptHeader()[2];
-    auto header = std::find(lines.begin(), lines.end(), scriptHeader);
-    // The script begins after the header's closing "//" and space line.
-    std::size_t scriptFrom =
-        header == lines.end() ? lines.size() : static_cast<std::size_t>(header - lines.begin()) + 3;
+    std::size_t scriptFrom = scriptStart(lines);
     bool fpsOverride = setsFpsOverride(lines) || setsFpsOverride(options.script());
     std::vector<Finding> out;
     std::vector<Bind> binds;

@@ -1,6 +1,8 @@
 // The config sections' tables, row by row in the order the lines are written.
 #include "config/config_tables.h"
 
+#include "options/catalogue.h"
+
 #include <array>
 
 namespace vetrano::config {
@@ -185,6 +187,26 @@ std::span<const SettingRow> optimizationRows() { return kOptimization; }
 std::span<const BindRow> bindRows() { return kBinds; }
 std::span<const SettingRow> mouseRows() { return kMouse; }
 std::span<const SettingRow> multiplayerRows() { return kMultiplayer; }
+
+int optionOf(const SettingRow& row) {
+    using options::Kind;
+    auto pick = [&](Kind a, Kind b) {
+        int i = options::findOption(row.option, a);
+        return i >= 0 ? i : options::findOption(row.option, b);
+    };
+    switch (row.kind) {
+    case RowKind::State:
+    case RowKind::BareWhenOn:
+    case RowKind::GameType:
+        return pick(Kind::TwoState, Kind::Flag);
+    case RowKind::Level:
+        return options::findOption(row.option, Kind::Level);
+    case RowKind::RenderMode:
+        return options::findOption(row.option, Kind::FourWay);
+    default:
+        return pick(Kind::Text, Kind::Choice);
+    }
+}
 
 std::string_view textureMode(std::string_view method) {
     if (method == "biLOW")

@@ -36,6 +36,9 @@ std::span<const BindRow> bindRows();
 std::span<const SettingRow> mouseRows();
 std::span<const SettingRow> multiplayerRows();
 
+// The option a setting row writes, by index into optionSpecs().
+int optionOf(const SettingRow& row);
+
 // The texture mode each rendering method sets.
 std::string_view textureMode(std::string_view method);
 

@@ -4,6 +4,8 @@
 #include "config/config_tables.h"
 #include "config/console_line.h"
 
+#include <algorithm>
+
 namespace vetrano::config {
 
 namespace {
@@ -16,25 +18,6 @@ void appendHeader(std::vector<std::string>& lines, std::string_view title) {
     for (std::string_view line : {std::string_view(" "), std::string_view("//"), title,
                                   std::string_view("//"), std::string_view(" ")})
         lines.emplace_back(line);
-}
-
-int resolve(const SettingRow& row) {
-    auto pick = [&](Kind a, Kind b) {
-        int i = options::findOption(row.option, a);
-        return i >= 0 ? i : options::findOption(row.option, b);
-    };
-    switch (row.kind) {
-    case RowKind::State:
-    case RowKind::BareWhenOn:
-    case RowKind::GameType:
-        return pick(Kind::TwoState, Kind::Flag);
-    case RowKind::Level:
-        return options::findOption(row.option, Kind::Level);
-    case RowKind::RenderMode:
-        return options::findOption(row.option, Kind::FourWay);
-    default:
-        return pick(Kind::Text, Kind::Choice);
-    }
 }
 
 class Builder {
@@ -55,7 +38,7 @@ public:
     }
 
     void row(const SettingRow& row) {
-        int i = resolve(row);
+        int i = optionOf(row);
         const auto& entry = options::optionSpecs()[i];
         std::string who = options::displayName(entry);
         switch (row.kind) {
@@ -119,13 +102,13 @@ GeneratedConfig makeConfig(Options& options, bool withScript) {
     b.add(authorLine(options.text(author)), options::displayName(options::optionSpecs()[author]));
     b.lines().emplace_back(" ");
     b.lines().emplace_back("unbindall");
-    b.header("// +> optimization section ");
+    b.header(kOptimizationTitle);
     b.rows(optimizationRows());
-    b.header("// +> controls section");
+    b.header(kControlsTitle);
     b.binds();
-    b.header("// +> mouse control section");
+    b.header(kMouseTitle);
     b.rows(mouseRows());
-    b.header("// +> multiplayer section");
+    b.header(kMultiplayerTitle);
     b.rows(multiplayerRows());
     auto config = b.take();
     if (withScript)
@@ -135,8 +118,15 @@ GeneratedConfig makeConfig(Options& options, bool withScript) {
 
 std::vector<std::string> userScriptHeader() {
     std::vector<std::string> lines;
-    appendHeader(lines, "// +> user aliases section");
+    appendHeader(lines, kUserAliasesTitle);
     return lines;
+}
+
+std::size_t scriptStart(const std::vector<std::string>& lines) {
+    const auto header = userScriptHeader();
+    auto at = std::search(lines.begin(), lines.end(), header.begin(), header.end());
+    return at == lines.end() ? lines.size()
+                             : static_cast<std::size_t>(at - lines.begin()) + header.size();
 }
 
 void appendUserScript(GeneratedConfig& config, const options::Options& options) {

@@ -29,6 +29,18 @@ std::vector<std::string> footerBlock();
 // The header of the user aliases section, which the user script follows.
 std::vector<std::string> userScriptHeader();
 
+// Where the user script begins in a config's lines: after the first user aliases header; the
+// end when there is none.
+std::size_t scriptStart(const std::vector<std::string>& lines);
+
+// The titles of the config's sections, in the order they are written; the user aliases section
+// comes last, with the user script.
+inline constexpr std::string_view kOptimizationTitle = "// +> optimization section ";
+inline constexpr std::string_view kControlsTitle = "// +> controls section";
+inline constexpr std::string_view kMouseTitle = "// +> mouse control section";
+inline constexpr std::string_view kMultiplayerTitle = "// +> multiplayer section";
+inline constexpr std::string_view kUserAliasesTitle = "// +> user aliases section";
+
 inline constexpr std::string_view kMakerSite = "https://vetrano.example.org";
 inline constexpr std::string_view kMakerMail = "vetrano@example.org";
 

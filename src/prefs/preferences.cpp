@@ -48,12 +48,18 @@ std::string_view startText(int i) { return options::optionSpecs()[i].start; }
 } // namespace
 
 Status savePreferences(const Options& options, const std::string& path) {
+    ini::IniFile file(path, ini::kOwnFormats);
+    if (Status s = storePreferences(options, file); !s)
+        return s;
+    return file.commit();
+}
+
+Status storePreferences(const Options& options, ini::IniFile& file) {
     int forward = 0;
     const std::string& forwardText = options.text(options::findOption("m_forward"));
     if (!text::parseInteger(forwardText, forward))
         return Status::failure(formatMessage("'%s' is not a valid integer value", forwardText));
 
-    ini::IniFile file(path, ini::kOwnFormats);
     for (const auto& e : layout()) {
         int i = optionOf(e);
         switch (e.kind) {
@@ -94,7 +100,7 @@ Status savePreferences(const Options& options, const std::string& path) {
         }
         }
     }
-    return file.commit();
+    return {};
 }
 
 Status openPreferences(const std::string& path, std::optional<ini::IniFile>& file) {

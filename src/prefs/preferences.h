@@ -16,6 +16,9 @@ namespace vetrano::prefs {
 // fails before the file is touched. The file is updated key by key and committed once.
 Status savePreferences(const options::Options& options, const std::string& path);
 
+// The same into a file in memory, which is not written; fails, untouched, on the same check.
+Status storePreferences(const options::Options& options, ini::IniFile& file);
+
 // Reads the file into the options. A missing file reads as one in which every key is missing; a
 // file too large to be preferences is refused and nothing changes.
 Status loadPreferences(options::Options& options, const std::string& path);

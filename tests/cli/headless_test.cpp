@@ -71,6 +71,25 @@ TEST(Headless, CheckListsTheFindingsTheLaunchNotesAndTheSummary) {
     EXPECT_EQ(run({"--check", "-o", "x"}).code, 2);
 }
 
+TEST(Headless, ImportConfigWritesPreferences) {
+    TempDir dir;
+    std::string cfg = dir.write("autoexec.cfg", "bind \"w\" \"+jump\"\nsensitivity 7\necho hi\n");
+    auto r = run({"--import-config", cfg, "-o", dir.file("out.vtr")});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.err, "vetrano: 2 of the config's lines were set on the pages, 1 went into the "
+                     "user script\n");
+    auto made = run({"--make-config", dir.file("out.vtr"), "--with-script"});
+    EXPECT_NE(made.out.find("bind \"w\" \"+jump\"\r\n"), std::string::npos);
+    EXPECT_EQ(made.out.find("+forward"), std::string::npos); // its box is empty now
+    EXPECT_NE(made.out.find("sensitivity \"7\"\r\n"), std::string::npos);
+    EXPECT_NE(made.out.find("echo hi\r\n"), std::string::npos);
+    // Without -o the preferences go to standard output.
+    EXPECT_NE(run({"--import-config", cfg}).out.find("[Script]"), std::string::npos);
+    EXPECT_EQ(run({"--import-config"}).code, 2);
+    EXPECT_EQ(run({"--import-config", dir.file("none.cfg")}).code, 1);
+    EXPECT_EQ(run({"--import-config", cfg, "-o", dir.file("no/dir/x.vtr")}).code, 1);
+}
+
 TEST(Headless, LaunchLineAndErrors) {
     auto r = run({"--launch-line"});
     EXPECT_EQ(r.code, 0);

@@ -1,0 +1,407 @@
+// The config importer: the generator's tables read the other way.
+//
+// A line goes to a page only where the config made again does what the imported one did: the
+// made config writes the pages' lines first, in its own order, and the user script after them.
+// So a line that an earlier script line touches (the same variable, the same key) goes to the
+// script too, and so does a second bind of a key or a second value of a variable.
+#include "config/importer.h"
+
+#include "common/code_page.h"
+#include "common/files.h"
+#include "common/text.h"
+#include "config/config_tables.h"
+#include "config/console_reader.h"
+#include "config/generator.h"
+#include "keys/key_sets.h"
+
+#include <algorithm>
+#include <charconv>
+#include <map>
+#include <optional>
+#include <set>
+
+namespace vetrano::config {
+
+namespace {
+
+using options::Options;
+
+// The lines the game writes for itself at the top of its config.cfg.
+constexpr std::string_view kGameHeader[] = {
+    "// This file is overwritten whenever you change your user settings in the game.",
+    "// Add custom configurations to the file \"userconfig.cfg\".",
+};
+
+std::string lower(std::string_view s) {
+    std::string out(s);
+    for (char& c : out)
+        c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
+    return out;
+}
+
+std::string trimmed(std::string_view s) {
+    while (!s.empty() && static_cast<unsigned char>(s.front()) <= ' ')
+        s.remove_prefix(1);
+    while (!s.empty() && static_cast<unsigned char>(s.back()) <= ' ')
+        s.remove_suffix(1);
+    return std::string(s);
+}
+
+std::optional<double> numberOf(std::string_view s) {
+    double n = 0;
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), n);
+    if (ec != std::errc() || end != s.data() + s.size() || s.empty())
+        return std::nullopt;
+    return n;
+}
+
+// A value as a state's: "1" and "1.000" are one; a text compares as it stands.
+bool sameValue(std::string_view a, std::string_view b) {
+    auto x = numberOf(a), y = numberOf(b);
+    return x && y ? *x == *y : a == b;
+}
+
+// The names a key goes by for the game: a one-character name as it stands, a longer one in any
+// letter case.
+std::string keyTarget(std::string_view key) {
+    return "key:" + (key.size() == 1 ? std::string(key) : lower(key));
+}
+
+std::string variableTarget(std::string_view name) { return "var:" + lower(name); }
+
+// Whether the line is one the generator or the game writes for itself.
+bool isOwnLine(std::string_view line) {
+    static const std::vector<std::string> footer = footerBlock();
+    for (std::string_view own :
+         {kOptimizationTitle, kControlsTitle, kMouseTitle, kMultiplayerTitle, kUserAliasesTitle})
+        if (line == own)
+            return true;
+    for (std::string_view own : kGameHeader)
+        if (line == own)
+            return true;
+    return trimmed(line).empty() || trimmed(line) == "//" ||
+           std::find(footer.begin(), footer.end(), line) != footer.end();
+}
+
+// What a line does to an option.
+struct Setting {
+    int option;
+    enum class What { On, Off, Text, Level } what;
+    std::string text;
+    int level = 0;
+};
+
+// The setting rows in the order the generator writes them.
+std::vector<const SettingRow*> settingRows() {
+    std::vector<const SettingRow*> rows;
+    for (auto table : {optimizationRows(), mouseRows(), multiplayerRows()})
+        for (const auto& row : table)
+            rows.push_back(&row);
+    return rows;
+}
+
+// The rows a command's name writes, in order.
+std::vector<const SettingRow*> rowsNamed(std::string_view name) {
+    std::vector<const SettingRow*> out;
+    for (const SettingRow* row : settingRows()) {
+        bool named = row->kind == RowKind::GameType ? sameConsoleName(row->onValue, name) ||
+                                                          sameConsoleName(row->offValue, name)
+                                                    : sameConsoleName(row->variable, name);
+        if (named)
+            out.push_back(row);
+    }
+    return out;
+}
+
+// What the row makes of the command's words, when they are one of its option's states.
+std::optional<Setting> fit(const SettingRow& row, const std::vector<std::string>& w) {
+    int option = optionOf(row);
+    if (row.kind == RowKind::BareWhenOn)
+        return w.size() == 1 ? std::optional(Setting{option, Setting::What::On, {}}) : std::nullopt;
+    if (w.size() < 2)
+        return std::nullopt; // the bare name only shows the value
+    const std::string& value = w[1];
+    switch (row.kind) {
+    case RowKind::State:
+        if (sameValue(value, row.onValue))
+            return Setting{option, Setting::What::On, {}};
+        if (sameValue(value, row.offValue))
+            return Setting{option, Setting::What::Off, {}};
+        return std::nullopt;
+    case RowKind::GameType:
+        if (!sameValue(value, "1"))
+            return std::nullopt;
+        return Setting{option,
+                       sameConsoleName(w[0], row.onValue) ? Setting::What::On : Setting::What::Off,
+                       {}};
+    case RowKind::Level: {
+        int level = 0;
+        auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), level);
+        if (ec != std::errc() || end != value.data() + value.size() || level < 1 || level > 9 ||
+            std::to_string(level) != value)
+            return std::nullopt;
+        return Setting{option, Setting::What::Level, {}, level};
+    }
+    case RowKind::RenderMode:
+        for (const auto& method : options::renderMethods()) {
+            if (text::equalAsciiCase(textureMode(method.control), value))
+                return Setting{option, Setting::What::Text, std::string(method.control)};
+        }
+        return std::nullopt;
+    default:
+        return Setting{option, Setting::What::Text, value};
+    }
+}
+
+bool counterStrikeOnly(std::string_view keyId) {
+    for (const auto& row : keys::keySetRows()) {
+        if (row.key == keyId)
+            return row.counterStrikeEnabled && !row.halfLifeEnabled;
+    }
+    return false;
+}
+
+bool halfLifeOnly(std::string_view keyId) {
+    for (const auto& row : keys::keySetRows()) {
+        if (row.key == keyId)
+            return row.halfLifeEnabled && !row.counterStrikeEnabled;
+    }
+    return false;
+}
+
+// The key set the binds ask for: Counter-Strike's when any bind is of a Counter-Strike action,
+// else Half-Life's when any is of a Half-Life one, else the one chosen now.
+bool counterStrikeSet(const std::vector<ConsoleCommand>& commands, bool now) {
+    bool cs = false, hl = false;
+    for (const auto& c : commands) {
+        if (c.words.size() != 3 || !sameConsoleName(c.words[0], "bind"))
+            continue;
+        for (const auto& row : bindRows()) {
+            bool own = sameConsoleName(row.command, c.words[2]);
+            bool csOwn = !row.counterStrikeCommand.empty() &&
+                         sameConsoleName(row.counterStrikeCommand, c.words[2]);
+            cs = cs || csOwn || (own && counterStrikeOnly(row.key));
+            hl = hl || (own && (!row.counterStrikeCommand.empty() || halfLifeOnly(row.key)));
+        }
+    }
+    return cs ? true : hl ? false : now;
+}
+
+// The bind row whose command, in the chosen key set, is the command; -1 for none.
+int bindRowOf(std::string_view command, bool cs) {
+    auto rows = bindRows();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        std::string_view own = cs && !rows[i].counterStrikeCommand.empty()
+                                   ? rows[i].counterStrikeCommand
+                                   : rows[i].command;
+        if (sameConsoleName(own, command))
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+class Importer {
+public:
+    Importer(Options& options, bool cs) : m_options(options), m_cs(cs) {}
+
+    void command(const ConsoleCommand& c) {
+        const auto& w = c.words;
+        if (w.empty()) {
+            toScript(c.text, {});
+            return;
+        }
+        if (sameConsoleName(w[0], "unbindall") && !m_bound) {
+            return; // the generator's and the game's own first command
+        }
+        if (w.size() == 2 && sameConsoleName(w[0], "exec") &&
+            sameConsoleName(w[1], "userconfig.cfg"))
+            return; // the game's last line
+        if (sameConsoleName(w[0], "bind"))
+            bind(c);
+        else if (sameConsoleName(w[0], "unbindall"))
+            toScriptTouchingAllKeys(c.text);
+        else if (sameConsoleName(w[0], "unbind") && w.size() == 2)
+            toScript(c.text, {keyTarget(w[1])});
+        else
+            setting(c);
+    }
+
+    // A variable written by more than one row that the config names once: the other rows take
+    // the same value, so that the config made again leaves it as the imported one did.
+    void fillRepeatedRows() {
+        for (const auto& [target, last] : m_lastValue) {
+            auto rows = rowsNamed(last[0]);
+            std::size_t used = m_used[target];
+            if (m_scriptTouched.count(target))
+                continue;
+            for (std::size_t i = used; i < rows.size(); ++i) {
+                if (auto s = fit(*rows[i], last))
+                    m_settings.push_back(*s);
+            }
+        }
+    }
+
+    void apply(std::vector<std::string> scriptRegion) {
+        if (m_cs != m_options.counterStrikeKeys())
+            m_options.setOn("FORCSBINDS", m_cs);
+        // Every key box the config binds no key to is empty, as an empty box gives no line.
+        for (std::size_t k = 0; k < options::keySpecs().size(); ++k)
+            m_options.setKeyText(static_cast<int>(k), {});
+        for (const auto& [k, key] : m_keys)
+            m_options.setKeyText(k, key);
+        for (const SettingRow* row : settingRows()) {
+            if (row->kind == RowKind::BareWhenOn)
+                m_options.setOn(optionOf(*row), false); // on only when its line is there
+        }
+        for (const auto& s : m_settings) {
+            switch (s.what) {
+            case Setting::What::On:
+                m_options.setOn(s.option, true);
+                break;
+            case Setting::What::Off:
+                m_options.setOn(s.option, false);
+                break;
+            case Setting::What::Text:
+                m_options.setText(s.option, s.text);
+                break;
+            case Setting::What::Level:
+                m_options.setLevel(s.option, s.level);
+                break;
+            }
+        }
+        m_script.insert(m_script.end(), std::make_move_iterator(scriptRegion.begin()),
+                        std::make_move_iterator(scriptRegion.end()));
+        m_result.toScript = m_script.size();
+        m_options.setScript(std::move(m_script));
+    }
+
+    ImportResult& result() { return m_result; }
+
+private:
+    void bind(const ConsoleCommand& c) {
+        const auto& w = c.words;
+        if (w.size() != 3) {
+            // Shows a binding, or binds nothing: the game prints how to use bind.
+            toScript(c.text, {});
+            return;
+        }
+        std::string target = keyTarget(w[1]);
+        int row = bindRowOf(w[2], m_cs);
+        int action = row < 0 ? -1 : options::findKey(bindRows()[static_cast<std::size_t>(row)].key);
+        // A key bound again goes to a box only after the one it bound before, in the order the
+        // binds are made, so that the last bind still wins.
+        auto placed = m_placedKeys.find(target);
+        bool free = action >= 0 && !m_keys.count(action) &&
+                    (placed == m_placedKeys.end() || placed->second < row) &&
+                    !m_scriptTouched.count(target) && !m_allKeysTouched;
+        m_bound = true;
+        if (!free) {
+            toScript(c.text, {target});
+            return;
+        }
+        m_keys[action] = w[1];
+        m_placedKeys[target] = row;
+        ++m_result.setOnPages;
+    }
+
+    void setting(const ConsoleCommand& c) {
+        const auto& w = c.words;
+        auto rows = rowsNamed(w[0]);
+        // The game type is one option written as one of two variables.
+        std::string target = rows.size() == 1 && rows[0]->kind == RowKind::GameType
+                                 ? std::string("game type")
+                                 : variableTarget(w[0]);
+        std::size_t& used = m_used[target];
+        std::optional<Setting> s;
+        if (used < rows.size() && !m_scriptTouched.count(target))
+            s = fit(*rows[used], w);
+        if (!s) {
+            toScript(c.text, {target});
+            return;
+        }
+        ++used;
+        m_settings.push_back(*s);
+        m_lastValue[target] = w;
+        ++m_result.setOnPages;
+    }
+
+    void toScript(const std::string& text, std::initializer_list<std::string> targets) {
+        std::string line = trimmed(text);
+        if (line.empty())
+            return;
+        m_script.push_back(std::move(line));
+        for (const auto& t : targets)
+            m_scriptTouched.insert(t);
+    }
+
+    void toScriptTouchingAllKeys(const std::string& text) {
+        toScript(text, {});
+        m_allKeysTouched = true;
+    }
+
+    Options& m_options;
+    bool m_cs;
+    bool m_bound = false;          // a bind was read: a later unbindall is the user's own
+    bool m_allKeysTouched = false; // a script line unbinds every key
+    std::map<int, std::string> m_keys;
+    std::map<std::string, int> m_placedKeys; // the last bind row of each key in a box
+    std::set<std::string> m_scriptTouched;
+    std::map<std::string, std::size_t> m_used; // rows of a variable taken so far
+    std::map<std::string, std::vector<std::string>> m_lastValue;
+    std::vector<Setting> m_settings;
+    std::vector<std::string> m_script;
+    ImportResult m_result;
+};
+
+} // namespace
+
+ImportResult importConfig(std::string_view bytes, Options& options) {
+    std::vector<std::string> lines = text::splitLines(codepage::decode(bytes).text);
+    // "Save config" closes the text with a footer block each time.
+    const auto footer = footerBlock();
+    while (lines.size() >= footer.size() &&
+           std::equal(footer.begin(), footer.end(), lines.end() - static_cast<long>(footer.size())))
+        lines.resize(lines.size() - footer.size());
+
+    std::size_t scriptFrom = scriptStart(lines);
+    std::size_t ownEnd =
+        scriptFrom == lines.size() ? lines.size() : scriptFrom - userScriptHeader().size();
+    std::size_t first = 0;
+    std::optional<std::string> author;
+    if (!lines.empty() && lines[0].rfind("// +> ", 0) == 0 && !isOwnLine(lines[0])) {
+        author = lines[0].substr(6);
+        first = 1;
+    }
+    std::vector<ConsoleCommand> commands;
+    for (std::size_t i = first; i < ownEnd; ++i) {
+        if (isOwnLine(lines[i]))
+            continue;
+        for (auto& c : readConsoleText(lines[i]))
+            commands.push_back(std::move(c));
+    }
+
+    Importer importer(options, counterStrikeSet(commands, options.counterStrikeKeys()));
+    for (const auto& c : commands)
+        importer.command(c);
+    importer.fillRepeatedRows();
+    importer.apply({lines.begin() + static_cast<long>(scriptFrom), lines.end()});
+    if (author) {
+        options.setText("Name", *author);
+        ++importer.result().setOnPages;
+    }
+    return importer.result();
+}
+
+Status importConfigFile(const std::string& path, Options& options, ImportResult& result) {
+    if (!files::exists(path))
+        return Status::failure(formatMessage("File not found: %s", path));
+    if (auto problem = files::tooLarge(path, "a game config"))
+        return Status::failure(*problem);
+    auto bytes = files::readAll(path);
+    if (!bytes)
+        return Status::failure(formatMessage("Unable to read %s", path));
+    result = importConfig(*bytes, options);
+    return {};
+}
+
+} // namespace vetrano::config

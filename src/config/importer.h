@@ -1,0 +1,30 @@
+// Importing a console config (the game's config.cfg, an autoexec.cfg, a userconfig.cfg, or one
+// this program made) into the options: every line lands where it can be shown exactly, on a page
+// or in the user script, so that the config made from the options does what the imported one did.
+#pragma once
+
+#include "common/status.h"
+#include "options/options.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace vetrano::config {
+
+struct ImportResult {
+    std::size_t setOnPages = 0; // commands that set an option, a key box or the author
+    std::size_t toScript = 0;   // lines that went into the user script
+};
+
+// Imports the config's bytes (UTF-8, or Windows-1251 where they are not UTF-8) over the options:
+// the settings and binds it holds set their options and key boxes, every key box it binds no key
+// to is emptied, mouse look and autosave follow their lines, and everything else becomes the user
+// script. What a config does not describe (the launch switches, the folders) keeps its value.
+ImportResult importConfig(std::string_view bytes, options::Options& options);
+
+// Reads the file and imports it. A file that does not exist, cannot be read or is too large to be
+// a config is an error, and nothing changes.
+Status importConfigFile(const std::string& path, options::Options& options, ImportResult& result);
+
+} // namespace vetrano::config

@@ -1,0 +1,185 @@
+// Importing console configs into the options.
+#include "config/importer.h"
+
+#include "common/text.h"
+#include "config/generator.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace vetrano;
+using options::findKey;
+using options::findOption;
+using options::Options;
+
+namespace {
+
+std::vector<std::string> made(Options& o) { return config::makeConfig(o, true).lines; }
+
+// Imports the config made from `o` (and, when asked, saved with its footer) into the start values.
+Options imported(const std::vector<std::string>& lines, bool withFooter) {
+    auto all = lines;
+    if (withFooter) {
+        auto footer = config::footerBlock();
+        all.insert(all.end(), footer.begin(), footer.end());
+        all.insert(all.end(), footer.begin(), footer.end()); // saved twice
+    }
+    Options back;
+    config::importConfig(text::joinCrLf(all), back);
+    return back;
+}
+
+TEST(Importer, TheConfigMadeAgainFromAnImportIsTheSame) {
+    const std::vector<std::pair<const char*, std::function<void(Options&)>>> cases = {
+        {"start values", [](Options&) {}},
+        {"Counter-Strike keys", [](Options& o) { o.setOn("FORCSBINDS", true); }},
+        {"Counter-Strike keys, drop bound",
+         [](Options& o) {
+             o.setOn("FORCSBINDS", true);
+             o.setKeyText(findKey("drop"), "g");
+             o.setKeyText(findKey("flash"), "");
+         }},
+        {"empty key boxes",
+         [](Options& o) {
+             for (const char* k : {"forward", "jump", "fire1", "console", "cancel", "drop"})
+                 o.setKeyText(findKey(k), "");
+         }},
+        {"two actions on one key",
+         [](Options& o) { o.setKeyText(findKey("jump"), o.keyText(findKey("forward"))); }},
+        {"biLOW", [](Options& o) { o.setText("renmode", "biLOW"); }},
+        {"biHI", [](Options& o) { o.setText("renmode", "biHI"); }},
+        {"triLOW", [](Options& o) { o.setText("renmode", "triLOW"); }},
+        {"triHI", [](Options& o) { o.setText("renmode", "triHI"); }},
+        {"states turned",
+         [](Options& o) {
+             for (const char* id : {"mus", "render", "invert", "m_look", "asave", "game_t",
+                                    "renmod", "dith", "cdmus", "local", "FORCSBINDS"})
+                 o.setOn(id, !o.isOn(id));
+             o.setLevel(findOption("sens"), 9);
+             o.setText("specpass", "spy");
+             o.setText("servpass", "");
+         }},
+        {"a script with quotes and blanks",
+         [](Options& o) {
+             o.setScript({"bind \"x\" \"say hello; wave\"", "   alias  a  \"b; c\"  ", "",
+                          "echo \"odd", " ", "// a comment; bind y z", "fps_max 99",
+                          "// +> multiplayer section", "unbindall"});
+         }},
+        {"an empty script", [](Options& o) { o.setScript({}); }},
+        {"texts over their boxes' limits",
+         [](Options& o) {
+             o.setText("Name", std::string(120, 'n'));
+             o.setText("gamename", "a very long player name, longer than twenty");
+             o.setText("servername", "Host \"quoted\"; and more");
+             o.setKeyText(findKey("use"), "KP_ENTER");
+         }},
+    };
+    for (const auto& [name, prepare] : cases) {
+        Options o;
+        prepare(o);
+        auto lines = made(o);
+        for (bool withFooter : {false, true}) {
+            Options back = imported(lines, withFooter);
+            EXPECT_EQ(made(back), lines) << name << (withFooter ? ", saved" : "");
+            EXPECT_EQ(back.script(), o.script()) << name;
+        }
+    }
+}
+
+// A config.cfg as the game writes it: LF line ends, the two comments, every bind, every saved
+// variable, setinfo, +mlook and the exec of userconfig.cfg.
+constexpr std::string_view kGameConfig =
+    "// This file is overwritten whenever you change your user settings in the game.\n"
+    "// Add custom configurations to the file \"userconfig.cfg\".\n"
+    "\n"
+    "unbindall\n"
+    "bind \"TAB\" \"+showscores\"\n"
+    "bind \"1\" \"slot1\"\n"
+    "bind \"6\" \"slot6\"\n"
+    "bind \"w\" \"+forward\"\n"
+    "bind \"KP_ENTER\" \"say hi\"\n"
+    "bind \"MOUSE1\" \"+attack\"\n"
+    "bind \"MWHEELUP\" \"invprev\"\n"
+    "_cl_autowepswitch \"1\"\n"
+    "fps_max \"100\"\n"
+    "gl_texturemode \"GL_LINEAR_MIPMAP_LINEAR\"\n"
+    "m_pitch \"0.022000\"\n"
+    "name \"Player\"\n"
+    "sensitivity \"3\"\n"
+    "setinfo \"_vgui_menus\" \"1\"\n"
+    "+mlook\n"
+    "exec userconfig.cfg\n";
+
+TEST(Importer, AGameWrittenConfigFillsThePagesAndTheScript) {
+    Options o;
+    auto result = config::importConfig(kGameConfig, o);
+    EXPECT_TRUE(o.counterStrikeKeys()); // slot6 is a Counter-Strike key
+    EXPECT_EQ(o.keyText("stat"), "TAB");
+    EXPECT_EQ(o.keyText("slot1"), "1");
+    EXPECT_EQ(o.keyText("slot6"), "6");
+    EXPECT_EQ(o.keyText("forward"), "w");
+    EXPECT_EQ(o.keyText("fire1"), "MOUSE1");
+    EXPECT_EQ(o.keyText("preweap"), "MWHEELUP");
+    EXPECT_EQ(o.keyText("jump"), ""); // no bind: an empty box
+    EXPECT_EQ(o.keyText("ammo1"), "");
+    EXPECT_EQ(o.text("speed"), "100");
+    EXPECT_EQ(o.text("renmode"), "triHI");
+    EXPECT_FALSE(o.isOn("invert"));
+    EXPECT_EQ(o.text("m_pitch"), "0.022000"); // both of the generator's lines take the value
+    EXPECT_EQ(o.text("gamename"), "Player");
+    EXPECT_EQ(o.level(findOption("sens")), 3);
+    EXPECT_TRUE(o.isOn("m_look"));
+    EXPECT_FALSE(o.isOn("asave"));
+    EXPECT_EQ(o.text("Name"), "Ardeen"); // no author line: the author stays
+    EXPECT_EQ(o.script(),
+              (std::vector<std::string>{"bind \"KP_ENTER\" \"say hi\"", "_cl_autowepswitch \"1\"",
+                                        "setinfo \"_vgui_menus\" \"1\""}));
+    EXPECT_EQ(result.setOnPages, 12u);
+    EXPECT_EQ(result.toScript, 3u);
+}
+
+TEST(Importer, ReadsTheTextTheGamesWay) {
+    Options o;
+    // ';' splits outside quotes only, also inside a // comment; CR alone ends a line.
+    config::importConfig("bind \"x\" \"+jump;+duck\"; fps_max 99\r"
+                         "// note; sensitivity 5\r"
+                         "BIND \"e\" \"+USE\"\r",
+                         o);
+    EXPECT_EQ(o.text("speed"), "99");
+    EXPECT_EQ(o.level(findOption("sens")), 5);
+    EXPECT_EQ(o.keyText("use"), "e");
+    EXPECT_EQ(o.script(), (std::vector<std::string>{"bind \"x\" \"+jump;+duck\"", "// note"}));
+
+    // Windows-1251 text reads as the INI files do.
+    Options cyrillic;
+    config::importConfig("name \"\xC8\xE3\xF0\xEE\xEA\"\r\n", cyrillic);
+    EXPECT_EQ(cyrillic.text("gamename"), "Игрок");
+}
+
+TEST(Importer, LaterLinesWinAsTheyDoInTheGame) {
+    Options o;
+    config::importConfig("m_filter \"2\"\n" // no state of the option: to the script
+                         "m_filter \"1\"\n" // after a script line of its variable: too
+                         "bind \"w\" \"+jump\"\n"
+                         "bind \"w\" \"+forward\"\n" // a second bind of the key
+                         "fps_max 90\nfps_max 80\n"  // a second value
+                         "unbindall\n"               // the user's own, after binds
+                         "bind \"q\" \"lastinv\"\n",
+                         o);
+    EXPECT_EQ(o.keyText("jump"), "w");
+    EXPECT_EQ(o.keyText("forward"), "");
+    EXPECT_EQ(o.keyText("lastweap"), "");
+    EXPECT_EQ(o.text("speed"), "90");
+    EXPECT_EQ(o.script(), (std::vector<std::string>{"m_filter \"2\"", "m_filter \"1\"",
+                                                    "bind \"w\" \"+forward\"", "fps_max 80",
+                                                    "unbindall", "bind \"q\" \"lastinv\""}));
+    // The launch switches and other options the config does not name keep their values.
+    Options before;
+    before.setOn("3dfx", false);
+    config::importConfig("fps_max 90\n", before);
+    EXPECT_FALSE(before.isOn("3dfx"));
+    EXPECT_EQ(before.text("gamma"), "4");
+}
+
+} // namespace
