@@ -88,7 +88,7 @@ QWidget* buildAboutPage(platform::Shell& shell) {
     logo->setGeometry(2, 2, 488, 486);
     logo->setPixmap(QPixmap(QStringLiteral(":/vetrano/logo.jpg")));
     logo->setScaledContents(true);
-    auto* title = new QLabel(QStringLiteral("Vetrano"), bevel);
+    auto* title = new QLabel(Ui::tr("Vetrano"), bevel);
     style(title, Qt::darkRed, 30, true);
     title->move(20, 14);
     auto* ex = new QLabel(QStringLiteral("ex"), bevel);
@@ -98,8 +98,8 @@ QWidget* buildAboutPage(platform::Shell& shell) {
 
     auto* side = new QVBoxLayout;
     side->setSpacing(4);
-    auto* credits = new QLabel(QStringLiteral("Vetrano v2.1 Final eX\nProgramming: the Vetrano "
-                                              "developers\nDesign: the Vetrano developers"),
+    auto* credits = new QLabel(Ui::tr("Vetrano v2.1 Final eX\nProgramming: the Vetrano "
+                                      "developers\nDesign: the Vetrano developers"),
                                page);
     credits->setObjectName(QStringLiteral("Panel2"));
     QPalette dark = credits->palette();
@@ -115,12 +115,12 @@ QWidget* buildAboutPage(platform::Shell& shell) {
     maker->setObjectName(QStringLiteral("Image1"));
     maker->setPixmap(QPixmap(QStringLiteral(":/vetrano/corvane.jpg")));
     maker->setCursor(Qt::WhatsThisCursor);
-    maker->setToolTip(QStringLiteral("This software powered by Corvane"));
+    maker->setToolTip(Ui::tr("This software powered by Corvane"));
     side->addWidget(maker, 0, Qt::AlignLeft);
     side->addSpacing(8);
     for (const auto& link : kLinks) {
         QString url = QString::fromLatin1(link.url);
-        QString text = link.maroon ? url + QStringLiteral(" - all about console commands") : url;
+        QString text = link.maroon ? url + Ui::tr(" - all about console commands") : url;
         auto* label = new LinkLabel(text, url, shell, page);
         label->setObjectName(QString::fromLatin1(link.name));
         label->setWordWrap(true);

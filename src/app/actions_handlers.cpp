@@ -16,7 +16,7 @@ using library::fillList;
 using library::follow;
 
 bool Libraries::loadCommandsFile(const QString& file) {
-    if (!readable(file, "a commands library"))
+    if (!readable(file, QT_TRANSLATE_NOOP("Messages", "a commands library")))
         return false;
     m_commandsChosen = true;
     auto ahead = m_readAhead->takeCommands(file);
@@ -59,7 +59,7 @@ void Libraries::bt_actionClick() {
 
 void Libraries::bt_loadcommandClick() {
     QString chosen = m_openCommand.openAfresh(m_services.dialogs);
-    if (chosen.isEmpty() || !readable(chosen, "a commands library"))
+    if (chosen.isEmpty() || !readable(chosen, QT_TRANSLATE_NOOP("Messages", "a commands library")))
         return;
     enable({"lb_EditActions", "lb_editAcDesc", "e_actionIS", "e_DescOfAc", "bt_addaction",
             "bt_editAction", "bt_remAction"});

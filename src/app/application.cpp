@@ -8,6 +8,9 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 #include <cstdio>
 #include <cstdlib>
@@ -27,6 +30,56 @@ void applyAppearance(QApplication& app) {
     app.setFont(font);
 }
 
+void applyLanguage(QCoreApplication& app, i18n::Language language) {
+    i18n::setLanguage(language);
+    // Translators of an earlier choice go first.
+    for (auto* old : app.findChildren<QTranslator*>(QStringLiteral("VetranoTranslator"),
+                                                    Qt::FindDirectChildrenOnly)) {
+        QCoreApplication::removeTranslator(old);
+        delete old;
+    }
+    auto install = [&app](auto load) {
+        auto* translator = new QTranslator(&app);
+        translator->setObjectName(QStringLiteral("VetranoTranslator"));
+        if (load(*translator))
+            QCoreApplication::installTranslator(translator);
+        else
+            delete translator;
+    };
+    QString name = QString::fromLatin1(i18n::languageName(language).data());
+    install([&](QTranslator& t) { return t.load(QStringLiteral(":/i18n/vetrano_") + name); });
+    if (language == i18n::Language::Russian) {
+        // Qt's own words: the standard buttons, the file dialogs.
+        install([](QTranslator& t) {
+            return t.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        });
+    }
+    QLocale::setDefault(language == i18n::Language::Russian
+                            ? QLocale(QLocale::Russian, QLocale::Russia)
+                            : QLocale(QLocale::English, QLocale::UnitedStates));
+}
+
+namespace {
+
+// The window program's own first arguments: "--program PATH" from the command that started it,
+// then "--lang ru|en"; what follows them is the user's.
+QStringList withoutOwnArguments(QStringList arguments, QString* program, i18n::Language* language) {
+    if (arguments.size() >= 2 && arguments[0] == QStringLiteral("--program")) {
+        if (program)
+            *program = arguments[1];
+        arguments = arguments.mid(2);
+    }
+    if (arguments.size() >= 2 && arguments[0] == QStringLiteral("--lang")) {
+        if (language)
+            i18n::parseLanguage(arguments[1].toStdString(), *language);
+        arguments = arguments.mid(2);
+    }
+    return arguments;
+}
+
+} // namespace
+
 int runWindow(int argc, char** argv) {
     // A library named on the command line is read while Qt starts and the window is built. The
     // arguments are guessed before Qt takes its own out of them; a wrong guess is read again.
@@ -35,21 +88,18 @@ int runWindow(int argc, char** argv) {
         QStringList raw;
         for (int i = 1; i < argc; ++i)
             raw << QString::fromLocal8Bit(argv[i]);
-        if (raw.size() >= 2 && raw[0] == QStringLiteral("--program"))
-            raw = raw.mid(2);
-        readAhead->start(fileNamedOnCommandLine(raw));
+        readAhead->start(fileNamedOnCommandLine(withoutOwnArguments(raw, nullptr, nullptr)));
     }
     QApplication app(argc, argv);
     applyAppearance(app);
+    QString program = QCoreApplication::applicationFilePath();
+    i18n::Language language = i18n::languageFromEnvironment();
+    QStringList arguments =
+        withoutOwnArguments(QApplication::arguments().mid(1), &program, &language);
+    applyLanguage(app, language);
     QtDialogs dialogs;
     platform::DesktopShell shell;
     platform::SettingsFolderStore folders;
-    QStringList arguments = QApplication::arguments().mid(1);
-    QString program = QCoreApplication::applicationFilePath();
-    if (arguments.size() >= 2 && arguments[0] == QStringLiteral("--program")) {
-        program = arguments[1];
-        arguments = arguments.mid(2);
-    }
     // For the start-up benchmark: end once the window is shown, painted and activated.
     bool exitWhenStarted = qEnvironmentVariableIsSet("VETRANO_EXIT_WHEN_STARTED");
     TForm1 window(Services{dialogs, shell, folders, platform::DataFiles::standard(),

@@ -18,18 +18,18 @@ namespace vetrano::app {
 namespace {
 
 QGroupBox* configGroup(QWidget* page, OptionBinder& binder) {
-    auto* group = new QGroupBox(QStringLiteral("Config"), page);
+    auto* group = new QGroupBox(Ui::tr("Config"), page);
     auto* layout = groupLayout(new QVBoxLayout(group), 3);
-    layout->addWidget(new QLabel(QStringLiteral("Author:"), group));
+    layout->addWidget(new QLabel(Ui::tr("Author:"), group));
     const auto& entry = options::optionSpecs()[options::findOption("Name")];
     auto* author = new QLineEdit(group);
     author->setObjectName(QStringLiteral("Edit1"));
     limitTyping(author, entry.limit);
     binder.bindText(options::findOption("Name"), author);
     layout->addWidget(author);
-    layout->addWidget(button("Button3", "Make config", group));
-    layout->addWidget(button("Button2", "Show config", group));
-    layout->addWidget(button("Button4", "Save config", group));
+    layout->addWidget(button("Button3", QT_TRANSLATE_NOOP("Window", "Make config"), group));
+    layout->addWidget(button("Button2", QT_TRANSLATE_NOOP("Window", "Show config"), group));
+    layout->addWidget(button("Button4", QT_TRANSLATE_NOOP("Window", "Save config"), group));
     group->findChild<QPushButton*>(QStringLiteral("Button2"))->setEnabled(false);
     group->findChild<QPushButton*>(QStringLiteral("Button4"))->setEnabled(false);
     layout->addStretch(1);
@@ -37,11 +37,11 @@ QGroupBox* configGroup(QWidget* page, OptionBinder& binder) {
 }
 
 QGroupBox* preferencesGroup(QWidget* page) {
-    auto* group = new QGroupBox(QStringLiteral("Program preferences"), page);
+    auto* group = new QGroupBox(Ui::tr("Program preferences"), page);
     auto* layout = groupLayout(new QVBoxLayout(group), 3);
-    layout->addWidget(button("Button6", "Save", group));
-    layout->addWidget(button("Button7", "Load", group));
-    layout->addWidget(button("Button5", "Show directories", group));
+    layout->addWidget(button("Button6", QT_TRANSLATE_NOOP("Window", "Save"), group));
+    layout->addWidget(button("Button7", QT_TRANSLATE_NOOP("Window", "Load"), group));
+    layout->addWidget(button("Button5", QT_TRANSLATE_NOOP("Window", "Show directories"), group));
     layout->addStretch(1);
     return group;
 }
@@ -56,49 +56,42 @@ QLabel* helpText(const QString& html, QWidget* parent) {
     return text;
 }
 
-QString key(const char* word) {
-    return QStringLiteral("<span style='color:maroon; font-weight:bold'>") +
-           QString::fromLatin1(word) + QStringLiteral("</span>");
+QString key(const QString& word) {
+    return QStringLiteral("<span style='color:maroon; font-weight:bold'>") + word +
+           QStringLiteral("</span>");
 }
 
 QGroupBox* instructionsGroup(QWidget* page) {
-    auto* group = new QGroupBox(QStringLiteral("Instructions"), page);
+    auto* group = new QGroupBox(Ui::tr("Instructions"), page);
     auto* layout = groupLayout(new QVBoxLayout(group), 4);
+    // The key words are the buttons' own captions.
     layout->addWidget(helpText(
-        key("Program preferences") + QStringLiteral(":<br>&nbsp;") + key("Save") +
-            QStringLiteral(" button enables you to save program preferences in separate file which "
-                           "may be easily transported to other computers for editing and following "
-                           "config generation.<br>") +
-            key("Load") +
-            QStringLiteral(" button is to load previously saved program preferences. Loading may "
-                           "also be done by double click on file (preferences files ") +
-            key("*.vtr") +
-            QStringLiteral(" are automatically associated with this application).<br>") +
-            key("Show directories") +
-            QStringLiteral(" button brings the dialog for user to define path with executable "
-                           "(hl.exe not cstrike.exe) and with modification you want to adjust "
-                           "(these two path may be identical). In choosen folder will be stored "
-                           "config files and others."),
+        Ui::tr("%1:<br>&nbsp;%2 button enables you to save program preferences in separate file "
+               "which may be easily transported to other computers for editing and following "
+               "config generation.<br>%3 button is to load previously saved program "
+               "preferences. Loading may also be done by double click on file (preferences "
+               "files %4 are automatically associated with this application).<br>%5 button "
+               "brings the dialog for user to define path with executable (hl.exe not "
+               "cstrike.exe) and with modification you want to adjust (these two path may be "
+               "identical). In choosen folder will be stored config files and others.")
+            .arg(key(Ui::tr("Program preferences")), key(Ui::tr("Save")), key(Ui::tr("Load")),
+                 key(QStringLiteral("*.vtr")), key(Ui::tr("Show directories"))),
         group));
     layout->addWidget(helpText(
-        key("Config") + QStringLiteral(":<br>") + key("Make config") +
-            QStringLiteral(" button generates config file on the basis of choosen options. If you "
-                           "made your script program will ask you to add script into config.<br>") +
-            key("Show config") +
-            QStringLiteral(" button shows windows with compiled config code (just to see how it "
-                           "looks).<br>") +
-            key("Save config") +
-            QStringLiteral(" button shows dialog where one can change config file name and path."),
+        Ui::tr("%1:<br>%2 button generates config file on the basis of choosen options. If you "
+               "made your script program will ask you to add script into config.<br>%3 button "
+               "shows windows with compiled config code (just to see how it looks).<br>%4 "
+               "button shows dialog where one can change config file name and path.")
+            .arg(key(Ui::tr("Config")), key(Ui::tr("Make config")), key(Ui::tr("Show config")),
+                 key(Ui::tr("Save config"))),
         group));
     layout->addWidget(helpText(
-        key("Note") + QStringLiteral(":<br>File types ") + key("*.vtr") + QStringLiteral(", ") +
-            key("*.hlc") + QStringLiteral(", ") + key("*.vtrc") + QStringLiteral(". ") +
-            key("*.vtr") + QStringLiteral(" - program preferences files, ") + key("*.hlc") +
-            QStringLiteral(" - ready-made commands files, ") + key("*.vtrc") +
-            QStringLiteral(" - ready-made scripts files are automatically associated with program "
-                           "on every start. In the folder with program file my_binds.txt can be "
-                           "found - it contents names of keyboard buttons. You are free to "
-                           "add/change it."),
+        Ui::tr("%1:<br>File types %2, %3, %4. %2 - program preferences files, %3 - ready-made "
+               "commands files, %4 - ready-made scripts files are automatically associated with "
+               "program on every start. In the folder with program file my_binds.txt can be "
+               "found - it contents names of keyboard buttons. You are free to add/change it.")
+            .arg(key(Ui::tr("Note")), key(QStringLiteral("*.vtr")), key(QStringLiteral("*.hlc")),
+                 key(QStringLiteral("*.vtrc"))),
         group));
     layout->addStretch(1);
     return group;
@@ -111,7 +104,7 @@ QWidget* buildCommandLinePage(OptionBinder& binder) {
     auto* layout = pageLayout(new QVBoxLayout(page), 4);
     auto* params = buildCommandLineParams(binder);
     params->setParent(page);
-    auto* run = button("Button1", "Make runME.bat / Run Game", params);
+    auto* run = button("Button1", QT_TRANSLATE_NOOP("Window", "Make runME.bat / Run Game"), params);
     static_cast<QGridLayout*>(params->layout())
         ->addWidget(run, static_cast<QGridLayout*>(params->layout())->rowCount(), 0, 1, 4,
                     Qt::AlignHCenter);

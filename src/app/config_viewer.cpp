@@ -1,5 +1,6 @@
 // The config viewer window.
 #include "app/config_viewer.h"
+#include "app/ui_text.h"
 
 #include "app/marked_text_view.h"
 #include "app/option_binder.h"
@@ -43,7 +44,7 @@ TForm2::TForm2(const options::Options& options, QWidget* parent)
     : QDialog(parent), m_options(options), m_memo(new MarkedTextView(this)),
       m_summary(new QLabel(this)) {
     setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("View config"));
+    setWindowTitle(Ui::tr("View config"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(536, 330);
     setModal(true);
@@ -59,7 +60,7 @@ TForm2::TForm2(const options::Options& options, QWidget* parent)
     m_summary->setGeometry(8, 258, 521, 34);
     m_summary->setWordWrap(true);
     m_summary->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    auto* close = new QPushButton(QStringLiteral("Close"), this);
+    auto* close = new QPushButton(Ui::tr("Close"), this);
     close->setObjectName(QStringLiteral("Button1"));
     close->setGeometry((536 - 179) / 2, 297, 179, 24);
     connect(close, &QPushButton::clicked, this, &TForm2::Button1Click);

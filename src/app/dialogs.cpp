@@ -1,5 +1,6 @@
 // The Qt dialogs and the remembered names of the window's file dialogs.
 #include "app/dialogs.h"
+#include "app/ui_text.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -14,7 +15,7 @@ QString withFullStop(const QString& text) {
 QString saveRefusal(const FileRequest& request, const QString& chosen) {
     QString folder = QFileInfo(chosen).absolutePath();
     if (request.pathMustExist && !QFileInfo(folder).isDir())
-        return QStringLiteral("The folder %1 does not exist").arg(folder);
+        return Ui::tr("The folder %1 does not exist").arg(folder);
     return {};
 }
 
@@ -71,8 +72,8 @@ bool QtDialogs::askYesNo(const QString& caption, const QString& text) {
 }
 
 void QtDialogs::showError(const QString& text) {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Vetrano"), withFullStop(text),
-                    QMessageBox::Ok, m_parent);
+    QMessageBox box(QMessageBox::Critical, Ui::tr("Vetrano"), withFullStop(text), QMessageBox::Ok,
+                    m_parent);
     box.exec();
 }
 
@@ -101,8 +102,8 @@ QString QtDialogs::chooseFileToSave(const FileRequest& request) {
         if (!request.confirmCreate || QFileInfo::exists(chosen))
             break;
         auto answer = QMessageBox::question(
-            m_parent, QStringLiteral("Vetrano"),
-            QStringLiteral("%1 does not exist.\nDo you want to create it?").arg(chosen));
+            m_parent, Ui::tr("Vetrano"),
+            Ui::tr("%1 does not exist.\nDo you want to create it?").arg(chosen));
         if (answer == QMessageBox::Yes)
             break;
         chosen.clear();

@@ -2,6 +2,8 @@
 // can answer them without a modal window.
 #pragma once
 
+#include "app/ui_text.h"
+
 #include <QString>
 
 class QWidget;
@@ -21,7 +23,7 @@ struct FileRequest {
     // replacing one and before creating one.
     static FileRequest ownFiles(const char* filter, const char* suffix, bool saving) {
         FileRequest r;
-        r.filter = QString::fromLatin1(filter);
+        r.filter = windowText(filter);
         r.defaultSuffix = QString::fromLatin1(suffix);
         r.confirmOverwrite = r.confirmCreate = saving;
         return r;

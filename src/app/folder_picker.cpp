@@ -1,5 +1,6 @@
 // The folder picker window.
 #include "app/folder_picker.h"
+#include "app/ui_text.h"
 
 #include "app/dialogs.h"
 #include "app/window_placement.h"
@@ -26,22 +27,22 @@ constexpr int kWidth = 380;
 constexpr int kCollapsed = 140;
 constexpr int kExpanded = 355;
 constexpr int kFoundHeight = 110; // "Found on this computer", when anything is found
-const QString kNotSpecified = QStringLiteral("Not specified!");
+const QString kNotSpecified = Ui::tr("Not specified!");
 } // namespace
 
 TForm3::TForm3(platform::FolderStore& folders, Dialogs& dialogs, games::SteamHome steamHome,
                QWidget* parent)
     : QDialog(parent), m_folders(folders), m_dialogs(dialogs),
-      m_rbh(new QRadioButton(QStringLiteral("Half-Life folder (hl.exe):"), this)),
-      m_rbm(new QRadioButton(QStringLiteral("Mod folder (models, maps, etc.):"), this)),
+      m_rbh(new QRadioButton(Ui::tr("Half-Life folder (hl.exe):"), this)),
+      m_rbm(new QRadioButton(Ui::tr("Mod folder (models, maps, etc.):"), this)),
       m_label2(new QLabel(this)), m_label4(new QLabel(this)),
-      m_button1(new QPushButton(QStringLiteral("Show path"), this)), m_drives(new QComboBox(this)),
+      m_button1(new QPushButton(Ui::tr("Show path"), this)), m_drives(new QComboBox(this)),
       m_dirList(new QListWidget(this)), m_pathEdit(new QLineEdit(this)),
-      m_foundLabel(new QLabel(QStringLiteral("Found on this computer:"), this)),
+      m_foundLabel(new QLabel(Ui::tr("Found on this computer:"), this)),
       m_found(new QListWidget(this)), m_steamHome(std::move(steamHome)),
       m_current(QDir::currentPath()) {
     setObjectName(QStringLiteral("Form3"));
-    setWindowTitle(QStringLiteral("Half-Life path"));
+    setWindowTitle(Ui::tr("Half-Life path"));
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModal(true);
     m_rbh->setObjectName(QStringLiteral("rbh"));
@@ -56,13 +57,13 @@ TForm3::TForm3(platform::FolderStore& folders, Dialogs& dialogs, games::SteamHom
         label->installEventFilter(this);
     }
     m_button1->setObjectName(QStringLiteral("Button1"));
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    auto* cancel = new QPushButton(Ui::tr("Cancel"), this);
     cancel->setObjectName(QStringLiteral("Button2"));
     m_drives->setObjectName(QStringLiteral("drivelist"));
     m_dirList->setObjectName(QStringLiteral("DirList"));
     m_dirList->installEventFilter(this);
     m_pathEdit->setObjectName(QStringLiteral("PathEdit"));
-    m_pathEdit->setPlaceholderText(QStringLiteral("Type or paste a folder, then press Enter"));
+    m_pathEdit->setPlaceholderText(Ui::tr("Type or paste a folder, then press Enter"));
     m_found->setObjectName(QStringLiteral("FoundList"));
     m_foundLabel->setObjectName(QStringLiteral("FoundLabel"));
     // Enter belongs to the list and the path box: it never applies a value or closes the window.
@@ -129,7 +130,7 @@ void TForm3::showPath(QLabel* label, const QString& path) {
 
 void TForm3::setExpanded(bool expanded) {
     m_expanded = expanded;
-    m_button1->setText(expanded ? QStringLiteral("Apply path") : QStringLiteral("Show path"));
+    m_button1->setText(expanded ? Ui::tr("Apply path") : Ui::tr("Show path"));
     bool found = m_found->count() > 0;
     m_drives->setVisible(expanded);
     m_pathEdit->setVisible(expanded);
@@ -148,7 +149,7 @@ void TForm3::Button1Click() {
     }
     const QString& name = m_rbh->isChecked() ? platform::kHalfLifePath : platform::kModPath;
     if (!m_folders.setValue(name, m_current)) {
-        m_dialogs.showError(QStringLiteral("Unable to store the value %1").arg(name));
+        m_dialogs.showError(Ui::tr("Unable to store the value %1").arg(name));
         return;
     }
     close();
@@ -176,7 +177,7 @@ void TForm3::PathEditEnter() {
     if (typed.startsWith(QStringLiteral("~/")) || typed == QStringLiteral("~"))
         typed = QDir::homePath() + typed.mid(1);
     if (typed.isEmpty() || !QFileInfo(typed).isDir()) {
-        m_dialogs.showError(QStringLiteral("%1 is no folder").arg(typed));
+        m_dialogs.showError(Ui::tr("%1 is no folder").arg(typed));
         return;
     }
     openFolder(typed);

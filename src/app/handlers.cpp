@@ -1,5 +1,6 @@
 // The handlers of the "Config" and "Program preferences" groups and of the script composer.
 #include "app/main_window.h"
+#include "app/ui_text.h"
 
 #include "app/config_viewer.h"
 #include "app/folder_picker.h"
@@ -30,8 +31,8 @@ namespace vetrano::app {
 void TForm1::Button3Click() {
     control<QPushButton>("Button2")->setEnabled(true);
     auto config = config::makeConfig(m_options, false);
-    if (m_services.dialogs.askYesNo(QStringLiteral("Question"),
-                                    QStringLiteral("Do you want to add scripts to config?")))
+    if (m_services.dialogs.askYesNo(Ui::tr("Question"),
+                                    Ui::tr("Do you want to add scripts to config?")))
         config::appendUserScript(config, m_options);
     configViewer()->setBuffer(std::move(config.lines));
     control<QPushButton>("Button4")->setEnabled(true);
@@ -40,10 +41,10 @@ void TForm1::Button3Click() {
         for (const auto& who : config.shortened)
             names << QLatin1Char('"') + toQ(who) + QLatin1Char('"');
         m_services.dialogs.showNote(
-            QStringLiteral("Vetrano"),
-            QStringLiteral("Characters that the game's console would take as the end of a command "
-                           "were left out of the config, and over-long texts were cut to what the "
-                           "console takes, for: %1.")
+            Ui::tr("Vetrano"),
+            Ui::tr("Characters that the game's console would take as the end of a command "
+                   "were left out of the config, and over-long texts were cut to what the "
+                   "console takes, for: %1.")
                 .arg(names.join(QStringLiteral(", "))));
     }
 }
@@ -74,11 +75,10 @@ void TForm1::offerUserConfigExec(const QString& saved) {
     if (!name)
         return;
     if (!m_services.dialogs.askYesNo(
-            QStringLiteral("Vetrano"),
-            QStringLiteral(
-                "Half-Life runs config.cfg after autoexec.cfg, so the settings and binds "
-                "it saved at its last quit replace most of this config. Let "
-                "userconfig.cfg, which the game runs last, run %1 too?")
+            Ui::tr("Vetrano"),
+            Ui::tr("Half-Life runs config.cfg after autoexec.cfg, so the settings and binds "
+                   "it saved at its last quit replace most of this config. Let "
+                   "userconfig.cfg, which the game runs last, run %1 too?")
                 .arg(toQ(*name))))
         return;
     if (Status s = games::addExecLine(modFolder, *name); !s)
@@ -116,10 +116,12 @@ void TForm1::importGameConfig(const QString& file) {
         return;
     }
     m_services.dialogs.showNote(
-        QStringLiteral("Vetrano"),
-        QStringLiteral("Imported %1: %2 %3 set on the pages and %4 went into the user script.")
+        Ui::tr("Vetrano"),
+        (result.setOnPages == 1 ? Ui::tr("Imported %1: %2 line was set on the pages and %3 went "
+                                         "into the user script.")
+                                : Ui::tr("Imported %1: %2 lines were set on the pages and %3 "
+                                         "went into the user script."))
             .arg(QFileInfo(file).fileName(), QString::number(result.setOnPages),
-                 result.setOnPages == 1 ? QStringLiteral("line was") : QStringLiteral("lines were"),
                  QString::number(result.toScript)));
 }
 
@@ -139,7 +141,7 @@ void TForm1::Button1Click() {
     QString gameFolder = m_services.folders.folder(platform::kHalfLifePath);
     if (gameFolder.isEmpty()) {
         m_services.dialogs.showError(
-            QStringLiteral("The game folder is not set: set it with \"Show directories\" first"));
+            Ui::tr("The game folder is not set: set it with \"Show directories\" first"));
         return;
     }
     const auto& launch = std::get<launch::LaunchLine>(built);
@@ -160,7 +162,7 @@ void TForm1::Button1Click() {
         arguments << toQ(a);
     if (!m_services.shell.startProgram(toQ(command.program), arguments, toQ(command.workingFolder)))
         m_services.dialogs.showError(
-            QStringLiteral("The game could not be started: %1 was not found or may not be run")
+            Ui::tr("The game could not be started: %1 was not found or may not be run")
                 .arg(toQ(games::describe(command))));
 }
 
@@ -170,7 +172,7 @@ bool TForm1::loadFromCommandLine() {
     QString name = fileNamedOnCommandLine(m_services.arguments);
     if (!QFileInfo(name).isFile()) {
         m_services.dialogs.showError(
-            QStringLiteral("The file %1 does not exist, so nothing was loaded").arg(name));
+            Ui::tr("The file %1 does not exist, so nothing was loaded").arg(name));
         return false;
     }
     // A library opened from the file manager becomes the Scripts page's current one; loading it as

@@ -24,10 +24,14 @@ namespace {} // namespace
 
 Libraries::Libraries(QWidget* window, Services& services, options::Options& options)
     : QObject(window), m_window(window), m_services(services), m_options(options),
-      m_openCommand(FileRequest::ownFiles("Vetrano command files|*.hlc", "hlc", false)),
-      m_saveCommand(FileRequest::ownFiles("Vetrano command files|*.hlc", "hlc", true)),
-      m_openScript(FileRequest::ownFiles("Vetrano script files|*.vtrc", "vtrc", false)),
-      m_saveScript(FileRequest::ownFiles("Vetrano script files|*.vtrc", "vtrc", true)),
+      m_openCommand(FileRequest::ownFiles(
+          QT_TRANSLATE_NOOP("Window", "Vetrano command files|*.hlc"), "hlc", false)),
+      m_saveCommand(FileRequest::ownFiles(
+          QT_TRANSLATE_NOOP("Window", "Vetrano command files|*.hlc"), "hlc", true)),
+      m_openScript(FileRequest::ownFiles(QT_TRANSLATE_NOOP("Window", "Vetrano script files|*.vtrc"),
+                                         "vtrc", false)),
+      m_saveScript(FileRequest::ownFiles(QT_TRANSLATE_NOOP("Window", "Vetrano script files|*.vtrc"),
+                                         "vtrc", true)),
       m_readAhead(services.readAhead ? services.readAhead : std::make_shared<LibraryReadAhead>()) {}
 
 void Libraries::connectAll(std::initializer_list<Handler> buttons,

@@ -26,14 +26,15 @@ namespace {
 
 FileRequest configRequest() {
     FileRequest r;
-    r.filter = QStringLiteral("CFG files|*.cfg");
+    r.filter = Ui::tr("CFG files|*.cfg");
     r.fileName = QStringLiteral("autoexec.cfg");
     r.pathMustExist = true;
     return r;
 }
 
 FileRequest savePreferencesRequest() {
-    FileRequest r = FileRequest::ownFiles("Vetrano settings files|*.vtr", "vtr", true);
+    FileRequest r = FileRequest::ownFiles(
+        QT_TRANSLATE_NOOP("Window", "Vetrano settings files|*.vtr"), "vtr", true);
     r.pathMustExist = true;
     return r;
 }
@@ -44,10 +45,11 @@ TForm1::TForm1(Services services, QWidget* parent)
     : QWidget(parent), m_services(std::move(services)), m_binder(new OptionBinder(m_options, this)),
       m_pages(new PageControl(this)), m_viewer(nullptr), m_picker(nullptr), m_preview(nullptr),
       m_libraries(nullptr), m_saveDial(configRequest()), m_saveSet(savePreferencesRequest()),
-      m_openSet(FileRequest::ownFiles("Vetrano settings files|*.vtr|Game config files|*.cfg", "vtr",
-                                      false)) {
+      m_openSet(FileRequest::ownFiles(
+          QT_TRANSLATE_NOOP("Window", "Vetrano settings files|*.vtr|Game config files|*.cfg"),
+          "vtr", false)) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Vetrano v2.1 Final eX ::: English Extended:::"));
+    setWindowTitle(Ui::tr("Vetrano v2.1 Final eX ::: English Extended:::"));
     setWindowIcon(QIcon(QStringLiteral(":/vetrano/vetrano.png")));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -66,19 +68,23 @@ TForm1::TForm1(Services services, QWidget* parent)
     };
     OptionBinder& binder = *m_binder;
     const PageEntry pages[] = {
-        {"TabSheet6", "About program", [this] { return buildAboutPage(m_services.shell); }},
-        {"TabSheet1", "Optimization",
+        {"TabSheet6", QT_TRANSLATE_NOOP("Window", "About program"),
+         [this] { return buildAboutPage(m_services.shell); }},
+        {"TabSheet1", QT_TRANSLATE_NOOP("Window", "Optimization"),
          [&binder] { return buildColumnsPage(options::Page::Optimization, 6, binder); }},
-        {"TabSheet2", "Keyboard / Mouse", [&binder] { return buildKeyboardPage(binder); }},
-        {"TabSheet3", "Server / Network",
+        {"TabSheet2", QT_TRANSLATE_NOOP("Window", "Keyboard / Mouse"),
+         [&binder] { return buildKeyboardPage(binder); }},
+        {"TabSheet3", QT_TRANSLATE_NOOP("Window", "Server / Network"),
          [&binder] { return buildColumnsPage(options::Page::Server, 5, binder); }},
-        {"TabSheet5", "Scripts / Aliases", [&binder] { return buildScriptsPage(binder); }},
-        {"TabSheet7", "Ready-made aliases / scripts editor", [] { return buildEditorPage(); }},
-        {"TabSheet4", "Command-line / Game execution",
+        {"TabSheet5", QT_TRANSLATE_NOOP("Window", "Scripts / Aliases"),
+         [&binder] { return buildScriptsPage(binder); }},
+        {"TabSheet7", QT_TRANSLATE_NOOP("Window", "Ready-made aliases / scripts editor"),
+         [] { return buildEditorPage(); }},
+        {"TabSheet4", QT_TRANSLATE_NOOP("Window", "Command-line / Game execution"),
          [&binder] { return buildCommandLinePage(binder); }},
     };
     for (const auto& p : pages)
-        m_pages->addPage(QString::fromLatin1(p.name), QString::fromLatin1(p.caption), p.build);
+        m_pages->addPage(QString::fromLatin1(p.name), windowText(p.caption), p.build);
 
     m_libraries = new Libraries(this, m_services, m_options);
     connect(m_pages, &PageControl::pageBuilt, this, &TForm1::pageBuilt);
@@ -153,7 +159,7 @@ TForm1::~TForm1() {
 void TForm1::FormCreate() {
     if (Status s = m_services.fileTypes.registerFor(m_services.program); !s)
         m_services.dialogs.showError(
-            QStringLiteral("The file types could not be registered with the desktop: %1")
+            Ui::tr("The file types could not be registered with the desktop: %1")
                 .arg(toQ(s.message())));
     fillKeyLists();
 }
@@ -162,7 +168,7 @@ void TForm1::fillKeyLists() {
     auto found = m_services.dataFiles.find(QStringLiteral("my_binds.txt"));
     if (!found.exists) {
         m_services.dialogs.showError(
-            QStringLiteral("Cannot open file my_binds.txt: it was looked for as %1")
+            Ui::tr("Cannot open file my_binds.txt: it was looked for as %1")
                 .arg(found.tried.join(QStringLiteral(", "))));
         return;
     }
@@ -198,7 +204,7 @@ void TForm1::FormActivate() {
     // The two folder values exist from the first start on, empty until the user sets them.
     for (const QString& name : {platform::kHalfLifePath, platform::kModPath}) {
         if (!m_services.folders.value(name) && !m_services.folders.setValue(name, QString()))
-            m_services.dialogs.showError(QStringLiteral("Unable to store the value %1").arg(name));
+            m_services.dialogs.showError(Ui::tr("Unable to store the value %1").arg(name));
     }
     if (m_services.folders.folder(platform::kHalfLifePath).isEmpty() ||
         m_services.folders.folder(platform::kModPath).isEmpty()) {

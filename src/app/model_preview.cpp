@@ -1,5 +1,6 @@
 // The player model list, its pictures and the preview panel.
 #include "app/model_preview.h"
+#include "app/ui_text.h"
 
 #include "app/dialogs.h"
 #include "app/option_binder.h"
@@ -152,13 +153,13 @@ void ModelPreview::cb_modelsChange() {
     std::string name = m_selected >= 0 ? fromQ(m_box->itemText(m_selected)) : std::string();
     QString path = toQ(models::picturePath(fromQ(m_folders.folder(platform::kModPath)), name));
     if (!QFileInfo(path).isFile()) {
-        m_dialogs.showNote(QStringLiteral("File not found"), QStringLiteral("No picture."));
+        m_dialogs.showNote(Ui::tr("File not found"), Ui::tr("No picture."));
         return;
     }
     QImageReader reader(path);
     QImage picture = reader.read();
     if (picture.isNull()) {
-        m_dialogs.showError(QStringLiteral("%1 is not a valid bitmap").arg(path));
+        m_dialogs.showError(Ui::tr("%1 is not a valid bitmap").arg(path));
         return;
     }
     m_image->setPixmap(QPixmap::fromImage(picture));

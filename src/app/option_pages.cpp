@@ -34,13 +34,13 @@ int indexOf(const OptionSpec& entry) {
 }
 
 QRadioButton* radio(std::string_view name, std::string_view caption, QWidget* parent) {
-    auto* r = new QRadioButton(q(caption), parent);
+    auto* r = new QRadioButton(optionText(caption), parent);
     r->setObjectName(q(name));
     return r;
 }
 
 QLabel* label(std::string_view caption, QWidget* parent) {
-    auto* l = new QLabel(q(caption), parent);
+    auto* l = new QLabel(optionText(caption), parent);
     l->setMinimumWidth(l->sizeHint().width()); // a caption is never cut
     return l;
 }
@@ -64,7 +64,7 @@ void maskPassword(QLineEdit* box) {
     QAction* reveal = box->addAction(eyeIcon(), QLineEdit::TrailingPosition);
     reveal->setObjectName(box->objectName() + QStringLiteral("Reveal"));
     reveal->setCheckable(true);
-    reveal->setToolTip(QStringLiteral("Show the password"));
+    reveal->setToolTip(Ui::tr("Show the password"));
     QObject::connect(reveal, &QAction::toggled, box, [box](bool shown) {
         box->setEchoMode(shown ? QLineEdit::Normal : QLineEdit::Password);
     });
@@ -77,7 +77,7 @@ struct GroupExtra {
     bool labelsAbove = false; // each box under its own label
 };
 constexpr GroupExtra kExtras[] = {
-    {"Wounding effect", "Deviation", true},
+    {"Wounding effect", QT_TRANSLATE_NOOP("Options", "Deviation"), true},
 };
 
 const GroupExtra* extraOf(std::string_view group) {
@@ -93,7 +93,7 @@ QLineEdit* lineEdit(const OptionSpec& entry, QWidget* parent) {
     box->setObjectName(q(entry.control));
     limitTyping(box, entry.limit);
     if (!entry.hint.empty())
-        box->setToolTip(q(entry.hint));
+        box->setToolTip(optionText(entry.hint));
     if (entry.id == "specpass" || entry.id == "servpass")
         maskPassword(box);
     return box;
@@ -137,7 +137,7 @@ void addControls(const OptionSpec& entry, QWidget* group, QGridLayout* grid, int
         break;
     }
     case Kind::Flag: {
-        auto* box = new QCheckBox(q(entry.caption), group);
+        auto* box = new QCheckBox(optionText(entry.caption), group);
         box->setObjectName(q(entry.control));
         showSwitchNote(entry, true, box);
         grid->addWidget(box, row++, 0, 1, 2);
@@ -165,7 +165,7 @@ void addControls(const OptionSpec& entry, QWidget* group, QGridLayout* grid, int
             // The player model's preview button stands beside its box.
             auto* show = new QPushButton(QStringLiteral("(-0-)"), group);
             show->setObjectName(QStringLiteral("bt_showmodel"));
-            show->setToolTip(QString::fromUtf8(
+            show->setToolTip(Ui::tr(
                 "Нажмите, чтобы увидеть прилагающийся к модели \"пояснительный\"\nрисунок."));
             show->setFixedWidth(40);
             grid->addWidget(box, row, 0);
@@ -231,7 +231,7 @@ QGridLayout* compactGrid(QWidget* owner) {
 } // namespace
 
 QGroupBox* buildGroup(options::Page page, std::string_view caption, OptionBinder& binder) {
-    auto* group = new QGroupBox(q(caption));
+    auto* group = new QGroupBox(optionText(caption));
     auto* grid = compactGrid(group);
     int row = 0;
     if (const GroupExtra* extra = extraOf(caption); extra && !extra->heading.empty())
@@ -313,7 +313,7 @@ QWidget* buildKeyboardPage(OptionBinder& binder) {
     }
 
     // "Mouse options": check boxes in three columns, the sensitivity boxes, the track bar.
-    auto* mouse = new QGroupBox(QStringLiteral("Mouse options"), widget);
+    auto* mouse = new QGroupBox(optionText("Mouse options"), widget);
     auto* grid = new QGridLayout(mouse);
     grid->setContentsMargins(6, 2, 6, 4);
     grid->setHorizontalSpacing(10);
@@ -356,7 +356,7 @@ QWidget* buildKeyboardPage(OptionBinder& binder) {
 }
 
 QGroupBox* buildCommandLineParams(OptionBinder& binder) {
-    auto* group = new QGroupBox(QStringLiteral("Command-line params"));
+    auto* group = new QGroupBox(optionText("Command-line params"));
     auto* grid = new QGridLayout(group);
     grid->setContentsMargins(6, 4, 6, 4);
     grid->setHorizontalSpacing(12);
@@ -385,7 +385,7 @@ QGroupBox* buildCommandLineParams(OptionBinder& binder) {
             video->setParent(group);
             place->addWidget(video);
         } else {
-            auto* box = new QCheckBox(q(entry.caption), group);
+            auto* box = new QCheckBox(optionText(entry.caption), group);
             box->setObjectName(q(entry.control));
             showSwitchNote(entry, true, box);
             place->addWidget(box);

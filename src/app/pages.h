@@ -1,6 +1,8 @@
 // The window's pages that are not made from the option catalogue alone.
 #pragma once
 
+#include "app/ui_text.h"
+
 #include <type_traits>
 
 #include <QGridLayout>
@@ -23,8 +25,8 @@ QWidget* buildScriptsPage(OptionBinder& binder);
 QWidget* buildEditorPage();
 QWidget* buildCommandLinePage(OptionBinder& binder);
 
-// Small helpers shared by the page builders.
-QString fromUtf8(const char* text);
+// Small helpers shared by the page builders. Captions and hints given to them are marked with
+// QT_TRANSLATE_NOOP("Window", ...) and translated here.
 void setNavy(QWidget* widget);
 void setMaroon(QWidget* widget);
 QPushButton* button(const char* name, const char* caption, QWidget* parent);
@@ -51,7 +53,7 @@ template <class T> T* named(T* object, const char* name, const char* hint = null
     object->setObjectName(QString::fromLatin1(name));
     if constexpr (std::is_base_of_v<QWidget, T>) {
         if (hint)
-            object->setToolTip(fromUtf8(hint));
+            object->setToolTip(windowText(hint));
     }
     return object;
 }

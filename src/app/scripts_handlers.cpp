@@ -1,6 +1,7 @@
 // The ready-made scripts: the scripts library on the Scripts page, and its editor working on the
 // scratch file.
 #include "app/libraries.h"
+#include "app/ui_text.h"
 
 #include "app/library_helpers.h"
 #include "app/text_list_view.h"
@@ -18,7 +19,7 @@ using library::fillList;
 using library::follow;
 
 bool Libraries::loadScriptsFile(const QString& file) {
-    if (!readable(file, "a scripts library"))
+    if (!readable(file, QT_TRANSLATE_NOOP("Messages", "a scripts library")))
         return false;
     m_scriptsChosen = true;
     control<QListWidget>("lb_scCode")->clear();
@@ -60,8 +61,7 @@ void Libraries::lb_scNameMouseMove() {
         return;
     m_hintRow = titles->currentRow();
     auto script = scripts::readScript(*m_scripts, fromQ(titles->currentText()));
-    titles->setToolTip(script.description ? toQ(*script.description)
-                                          : QStringLiteral("No description"));
+    titles->setToolTip(script.description ? toQ(*script.description) : Ui::tr("No description"));
 }
 
 void Libraries::lb_scCodeMouseMove() {
@@ -80,7 +80,7 @@ void Libraries::Button12Click() {
 
 void Libraries::bt_loadqscClick() {
     QString chosen = m_openScript.openAfresh(m_services.dialogs);
-    if (chosen.isEmpty() || !readable(chosen, "a scripts library"))
+    if (chosen.isEmpty() || !readable(chosen, QT_TRANSLATE_NOOP("Messages", "a scripts library")))
         return;
     enable({"bt_addqsc", "bt_remqsc", "lb_qsc"});
     // The editor works on the library in memory; only "Save to file" writes it.
@@ -116,14 +116,12 @@ void Libraries::lb_qscClick() {
 void Libraries::bt_addqscClick() {
     QString title = control<QLineEdit>("e_qscName")->text();
     if (title.isEmpty()) {
-        m_services.dialogs.showNote(QStringLiteral("Error"),
-                                    QStringLiteral("Script name not specified"));
+        m_services.dialogs.showNote(Ui::tr("Error"), Ui::tr("Script name not specified"));
         return;
     }
     if (auto problem = scripts::titleProblem(fromQ(title))) {
-        m_services.dialogs.showNote(
-            QStringLiteral("Error"),
-            QStringLiteral("The title cannot be stored: %1.").arg(toQ(*problem)));
+        m_services.dialogs.showNote(Ui::tr("Error"),
+                                    Ui::tr("The title cannot be stored: %1.").arg(toQ(*problem)));
         return;
     }
     if (!m_editing)
@@ -150,10 +148,9 @@ void Libraries::bt_saveqscClick() {
     if (chosen.isEmpty())
         return;
     if (m_editing && m_editing->saveAs(toPath(chosen)))
-        m_services.dialogs.showNote(QStringLiteral("Note"), QStringLiteral("File saved"));
+        m_services.dialogs.showNote(Ui::tr("Note"), Ui::tr("File saved"));
     else
-        m_services.dialogs.showNote(QStringLiteral("Error"),
-                                    QStringLiteral("Error during file save"));
+        m_services.dialogs.showNote(Ui::tr("Error"), Ui::tr("Error during file save"));
 }
 
 } // namespace vetrano::app

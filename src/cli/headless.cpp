@@ -1,5 +1,6 @@
 // Headless commands: the config and the launch line of a preferences file, or of the start values.
 #include "cli/headless.h"
+#include "common/translate.h"
 
 #include "common/files.h"
 #include "common/text.h"
@@ -33,14 +34,18 @@ std::optional<std::string> parse(const std::vector<std::string>& args, Request& 
             r.withScript = true;
         } else if ((r.command == "--make-config" || r.command == "--import-config") && a == "-o") {
             if (++i == args.size() || args[i].empty())
-                return "-o needs a file name";
+                return std::string(i18n::local(
+                    "Command line", QT_TRANSLATE_NOOP("Command line", "-o needs a file name")));
             r.output = args[i];
         } else if (!a.empty() && a[0] == '-') {
-            return "unknown option " + a;
+            return i18n::localFill("Command line",
+                                   QT_TRANSLATE_NOOP("Command line", "unknown option %1"), {a});
         } else if (r.input.empty()) {
             r.input = a;
         } else {
-            return "more than one preferences file given";
+            return std::string(i18n::local(
+                "Command line",
+                QT_TRANSLATE_NOOP("Command line", "more than one preferences file given")));
         }
     }
     return std::nullopt;
@@ -48,7 +53,11 @@ std::optional<std::string> parse(const std::vector<std::string>& args, Request& 
 
 int findGames(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     if (args.size() > 1) {
-        err << "vetrano: --find-games takes no arguments\n" << usage();
+        err << "vetrano: "
+            << i18n::local("Command line",
+                           QT_TRANSLATE_NOOP("Command line", "--find-games takes no arguments"))
+            << "\n"
+            << usage();
         return 2;
     }
     auto found = games::findInstallations(games::SteamHome::fromEnvironment());
@@ -60,7 +69,12 @@ int findGames(const std::vector<std::string>& args, std::ostream& out, std::ostr
         }
     }
     if (!any)
-        err << "vetrano: no Half-Life installation found in this user's Steam libraries\n";
+        err << "vetrano: "
+            << i18n::local("Command line",
+                           QT_TRANSLATE_NOOP(
+                               "Command line",
+                               "no Half-Life installation found in this user's Steam libraries"))
+            << "\n";
     return 0;
 }
 
@@ -68,7 +82,13 @@ int printGameCommand(const launch::LaunchLine& launch, std::ostream& out, std::o
     std::string gameFolder =
         games::readStoredFolder(games::folderStorePath(), games::kHalfLifePath).value_or("");
     if (gameFolder.empty()) {
-        err << "vetrano: the game folder is not set: set it with \"Show directories\" first.\n";
+        err << "vetrano: "
+            << i18n::local(
+                   "Command line",
+                   QT_TRANSLATE_NOOP(
+                       "Command line",
+                       "the game folder is not set: set it with \"Show directories\" first."))
+            << "\n";
         return 1;
     }
     auto command =
@@ -87,7 +107,11 @@ int printGameCommand(const launch::LaunchLine& launch, std::ostream& out, std::o
 // The start values with the config imported over them, saved as preferences.
 int importToPreferences(const Request& r, std::ostream& out, std::ostream& err) {
     if (r.input.empty()) {
-        err << "vetrano: --import-config needs a config file\n" << usage();
+        err << "vetrano: "
+            << i18n::local("Command line",
+                           QT_TRANSLATE_NOOP("Command line", "--import-config needs a config file"))
+            << "\n"
+            << usage();
         return 2;
     }
     options::Options options;
@@ -106,8 +130,13 @@ int importToPreferences(const Request& r, std::ostream& out, std::ostream& err) 
     }
     if (r.output.empty())
         out << file.serialize();
-    err << "vetrano: " << result.setOnPages << " of the config's lines were set on the pages, "
-        << result.toScript << " went into the user script\n";
+    err << "vetrano: "
+        << i18n::localFill("Command line",
+                           QT_TRANSLATE_NOOP("Command line", "%1 of the config's lines were set on "
+                                                             "the pages, %2 went into the user "
+                                                             "script"),
+                           {std::to_string(result.setOnPages), std::to_string(result.toScript)})
+        << "\n";
     return 0;
 }
 
@@ -116,15 +145,21 @@ int printCheck(options::Options& options, bool withScript, std::ostream& out) {
     auto config = config::makeConfig(options, withScript);
     auto findings = config::checkConfig(config.lines, options);
     for (const auto& f : findings) {
-        out << "line " << f.line << ": " << config.lines[f.line - 1] << "\n    "
-            << config::verdictName(f.verdict) << ": " << f.note << "\n";
+        out << i18n::localFill("Command line", QT_TRANSLATE_NOOP("Command line", "line %1: %2"),
+                               {std::to_string(f.line), config.lines[f.line - 1]})
+            << "\n    " << config::verdictName(f.verdict) << ": " << f.note << "\n";
     }
     auto built = launch::buildLaunchLine(options);
     if (auto* refusal = std::get_if<launch::Refusal>(&built)) {
-        out << "launch line: not made: " << refusal->message << ".\n";
+        out << i18n::localFill("Command line",
+                               QT_TRANSLATE_NOOP("Command line", "launch line: not made: %1."),
+                               {refusal->message})
+            << "\n";
     } else {
         const auto& line = std::get<launch::LaunchLine>(built);
-        out << "launch line: " << line.line << "\n";
+        out << i18n::localFill("Command line", QT_TRANSLATE_NOOP("Command line", "launch line: %1"),
+                               {line.line})
+            << "\n";
         for (const auto& note : launch::switchNotes(line))
             out << "    " << note.switchText << ": " << config::verdictName(note.verdict) << ": "
                 << note.note << "\n";
@@ -135,8 +170,22 @@ int printCheck(options::Options& options, bool withScript, std::ostream& out) {
 
 } // namespace
 
+std::optional<std::string> takeLanguage(std::vector<std::string>& args) {
+    i18n::Language language = i18n::languageFromEnvironment();
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] != "--lang")
+            continue;
+        if (i + 1 == args.size() || !i18n::parseLanguage(args[i + 1], language))
+            return "--lang takes ru or en";
+        args.erase(args.begin() + static_cast<long>(i), args.begin() + static_cast<long>(i) + 2);
+        break;
+    }
+    i18n::setLanguage(language);
+    return std::nullopt;
+}
+
 std::string usage() {
-    return "usage: vetrano [FILE]\n"
+    return "usage: vetrano [--lang ru|en] [FILE]\n"
            "       vetrano --make-config [FILE.vtr] [--with-script] [-o OUT.cfg]\n"
            "       vetrano --check [FILE.vtr] [--with-script]\n"
            "       vetrano --import-config FILE.cfg [-o OUT.vtr]\n"
@@ -159,7 +208,12 @@ std::optional<int> runHeadless(const std::vector<std::string>& args, std::ostrea
         args[0] != "--game-command" && args[0] != "--import-config") {
         // Anything else that looks like an option is a mistake, not a file for the window.
         if (args[0].rfind("--", 0) == 0) {
-            err << "vetrano: unknown option " << args[0] << "\n" << usage();
+            err << "vetrano: "
+                << i18n::localFill("Command line",
+                                   QT_TRANSLATE_NOOP("Command line", "unknown option %1"),
+                                   {args[0]})
+                << "\n"
+                << usage();
             return 2;
         }
         return std::nullopt;
@@ -178,7 +232,10 @@ std::optional<int> runHeadless(const std::vector<std::string>& args, std::ostrea
     std::optional<ini::IniFile> prefsFile;
     if (!r.input.empty()) {
         if (!files::exists(r.input)) {
-            err << "vetrano: " << formatMessage("File not found: %s", r.input) << "\n";
+            err << "vetrano: "
+                << i18n::localFormat("Messages",
+                                     QT_TRANSLATE_NOOP("Messages", "File not found: %s"), r.input)
+                << "\n";
             return 1;
         }
         if (Status s = prefs::openPreferences(r.input, prefsFile); !s) {
@@ -209,8 +266,13 @@ std::optional<int> runHeadless(const std::vector<std::string>& args, std::ostrea
     // The script goes from the options straight into the text: a long one is not copied twice.
     auto config = config::makeConfig(options, false);
     for (const auto& who : config.shortened)
-        err << "vetrano: characters the game's console would misread were left out of \"" << who
-            << "\"\n";
+        err << "vetrano: "
+            << i18n::localFill("Command line",
+                               QT_TRANSLATE_NOOP("Command line", "characters the game's console "
+                                                                 "would misread were left out of "
+                                                                 "\"%1\""),
+                               {who})
+            << "\n";
     std::string bytes = text::joinCrLf(config.lines);
     const auto footer = config::footerBlock();
     if (r.withScript) {

@@ -1,5 +1,6 @@
 // File reading and atomic replacement on POSIX systems.
 #include "common/files.h"
+#include "common/translate.h"
 
 #include "common/large_pages.h"
 #include "common/limits.h"
@@ -69,13 +70,16 @@ std::optional<std::string> tooLarge(const std::string& path, std::string_view ki
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= kMaxFileBytes)
         return std::nullopt;
-    return "The file " + path + " is too large to be " + std::string(kind);
+    return i18n::localFill("Messages",
+                           QT_TRANSLATE_NOOP("Messages", "The file %1 is too large to be %2"),
+                           {path, i18n::local("Messages", kind)});
 }
 
 namespace {
 
 Status refused(const std::string& path) {
-    return Status::failure(formatMessage("Unable to write to %s", path));
+    return Status::failure(i18n::localFormat(
+        "Messages", QT_TRANSLATE_NOOP("Messages", "Unable to write to %s"), path));
 }
 
 bool writeAllTo(int fd, std::string_view bytes) {

@@ -1,6 +1,7 @@
 // The config check.
 #include "config/config_check.h"
 
+#include "common/translate.h"
 #include "config/config_tables.h"
 #include "config/console_line.h"
 #include "config/console_reader.h"
@@ -26,7 +27,8 @@ std::string boxOf(std::string_view command) {
         if (sameConsoleName(row.command, command) ||
             (!row.counterStrikeCommand.empty() &&
              sameConsoleName(row.counterStrikeCommand, command)))
-            return std::string(options::keySpecs()[options::findKey(row.key)].caption);
+            return std::string(
+                i18n::local("Options", options::keySpecs()[options::findKey(row.key)].caption));
     }
     return {};
 }
@@ -48,13 +50,19 @@ bool setsFpsOverride(const std::vector<std::string>& lines) {
 
 void checkScriptLine(std::size_t number, std::string_view line, std::vector<Finding>& out) {
     if (std::count(line.begin(), line.end(), '"') % 2 != 0)
-        out.push_back({number, Verdict::ConsoleSplit,
-                       "An odd number of double quotes: the last one runs to the end of the line "
-                       "and takes in whatever follows, a ; included."});
+        out.push_back(
+            {number, Verdict::ConsoleSplit,
+             std::string(i18n::local(
+                 "Check", QT_TRANSLATE_NOOP("Check", "An odd number of double quotes: the last "
+                                                     "one runs to the end of the line and takes "
+                                                     "in whatever follows, a ; included.")))});
     if (line.size() > kMaxConsoleLine)
         out.push_back({number, Verdict::ConsoleSplit,
-                       "Longer than the " + std::to_string(kMaxConsoleLine) +
-                           " characters the console reads: the rest is cut off."});
+                       i18n::localFill("Check",
+                                       QT_TRANSLATE_NOOP("Check", "Longer than the %1 characters "
+                                                                  "the console reads: the rest is "
+                                                                  "cut off."),
+                                       {std::to_string(kMaxConsoleLine)})});
 }
 
 void checkBind(std::size_t number, const std::vector<std::string>& w, bool inScript,
@@ -62,23 +70,35 @@ void checkBind(std::size_t number, const std::vector<std::string>& w, bool inScr
     if (w.size() < 3)
         return; // shows the binding, or binds nothing to nothing
     if (w.size() > 3) {
-        out.push_back({number, Verdict::ConsoleSplit,
-                       "More than one word after the key, without quotes: the game prints how to "
-                       "use bind and binds nothing. Put the command in double quotes."});
+        out.push_back(
+            {number, Verdict::ConsoleSplit,
+             std::string(i18n::local(
+                 "Check", QT_TRANSLATE_NOOP("Check", "More than one word after the key, without "
+                                                     "quotes: the game prints how to use bind and "
+                                                     "binds nothing. Put the command in double "
+                                                     "quotes.")))});
         return;
     }
     const std::string& key = w[1];
     switch (keys::classifyKeyName(key)) {
     case keys::KeyName::UpperCaseLetter: {
         std::string lower(1, static_cast<char>(key[0] + ('a' - 'A')));
-        out.push_back({number, Verdict::NeverFires,
-                       "The game sends lower-case letters only, so " + quoted(key) +
-                           " never fires: write " + quoted(lower) + "."});
+        out.push_back(
+            {number, Verdict::NeverFires,
+             i18n::localFill("Check",
+                             QT_TRANSLATE_NOOP("Check", "The game sends lower-case letters "
+                                                        "only, so \"%1\" never fires: "
+                                                        "write \"%2\"."),
+                             {key, lower})});
         return;
     }
     case keys::KeyName::Unknown:
-        out.push_back({number, Verdict::NeverFires,
-                       "The game knows no key " + quoted(key) + ": it binds nothing."});
+        out.push_back(
+            {number, Verdict::NeverFires,
+             i18n::localFill("Check",
+                             QT_TRANSLATE_NOOP("Check", "The game knows no key \"%1\": it "
+                                                        "binds nothing."),
+                             {key})});
         return;
     case keys::KeyName::Valid:
         break;
@@ -102,13 +122,24 @@ void checkRebinds(const std::vector<Bind>& binds, std::vector<Finding>& out) {
             if (keys::sameKey(it->key, earlier.key))
                 last = it;
         }
-        std::string winner = last->who.empty()
-                                 ? "the user script's bind on line " + std::to_string(last->line)
-                                 : quoted(last->who) + " on line " + std::to_string(last->line);
-        std::string loser = earlier.who.empty() ? "this bind" : quoted(earlier.who);
+        std::string line = std::to_string(last->line);
+        std::string winner =
+            last->who.empty()
+                ? i18n::localFill("Check",
+                                  QT_TRANSLATE_NOOP("Check", "the user script's bind on line %1"),
+                                  {line})
+                : i18n::localFill("Check", QT_TRANSLATE_NOOP("Check", "\"%1\" on line %2"),
+                                  {last->who, line});
+        std::string loser =
+            earlier.who.empty()
+                ? std::string(i18n::local("Check", QT_TRANSLATE_NOOP("Check", "this bind")))
+                : quoted(earlier.who);
         out.push_back({earlier.line, Verdict::BoundTwice,
-                       "The key " + quoted(earlier.key) + " is bound again later: " + winner +
-                           " wins, and " + loser + " never fires."});
+                       i18n::localFill("Check",
+                                       QT_TRANSLATE_NOOP("Check", "The key \"%1\" is bound again "
+                                                                  "later: %2 wins, and %3 never "
+                                                                  "fires."),
+                                       {earlier.key, winner, loser})});
     }
 }
 
@@ -150,25 +181,45 @@ std::string summarize(const std::vector<Finding>& findings) {
             return std::find(verdicts.begin(), verdicts.end(), f.verdict) != verdicts.end();
         });
     };
+    // Each group's words: for one and for many, naming the lines (the first group of lines does)
+    // and not; the groups of keys always name them.
     struct Group {
         long n;
-        bool lines; // counts lines: only the first such group names them
         const char* one;
         const char* many;
+        const char* oneBare;
+        const char* manyBare;
     };
     const Group groups[] = {
-        {count({Verdict::NoEffect, Verdict::Unknown}), true, "does nothing in today's game",
-         "do nothing in today's game"},
-        {count({Verdict::Saved, Verdict::Forced}), true, "is replaced at start",
-         "are replaced at start"},
-        {count({Verdict::ServerOnly, Verdict::ServerCode}), true,
-         "matters only on a server you host", "matter only on a server you host"},
-        {count({Verdict::Range}), true, "has a value the game clamps or reads otherwise",
-         "have a value the game clamps or reads otherwise"},
-        {count({Verdict::ConsoleSplit}), true, "would be split or cut by the console",
-         "would be split or cut by the console"},
-        {count({Verdict::BoundTwice}), false, "key is bound twice", "keys are bound twice"},
-        {count({Verdict::NeverFires}), false, "key never fires", "keys never fire"},
+        {count({Verdict::NoEffect, Verdict::Unknown}),
+         QT_TRANSLATE_NOOP("Check", "%1 line does nothing in today's game"),
+         QT_TRANSLATE_NOOP("Check", "%1 lines do nothing in today's game"),
+         QT_TRANSLATE_NOOP("Check", "%1 does nothing in today's game"),
+         QT_TRANSLATE_NOOP("Check", "%1 do nothing in today's game")},
+        {count({Verdict::Saved, Verdict::Forced}),
+         QT_TRANSLATE_NOOP("Check", "%1 line is replaced at start"),
+         QT_TRANSLATE_NOOP("Check", "%1 lines are replaced at start"),
+         QT_TRANSLATE_NOOP("Check", "%1 is replaced at start"),
+         QT_TRANSLATE_NOOP("Check", "%1 are replaced at start")},
+        {count({Verdict::ServerOnly, Verdict::ServerCode}),
+         QT_TRANSLATE_NOOP("Check", "%1 line matters only on a server you host"),
+         QT_TRANSLATE_NOOP("Check", "%1 lines matter only on a server you host"),
+         QT_TRANSLATE_NOOP("Check", "%1 matters only on a server you host"),
+         QT_TRANSLATE_NOOP("Check", "%1 matter only on a server you host")},
+        {count({Verdict::Range}),
+         QT_TRANSLATE_NOOP("Check", "%1 line has a value the game clamps or reads otherwise"),
+         QT_TRANSLATE_NOOP("Check", "%1 lines have a value the game clamps or reads otherwise"),
+         QT_TRANSLATE_NOOP("Check", "%1 has a value the game clamps or reads otherwise"),
+         QT_TRANSLATE_NOOP("Check", "%1 have a value the game clamps or reads otherwise")},
+        {count({Verdict::ConsoleSplit}),
+         QT_TRANSLATE_NOOP("Check", "%1 line would be split or cut by the console"),
+         QT_TRANSLATE_NOOP("Check", "%1 lines would be split or cut by the console"),
+         QT_TRANSLATE_NOOP("Check", "%1 would be split or cut by the console"),
+         QT_TRANSLATE_NOOP("Check", "%1 would be split or cut by the console")},
+        {count({Verdict::BoundTwice}), QT_TRANSLATE_NOOP("Check", "%1 key is bound twice"),
+         QT_TRANSLATE_NOOP("Check", "%1 keys are bound twice"), nullptr, nullptr},
+        {count({Verdict::NeverFires}), QT_TRANSLATE_NOOP("Check", "%1 key never fires"),
+         QT_TRANSLATE_NOOP("Check", "%1 keys never fire"), nullptr, nullptr},
     };
     std::string out;
     bool namedLines = false;
@@ -176,21 +227,22 @@ std::string summarize(const std::vector<Finding>& findings) {
         if (g.n == 0)
             continue;
         if (!out.empty())
-            out += ", ";
-        out += std::to_string(g.n) + " ";
-        if (g.lines && !namedLines) {
-            out += g.n == 1 ? "line " : "lines ";
-            namedLines = true;
-        }
-        out += g.n == 1 ? g.one : g.many;
+            out += i18n::local("Check", QT_TRANSLATE_NOOP("Check", ", "));
+        bool bare = g.oneBare && namedLines;
+        namedLines = namedLines || g.oneBare;
+        const char* words = g.n == 1 ? (bare ? g.oneBare : g.one) : (bare ? g.manyBare : g.many);
+        out += i18n::localFill("Check", words, {std::to_string(g.n)});
     }
     long works = count({Verdict::Works});
     if (out.empty())
-        out = "Nothing to report: every line works in today's game";
-    out += works == 0   ? std::string()
-           : works == 1 ? std::string("; 1 more has a note")
-                        : "; " + std::to_string(works) + " more have a note";
-    return out + ".";
+        out = i18n::local("Check", QT_TRANSLATE_NOOP("Check", "Nothing to report: every line works "
+                                                              "in today's game"));
+    if (works > 0)
+        out += i18n::localFill("Check",
+                               works == 1 ? QT_TRANSLATE_NOOP("Check", "; %1 more has a note")
+                                          : QT_TRANSLATE_NOOP("Check", "; %1 more have a note"),
+                               {std::to_string(works)});
+    return out + std::string(i18n::local("Check", QT_TRANSLATE_NOOP("Check", ".")));
 }
 
 } // namespace vetrano::config

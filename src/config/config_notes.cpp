@@ -1,6 +1,7 @@
 // The notes on today's game, one row per name.
 #include "config/config_notes.h"
 
+#include "common/translate.h"
 #include "config/console_reader.h"
 
 #include <array>
@@ -19,65 +20,97 @@ struct Row {
     std::string_view text;
 };
 
-constexpr std::string_view kSaved =
+constexpr std::string_view kSaved = QT_TRANSLATE_NOOP(
+    "Check",
     "Saved by the game in config.cfg and set again at start, after this config: the value here "
-    "loses unless the config runs from userconfig.cfg.";
-constexpr std::string_view kNotStored = "Not stored in config.cfg, so the value here holds.";
-constexpr std::string_view kRemoved = "No such setting in today's game: the line is ignored.";
-constexpr std::string_view kServerCode =
+    "loses unless the config runs from userconfig.cfg.");
+constexpr std::string_view kNotStored =
+    QT_TRANSLATE_NOOP("Check", "Not stored in config.cfg, so the value here holds.");
+constexpr std::string_view kRemoved =
+    QT_TRANSLATE_NOOP("Check", "No such setting in today's game: the line is ignored.");
+constexpr std::string_view kServerCode = QT_TRANSLATE_NOOP(
+    "Check",
     "A setting of the game's server code, which does not exist until a map is loaded: dropped "
     "at start. It belongs in listenserver.cfg in the mod folder, which a server you host runs on "
-    "every map.";
-constexpr std::string_view kServer = "Matters only for a server you host.";
+    "every map.");
+constexpr std::string_view kServer =
+    QT_TRANSLATE_NOOP("Check", "Matters only for a server you host.");
 
 constexpr std::array kRows = {
     Row{"unbindall", V::Works,
-        "Run from userconfig.cfg it also wipes the binds made in the game's own key menu."},
+        QT_TRANSLATE_NOOP(
+            "Check",
+            "Run from userconfig.cfg it also wipes the binds made in the game's own key menu.")},
     Row{"bgmvolume", V::Saved,
-        "Saved by the game and set again at start. 0 pauses the music track, anything else "
-        "resumes it; the music volume is MP3Volume (0 to 1)."},
+        QT_TRANSLATE_NOOP(
+            "Check",
+            "Saved by the game and set again at start. 0 pauses the music track, anything else "
+            "resumes it; the music volume is MP3Volume (0 to 1).")},
     Row{"precache", V::Unknown, kRemoved},
-    Row{"vid_d3d", V::Unknown, "Direct3D was removed from the game: the line is ignored."},
+    Row{"vid_d3d", V::Unknown,
+        QT_TRANSLATE_NOOP("Check", "Direct3D was removed from the game: the line is ignored.")},
     Row{"gl_smoothmodels", V::Unknown, kRemoved},
     Row{"s_reverb", V::Unknown,
-        "No such setting in today's game: room_off 1 turns the room effects off."},
-    Row{"cl_gibcount", V::Unknown, "Exists only in Team Fortress Classic."},
-    Row{"cl_giblife", V::Unknown, "Exists only in Team Fortress Classic."},
+        QT_TRANSLATE_NOOP(
+            "Check", "No such setting in today's game: room_off 1 turns the room effects off.")},
+    Row{"cl_gibcount", V::Unknown,
+        QT_TRANSLATE_NOOP("Check", "Exists only in Team Fortress Classic.")},
+    Row{"cl_giblife", V::Unknown,
+        QT_TRANSLATE_NOOP("Check", "Exists only in Team Fortress Classic.")},
     Row{"sv_challengetime", V::Unknown, kRemoved},
     Row{"pushlatency", V::Unknown, kRemoved},
     Row{"cl_rate", V::Unknown,
-        "No such setting in today's game: the rate is rate (a server keeps it within 1000 to "
-        "100000), and the game sets its stored value again at start."},
+        QT_TRANSLATE_NOOP(
+            "Check",
+            "No such setting in today's game: the rate is rate (a server keeps it within 1000 to "
+            "100000), and the game sets its stored value again at start.")},
     Row{"spectator", V::Unknown, kRemoved},
     Row{"cl_spectator_password", V::Unknown, kRemoved},
     Row{"_windowed_mouse", V::Unknown,
-        "No such setting in today's game: the mouse is kept in the window by cl_mousegrab."},
-    Row{"r_mmx", V::NoEffect, "For the software renderer only: no effect in OpenGL."},
-    Row{"gl_playermip", V::NoEffect, "No effect in today's renderer."},
-    Row{"s_a3d", V::NoEffect, "A3D sound was removed from the game in 2013: no effect."},
-    Row{"s_eax", V::NoEffect, "EAX sound was removed from the game in 2013: no effect."},
-    Row{"v_kickpitch", V::NoEffect, "No effect in today's game."},
-    Row{"v_kickroll", V::NoEffect, "No effect in today's game."},
+        QT_TRANSLATE_NOOP(
+            "Check",
+            "No such setting in today's game: the mouse is kept in the window by cl_mousegrab.")},
+    Row{"r_mmx", V::NoEffect,
+        QT_TRANSLATE_NOOP("Check", "For the software renderer only: no effect in OpenGL.")},
+    Row{"gl_playermip", V::NoEffect, QT_TRANSLATE_NOOP("Check", "No effect in today's renderer.")},
+    Row{"s_a3d", V::NoEffect,
+        QT_TRANSLATE_NOOP("Check", "A3D sound was removed from the game in 2013: no effect.")},
+    Row{"s_eax", V::NoEffect,
+        QT_TRANSLATE_NOOP("Check", "EAX sound was removed from the game in 2013: no effect.")},
+    Row{"v_kickpitch", V::NoEffect, QT_TRANSLATE_NOOP("Check", "No effect in today's game.")},
+    Row{"v_kickroll", V::NoEffect, QT_TRANSLATE_NOOP("Check", "No effect in today's game.")},
     Row{"host_speeds", V::Works,
-        "Prints the time of each frame's parts, not a frame counter: the counter is "
-        "cl_showfps 1."},
-    Row{"gl_zmax", V::Forced, "Replaced by the server's sv_zmax on every map."},
-    Row{"r_dynamic", V::Forced, "Forced to 1 in multiplayer."},
-    Row{"chase_active", V::Forced, "Forced to 0 in multiplayer."},
-    Row{"deathmatch", V::Forced, "Follows maxplayers: the game sets it itself."},
+        QT_TRANSLATE_NOOP(
+            "Check", "Prints the time of each frame's parts, not a frame counter: the counter is "
+                     "cl_showfps 1.")},
+    Row{"gl_zmax", V::Forced,
+        QT_TRANSLATE_NOOP("Check", "Replaced by the server's sv_zmax on every map.")},
+    Row{"r_dynamic", V::Forced, QT_TRANSLATE_NOOP("Check", "Forced to 1 in multiplayer.")},
+    Row{"chase_active", V::Forced, QT_TRANSLATE_NOOP("Check", "Forced to 0 in multiplayer.")},
+    Row{"deathmatch", V::Forced,
+        QT_TRANSLATE_NOOP("Check", "Follows maxplayers: the game sets it itself.")},
     Row{"coop", V::Forced,
-        "Stock Half-Life has no co-op rules: it falls back to the single-player rules."},
+        QT_TRANSLATE_NOOP(
+            "Check",
+            "Stock Half-Life has no co-op rules: it falls back to the single-player rules.")},
     Row{"fov", V::Unknown,
-        "A server command, not a setting (cheats only in Half-Life, ignored in Counter-Strike): "
-        "the field of view is default_fov, which Counter-Strike locks to 90."},
-    Row{"lightgamma", V::Works, "Counter-Strike forces it to 2.5."},
+        QT_TRANSLATE_NOOP("Check",
+                          "A server command, not a setting (cheats only in Half-Life, ignored in "
+                          "Counter-Strike): "
+                          "the field of view is default_fov, which Counter-Strike locks to 90.")},
+    Row{"lightgamma", V::Works, QT_TRANSLATE_NOOP("Check", "Counter-Strike forces it to 2.5.")},
     Row{"brightness", V::Saved,
-        "Saved by the game and set again at start: 0 to 2, and 2 is the multiplayer maximum."},
-    Row{"r_drawviewmodel", V::Works, "0 hides the weapon in the player's hands."},
-    Row{"cl_nodelta", V::Works, "1 turns delta compression off."},
+        QT_TRANSLATE_NOOP(
+            "Check",
+            "Saved by the game and set again at start: 0 to 2, and 2 is the multiplayer maximum.")},
+    Row{"r_drawviewmodel", V::Works,
+        QT_TRANSLATE_NOOP("Check", "0 hides the weapon in the player's hands.")},
+    Row{"cl_nodelta", V::Works, QT_TRANSLATE_NOOP("Check", "1 turns delta compression off.")},
     Row{"cl_cmdrate", V::Saved,
-        "Saved by the game and set again at start. 30 is low for today's servers: 100 to 105 "
-        "is usual."},
+        QT_TRANSLATE_NOOP(
+            "Check",
+            "Saved by the game and set again at start. 30 is low for today's servers: 100 to 105 "
+            "is usual.")},
     Row{"fps_max", V::Saved, kSaved},
     Row{"name", V::Saved, kSaved},
     Row{"net_graph", V::Saved, kSaved},
@@ -102,8 +135,10 @@ constexpr std::array kRows = {
     Row{"cl_allowupload", V::Saved, kSaved},
     Row{"cl_download_ingame", V::Saved, kSaved},
     Row{"model", V::Saved,
-        "Saved by the game and set again at start. Counter-Strike ignores it: the team class "
-        "chooses the model."},
+        QT_TRANSLATE_NOOP(
+            "Check",
+            "Saved by the game and set again at start. Counter-Strike ignores it: the team class "
+            "chooses the model.")},
     Row{"hud_centerid", V::Saved, kSaved},
     Row{"hud_deathnotice_time", V::Saved, kSaved},
     Row{"hud_capturemouse", V::Saved, kSaved},
@@ -123,8 +158,8 @@ constexpr std::array kRows = {
     Row{"cl_gaitestimation", V::Works, kNotStored},
     Row{"cl_pitchup", V::Works, kNotStored},
     Row{"cl_pitchdown", V::Works,
-        "Not stored in config.cfg, so the value here holds; "
-        "Counter-Strike locks it."},
+        QT_TRANSLATE_NOOP("Check", "Not stored in config.cfg, so the value here holds; "
+                                   "Counter-Strike locks it.")},
     Row{"bitmapfonts", V::Works, kNotStored},
     Row{"r_shadows", V::Works, kNotStored},
     Row{"r_mirroralpha", V::Works, kNotStored},
@@ -135,25 +170,35 @@ constexpr std::array kRows = {
     Row{"mp_forcerespawn", V::ServerCode, kServerCode},
     Row{"sv_friction", V::ServerOnly, kServer},
     Row{"sv_gravity", V::ServerOnly,
-        "Matters only for a server you host, and is set back to 800 "
-        "on every map."},
+        QT_TRANSLATE_NOOP("Check", "Matters only for a server you host, and is set back to 800 "
+                                   "on every map.")},
     Row{"hostname", V::ServerOnly,
-        "Matters only for a server you host; the game's \"Create Server\" dialog sets it "
-        "itself."},
+        QT_TRANSLATE_NOOP(
+            "Check",
+            "Matters only for a server you host; the game's \"Create Server\" dialog sets it "
+            "itself.")},
     Row{"port", V::ServerOnly, kServer},
     Row{"mp_footsteps", V::ServerOnly, kServer},
-    Row{"pausable", V::ServerOnly, "Matters only for a server you host; Counter-Strike sets 0."},
+    Row{"pausable", V::ServerOnly,
+        QT_TRANSLATE_NOOP("Check", "Matters only for a server you host; Counter-Strike sets 0.")},
     Row{"sv_cheats", V::ServerOnly, kServer},
     Row{"sv_lan", V::ServerOnly,
-        "Matters only for a server you host; the game's \"Create Server\" dialog sets it "
-        "itself."},
+        QT_TRANSLATE_NOOP(
+            "Check",
+            "Matters only for a server you host; the game's \"Create Server\" dialog sets it "
+            "itself.")},
     Row{"password", V::Range,
-        "The password sent when joining any server; a server you host takes sv_password."},
+        QT_TRANSLATE_NOOP(
+            "Check",
+            "The password sent when joining any server; a server you host takes sv_password.")},
     Row{"+mlook", V::Forced,
-        "The game turns mouse look on itself at every start: it cannot be turned off from a "
-        "config."},
+        QT_TRANSLATE_NOOP(
+            "Check",
+            "The game turns mouse look on itself at every start: it cannot be turned off from a "
+            "config.")},
     Row{"autosave", V::Range,
-        "Saves at once if a single-player game runs; at start nothing happens."},
+        QT_TRANSLATE_NOOP("Check",
+                          "Saves at once if a single-player game runs; at start nothing happens.")},
 };
 
 // A value outside [low, high] gives the variable this note instead of its row's.
@@ -166,25 +211,36 @@ struct ValueRule {
 constexpr double kNone = std::numeric_limits<double>::infinity();
 
 constexpr std::array kValueRules = {
-    ValueRule{"gamma",
-              1.8,
-              3.0,
-              {V::Range, "The game keeps gamma within 1.8 to 3.0: a value "
-                         "outside ends at the nearer end."}},
-    ValueRule{"lightgamma",
-              1.8,
-              3.0,
-              {V::Range, "The game keeps it within 1.8 to 3.0, and Counter-Strike forces 2.5."}},
+    ValueRule{
+        "gamma",
+        1.8,
+        3.0,
+        {V::Range, QT_TRANSLATE_NOOP("Check", "The game keeps gamma within 1.8 to 3.0: a value "
+                                              "outside ends at the nearer end.")}},
+    ValueRule{
+        "lightgamma",
+        1.8,
+        3.0,
+        {V::Range,
+         QT_TRANSLATE_NOOP("Check",
+                           "The game keeps it within 1.8 to 3.0, and Counter-Strike forces 2.5.")}},
     ValueRule{"brightness",
               -kNone,
               2.0,
-              {V::Range, "Above 2 is cut to 2 in multiplayer: 2 is the maximum."}},
-    ValueRule{"fps_max",
-              -kNone,
-              100.0,
-              {V::Range, "The game caps the frame rate at 100 unless fps_override 1 is set too."}},
+              {V::Range, QT_TRANSLATE_NOOP(
+                             "Check", "Above 2 is cut to 2 in multiplayer: 2 is the maximum.")}},
     ValueRule{
-        "gl_max_size", 256.0, kNone, {V::Range, "Below 256 is forced back to 256 in multiplayer."}},
+        "fps_max",
+        -kNone,
+        100.0,
+        {V::Range,
+         QT_TRANSLATE_NOOP(
+             "Check", "The game caps the frame rate at 100 unless fps_override 1 is set too.")}},
+    ValueRule{
+        "gl_max_size",
+        256.0,
+        kNone,
+        {V::Range, QT_TRANSLATE_NOOP("Check", "Below 256 is forced back to 256 in multiplayer.")}},
 };
 
 struct BindRow {
@@ -192,14 +248,18 @@ struct BindRow {
     Note note;
 };
 
-constexpr std::string_view kCounterStrike = "Works in Counter-Strike; unknown in Half-Life itself.";
+constexpr std::string_view kCounterStrike =
+    QT_TRANSLATE_NOOP("Check", "Works in Counter-Strike; unknown in Half-Life itself.");
 
 constexpr std::array kBindRows = {
-    BindRow{"dropitems", {V::Unknown, "No such command: the command is drop."}},
+    BindRow{"dropitems",
+            {V::Unknown, QT_TRANSLATE_NOOP("Check", "No such command: the command is drop.")}},
     BindRow{"quit confirm",
-            {V::Range, "quit with an argument does not quit; \"quit to the menu\" is "
-                       "disconnect."}},
-    BindRow{"buyequip", {V::Range, "Opens the equipment menu, not ammunition."}},
+            {V::Range, QT_TRANSLATE_NOOP(
+                           "Check", "quit with an argument does not quit; \"quit to the menu\" is "
+                                    "disconnect.")}},
+    BindRow{"buyequip",
+            {V::Range, QT_TRANSLATE_NOOP("Check", "Opens the equipment menu, not ammunition.")}},
     BindRow{"buy", {V::Works, kCounterStrike}},
     BindRow{"buyammo1", {V::Works, kCounterStrike}},
     BindRow{"buyammo2", {V::Works, kCounterStrike}},
@@ -221,32 +281,43 @@ std::optional<double> numberOf(std::string_view value) {
 
 } // namespace
 
-std::string_view verdictName(Verdict verdict) {
+namespace {
+
+std::string_view verdictSource(Verdict verdict) {
     switch (verdict) {
     case V::Works:
-        return "works";
+        return QT_TRANSLATE_NOOP("Check", "works");
     case V::Saved:
-        return "saved by the game";
+        return QT_TRANSLATE_NOOP("Check", "saved by the game");
     case V::Forced:
-        return "forced by the game";
+        return QT_TRANSLATE_NOOP("Check", "forced by the game");
     case V::ServerOnly:
-        return "server only";
+        return QT_TRANSLATE_NOOP("Check", "server only");
     case V::ServerCode:
-        return "server code only";
+        return QT_TRANSLATE_NOOP("Check", "server code only");
     case V::NoEffect:
-        return "no effect";
+        return QT_TRANSLATE_NOOP("Check", "no effect");
     case V::Unknown:
-        return "unknown today";
+        return QT_TRANSLATE_NOOP("Check", "unknown today");
     case V::Range:
-        return "clamped or read otherwise";
+        return QT_TRANSLATE_NOOP("Check", "clamped or read otherwise");
     case V::BoundTwice:
-        return "key bound twice";
+        return QT_TRANSLATE_NOOP("Check", "key bound twice");
     case V::NeverFires:
-        return "key never fires";
+        return QT_TRANSLATE_NOOP("Check", "key never fires");
     case V::ConsoleSplit:
-        return "split by the console";
+        return QT_TRANSLATE_NOOP("Check", "split by the console");
     }
     return {};
+}
+
+// The note in the chosen language.
+Note translated(Note note) { return {note.verdict, i18n::local("Check", note.text)}; }
+
+} // namespace
+
+std::string_view verdictName(Verdict verdict) {
+    return i18n::local("Check", verdictSource(verdict));
 }
 
 std::optional<Note> noteOf(std::string_view name, std::string_view value, bool fpsOverride) {
@@ -256,27 +327,30 @@ std::optional<Note> noteOf(std::string_view name, std::string_view value, bool f
         auto n = numberOf(value);
         bool lifted = rule.name == "fps_max" && fpsOverride;
         if (n && (*n < rule.low || *n > rule.high) && !lifted)
-            return rule.note;
+            return translated(rule.note);
     }
     for (const auto& row : kRows) {
         if (sameConsoleName(row.name, name))
-            return Note{row.verdict, row.text};
+            return translated(Note{row.verdict, row.text});
     }
     return std::nullopt;
 }
 
 std::optional<Note> bindNote(std::string_view key, std::string_view command) {
     if (sameConsoleName(key, "ESCAPE"))
-        return Note{V::Forced, "Any ESCAPE bind is replaced by cancelselect."};
+        return translated(Note{
+            V::Forced, QT_TRANSLATE_NOOP("Check", "Any ESCAPE bind is replaced by cancelselect.")});
     auto words = consoleWords(command);
     if ((key == "`" || key == "~") && words.size() == 1 &&
         sameConsoleName(words[0], "toggleconsole"))
-        return Note{V::Forced, "The game binds ` and ~ to the console after config.cfg anyway."};
+        return translated(Note{V::Forced, QT_TRANSLATE_NOOP("Check", "The game binds ` and ~ to "
+                                                                     "the console after "
+                                                                     "config.cfg anyway.")});
     for (const auto& row : kBindRows) {
         auto rowWords = consoleWords(row.command);
         if (rowWords.size() == words.size() &&
             std::equal(words.begin(), words.end(), rowWords.begin(), sameConsoleName))
-            return row.note;
+            return translated(row.note);
     }
     return std::nullopt;
 }

@@ -5,6 +5,7 @@
 // So a line that an earlier script line touches (the same variable, the same key) goes to the
 // script too, and so does a second bind of a key or a second value of a variable.
 #include "config/importer.h"
+#include "common/translate.h"
 
 #include "common/code_page.h"
 #include "common/files.h"
@@ -394,12 +395,14 @@ ImportResult importConfig(std::string_view bytes, Options& options) {
 
 Status importConfigFile(const std::string& path, Options& options, ImportResult& result) {
     if (!files::exists(path))
-        return Status::failure(formatMessage("File not found: %s", path));
-    if (auto problem = files::tooLarge(path, "a game config"))
+        return Status::failure(i18n::localFormat(
+            "Messages", QT_TRANSLATE_NOOP("Messages", "File not found: %s"), path));
+    if (auto problem = files::tooLarge(path, QT_TRANSLATE_NOOP("Messages", "a game config")))
         return Status::failure(*problem);
     auto bytes = files::readAll(path);
     if (!bytes)
-        return Status::failure(formatMessage("Unable to read %s", path));
+        return Status::failure(i18n::localFormat(
+            "Messages", QT_TRANSLATE_NOOP("Messages", "Unable to read %s"), path));
     result = importConfig(*bytes, options);
     return {};
 }

@@ -1,5 +1,6 @@
 // userconfig.cfg's `exec` line for a saved config.
 #include "games/config_order.h"
+#include "common/translate.h"
 
 #include "common/files.h"
 #include "config/console_reader.h"
@@ -88,7 +89,8 @@ Status addExecLine(const std::string& modFolder, std::string_view name) {
     if (files::exists(path)) {
         auto bytes = files::readAll(path);
         if (!bytes)
-            return Status::failure(formatMessage("Unable to read %s", path));
+            return Status::failure(i18n::localFormat(
+                "Messages", QT_TRANSLATE_NOOP("Messages", "Unable to read %s"), path));
         current = std::move(*bytes);
     }
     return files::writeAtomically(path, withExecLine(current, name));

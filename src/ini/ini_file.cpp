@@ -1,5 +1,6 @@
 // INI reading and key-by-key updating.
 #include "ini/ini_file.h"
+#include "common/translate.h"
 
 #include "common/files.h"
 #include "common/text.h"
@@ -94,7 +95,7 @@ std::uint8_t endingCode(std::string_view ending) {
 
 IniFile::IniFile(std::string path, codepage::CodePage newFile)
     : m_path(std::move(path)), m_codePage(newFile) {
-    if (files::tooLarge(m_path, "an INI file")) {
+    if (files::tooLarge(m_path, QT_TRANSLATE_NOOP("Messages", "an INI file"))) {
         m_tooLarge = true;
         return;
     }
@@ -548,7 +549,8 @@ Status IniFile::commit() {
     if (!m_touched)
         return {};
     if (m_tooLarge)
-        return Status::failure(formatMessage("Unable to write to %s", m_path));
+        return Status::failure(i18n::localFormat(
+            "Messages", QT_TRANSLATE_NOOP("Messages", "Unable to write to %s"), m_path));
     Status status = files::writeAtomically(m_path, serialize());
     if (status)
         m_touched = false;
@@ -557,7 +559,8 @@ Status IniFile::commit() {
 
 Status IniFile::saveAs(const std::string& path) {
     if (m_tooLarge)
-        return Status::failure(formatMessage("Unable to write to %s", path));
+        return Status::failure(i18n::localFormat(
+            "Messages", QT_TRANSLATE_NOOP("Messages", "Unable to write to %s"), path));
     return files::writeAtomically(path, serialize());
 }
 

@@ -1,5 +1,6 @@
 // Reading the key-name list.
 #include "keys/key_names.h"
+#include "common/translate.h"
 
 #include "common/code_page.h"
 #include "common/files.h"
@@ -16,14 +17,15 @@ std::vector<std::string> parseKeyNames(std::string_view bytes) {
 }
 
 std::variant<std::vector<std::string>, KeyNamesError> readKeyNames(const std::string& path) {
-    if (auto problem = files::tooLarge(path, "a key list"))
+    if (auto problem = files::tooLarge(path, QT_TRANSLATE_NOOP("Messages", "a key list")))
         return KeyNamesError{*problem};
     auto bytes = files::readAll(path);
     if (!bytes) {
         std::error_code ec;
         auto full = std::filesystem::absolute(path, ec);
-        return KeyNamesError{
-            formatMessage("Cannot open file %s", ec ? path : full.lexically_normal().string())};
+        return KeyNamesError{i18n::localFormat("Messages",
+                                               QT_TRANSLATE_NOOP("Messages", "Cannot open file %s"),
+                                               ec ? path : full.lexically_normal().string())};
     }
     return parseKeyNames(*bytes);
 }

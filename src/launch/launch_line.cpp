@@ -1,6 +1,8 @@
 // The launch line's pieces, in the order the engine expects them.
 #include "launch/launch_line.h"
 
+#include "common/translate.h"
+
 #include <algorithm>
 #include <array>
 
@@ -37,19 +39,27 @@ constexpr std::array<Piece, 14> kPieces = {{
 constexpr std::string_view kBatchSyntax = "&|<>^%\"\r\n";
 
 std::string describe(char c) {
+    auto said = [](const char* text) { return std::string(i18n::local("Messages", text)); };
     if (c == '\r' || c == '\n')
-        return "a line break";
+        return said(QT_TRANSLATE_NOOP("Messages", "a line break"));
     if (c == ' ')
-        return "a blank";
+        return said(QT_TRANSLATE_NOOP("Messages", "a blank"));
     if (c == '\t')
-        return "a tab";
+        return said(QT_TRANSLATE_NOOP("Messages", "a tab"));
     if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
-        return "a control character";
-    return std::string("the character '") + c + "'";
+        return said(QT_TRANSLATE_NOOP("Messages", "a control character"));
+    return i18n::localFill("Messages", QT_TRANSLATE_NOOP("Messages", "the character '%1'"),
+                           {std::string_view(&c, 1)});
 }
 
 std::string captionOf(std::string_view flag) {
-    return std::string(options::optionSpecs()[options::findOption(flag)].caption);
+    return std::string(
+        i18n::local("Options", options::optionSpecs()[options::findOption(flag)].caption));
+}
+
+// The refusal of a value that holds `what`, in the words of `pattern`.
+Refusal refusal(const char* pattern, std::string_view flag, char what) {
+    return Refusal{i18n::localFill("Messages", pattern, {captionOf(flag), describe(what)})};
 }
 
 } // namespace
@@ -75,22 +85,26 @@ std::variant<LaunchLine, Refusal> buildLaunchLine(const options::Options& option
             continue;
         const std::string& value = options.text(piece.valueBox);
         if (auto bad = value.find_first_of(kBatchSyntax); bad != std::string::npos) {
-            return Refusal{"The value of \"" + captionOf(piece.flag) + "\" holds " +
-                           describe(value[bad]) +
-                           ", which the launch file would take as a command; remove it"};
+            return refusal(QT_TRANSLATE_NOOP("Messages", "The value of \"%1\" holds %2, which the "
+                                                         "launch file would take as a command; "
+                                                         "remove it"),
+                           piece.flag, value[bad]);
         }
         // A number's box holds a number only: anything else (a blank, a "+" or "-") would add
         // switches or console commands of its own to the game's command line.
         // A quoted value is one argument for the game, which takes one that begins with "-" or
         // "+" as a switch or a console command of its own.
         if (piece.value == Value::Quoted && !value.empty() && (value[0] == '-' || value[0] == '+'))
-            return Refusal{"The value of \"" + captionOf(piece.flag) + "\" begins with " +
-                           describe(value[0]) +
-                           ", which the game would take as a switch or a command; remove it"};
+            return refusal(QT_TRANSLATE_NOOP("Messages", "The value of \"%1\" begins with %2, "
+                                                         "which the game would take as a switch "
+                                                         "or a command; remove it"),
+                           piece.flag, value[0]);
         if (piece.value == Value::Plain) {
             if (auto bad = value.find_first_not_of("0123456789"); bad != std::string::npos)
-                return Refusal{"The value of \"" + captionOf(piece.flag) + "\" holds " +
-                               describe(value[bad]) + ", which is no part of a number; remove it"};
+                return refusal(QT_TRANSLATE_NOOP("Messages", "The value of \"%1\" holds %2, "
+                                                             "which is no part of a number; "
+                                                             "remove it"),
+                               piece.flag, value[bad]);
         }
         if (piece.value == Value::Quoted)
             line += "\"" + value + "\" ";

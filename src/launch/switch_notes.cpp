@@ -1,6 +1,8 @@
 // The switch notes, one row per switch.
 #include "launch/switch_notes.h"
 
+#include "common/translate.h"
+
 #include <array>
 #include <charconv>
 
@@ -18,24 +20,37 @@ struct Row {
 };
 
 constexpr std::array kRows = {
-    Row{"-3dfxgamma", Verdict::Unknown, "Today's engine has no such switch: it is ignored."},
+    Row{"-3dfxgamma", Verdict::Unknown,
+        QT_TRANSLATE_NOOP("Check", "Today's engine has no such switch: it is ignored.")},
     Row{"-gldrv", Verdict::Unknown,
-        "Today's engine has no such switch: the Linux game uses the system's OpenGL."},
-    Row{"-noipx", Verdict::NoEffect, "Windows only: no effect on Linux."},
-    Row{"-wavonly", Verdict::NoEffect, "Windows only: no effect on Linux."},
-    Row{"-soft", Verdict::NoEffect, "No effect on Linux: the Linux game always draws with OpenGL."},
-    Row{"-gl", Verdict::NoEffect, "No effect: the game always draws with OpenGL."},
+        QT_TRANSLATE_NOOP(
+            "Check",
+            "Today's engine has no such switch: the Linux game uses the system's OpenGL.")},
+    Row{"-noipx", Verdict::NoEffect,
+        QT_TRANSLATE_NOOP("Check", "Windows only: no effect on Linux.")},
+    Row{"-wavonly", Verdict::NoEffect,
+        QT_TRANSLATE_NOOP("Check", "Windows only: no effect on Linux.")},
+    Row{"-soft", Verdict::NoEffect,
+        QT_TRANSLATE_NOOP("Check", "No effect on Linux: the Linux game always draws with OpenGL.")},
+    Row{"-gl", Verdict::NoEffect,
+        QT_TRANSLATE_NOOP("Check", "No effect: the game always draws with OpenGL.")},
     Row{"-d3d", Verdict::NoEffect,
-        "No effect: Direct3D was removed, and the game draws with OpenGL."},
+        QT_TRANSLATE_NOOP("Check",
+                          "No effect: Direct3D was removed, and the game draws with OpenGL.")},
     Row{"-safe", Verdict::Range,
-        "Safe mode also turns off sound and the mouse: it is not for play."},
+        QT_TRANSLATE_NOOP("Check",
+                          "Safe mode also turns off sound and the mouse: it is not for play.")},
     Row{"-win", Verdict::Works,
-        "The engine's name for it is -window: the game is started with -window, and runME.bat "
-        "keeps -win.",
+        QT_TRANSLATE_NOOP(
+            "Check",
+            "The engine's name for it is -window: the game is started with -window, and runME.bat "
+            "keeps -win."),
         "-window"},
     Row{"-nointro", Verdict::Works,
-        "The engine's name for it is -novid: the game is started with -novid, and runME.bat "
-        "keeps -nointro.",
+        QT_TRANSLATE_NOOP(
+            "Check",
+            "The engine's name for it is -novid: the game is started with -novid, and runME.bat "
+            "keeps -nointro."),
         "-novid"},
 };
 
@@ -48,9 +63,13 @@ constexpr long kMaxHeap = 131072;
 std::optional<SwitchNote> noteOfSwitch(std::string_view switchText, std::string_view value) {
     if (switchText == "-heapsize") {
         if (value.empty())
-            return SwitchNote{std::string(switchText), Verdict::Works,
-                              "The game's memory in KB: without it the Linux game takes 40960; "
-                              "less lowers it, and more than 131072 is cut to 131072."};
+            return SwitchNote{
+                std::string(switchText), Verdict::Works,
+                std::string(i18n::local(
+                    "Check", QT_TRANSLATE_NOOP("Check", "The game's memory in KB: without it the "
+                                                        "Linux game takes 40960; less lowers it, "
+                                                        "and more than 131072 is cut to "
+                                                        "131072.")))};
         long kb = 0;
         auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), kb);
         if (ec != std::errc() || end != value.data() + value.size())
@@ -58,17 +77,25 @@ std::optional<SwitchNote> noteOfSwitch(std::string_view switchText, std::string_
         if (kb < kLinuxDefaultHeap)
             return SwitchNote{
                 std::string(switchText), Verdict::Range,
-                "Below the 40960 KB the Linux game takes without it: " + std::string(value) +
-                    " lowers the game's memory. Leave it off, or give 131072."};
+                i18n::localFill("Check",
+                                QT_TRANSLATE_NOOP("Check",
+                                                  "Below the 40960 KB the Linux game takes "
+                                                  "without it: %1 lowers the game's memory. "
+                                                  "Leave it off, or give 131072."),
+                                {value})};
         if (kb > kMaxHeap)
             return SwitchNote{std::string(switchText), Verdict::Range,
-                              "The game takes at most 131072 KB (128 MiB): a larger value is cut "
-                              "to it."};
+                              std::string(i18n::local(
+                                  "Check", QT_TRANSLATE_NOOP("Check", "The game takes at most "
+                                                                      "131072 KB (128 MiB): a "
+                                                                      "larger value is cut to "
+                                                                      "it.")))};
         return std::nullopt;
     }
     for (const auto& row : kRows) {
         if (row.switchText == switchText)
-            return SwitchNote{std::string(row.switchText), row.verdict, std::string(row.note)};
+            return SwitchNote{std::string(row.switchText), row.verdict,
+                              std::string(i18n::local("Check", row.note))};
     }
     return std::nullopt;
 }

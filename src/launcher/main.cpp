@@ -1,6 +1,7 @@
 // The one command for the user: the headless commands run here, without the window's libraries;
 // anything else starts the window program with the same arguments.
 #include "cli/headless.h"
+#include "common/translate.h"
 
 #include <climits>
 #include <cstdio>
@@ -33,14 +34,21 @@ std::string windowProgram(const std::string& self) {
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
+    if (auto problem = vetrano::cli::takeLanguage(args)) {
+        std::cerr << "vetrano: " << *problem << "\n" << vetrano::cli::usage();
+        return 2;
+    }
     if (auto code = vetrano::cli::runHeadless(args, std::cout, std::cerr))
         return *code;
     std::string self = selfPath();
     std::string window = windowProgram(self);
-    // The window registers this command with the desktop, not its own program.
-    std::vector<char*> next{window.data(), const_cast<char*>("--program"), self.data()};
-    for (int i = 1; i < argc; ++i)
-        next.push_back(argv[i]);
+    // The window registers this command with the desktop, not its own program, and speaks the
+    // language chosen here.
+    std::string language(vetrano::i18n::languageName(vetrano::i18n::language()));
+    std::vector<char*> next{window.data(), const_cast<char*>("--program"), self.data(),
+                            const_cast<char*>("--lang"), language.data()};
+    for (auto& a : args)
+        next.push_back(a.data());
     next.push_back(nullptr);
     ::execv(window.c_str(), next.data());
     std::fprintf(stderr, "vetrano: cannot start the window program %s: %s\n", window.c_str(),

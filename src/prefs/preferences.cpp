@@ -1,5 +1,6 @@
 // SavePreferences and LoadPreferences: short loops over the layout table.
 #include "prefs/preferences.h"
+#include "common/translate.h"
 
 #include "common/files.h"
 
@@ -58,7 +59,9 @@ Status storePreferences(const Options& options, ini::IniFile& file) {
     int forward = 0;
     const std::string& forwardText = options.text(options::findOption("m_forward"));
     if (!text::parseInteger(forwardText, forward))
-        return Status::failure(formatMessage("'%s' is not a valid integer value", forwardText));
+        return Status::failure(i18n::localFormat(
+            "Messages", QT_TRANSLATE_NOOP("Messages", "'%s' is not a valid integer value"),
+            forwardText));
 
     for (const auto& e : layout()) {
         int i = optionOf(e);
@@ -104,7 +107,7 @@ Status storePreferences(const Options& options, ini::IniFile& file) {
 }
 
 Status openPreferences(const std::string& path, std::optional<ini::IniFile>& file) {
-    if (auto problem = files::tooLarge(path, "a preferences file"))
+    if (auto problem = files::tooLarge(path, QT_TRANSLATE_NOOP("Messages", "a preferences file")))
         return Status::failure(*problem);
     file.emplace(path);
     return {};

@@ -1,0 +1,79 @@
+// Language choice and the core's table of translations.
+#include "common/translate.h"
+
+#include "common/status.h"
+#include "common/translation_table.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <span>
+
+namespace vetrano::i18n {
+
+namespace {
+
+Language g_language = Language::English;
+
+} // namespace
+
+Language languageFromEnvironment() {
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(name);
+        if (value && *value)
+            return std::string_view(value).substr(0, 2) == "ru" ? Language::Russian
+                                                                : Language::English;
+    }
+    return Language::English;
+}
+
+bool parseLanguage(std::string_view name, Language& language) {
+    if (name == "ru")
+        language = Language::Russian;
+    else if (name == "en")
+        language = Language::English;
+    else
+        return false;
+    return true;
+}
+
+std::string_view languageName(Language language) {
+    return language == Language::Russian ? "ru" : "en";
+}
+
+void setLanguage(Language language) { g_language = language; }
+Language language() { return g_language; }
+
+std::string_view local(std::string_view scope, std::string_view text) {
+    auto entries = g_language == Language::Russian ? russianEntries() : englishEntries();
+    auto at = std::lower_bound(
+        entries.begin(), entries.end(), std::pair{scope, text},
+        [](const Entry& e, const std::pair<std::string_view, std::string_view>& key) {
+            return e.scope != key.first ? e.scope < key.first : e.source < key.second;
+        });
+    if (at != entries.end() && at->scope == scope && at->source == text && !at->translation.empty())
+        return at->translation;
+    return text;
+}
+
+std::string localFill(std::string_view scope, std::string_view pattern,
+                      std::initializer_list<std::string_view> arguments) {
+    std::string_view text = local(scope, pattern);
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 1 < text.size() && text[i + 1] >= '1' && text[i + 1] <= '9' &&
+            static_cast<std::size_t>(text[i + 1] - '1') < arguments.size()) {
+            out += *(arguments.begin() + (text[i + 1] - '1'));
+            ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+std::string localFormat(std::string_view scope, std::string_view pattern,
+                        std::string_view argument) {
+    return formatMessage(local(scope, pattern), argument);
+}
+
+} // namespace vetrano::i18n

@@ -1,0 +1,1891 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru" sourcelanguage="en">
+<context>
+    <name>Check</name>
+    <message>
+        <source>Longer than the %1 characters the console reads: the rest is cut off.</source>
+        <translation>Длиннее %1 символов, которые читает консоль: остаток отбрасывается.</translation>
+    </message>
+    <message>
+        <source>The game sends lower-case letters only, so "%1" never fires: write "%2".</source>
+        <translation>Игра передаёт только строчные буквы, поэтому «%1» не сработает никогда: пишите «%2».</translation>
+    </message>
+    <message>
+        <source>The game knows no key "%1": it binds nothing.</source>
+        <translation>Игра не знает клавиши «%1» и ничего не назначит.</translation>
+    </message>
+    <message>
+        <source>the user script's bind on line %1</source>
+        <translation>назначение из сценария игрока в строке %1</translation>
+    </message>
+    <message>
+        <source>"%1" on line %2</source>
+        <translation>«%1» в строке %2</translation>
+    </message>
+    <message>
+        <source>The key "%1" is bound again later: %2 wins, and %3 never fires.</source>
+        <translation>Клавиша «%1» назначается ещё раз ниже: действует %2, а %3 не сработает никогда.</translation>
+    </message>
+    <message>
+        <source>%1 line does nothing in today's game</source>
+        <translation>Строк без действия в сегодняшней игре: %1</translation>
+    </message>
+    <message>
+        <source>%1 lines do nothing in today's game</source>
+        <translation>Строк без действия в сегодняшней игре: %1</translation>
+    </message>
+    <message>
+        <source>%1 does nothing in today's game</source>
+        <translation>Без действия в сегодняшней игре: %1</translation>
+    </message>
+    <message>
+        <source>%1 do nothing in today's game</source>
+        <translation>Без действия в сегодняшней игре: %1</translation>
+    </message>
+    <message>
+        <source>%1 line is replaced at start</source>
+        <translation>Строк, которые игра заменяет при запуске: %1</translation>
+    </message>
+    <message>
+        <source>%1 lines are replaced at start</source>
+        <translation>Строк, которые игра заменяет при запуске: %1</translation>
+    </message>
+    <message>
+        <source>%1 is replaced at start</source>
+        <translation>Заменяются при запуске: %1</translation>
+    </message>
+    <message>
+        <source>%1 are replaced at start</source>
+        <translation>Заменяются при запуске: %1</translation>
+    </message>
+    <message>
+        <source>%1 line matters only on a server you host</source>
+        <translation>Строк только для своего сервера: %1</translation>
+    </message>
+    <message>
+        <source>%1 lines matter only on a server you host</source>
+        <translation>Строк только для своего сервера: %1</translation>
+    </message>
+    <message>
+        <source>%1 matters only on a server you host</source>
+        <translation>Только для своего сервера: %1</translation>
+    </message>
+    <message>
+        <source>%1 matter only on a server you host</source>
+        <translation>Только для своего сервера: %1</translation>
+    </message>
+    <message>
+        <source>%1 line has a value the game clamps or reads otherwise</source>
+        <translation>Строк со значением, которое игра урежет или поймёт иначе: %1</translation>
+    </message>
+    <message>
+        <source>%1 lines have a value the game clamps or reads otherwise</source>
+        <translation>Строк со значением, которое игра урежет или поймёт иначе: %1</translation>
+    </message>
+    <message>
+        <source>%1 has a value the game clamps or reads otherwise</source>
+        <translation>Игра урежет или поймёт иначе: %1</translation>
+    </message>
+    <message>
+        <source>%1 have a value the game clamps or reads otherwise</source>
+        <translation>Игра урежет или поймёт иначе: %1</translation>
+    </message>
+    <message>
+        <source>%1 line would be split or cut by the console</source>
+        <translation>Строк, которые консоль разрежет или обрежет: %1</translation>
+    </message>
+    <message>
+        <source>%1 lines would be split or cut by the console</source>
+        <translation>Строк, которые консоль разрежет или обрежет: %1</translation>
+    </message>
+    <message>
+        <source>%1 would be split or cut by the console</source>
+        <translation>Консоль разрежет или обрежет: %1</translation>
+    </message>
+    <message>
+        <source>%1 key is bound twice</source>
+        <translation>Клавиш, назначенных дважды: %1</translation>
+    </message>
+    <message>
+        <source>%1 keys are bound twice</source>
+        <translation>Клавиш, назначенных дважды: %1</translation>
+    </message>
+    <message>
+        <source>%1 key never fires</source>
+        <translation>Клавиш, которые не сработают: %1</translation>
+    </message>
+    <message>
+        <source>%1 keys never fire</source>
+        <translation>Клавиш, которые не сработают: %1</translation>
+    </message>
+    <message>
+        <source>; %1 more has a note</source>
+        <translation>. С пояснением: ещё %1</translation>
+    </message>
+    <message>
+        <source>; %1 more have a note</source>
+        <translation>. С пояснением: ещё %1</translation>
+    </message>
+    <message>
+        <source>Saved by the game in config.cfg and set again at start, after this config: the value here loses unless the config runs from userconfig.cfg.</source>
+        <translation>Игра хранит это в config.cfg и при запуске ставит заново, уже после этого конфига: значение отсюда проиграет, если конфиг не запускать из userconfig.cfg.</translation>
+    </message>
+    <message>
+        <source>Not stored in config.cfg, so the value here holds.</source>
+        <translation>В config.cfg не хранится, так что значение отсюда останется.</translation>
+    </message>
+    <message>
+        <source>No such setting in today's game: the line is ignored.</source>
+        <translation>В сегодняшней игре такой настройки нет: строка пропускается.</translation>
+    </message>
+    <message>
+        <source>A setting of the game's server code, which does not exist until a map is loaded: dropped at start. It belongs in listenserver.cfg in the mod folder, which a server you host runs on every map.</source>
+        <translation>Настройка серверной части игры, которой нет, пока не загружена карта: при запуске отбрасывается. Ей место в listenserver.cfg в папке мода — его ваш сервер выполняет на каждой карте.</translation>
+    </message>
+    <message>
+        <source>Matters only for a server you host.</source>
+        <translation>Важно только для вашего собственного сервера.</translation>
+    </message>
+    <message>
+        <source>Run from userconfig.cfg it also wipes the binds made in the game's own key menu.</source>
+        <translation>Из userconfig.cfg стирает и назначения, сделанные в меню клавиш самой игры.</translation>
+    </message>
+    <message>
+        <source>Saved by the game and set again at start. 0 pauses the music track, anything else resumes it; the music volume is MP3Volume (0 to 1).</source>
+        <translation>Игра хранит это и ставит заново при запуске. 0 ставит музыку на паузу, любое другое значение продолжает её; громкость музыки — MP3Volume (от 0 до 1).</translation>
+    </message>
+    <message>
+        <source>Direct3D was removed from the game: the line is ignored.</source>
+        <translation>Direct3D из игры убран: строка пропускается.</translation>
+    </message>
+    <message>
+        <source>No such setting in today's game: room_off 1 turns the room effects off.</source>
+        <translation>В сегодняшней игре такой настройки нет: эффекты помещений выключает room_off 1.</translation>
+    </message>
+    <message>
+        <source>Exists only in Team Fortress Classic.</source>
+        <translation>Есть только в Team Fortress Classic.</translation>
+    </message>
+    <message>
+        <source>No such setting in today's game: the rate is rate (a server keeps it within 1000 to 100000), and the game sets its stored value again at start.</source>
+        <translation>В сегодняшней игре такой настройки нет: скорость задаёт rate (сервер держит её в пределах от 1000 до 100000), а игра при запуске ставит сохранённое значение заново.</translation>
+    </message>
+    <message>
+        <source>No such setting in today's game: the mouse is kept in the window by cl_mousegrab.</source>
+        <translation>В сегодняшней игре такой настройки нет: мышь в окне держит cl_mousegrab.</translation>
+    </message>
+    <message>
+        <source>For the software renderer only: no effect in OpenGL.</source>
+        <translation>Только для программной отрисовки: в OpenGL ни на что не влияет.</translation>
+    </message>
+    <message>
+        <source>No effect in today's renderer.</source>
+        <translation>В сегодняшней отрисовке ни на что не влияет.</translation>
+    </message>
+    <message>
+        <source>A3D sound was removed from the game in 2013: no effect.</source>
+        <translation>Звук A3D убран из игры в 2013 году: ни на что не влияет.</translation>
+    </message>
+    <message>
+        <source>EAX sound was removed from the game in 2013: no effect.</source>
+        <translation>Звук EAX убран из игры в 2013 году: ни на что не влияет.</translation>
+    </message>
+    <message>
+        <source>No effect in today's game.</source>
+        <translation>В сегодняшней игре ни на что не влияет.</translation>
+    </message>
+    <message>
+        <source>Prints the time of each frame's parts, not a frame counter: the counter is cl_showfps 1.</source>
+        <translation>Выводит время частей каждого кадра, а не счётчик кадров: счётчик — cl_showfps 1.</translation>
+    </message>
+    <message>
+        <source>Replaced by the server's sv_zmax on every map.</source>
+        <translation>На каждой карте заменяется значением sv_zmax сервера.</translation>
+    </message>
+    <message>
+        <source>Forced to 1 in multiplayer.</source>
+        <translation>В сетевой игре всегда 1.</translation>
+    </message>
+    <message>
+        <source>Forced to 0 in multiplayer.</source>
+        <translation>В сетевой игре всегда 0.</translation>
+    </message>
+    <message>
+        <source>Follows maxplayers: the game sets it itself.</source>
+        <translation>Следует за maxplayers: игра ставит его сама.</translation>
+    </message>
+    <message>
+        <source>Stock Half-Life has no co-op rules: it falls back to the single-player rules.</source>
+        <translation>В обычной Half-Life правил кооператива нет: игра переходит на правила одиночной игры.</translation>
+    </message>
+    <message>
+        <source>A server command, not a setting (cheats only in Half-Life, ignored in Counter-Strike): the field of view is default_fov, which Counter-Strike locks to 90.</source>
+        <translation>Это команда сервера, а не настройка (только с читами в Half-Life, в Counter-Strike не действует): поле зрения задаёт default_fov, а Counter-Strike закрепляет его на 90.</translation>
+    </message>
+    <message>
+        <source>Counter-Strike forces it to 2.5.</source>
+        <translation>Counter-Strike всегда ставит 2.5.</translation>
+    </message>
+    <message>
+        <source>Saved by the game and set again at start: 0 to 2, and 2 is the multiplayer maximum.</source>
+        <translation>Игра хранит это и ставит заново при запуске: от 0 до 2, в сетевой игре 2 — предел.</translation>
+    </message>
+    <message>
+        <source>0 hides the weapon in the player's hands.</source>
+        <translation>0 прячет оружие в руках игрока.</translation>
+    </message>
+    <message>
+        <source>1 turns delta compression off.</source>
+        <translation>1 выключает дельта-сжатие.</translation>
+    </message>
+    <message>
+        <source>Saved by the game and set again at start. 30 is low for today's servers: 100 to 105 is usual.</source>
+        <translation>Игра хранит это и ставит заново при запуске. 30 мало для сегодняшних серверов: обычно ставят от 100 до 105.</translation>
+    </message>
+    <message>
+        <source>Saved by the game and set again at start. Counter-Strike ignores it: the team class chooses the model.</source>
+        <translation>Игра хранит это и ставит заново при запуске. Counter-Strike это не учитывает: модель выбирается классом в команде.</translation>
+    </message>
+    <message>
+        <source>Not stored in config.cfg, so the value here holds; Counter-Strike locks it.</source>
+        <translation>В config.cfg не хранится, так что значение отсюда останется; Counter-Strike его закрепляет.</translation>
+    </message>
+    <message>
+        <source>Matters only for a server you host, and is set back to 800 on every map.</source>
+        <translation>Важно только для вашего собственного сервера, и на каждой карте снова становится 800.</translation>
+    </message>
+    <message>
+        <source>Matters only for a server you host; the game's "Create Server" dialog sets it itself.</source>
+        <translation>Важно только для вашего собственного сервера; окно «Создать сервер» в игре ставит его само.</translation>
+    </message>
+    <message>
+        <source>Matters only for a server you host; Counter-Strike sets 0.</source>
+        <translation>Важно только для вашего собственного сервера; Counter-Strike ставит 0.</translation>
+    </message>
+    <message>
+        <source>The password sent when joining any server; a server you host takes sv_password.</source>
+        <translation>Пароль, который отправляется при входе на любой сервер; пароль вашего сервера — sv_password.</translation>
+    </message>
+    <message>
+        <source>The game turns mouse look on itself at every start: it cannot be turned off from a config.</source>
+        <translation>Игра сама включает обзор мышью при каждом запуске: из конфига его не выключить.</translation>
+    </message>
+    <message>
+        <source>Saves at once if a single-player game runs; at start nothing happens.</source>
+        <translation>Сохраняет сразу, если идёт одиночная игра; при запуске ничего не делает.</translation>
+    </message>
+    <message>
+        <source>The game keeps gamma within 1.8 to 3.0: a value outside ends at the nearer end.</source>
+        <translation>Игра держит гамму в пределах от 1.8 до 3.0: значение за пределами становится ближайшим краем.</translation>
+    </message>
+    <message>
+        <source>The game keeps it within 1.8 to 3.0, and Counter-Strike forces 2.5.</source>
+        <translation>Игра держит это в пределах от 1.8 до 3.0, а Counter-Strike всегда ставит 2.5.</translation>
+    </message>
+    <message>
+        <source>Above 2 is cut to 2 in multiplayer: 2 is the maximum.</source>
+        <translation>Больше 2 в сетевой игре урезается до 2: 2 — предел.</translation>
+    </message>
+    <message>
+        <source>The game caps the frame rate at 100 unless fps_override 1 is set too.</source>
+        <translation>Игра ограничивает частоту кадров сотней, если не задан ещё и fps_override 1.</translation>
+    </message>
+    <message>
+        <source>Below 256 is forced back to 256 in multiplayer.</source>
+        <translation>Меньше 256 в сетевой игре снова становится 256.</translation>
+    </message>
+    <message>
+        <source>Works in Counter-Strike; unknown in Half-Life itself.</source>
+        <translation>Работает в Counter-Strike; в самой Half-Life неизвестна.</translation>
+    </message>
+    <message>
+        <source>No such command: the command is drop.</source>
+        <translation>Такой команды нет: нужна команда drop.</translation>
+    </message>
+    <message>
+        <source>quit with an argument does not quit; "quit to the menu" is disconnect.</source>
+        <translation>quit с параметром не выходит из игры; «выход в меню» — это disconnect.</translation>
+    </message>
+    <message>
+        <source>Opens the equipment menu, not ammunition.</source>
+        <translation>Открывает меню снаряжения, а не патронов.</translation>
+    </message>
+    <message>
+        <source>works</source>
+        <translation>работает</translation>
+    </message>
+    <message>
+        <source>saved by the game</source>
+        <translation>хранится игрой</translation>
+    </message>
+    <message>
+        <source>forced by the game</source>
+        <translation>игра заменяет</translation>
+    </message>
+    <message>
+        <source>server only</source>
+        <translation>только для сервера</translation>
+    </message>
+    <message>
+        <source>server code only</source>
+        <translation>только серверная часть</translation>
+    </message>
+    <message>
+        <source>no effect</source>
+        <translation>не влияет</translation>
+    </message>
+    <message>
+        <source>unknown today</source>
+        <translation>сегодня неизвестно</translation>
+    </message>
+    <message>
+        <source>clamped or read otherwise</source>
+        <translation>урезается или понимается иначе</translation>
+    </message>
+    <message>
+        <source>key bound twice</source>
+        <translation>клавиша назначена дважды</translation>
+    </message>
+    <message>
+        <source>key never fires</source>
+        <translation>клавиша не сработает</translation>
+    </message>
+    <message>
+        <source>split by the console</source>
+        <translation>консоль разрежет</translation>
+    </message>
+    <message>
+        <source>Any ESCAPE bind is replaced by cancelselect.</source>
+        <translation>Любое назначение ESCAPE заменяется на cancelselect.</translation>
+    </message>
+    <message>
+        <source>The game binds ` and ~ to the console after config.cfg anyway.</source>
+        <translation>Игра всё равно назначает ` и ~ на консоль после config.cfg.</translation>
+    </message>
+    <message>
+        <source>Today's engine has no such switch: it is ignored.</source>
+        <translation>У сегодняшнего движка такого ключа нет: он пропускается.</translation>
+    </message>
+    <message>
+        <source>Today's engine has no such switch: the Linux game uses the system's OpenGL.</source>
+        <translation>У сегодняшнего движка такого ключа нет: игра под Linux использует OpenGL системы.</translation>
+    </message>
+    <message>
+        <source>Windows only: no effect on Linux.</source>
+        <translation>Только для Windows: под Linux ни на что не влияет.</translation>
+    </message>
+    <message>
+        <source>No effect on Linux: the Linux game always draws with OpenGL.</source>
+        <translation>Под Linux ни на что не влияет: игра под Linux всегда рисует через OpenGL.</translation>
+    </message>
+    <message>
+        <source>No effect: the game always draws with OpenGL.</source>
+        <translation>Ни на что не влияет: игра всегда рисует через OpenGL.</translation>
+    </message>
+    <message>
+        <source>No effect: Direct3D was removed, and the game draws with OpenGL.</source>
+        <translation>Ни на что не влияет: Direct3D убран, игра рисует через OpenGL.</translation>
+    </message>
+    <message>
+        <source>Safe mode also turns off sound and the mouse: it is not for play.</source>
+        <translation>Безопасный режим выключает ещё и звук, и мышь: для игры он не годится.</translation>
+    </message>
+    <message>
+        <source>The engine's name for it is -window: the game is started with -window, and runME.bat keeps -win.</source>
+        <translation>Движок знает этот ключ как -window: игра запускается с -window, а в runME.bat остаётся -win.</translation>
+    </message>
+    <message>
+        <source>The engine's name for it is -novid: the game is started with -novid, and runME.bat keeps -nointro.</source>
+        <translation>Движок знает этот ключ как -novid: игра запускается с -novid, а в runME.bat остаётся -nointro.</translation>
+    </message>
+    <message>
+        <source>Below the 40960 KB the Linux game takes without it: %1 lowers the game's memory. Leave it off, or give 131072.</source>
+        <translation>Меньше 40960 КБ, которые игра под Linux берёт без него: %1 уменьшит память игры. Не указывайте его или поставьте 131072.</translation>
+    </message>
+    <message>
+        <source>An odd number of double quotes: the last one runs to the end of the line and takes in whatever follows, a ; included.</source>
+        <translation>Нечётное число двойных кавычек: последняя тянется до конца строки и захватывает всё, что идёт дальше, в том числе ;.</translation>
+    </message>
+    <message>
+        <source>More than one word after the key, without quotes: the game prints how to use bind and binds nothing. Put the command in double quotes.</source>
+        <translation>После клавиши больше одного слова без кавычек: игра выведет подсказку по bind и ничего не назначит. Возьмите команду в двойные кавычки.</translation>
+    </message>
+    <message>
+        <source>this bind</source>
+        <translation>это назначение</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>. </translation>
+    </message>
+    <message>
+        <source>Nothing to report: every line works in today's game</source>
+        <translation>Замечаний нет: каждая строка работает в сегодняшней игре</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>The game's memory in KB: without it the Linux game takes 40960; less lowers it, and more than 131072 is cut to 131072.</source>
+        <translation>Память игры в КБ: без этого ключа игра под Linux берёт 40960; меньшее значение её уменьшит, а больше 131072 урезается до 131072.</translation>
+    </message>
+    <message>
+        <source>The game takes at most 131072 KB (128 MiB): a larger value is cut to it.</source>
+        <translation>Игра берёт не больше 131072 КБ (128 МиБ): большее значение урезается до этого.</translation>
+    </message>
+</context>
+<context>
+    <name>Command line</name>
+    <message>
+        <source>unknown option %1</source>
+        <translation>неизвестный параметр %1</translation>
+    </message>
+    <message>
+        <source>%1 of the config's lines were set on the pages, %2 went into the user script</source>
+        <translation>строк конфига, выставленных на страницах: %1, попавших в сценарий игрока: %2</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>строка %1: %2</translation>
+    </message>
+    <message>
+        <source>launch line: not made: %1.</source>
+        <translation>строка запуска: не составлена: %1.</translation>
+    </message>
+    <message>
+        <source>launch line: %1</source>
+        <translation>строка запуска: %1</translation>
+    </message>
+    <message>
+        <source>characters the game's console would misread were left out of "%1"</source>
+        <translation>из «%1» убраны символы, которые консоль игры поняла бы неверно</translation>
+    </message>
+    <message>
+        <source>-o needs a file name</source>
+        <translation>после -o нужно имя файла</translation>
+    </message>
+    <message>
+        <source>more than one preferences file given</source>
+        <translation>указано больше одного файла настроек</translation>
+    </message>
+    <message>
+        <source>--find-games takes no arguments</source>
+        <translation>--find-games не принимает параметров</translation>
+    </message>
+    <message>
+        <source>no Half-Life installation found in this user's Steam libraries</source>
+        <translation>в библиотеках Steam этого пользователя Half-Life не найдена</translation>
+    </message>
+    <message>
+        <source>the game folder is not set: set it with "Show directories" first.</source>
+        <translation>папка игры не задана: сначала задайте её кнопкой «Папки игры».</translation>
+    </message>
+    <message>
+        <source>--import-config needs a config file</source>
+        <translation>для --import-config нужен файл конфига</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>a commands library</source>
+        <translation>библиотекой действий</translation>
+    </message>
+    <message>
+        <source>a scripts library</source>
+        <translation>библиотекой скриптов</translation>
+    </message>
+    <message>
+        <source>File not found: %s</source>
+        <translation>Файл не найден: %s</translation>
+    </message>
+    <message>
+        <source>The file %1 is too large to be %2</source>
+        <translation>Файл %1 слишком велик, чтобы быть %2</translation>
+    </message>
+    <message>
+        <source>Unable to write to %s</source>
+        <translation>Не удаётся записать %s</translation>
+    </message>
+    <message>
+        <source>a game config</source>
+        <translation>конфигом игры</translation>
+    </message>
+    <message>
+        <source>Unable to read %s</source>
+        <translation>Не удаётся прочитать %s</translation>
+    </message>
+    <message>
+        <source>an INI file</source>
+        <translation>файлом INI</translation>
+    </message>
+    <message>
+        <source>a key list</source>
+        <translation>списком клавиш</translation>
+    </message>
+    <message>
+        <source>Cannot open file %s</source>
+        <translation>Не удаётся открыть файл %s</translation>
+    </message>
+    <message>
+        <source>a line break</source>
+        <translation>перевод строки</translation>
+    </message>
+    <message>
+        <source>a blank</source>
+        <translation>пробел</translation>
+    </message>
+    <message>
+        <source>a tab</source>
+        <translation>табуляцию</translation>
+    </message>
+    <message>
+        <source>a control character</source>
+        <translation>управляющий символ</translation>
+    </message>
+    <message>
+        <source>the character '%1'</source>
+        <translation>символ «%1»</translation>
+    </message>
+    <message>
+        <source>The value of "%1" holds %2, which the launch file would take as a command; remove it</source>
+        <translation>В значении «%1» есть %2 — файл запуска принял бы это за команду; уберите это</translation>
+    </message>
+    <message>
+        <source>The value of "%1" begins with %2, which the game would take as a switch or a command; remove it</source>
+        <translation>Значение «%1» начинается с %2 — игра приняла бы это за ключ или команду; уберите это</translation>
+    </message>
+    <message>
+        <source>The value of "%1" holds %2, which is no part of a number; remove it</source>
+        <translation>В значении «%1» есть %2, а в числе такого не бывает; уберите это</translation>
+    </message>
+    <message>
+        <source>'%s' is not a valid integer value</source>
+        <translation>«%s» — не целое число</translation>
+    </message>
+    <message>
+        <source>a preferences file</source>
+        <translation>файлом настроек</translation>
+    </message>
+</context>
+<context>
+    <name>Options</name>
+    <message>
+        <source>Deviation</source>
+        <translation>Отклонение</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Вкл.</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Выкл.</translation>
+    </message>
+    <message>
+        <source>CD Audio</source>
+        <translation>Музыка CD</translation>
+    </message>
+    <message>
+        <source>Sound quality</source>
+        <translation>Качество звука</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Выс.</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Обычное</translation>
+    </message>
+    <message>
+        <source>A3D support</source>
+        <translation>Поддержка A3D</translation>
+    </message>
+    <message>
+        <source>EAX support</source>
+        <translation>Поддержка EAX</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Звук</translation>
+    </message>
+    <message>
+        <source>Third person view</source>
+        <translation>Вид от третьего лица</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Яркость</translation>
+    </message>
+    <message>
+        <source>Weapon</source>
+        <translation>Оружие</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Показывать</translation>
+    </message>
+    <message>
+        <source>Don't show</source>
+        <translation>Не показывать</translation>
+    </message>
+    <message>
+        <source>MMX support</source>
+        <translation>Поддержка MMX</translation>
+    </message>
+    <message>
+        <source>Blood</source>
+        <translation>Кровь</translation>
+    </message>
+    <message>
+        <source>Gibs</source>
+        <translation>Ошмётки</translation>
+    </message>
+    <message>
+        <source>Amount:</source>
+        <translation>Количество:</translation>
+    </message>
+    <message>
+        <source>Delay:</source>
+        <translation>Время:</translation>
+    </message>
+    <message>
+        <source>Dithering models</source>
+        <translation>Сглаживание моделей</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Гамма</translation>
+    </message>
+    <message>
+        <source>Reverberation</source>
+        <translation>Реверберация</translation>
+    </message>
+    <message>
+        <source>Shadows</source>
+        <translation>Тени</translation>
+    </message>
+    <message>
+        <source>Joystick</source>
+        <translation>Джойстик</translation>
+    </message>
+    <message>
+        <source>Used</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>Not used</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Texture reflection</source>
+        <translation>Отражения текстур</translation>
+    </message>
+    <message>
+        <source>Gamma of flashes</source>
+        <translation>Гамма вспышек</translation>
+    </message>
+    <message>
+        <source>Гамма впышки (например при стельбе из оружия).</source>
+        <translation>Гамма впышки (например при стельбе из оружия).</translation>
+    </message>
+    <message>
+        <source>Bitmap fonts</source>
+        <translation>Растровые шрифты</translation>
+    </message>
+    <message>
+        <source>Allowed</source>
+        <translation>Разрешены</translation>
+    </message>
+    <message>
+        <source>Not allowed</source>
+        <translation>Запрещены</translation>
+    </message>
+    <message>
+        <source>Field Of View</source>
+        <translation>Поле зрения</translation>
+    </message>
+    <message>
+        <source>Model quality</source>
+        <translation>Качество моделей</translation>
+    </message>
+    <message>
+        <source>Dynamic light</source>
+        <translation>Динамический свет</translation>
+    </message>
+    <message>
+        <source>Dithering</source>
+        <translation>Дизеринг</translation>
+    </message>
+    <message>
+        <source>"White holes"</source>
+        <translation>«Белые дыры»</translation>
+    </message>
+    <message>
+        <source>Autosave</source>
+        <translation>Автосохранение</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Angle of view</source>
+        <translation>Угол обзора</translation>
+    </message>
+    <message>
+        <source>Upward</source>
+        <translation>Вверх</translation>
+    </message>
+    <message>
+        <source>Downward</source>
+        <translation>Вниз</translation>
+    </message>
+    <message>
+        <source>Show current FPS</source>
+        <translation>Показывать FPS</translation>
+    </message>
+    <message>
+        <source>Solid models</source>
+        <translation>Твёрдые модели</translation>
+    </message>
+    <message>
+        <source>Wounding effect</source>
+        <translation>Эффект ранения</translation>
+    </message>
+    <message>
+        <source>up/down</source>
+        <translation>вверх/вниз</translation>
+    </message>
+    <message>
+        <source>left/right</source>
+        <translation>влево/вправо</translation>
+    </message>
+    <message>
+        <source>Texture size</source>
+        <translation>Размер текстур</translation>
+    </message>
+    <message>
+        <source>Common rendering level</source>
+        <translation>Общая детализация</translation>
+    </message>
+    <message>
+        <source>Model rendering level</source>
+        <translation>Детализация моделей</translation>
+    </message>
+    <message>
+        <source>Direct3D support</source>
+        <translation>Поддержка Direct3D</translation>
+    </message>
+    <message>
+        <source>Rendering</source>
+        <translation>Отрисовка</translation>
+    </message>
+    <message>
+        <source>All objects</source>
+        <translation>Все объекты</translation>
+    </message>
+    <message>
+        <source>Visible only</source>
+        <translation>Только видимые</translation>
+    </message>
+    <message>
+        <source>Methods</source>
+        <translation>Методы</translation>
+    </message>
+    <message>
+        <source>Aim Fix</source>
+        <translation>Исправление прицела</translation>
+    </message>
+    <message>
+        <source>Z-buffer size</source>
+        <translation>Размер Z-буфера</translation>
+    </message>
+    <message>
+        <source>Names of players</source>
+        <translation>Имена игроков</translation>
+    </message>
+    <message>
+        <source>Centered</source>
+        <translation>По центру</translation>
+    </message>
+    <message>
+        <source>Lower-left</source>
+        <translation>Слева внизу</translation>
+    </message>
+    <message>
+        <source>Precacheing</source>
+        <translation>Предзагрузка</translation>
+    </message>
+    <message>
+        <source>"Defaults"</source>
+        <translation>«По умолчанию»</translation>
+    </message>
+    <message>
+        <source>Counter-Strike keys</source>
+        <translation>Клавиши Counter-Strike</translation>
+    </message>
+    <message>
+        <source>Half-Life keys</source>
+        <translation>Клавиши Half-Life</translation>
+    </message>
+    <message>
+        <source>Mouse options</source>
+        <translation>Настройки мыши</translation>
+    </message>
+    <message>
+        <source>Inverted mouse</source>
+        <translation>Инверсия мыши</translation>
+    </message>
+    <message>
+        <source>Mouse look</source>
+        <translation>Обзор мышью</translation>
+    </message>
+    <message>
+        <source>Mouse filter</source>
+        <translation>Фильтр мыши</translation>
+    </message>
+    <message>
+        <source>Auto centerign</source>
+        <translation>Автоцентровка</translation>
+    </message>
+    <message>
+        <source>Mouse strafe</source>
+        <translation>Стрейф мышью</translation>
+    </message>
+    <message>
+        <source>Mouse in window</source>
+        <translation>Мышь в окне</translation>
+    </message>
+    <message>
+        <source>Auto aim</source>
+        <translation>Автоприцел</translation>
+    </message>
+    <message>
+        <source>Show crosshair</source>
+        <translation>Прицел</translation>
+    </message>
+    <message>
+        <source>Stick to menu</source>
+        <translation>Мышь в меню</translation>
+    </message>
+    <message>
+        <source>Forward sensitivity</source>
+        <translation>Чувств. вперёд</translation>
+    </message>
+    <message>
+        <source>Strafe sensitivity</source>
+        <translation>Чувств. стрейфа</translation>
+    </message>
+    <message>
+        <source>Aim sensitivity</source>
+        <translation>Чувств. в прицеле</translation>
+    </message>
+    <message>
+        <source>Vertical sensitivity</source>
+        <translation>Чувств. по вертикали</translation>
+    </message>
+    <message>
+        <source>General sensitivity</source>
+        <translation>Общая чувствительность</translation>
+    </message>
+    <message>
+        <source>Dowload in game</source>
+        <translation>Загрузка в игре</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Включено</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Выключено</translation>
+    </message>
+    <message>
+        <source>Motion estimation</source>
+        <translation>Оценка движения</translation>
+    </message>
+    <message>
+        <source>Delta compression</source>
+        <translation>Дельта-сжатие</translation>
+    </message>
+    <message>
+        <source>Spectator mode</source>
+        <translation>Режим зрителя</translation>
+    </message>
+    <message>
+        <source>Bots in mp game</source>
+        <translation>Боты в сетевой игре</translation>
+    </message>
+    <message>
+        <source>Falling wounds</source>
+        <translation>Урон от падения</translation>
+    </message>
+    <message>
+        <source>Logos</source>
+        <translation>Логотипы</translation>
+    </message>
+    <message>
+        <source>Download from server</source>
+        <translation>Загрузка с сервера</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Вкл.</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Выкл.</translation>
+    </message>
+    <message>
+        <source>Upload to server</source>
+        <translation>Отправка на сервер</translation>
+    </message>
+    <message>
+        <source>Logo delay</source>
+        <translation>Задержка логотипа</translation>
+    </message>
+    <message>
+        <source>Friction</source>
+        <translation>Трение</translation>
+    </message>
+    <message>
+        <source>Max Clients</source>
+        <translation>Макс. клиентов</translation>
+    </message>
+    <message>
+        <source>Num of visual effects</source>
+        <translation>Число эффектов</translation>
+    </message>
+    <message>
+        <source>Gravitation</source>
+        <translation>Гравитация</translation>
+    </message>
+    <message>
+        <source>Spectator password</source>
+        <translation>Пароль зрителя</translation>
+    </message>
+    <message>
+        <source>Enter password</source>
+        <translation>Пароль входа</translation>
+    </message>
+    <message>
+        <source>Server Name</source>
+        <translation>Имя сервера</translation>
+    </message>
+    <message>
+        <source>Time to connect</source>
+        <translation>Время подключения</translation>
+    </message>
+    <message>
+        <source>Auto respawn</source>
+        <translation>Автовозрождение</translation>
+    </message>
+    <message>
+        <source>Pause by clients</source>
+        <translation>Пауза клиентами</translation>
+    </message>
+    <message>
+        <source>Cheats</source>
+        <translation>Читы</translation>
+    </message>
+    <message>
+        <source>Steps sound</source>
+        <translation>Звук шагов</translation>
+    </message>
+    <message>
+        <source>Local Network</source>
+        <translation>Локальная сеть</translation>
+    </message>
+    <message>
+        <source>Game type</source>
+        <translation>Тип игры</translation>
+    </message>
+    <message>
+        <source>Deathmatch</source>
+        <translation>Deathmatch</translation>
+    </message>
+    <message>
+        <source>Cooperative</source>
+        <translation>Кооператив</translation>
+    </message>
+    <message>
+        <source>Player Name</source>
+        <translation>Имя игрока</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Уведомления</translation>
+    </message>
+    <message>
+        <source>Death</source>
+        <translation>Смерть</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>Чат</translation>
+    </message>
+    <message>
+        <source>Client IP port</source>
+        <translation>Порт клиента</translation>
+    </message>
+    <message>
+        <source>Player model</source>
+        <translation>Модель игрока</translation>
+    </message>
+    <message>
+        <source>FPS speed</source>
+        <translation>Скорость FPS</translation>
+    </message>
+    <message>
+        <source>Укажите скорость кадров для игры по Модему. Максимальное
+значение 5000. Чем меньше, тем тормознее.</source>
+        <translation>Укажите скорость кадров для игры по Модему. Максимальное
+значение 5000. Чем меньше, тем тормознее.</translation>
+    </message>
+    <message>
+        <source>Net Graph Display</source>
+        <translation>График сети</translation>
+    </message>
+    <message>
+        <source>Pushlatency</source>
+        <translation>Pushlatency</translation>
+    </message>
+    <message>
+        <source>Data amount</source>
+        <translation>Объём данных</translation>
+    </message>
+    <message>
+        <source>Update rate</source>
+        <translation>Частота обновления</translation>
+    </message>
+    <message>
+        <source>Connection port</source>
+        <translation>Порт подключения</translation>
+    </message>
+    <message>
+        <source>Command-line params</source>
+        <translation>Параметры запуска</translation>
+    </message>
+    <message>
+        <source>3Dfx compatibility</source>
+        <translation>Совместимость с 3Dfx</translation>
+    </message>
+    <message>
+        <source>No joystick support</source>
+        <translation>Без джойстика</translation>
+    </message>
+    <message>
+        <source>RAM amount</source>
+        <translation>Объём памяти</translation>
+    </message>
+    <message>
+        <source>Enable Console</source>
+        <translation>Включить консоль</translation>
+    </message>
+    <message>
+        <source>No IPX support</source>
+        <translation>Без IPX</translation>
+    </message>
+    <message>
+        <source>Software rendering</source>
+        <translation>Программная отрисовка</translation>
+    </message>
+    <message>
+        <source>XXXL scripts</source>
+        <translation>Скрипты XXXL</translation>
+    </message>
+    <message>
+        <source>Video Mode</source>
+        <translation>Видеорежим</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Полный экран</translation>
+    </message>
+    <message>
+        <source>Windowed</source>
+        <translation>В окне</translation>
+    </message>
+    <message>
+        <source>Developer mode</source>
+        <translation>Режим разработчика</translation>
+    </message>
+    <message>
+        <source>Save mode</source>
+        <translation>Безопасный режим</translation>
+    </message>
+    <message>
+        <source>Modification</source>
+        <translation>Модификация</translation>
+    </message>
+    <message>
+        <source>No Direct Sound</source>
+        <translation>Без Direct Sound</translation>
+    </message>
+    <message>
+        <source>No Valve/Sierra logos</source>
+        <translation>Без заставок Valve/Sierra</translation>
+    </message>
+    <message>
+        <source>GL driver</source>
+        <translation>Драйвер GL</translation>
+    </message>
+    <message>
+        <source>Config</source>
+        <translation>Конфиг</translation>
+    </message>
+    <message>
+        <source>Author:</source>
+        <translation>Автор:</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Вперёд</translation>
+    </message>
+    <message>
+        <source>Backward</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Strafe left</source>
+        <translation>Стрейф влево</translation>
+    </message>
+    <message>
+        <source>Strafe right</source>
+        <translation>Стрейф вправо</translation>
+    </message>
+    <message>
+        <source>Duck</source>
+        <translation>Присесть</translation>
+    </message>
+    <message>
+        <source>Jump</source>
+        <translation>Прыжок</translation>
+    </message>
+    <message>
+        <source>Fire</source>
+        <translation>Огонь</translation>
+    </message>
+    <message>
+        <source>Alt. fire</source>
+        <translation>Доп. огонь</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Вверх</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Вниз</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Влево</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Вправо</translation>
+    </message>
+    <message>
+        <source>Use/Action</source>
+        <translation>Использовать</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Перезарядка</translation>
+    </message>
+    <message>
+        <source>Flash-light</source>
+        <translation>Фонарик</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>Логотип</translation>
+    </message>
+    <message>
+        <source>Weapon slot 1</source>
+        <translation>Оружие 1</translation>
+    </message>
+    <message>
+        <source>Weapon slot 2</source>
+        <translation>Оружие 2</translation>
+    </message>
+    <message>
+        <source>Weapon slot 3</source>
+        <translation>Оружие 3</translation>
+    </message>
+    <message>
+        <source>Weapon slot 4</source>
+        <translation>Оружие 4</translation>
+    </message>
+    <message>
+        <source>Weapon slot 5</source>
+        <translation>Оружие 5</translation>
+    </message>
+    <message>
+        <source>Weapon slot 6</source>
+        <translation>Оружие 6</translation>
+    </message>
+    <message>
+        <source>Weapon slot 7</source>
+        <translation>Оружие 7</translation>
+    </message>
+    <message>
+        <source>Weapon slot 8</source>
+        <translation>Оружие 8</translation>
+    </message>
+    <message>
+        <source>Weapon slot 9</source>
+        <translation>Оружие 9</translation>
+    </message>
+    <message>
+        <source>Weapon slot 10</source>
+        <translation>Оружие 10</translation>
+    </message>
+    <message>
+        <source>Weap. 1 ammo</source>
+        <translation>Патроны ор. 1</translation>
+    </message>
+    <message>
+        <source>Weap. 2 ammo</source>
+        <translation>Патроны ор. 2</translation>
+    </message>
+    <message>
+        <source>Buy weapon</source>
+        <translation>Купить оружие</translation>
+    </message>
+    <message>
+        <source>Buy ammo</source>
+        <translation>Купить патроны</translation>
+    </message>
+    <message>
+        <source>Briefing</source>
+        <translation>Брифинг</translation>
+    </message>
+    <message>
+        <source>Night vision</source>
+        <translation>Ночное видение</translation>
+    </message>
+    <message>
+        <source>Look up</source>
+        <translation>Взгляд вверх</translation>
+    </message>
+    <message>
+        <source>look down</source>
+        <translation>Взгляд вниз</translation>
+    </message>
+    <message>
+        <source>Center view</source>
+        <translation>Центр обзора</translation>
+    </message>
+    <message>
+        <source>Strafe modifier</source>
+        <translation>Режим стрейфа</translation>
+    </message>
+    <message>
+        <source>Keyboard look mod.</source>
+        <translation>Обзор клавишами</translation>
+    </message>
+    <message>
+        <source>Mouse look mod.</source>
+        <translation>Обзор мышью</translation>
+    </message>
+    <message>
+        <source>Speed/Walk</source>
+        <translation>Бег/шаг</translation>
+    </message>
+    <message>
+        <source>Last used weapon</source>
+        <translation>Прошлое оружие</translation>
+    </message>
+    <message>
+        <source>Previous weapon</source>
+        <translation>Пред. оружие</translation>
+    </message>
+    <message>
+        <source>Next weapon</source>
+        <translation>След. оружие</translation>
+    </message>
+    <message>
+        <source>Toggle console</source>
+        <translation>Консоль</translation>
+    </message>
+    <message>
+        <source>Radio (standard)</source>
+        <translation>Радио (обычное)</translation>
+    </message>
+    <message>
+        <source>Radio (team)</source>
+        <translation>Радио (команде)</translation>
+    </message>
+    <message>
+        <source>Radio (report)</source>
+        <translation>Радио (доклад)</translation>
+    </message>
+    <message>
+        <source>Select team</source>
+        <translation>Выбор команды</translation>
+    </message>
+    <message>
+        <source>Statistic</source>
+        <translation>Статистика</translation>
+    </message>
+    <message>
+        <source>Say to all</source>
+        <translation>Сказать всем</translation>
+    </message>
+    <message>
+        <source>Say to team</source>
+        <translation>Сказать команде</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Пауза</translation>
+    </message>
+    <message>
+        <source>Quick save</source>
+        <translation>Быстрое сохр.</translation>
+    </message>
+    <message>
+        <source>Quick load</source>
+        <translation>Быстрая загр.</translation>
+    </message>
+    <message>
+        <source>Screenshot</source>
+        <translation>Снимок экрана</translation>
+    </message>
+    <message>
+        <source>Quit to menu</source>
+        <translation>Выход в меню</translation>
+    </message>
+    <message>
+        <source>Quit to OS</source>
+        <translation>Выход из игры</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Drop weapon</source>
+        <translation>Бросить оружие</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Низк.</translation>
+    </message>
+    <message>
+        <source>Bilinear</source>
+        <translation>Билинейная</translation>
+    </message>
+    <message>
+        <source>Trilinear</source>
+        <translation>Трилинейная</translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>Vetrano</source>
+        <translation>Vetrano</translation>
+    </message>
+    <message>
+        <source>Vetrano v2.1 Final eX
+Programming: the Vetrano developers
+Design: the Vetrano developers</source>
+        <translation>Vetrano v2.1 Final eX
+Программирование: разработчики Vetrano
+Дизайн: разработчики Vetrano</translation>
+    </message>
+    <message>
+        <source>This software powered by Corvane</source>
+        <translation>Программа сделана при поддержке Corvane</translation>
+    </message>
+    <message>
+        <source> - all about console commands</source>
+        <translation> — всё о консольных командах</translation>
+    </message>
+    <message>
+        <source>Config</source>
+        <translation>Конфиг</translation>
+    </message>
+    <message>
+        <source>Author:</source>
+        <translation>Автор:</translation>
+    </message>
+    <message>
+        <source>Make config</source>
+        <translation>Создать конфиг</translation>
+    </message>
+    <message>
+        <source>Show config</source>
+        <translation>Показать конфиг</translation>
+    </message>
+    <message>
+        <source>Save config</source>
+        <translation>Сохранить конфиг</translation>
+    </message>
+    <message>
+        <source>Program preferences</source>
+        <translation>Настройки программы</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Загрузить</translation>
+    </message>
+    <message>
+        <source>Show directories</source>
+        <translation>Папки игры</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Инструкция</translation>
+    </message>
+    <message>
+        <source>%1:&lt;br&gt;&amp;nbsp;%2 button enables you to save program preferences in separate file which may be easily transported to other computers for editing and following config generation.&lt;br&gt;%3 button is to load previously saved program preferences. Loading may also be done by double click on file (preferences files %4 are automatically associated with this application).&lt;br&gt;%5 button brings the dialog for user to define path with executable (hl.exe not cstrike.exe) and with modification you want to adjust (these two path may be identical). In choosen folder will be stored config files and others.</source>
+        <translation>%1:&lt;br&gt;&amp;nbsp;Кнопка %2 сохраняет настройки программы в отдельный файл, который легко перенести на другой компьютер, чтобы там поправить настройки и создать конфиг.&lt;br&gt;Кнопка %3 загружает сохранённые ранее настройки. Загрузить их можно и двойным щелчком по файлу (файлы настроек %4 открываются этой программой).&lt;br&gt;Кнопка %5 открывает окно, где задаются папка игры (с hl.exe, а не cstrike.exe) и папка мода, который вы настраиваете (это может быть одна и та же папка). В выбранную папку сохраняются конфиги и прочие файлы.</translation>
+    </message>
+    <message>
+        <source>%1:&lt;br&gt;%2 button generates config file on the basis of choosen options. If you made your script program will ask you to add script into config.&lt;br&gt;%3 button shows windows with compiled config code (just to see how it looks).&lt;br&gt;%4 button shows dialog where one can change config file name and path.</source>
+        <translation>%1:&lt;br&gt;Кнопка %2 составляет конфиг по выбранным настройкам. Если вы написали свой сценарий, программа спросит, добавить ли его в конфиг.&lt;br&gt;Кнопка %3 показывает окно с готовым текстом конфига (просто посмотреть, как он выглядит).&lt;br&gt;Кнопка %4 открывает окно, где можно выбрать имя и папку файла конфига.</translation>
+    </message>
+    <message>
+        <source>%1:&lt;br&gt;File types %2, %3, %4. %2 - program preferences files, %3 - ready-made commands files, %4 - ready-made scripts files are automatically associated with program on every start. In the folder with program file my_binds.txt can be found - it contents names of keyboard buttons. You are free to add/change it.</source>
+        <translation>%1:&lt;br&gt;Типы файлов %2, %3, %4: %2 — файлы настроек программы, %3 — файлы готовых действий, %4 — файлы готовых скриптов; при каждом запуске они связываются с программой. В папке программы лежит файл my_binds.txt с названиями клавиш — его можно дополнять и менять.</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Примечание</translation>
+    </message>
+    <message>
+        <source>Make runME.bat / Run Game</source>
+        <translation>Создать runME.bat / Запустить игру</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist</source>
+        <translation>Папки %1 нет</translation>
+    </message>
+    <message>
+        <source>%1 does not exist.
+Do you want to create it?</source>
+        <translation>%1 не существует.
+Создать?</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Действия</translation>
+    </message>
+    <message>
+        <source>Authors (nick)name:</source>
+        <translation>Имя (ник) автора:</translation>
+    </message>
+    <message>
+        <source>Здесь следует ввести имя человека, собравшего данные команды в
+этом файле (наверное это вы сами?).</source>
+        <translation>Здесь следует ввести имя человека, собравшего данные команды в
+этом файле (наверное это вы сами?).</translation>
+    </message>
+    <message>
+        <source>File Version:</source>
+        <translation>Версия файла:</translation>
+    </message>
+    <message>
+        <source>Здесь указывается версия файла Готовых действий. В большинстве
+случаев это необходимо при появлении доработок/изменений в файле.
+Таким образом появляется возможность ориентировки, к примеру,
+при загрузки данных файлов из сети.</source>
+        <translation>Здесь указывается версия файла Готовых действий. В большинстве
+случаев это необходимо при появлении доработок/изменений в файле.
+Таким образом появляется возможность ориентировки, к примеру,
+при загрузки данных файлов из сети.</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Дата:</translation>
+    </message>
+    <message>
+        <source>Здесь указывается дата создания/изменения набора Готовых действий.</source>
+        <translation>Здесь указывается дата создания/изменения набора Готовых действий.</translation>
+    </message>
+    <message>
+        <source>Action Description:</source>
+        <translation>Описание действия:</translation>
+    </message>
+    <message>
+        <source>Здесь перечислены пояснения к действиям.</source>
+        <translation>Здесь перечислены пояснения к действиям.</translation>
+    </message>
+    <message>
+        <source>Action:</source>
+        <translation>Действие:</translation>
+    </message>
+    <message>
+        <source>Здесь перечислены сами действия.</source>
+        <translation>Здесь перечислены сами действия.</translation>
+    </message>
+    <message>
+        <source>Add action</source>
+        <translation>Добавить действие</translation>
+    </message>
+    <message>
+        <source>Change action</source>
+        <translation>Изменить действие</translation>
+    </message>
+    <message>
+        <source>Remove action</source>
+        <translation>Удалить действие</translation>
+    </message>
+    <message>
+        <source>Load from file</source>
+        <translation>Загрузить из файла</translation>
+    </message>
+    <message>
+        <source>Save to file</source>
+        <translation>Сохранить в файл</translation>
+    </message>
+    <message>
+        <source>Ready-made scripts</source>
+        <translation>Готовые скрипты</translation>
+    </message>
+    <message>
+        <source>Список названий готовых скриптов, находящихся в открытой вами
+библиотеке.</source>
+        <translation>Список названий готовых скриптов, находящихся в открытой вами
+библиотеке.</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>Название:</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Описание:</translation>
+    </message>
+    <message>
+        <source>Сам текст выбранного вами Готового скрипта.</source>
+        <translation>Сам текст выбранного вами Готового скрипта.</translation>
+    </message>
+    <message>
+        <source>Add script</source>
+        <translation>Добавить скрипт</translation>
+    </message>
+    <message>
+        <source>Remove script</source>
+        <translation>Удалить скрипт</translation>
+    </message>
+    <message>
+        <source>Not specified!</source>
+        <translation>Не указана!</translation>
+    </message>
+    <message>
+        <source>Half-Life folder (hl.exe):</source>
+        <translation>Папка Half-Life (hl.exe):</translation>
+    </message>
+    <message>
+        <source>Mod folder (models, maps, etc.):</source>
+        <translation>Папка мода (модели, карты и т. д.):</translation>
+    </message>
+    <message>
+        <source>Show path</source>
+        <translation>Показать путь</translation>
+    </message>
+    <message>
+        <source>Found on this computer:</source>
+        <translation>Найдено на этом компьютере:</translation>
+    </message>
+    <message>
+        <source>Half-Life path</source>
+        <translation>Путь к Half-Life</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Type or paste a folder, then press Enter</source>
+        <translation>Введите или вставьте папку и нажмите Enter</translation>
+    </message>
+    <message>
+        <source>Apply path</source>
+        <translation>Применить путь</translation>
+    </message>
+    <message>
+        <source>Unable to store the value %1</source>
+        <translation>Не удаётся сохранить значение %1</translation>
+    </message>
+    <message>
+        <source>%1 is no folder</source>
+        <translation>%1 — не папка</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Вопрос</translation>
+    </message>
+    <message>
+        <source>Do you want to add scripts to config?</source>
+        <translation>Добавить скрипты в конфиг?</translation>
+    </message>
+    <message>
+        <source>The game could not be started: %1 was not found or may not be run</source>
+        <translation>Не удалось запустить игру: %1 не найден или не может быть запущен</translation>
+    </message>
+    <message>
+        <source>The file %1 does not exist, so nothing was loaded</source>
+        <translation>Файла %1 нет, поэтому ничего не загружено</translation>
+    </message>
+    <message>
+        <source>Vetrano command files|*.hlc</source>
+        <translation>Файлы действий Vetrano|*.hlc</translation>
+    </message>
+    <message>
+        <source>Vetrano script files|*.vtrc</source>
+        <translation>Файлы скриптов Vetrano|*.vtrc</translation>
+    </message>
+    <message>
+        <source>CFG files|*.cfg</source>
+        <translation>Файлы CFG|*.cfg</translation>
+    </message>
+    <message>
+        <source>Vetrano settings files|*.vtr</source>
+        <translation>Файлы настроек Vetrano|*.vtr</translation>
+    </message>
+    <message>
+        <source>Vetrano settings files|*.vtr|Game config files|*.cfg</source>
+        <translation>Файлы настроек Vetrano|*.vtr|Конфиги игры|*.cfg</translation>
+    </message>
+    <message>
+        <source>Vetrano v2.1 Final eX ::: English Extended:::</source>
+        <translation>Vetrano v2.1 Final eX ::: Русская версия :::</translation>
+    </message>
+    <message>
+        <source>About program</source>
+        <translation>О программе</translation>
+    </message>
+    <message>
+        <source>Optimization</source>
+        <translation>Оптимизация</translation>
+    </message>
+    <message>
+        <source>Keyboard / Mouse</source>
+        <translation>Клавиатура / Мышь</translation>
+    </message>
+    <message>
+        <source>Server / Network</source>
+        <translation>Сервер / Сеть</translation>
+    </message>
+    <message>
+        <source>Scripts / Aliases</source>
+        <translation>Скрипты / Алиасы</translation>
+    </message>
+    <message>
+        <source>Ready-made aliases / scripts editor</source>
+        <translation>Редактор готовых алиасов / скриптов</translation>
+    </message>
+    <message>
+        <source>Command-line / Game execution</source>
+        <translation>Командная строка / Запуск игры</translation>
+    </message>
+    <message>
+        <source>The file types could not be registered with the desktop: %1</source>
+        <translation>Не удалось связать типы файлов с рабочим столом: %1</translation>
+    </message>
+    <message>
+        <source>Cannot open file my_binds.txt: it was looked for as %1</source>
+        <translation>Не удаётся открыть файл my_binds.txt: он искался как %1</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Файл не найден</translation>
+    </message>
+    <message>
+        <source>No picture.</source>
+        <translation>Нет рисунка.</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid bitmap</source>
+        <translation>%1 — не рисунок BMP</translation>
+    </message>
+    <message>
+        <source>Show the password</source>
+        <translation>Показать пароль</translation>
+    </message>
+    <message>
+        <source>Нажмите, чтобы увидеть прилагающийся к модели "пояснительный"
+рисунок.</source>
+        <translation>Нажмите, чтобы увидеть прилагающийся к модели "пояснительный"
+рисунок.</translation>
+    </message>
+    <message>
+        <source>No description</source>
+        <translation>Нет описания</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Script name not specified</source>
+        <translation>Не указано название скрипта</translation>
+    </message>
+    <message>
+        <source>The title cannot be stored: %1.</source>
+        <translation>Название не сохранить: %1.</translation>
+    </message>
+    <message>
+        <source>File saved</source>
+        <translation>Файл сохранён</translation>
+    </message>
+    <message>
+        <source>Error during file save</source>
+        <translation>Ошибка при сохранении файла</translation>
+    </message>
+    <message>
+        <source>Bind / Alias</source>
+        <translation>Bind / Alias</translation>
+    </message>
+    <message>
+        <source>Bind</source>
+        <translation>Bind</translation>
+    </message>
+    <message>
+        <source>Action to bind:</source>
+        <translation>Действие для bind:</translation>
+    </message>
+    <message>
+        <source>Add to list +</source>
+        <translation>В список +</translation>
+    </message>
+    <message>
+        <source>Alias</source>
+        <translation>Alias</translation>
+    </message>
+    <message>
+        <source>Action to alias - SCRIPT LINE:</source>
+        <translation>Действие для alias — СТРОКА СКРИПТА:</translation>
+    </message>
+    <message>
+        <source>Script:</source>
+        <translation>Скрипт:</translation>
+    </message>
+    <message>
+        <source>Load defaults</source>
+        <translation>Загрузить родные</translation>
+    </message>
+    <message>
+        <source>Загружает родную библиотеку Готовых скриптов из файла scripts.vtrc 
+(находится в папке с программой).</source>
+        <translation>Загружает родную библиотеку Готовых скриптов из файла scripts.vtrc 
+(находится в папке с программой).</translation>
+    </message>
+    <message>
+        <source>Ready-made actions</source>
+        <translation>Готовые действия</translation>
+    </message>
+    <message>
+        <source>Add to 'script line'</source>
+        <translation>В «строку скрипта»</translation>
+    </message>
+    <message>
+        <source>Загружает родную библиотеку Готовых действий из файла commands.hlc
+(находится в папке с программой).
+В нем описаны некоторые основные команды Half-Life.</source>
+        <translation>Загружает родную библиотеку Готовых действий из файла commands.hlc
+(находится в папке с программой).
+В нем описаны некоторые основные команды Half-Life.</translation>
+    </message>
+    <message>
+        <source>This is script list:</source>
+        <translation>Это список скрипта:</translation>
+    </message>
+    <message>
+        <source>А это тот самый скрипт, который вы можете добавить в ваш конфиг.
+(Вас спросят нужно ли добавлять этот скрипт при создании конфига -
+на вкладке Командная строка / Запуск игры)</source>
+        <translation>А это тот самый скрипт, который вы можете добавить в ваш конфиг.
+(Вас спросят нужно ли добавлять этот скрипт при создании конфига -
+на вкладке Командная строка / Запуск игры)</translation>
+    </message>
+    <message>
+        <source>Очистить</source>
+        <translation>Очистить</translation>
+    </message>
+    <message>
+        <source>Копировать</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Вставить</source>
+        <translation>Вставить</translation>
+    </message>
+    <message>
+        <source>View config</source>
+        <translation>Просмотр конфига</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Imported %1: %2 line was set on the pages and %3 went into the user script.</source>
+        <translation>Импортирован %1. Строк, выставленных на страницах: %2, попавших в сценарий игрока: %3.</translation>
+    </message>
+    <message>
+        <source>Imported %1: %2 lines were set on the pages and %3 went into the user script.</source>
+        <translation>Импортирован %1. Строк, выставленных на страницах: %2, попавших в сценарий игрока: %3.</translation>
+    </message>
+    <message>
+        <source>You can easily create the lists of ready-made actions. The list will be kept in file that could be used further for ready-made scripts creation. You also have an opportunity to edit already available files. The usage of files with ready-made actions considerably simplifies work on ready-made scripts creation. It is possible to begin from 'native' library of Ready-made actions (file is in the folder with program).</source>
+        <translation>Здесь легко составить свои списки готовых действий. Список сохраняется в файл, из которого потом удобно собирать готовые скрипты. Можно и править уже готовые файлы. Файлы готовых действий сильно упрощают работу над скриптами. Начать можно с «родной» библиотеки готовых действий (файл лежит в папке программы).</translation>
+    </message>
+    <message>
+        <source>In most cases you may use not only ready-made actions, but also ready-made scripts. When opened scripts library (it saved in separate file) is free for changes. E.g. You may add/delete new scripts. You may share library file with your friends or publish it on Web to make it usable for all the world. 
+ You are free to start making your's scripts libraries with help of supplied one (in program folder).</source>
+        <translation>Чаще всего пригодятся не только готовые действия, но и готовые скрипты. Открытую библиотеку скриптов (она хранится в отдельном файле) можно свободно менять: добавлять и удалять скрипты. Файлом библиотеки можно поделиться с друзьями или выложить его в сеть для всех. 
+ Свои библиотеки скриптов удобно начинать с прилагаемой (в папке программы).</translation>
+    </message>
+    <message>
+        <source>Characters that the game's console would take as the end of a command were left out of the config, and over-long texts were cut to what the console takes, for: %1.</source>
+        <translation>Символы, которые консоль игры приняла бы за конец команды, убраны из конфига, а слишком длинные тексты урезаны до того, что консоль принимает, в полях: %1.</translation>
+    </message>
+    <message>
+        <source>Half-Life runs config.cfg after autoexec.cfg, so the settings and binds it saved at its last quit replace most of this config. Let userconfig.cfg, which the game runs last, run %1 too?</source>
+        <translation>Half-Life выполняет config.cfg после autoexec.cfg, поэтому настройки и назначения, сохранённые игрой при последнем выходе, заменят большую часть этого конфига. Пусть userconfig.cfg, который игра выполняет последним, запускает и %1?</translation>
+    </message>
+    <message>
+        <source>The game folder is not set: set it with "Show directories" first</source>
+        <translation>Папка игры не задана: сначала задайте её кнопкой «Папки игры»</translation>
+    </message>
+    <message>
+        <source>description</source>
+        <translation>описание</translation>
+    </message>
+    <message>
+        <source>command</source>
+        <translation>команда</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Версия:</translation>
+    </message>
+    <message>
+        <source>Command #:</source>
+        <translation>Команд:</translation>
+    </message>
+    <message>
+        <source>All ready-made scripts come from the players of twhl.info, the Whole Half-Life community</source>
+        <translation>Все готовые скрипты — от игроков twhl.info, сообщества Whole Half-Life</translation>
+    </message>
+</context>
+</TS>
