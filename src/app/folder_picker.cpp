@@ -27,7 +27,7 @@ constexpr int kWidth = 380;
 constexpr int kCollapsed = 140;
 constexpr int kExpanded = 355;
 constexpr int kFoundHeight = 110; // "Found on this computer", when anything is found
-const QString kNotSpecified = Ui::tr("Not specified!");
+QString notSpecified() { return Ui::tr("Not specified!"); }
 } // namespace
 
 TForm3::TForm3(platform::FolderStore& folders, Dialogs& dialogs, games::SteamHome steamHome,
@@ -123,7 +123,7 @@ void TForm3::showPicker() {
 }
 
 void TForm3::showPath(QLabel* label, const QString& path) {
-    QString text = path.isEmpty() ? kNotSpecified : path;
+    QString text = path.isEmpty() ? notSpecified() : path;
     label->setProperty("fullText", text);
     label->setText(label->fontMetrics().elidedText(text, Qt::ElideRight, label->width()));
 }

@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 using vetrano::cli::runHeadless;
@@ -88,6 +89,35 @@ TEST(Headless, ImportConfigWritesPreferences) {
     EXPECT_EQ(run({"--import-config"}).code, 2);
     EXPECT_EQ(run({"--import-config", dir.file("none.cfg")}).code, 1);
     EXPECT_EQ(run({"--import-config", cfg, "-o", dir.file("no/dir/x.vtr")}).code, 1);
+}
+
+TEST(Headless, MessagesInTheChosenLanguageAndTheSameFiles) {
+    TempDir dir;
+    std::string cfg = dir.write("a.cfg", "bind \"w\" \"+jump\"\nname \"Игрок\"\necho hi\n");
+    std::map<std::string, std::string> written;
+    for (const char* language : {"ru", "en"}) {
+        std::vector<std::string> args{"--lang", language, "--check"};
+        EXPECT_EQ(vetrano::cli::takeLanguage(args), std::nullopt);
+        EXPECT_EQ(args, std::vector<std::string>{"--check"});
+        written[language] = run({"--make-config", "--with-script"}).out +
+                            run({"--launch-line"}).out + run({"--import-config", cfg}).out;
+    }
+    // What the program writes never changes with the language.
+    EXPECT_EQ(written["ru"], written["en"]);
+
+    std::vector<std::string> russian{"--lang", "ru"};
+    vetrano::cli::takeLanguage(russian);
+    auto check = run({"--check"});
+    EXPECT_NE(check.out.find("Строк без действия в сегодняшней игре: 20"), std::string::npos)
+        << check.out;
+    EXPECT_NE(check.out.find("строка 10: precache \"1\"\n    сегодня неизвестно: "),
+              std::string::npos);
+    EXPECT_EQ(run({"--make-config", dir.file("none.vtr")}).err,
+              "vetrano: Файл не найден: " + dir.file("none.vtr") + "\n");
+    std::vector<std::string> english{"--lang", "en"};
+    vetrano::cli::takeLanguage(english);
+    std::vector<std::string> bad{"--lang", "de"};
+    EXPECT_EQ(vetrano::cli::takeLanguage(bad), "--lang takes ru or en");
 }
 
 TEST(Headless, LaunchLineAndErrors) {

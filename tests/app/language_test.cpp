@@ -1,0 +1,61 @@
+// The window in the player's language, chosen from the locale.
+#include "window_fixture.h"
+
+#include "app/application.h"
+#include "common/translate.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+
+using namespace vetrano;
+
+namespace {
+
+class LanguageTest : public test::WindowTest {
+protected:
+    void TearDown() override {
+        window.reset();
+        app::applyLanguage(*QCoreApplication::instance(), i18n::Language::English);
+        qunsetenv("LANG");
+        WindowTest::TearDown();
+    }
+    void startIn(const char* locale) {
+        for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+            qunsetenv(name);
+        qputenv("LANG", locale);
+        app::applyLanguage(*QCoreApplication::instance(), i18n::languageFromEnvironment());
+        start();
+    }
+    QString text(const char* name) { return find<QAbstractButton>(name)->text(); }
+    QString missingFileError() {
+        dialogs.files = {QString::fromStdString(dir.file("none.cfg"))};
+        click("Button7");
+        return dialogs.errors.empty() ? QString() : dialogs.errors.back();
+    }
+};
+
+TEST_F(LanguageTest, RussianLocaleGivesARussianWindow) {
+    startIn("ru_RU.UTF-8");
+    EXPECT_EQ(window->windowTitle(),
+              QStringLiteral("Vetrano v2.1 Final eX ::: Русская версия :::"));
+    EXPECT_EQ(text("TabSheet1Tab"), QStringLiteral("Оптимизация"));
+    EXPECT_EQ(text("CheckBox21"), QStringLiteral("Режим разработчика"));
+    EXPECT_EQ(text("Button3"), QStringLiteral("Создать конфиг"));
+    EXPECT_EQ(find<QLineEdit>("litegamma")->toolTip(),
+              QStringLiteral("Гамма впышки (например при стельбе из оружия)."));
+    EXPECT_TRUE(missingFileError().startsWith(QStringLiteral("Файл не найден: ")));
+}
+
+TEST_F(LanguageTest, EnglishLocaleGivesAnEnglishWindow) {
+    startIn("en_US.UTF-8");
+    EXPECT_EQ(window->windowTitle(),
+              QStringLiteral("Vetrano v2.1 Final eX ::: English Extended:::"));
+    EXPECT_EQ(text("TabSheet1Tab"), QStringLiteral("Optimization"));
+    EXPECT_EQ(text("CheckBox21"), QStringLiteral("Developer mode"));
+    EXPECT_EQ(text("Button3"), QStringLiteral("Make config"));
+    EXPECT_EQ(find<QLineEdit>("litegamma")->toolTip(),
+              QStringLiteral("Gamma of flashes (of gunfire, for example)."));
+    EXPECT_TRUE(missingFileError().startsWith(QStringLiteral("File not found: ")));
+}
+
+} // namespace
