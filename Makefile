@@ -1,15 +1,16 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Set-up, build and tests on a fresh Debian 12 machine.
 BUILD ?= build
 CMAKE_FLAGS ?=
 PACKAGES := cmake ninja-build g++ libgtest-dev libgmock-dev qt6-base-dev qt6-base-dev-tools \
             libgl-dev libicu-dev libglib2.0-bin desktop-file-utils shared-mime-info appstream fonts-dejavu-core \
-            python3 qt6-l10n-tools qt6-translations-l10n
+            python3 qt6-l10n-tools qt6-translations-l10n dpkg-dev lintian
 CHECK_PACKAGES := clang libclang-rt-14-dev
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 FUZZ_TIME ?= 60
 FUZZERS := ini prefs key_names commands_library scripts_library key_values config_import
 
-.PHONY: deps check-deps configure build test run clean fuzz sanitize bench
+.PHONY: deps check-deps configure build test run clean fuzz sanitize bench package package-check
 
 define install_missing
 	@missing=$$(for p in $(1); do dpkg -s $$p >/dev/null 2>&1 || echo $$p; done); \
@@ -34,6 +35,28 @@ build: configure
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure --no-tests=error -j$$(nproc)
+	$(MAKE) --no-print-directory package-check BUILD=$(BUILD)
+
+# The Debian package of the build, vetrano_VERSION_ARCH.deb in $(BUILD), with no lintian error or
+# warning.
+package: build
+	cd $(BUILD) && rm -f vetrano_*.deb && { cpack -G DEB >cpack.log 2>&1 || { cat cpack.log; exit 1; }; }
+	@out=$$(lintian --fail-on error,warning $(BUILD)/vetrano_*.deb 2>&1) || { echo "$$out"; exit 1; }; \
+	echo "$$out" | grep -v "root privileges" || true
+	@echo "package: $$(ls $(BUILD)/vetrano_*.deb)"
+
+# The package unpacked into a throwaway folder, never installed: its desktop files validate, and
+# its program runs from there and finds its data there.
+package-check: package
+	@set -e; d=$$(mktemp -d); trap 'rm -rf "$$d"' EXIT; \
+	dpkg-deb -x $(BUILD)/vetrano_*.deb "$$d"; \
+	desktop-file-validate "$$d/usr/share/applications/vetrano.desktop"; \
+	appstreamcli validate --no-net "$$d/usr/share/metainfo/org.example.vetrano.metainfo.xml" >/dev/null; \
+	"$$d/usr/bin/vetrano" --help >/dev/null; \
+	"$$d/usr/bin/vetrano" --make-config -o "$$d/check.cfg"; \
+	grep -q "^unbindall" "$$d/check.cfg"; \
+	for f in my_binds.txt commands.hlc scripts.vtrc; do test -f "$$d/usr/libexec/vetrano/../../share/vetrano/$$f"; done; \
+	echo "package-check: unpacked, validated, ran"
 
 run: build
 	./$(BUILD)/src/vetrano $(ARGS)

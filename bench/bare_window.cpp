@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick of the start-up benchmark: a bare Qt window with a seven-page tab widget, shown
 // and painted, then ended at once, as the program is with VETRANO_EXIT_WHEN_STARTED.
 #include <QApplication>

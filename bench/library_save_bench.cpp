@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving and reading commands libraries of the given sizes: prints, for each size, a line with the
 // entries and the median save and read times in milliseconds over the given rounds.
 // Usage: library_save_bench ROUNDS N [N ...]

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The benchmark: every figure as a ratio against a yardstick measured in the same run.
 
 Whole programs are timed in pairs, yardstick and program in turn, so that a drift of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Per-event costs in the real window (offscreen): selecting and hovering over the titles of a
 // large scripts library, "Add to list +" and a keystroke with a long user script, and the memory
 // a large library takes. Prints one line per figure: name, median ms, max ms, and for memory the

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The core's table of translations, from Qt Linguist files.
 
 usage: ts_to_cpp.py OUT.cpp RU.ts EN.ts
@@ -41,7 +42,8 @@ def table(name, items):
 
 def main():
     out, ru, en = sys.argv[1:4]
-    text = ["// Generated from the translation files; do not edit.",
+    text = ["// SPDX-License-Identifier: GPL-3.0-or-later",
+            "// Generated from the translation files; do not edit.",
             '#include "common/translation_table.h"', "",
             "namespace vetrano::i18n {", "",
             table("russianEntries", entries(ru)), table("englishEntries", entries(en)),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "About program" page: the logo, the credits, and the links.
 #include "app/pages.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ready-made actions: the commands library on the Scripts page and in its editor.
 #include "app/libraries.h"
 

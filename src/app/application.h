@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starting the window: the toolkit, the application title, the main window and its event loop.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Command-line / Game execution" page: the engine switches and launch, the "Config" and
 // "Program preferences" groups, and the instructions.
 #include "app/pages.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The config viewer window.
 #include "app/config_viewer.h"
 #include "app/ui_text.h"

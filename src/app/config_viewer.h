@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The config viewer: it holds the config buffer and shows it read-only, each line that today's
 // game ignores or overrides marked, and the findings summed up under the text.
 #pragma once

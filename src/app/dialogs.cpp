@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Qt dialogs and the remembered names of the window's file dialogs.
 #include "app/dialogs.h"
 #include "app/ui_text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every message box, question and file dialog of the program goes through Dialogs, so that tests
 // can answer them without a modal window.
 #pragma once

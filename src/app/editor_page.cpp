@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Ready-made aliases / scripts editor" page: the actions editor and the scripts editor.
 #include "app/pages.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The folder picker window.
 #include "app/folder_picker.h"
 #include "app/ui_text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The folder picker "Half-Life path": chooses the game folder or the mod folder and stores one of
 // them per "Apply path".
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The handlers of the "Config" and "Program preferences" groups and of the script composer.
 #include "app/main_window.h"
 #include "app/ui_text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Typing limits that never cut a text set by the program.
 #include "app/length_limit.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The typing limit of an edit box. It restricts typing only: a longer text that the program puts
 // into the box is shown whole, and the user may shorten it but not lengthen it.
 #pragma once

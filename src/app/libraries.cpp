@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The handlers of the commands and scripts libraries.
 #include "app/libraries.h"
 

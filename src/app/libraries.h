@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two libraries on the window: the ready-made actions and scripts of the "Scripts / Aliases"
 // page, and their editors on the "Ready-made aliases / scripts editor" page.
 #pragma once

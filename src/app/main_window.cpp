@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: creation, first activation, closing, and the pages.
 #include "app/main_window.h"
 

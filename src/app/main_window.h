@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: the seven pages and every handler of their buttons.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The marked text view.
 #include "app/marked_text_view.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Read-only text with marks in a margin: each marked line has a symbol there and a tint across,
 // and its note shows when the pointer rests on it.
 #pragma once

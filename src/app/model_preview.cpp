@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player model list, its pictures and the preview panel.
 #include "app/model_preview.h"
 #include "app/ui_text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player model preview on the "Server / Network" page: the model list, the picture lookup and
 // the movable panel that shows the picture.
 #pragma once

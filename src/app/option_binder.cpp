@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Generic two-way binding of controls and options.
 #include "app/option_binder.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Binds the window's controls to the Options model: a control's input writes the model, and the
 // model's changes show at once in the controls.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Option controls made from the catalogue table.
 #include "app/option_pages.h"
 

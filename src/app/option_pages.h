@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Builds the option controls of a page from the catalogue, in its groups and columns, and binds
 // them to the model.
 #pragma once

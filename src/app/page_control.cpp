@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Button-style tabs in wrapping rows.
 #include "app/page_control.h"
 

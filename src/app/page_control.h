@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page control of the main window: tabs drawn as buttons that wrap onto several rows, over a
 // stack of pages, each built when first needed. Ctrl+Tab and Ctrl+Shift+Tab move between pages.
 #pragma once

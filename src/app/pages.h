@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's pages that are not made from the option catalogue alone.
 #pragma once
 

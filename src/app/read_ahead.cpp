@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The read-ahead of a library named on the command line.
 #include "app/read_ahead.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A library named on the command line, read on a second thread while the window is built, so
 // that a long one costs the start little more than the time to show it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ready-made scripts: the scripts library on the Scripts page, and its editor working on the
 // scratch file.
 #include "app/libraries.h"

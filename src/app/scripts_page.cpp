@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Scripts / Aliases" page: the script composer, the ready-made scripts and actions, and the
 // user script.
 #include "app/pages.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the main window is given to reach outside itself; tests give it their own.
 #pragma once
 

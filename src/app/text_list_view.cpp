@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text list: rows converted to display text only when shown.
 #include "app/text_list_view.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A read-only list of many texts: a view over one TextList, filled in one model reset with rows of
 // one height, and the few calls the library handlers make of a list (count, current row, text).
 #pragma once

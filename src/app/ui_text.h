@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's texts in the player's language. The window's own texts are translated in the
 // "Window" scope (Ui::tr, or QT_TRANSLATE_NOOP("Window", ...) where a table or a helper takes
 // the text); the texts of the option tables in the "Options" scope.

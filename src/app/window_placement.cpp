@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Frame-to-frame centring: move() places a window's frame, so the frames are what is centred.
 #include "app/window_placement.h"
 

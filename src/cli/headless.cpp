@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Headless commands: the config and the launch line of a preferences file, or of the start values.
 #include "cli/headless.h"
 #include "common/translate.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text coding of files: UTF-8, or Windows-1251 for files made on Windows.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File reading and atomic replacement on POSIX systems.
 #include "common/files.h"
 #include "common/translate.h"

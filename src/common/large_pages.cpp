@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Huge-page advice for large buffers.
 #include "common/large_pages.h"
 

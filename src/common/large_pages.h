@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Large buffers asked for in huge pages where the system grants them on request: filling a
 // buffer of many megabytes then costs a few page faults, not thousands.
 #pragma once

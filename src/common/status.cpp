@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Message formatting for Status.
 #include "common/status.h"
 

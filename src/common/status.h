@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The outcome of an operation that can fail: nothing, or a message meant for the user.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Line splitting, case folding and integer parsing used by every file format.
 #include "common/text.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small text helpers shared by the file formats: line splitting, case-insensitive names.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Many short texts in one buffer: a list of a hundred thousand library entries costs two
 // allocations, not a hundred thousand.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Language choice and the core's table of translations.
 #include "common/translate.h"
 

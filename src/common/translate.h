@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's two languages. Texts are written in English (a few hints in Russian) and marked
 // where they are defined; the window translates them with Qt's translators, and what the core
 // says itself (messages, notes of the config check, the command line) with the same translations,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The core's table of translations, generated from the translation files at build time.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The check of a config against today's game: what each line does there, keys bound twice or
 // never fired, and lines the console would split. The config's lines stay as they are.
 #pragma once

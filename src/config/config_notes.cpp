@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The notes on today's game, one row per name.
 #include "config/config_notes.h"
 

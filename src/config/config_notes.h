@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What today's game does with each console variable and command the config can hold: one row
 // per name, read by the check, the viewer and the command line.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The config sections' tables, row by row in the order the lines are written.
 #include "config/config_tables.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rows of the four config sections: which option gives which console line.
 #pragma once
 

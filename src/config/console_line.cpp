@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Building console lines whose values cannot break out of their quotes.
 #include "config/console_line.h"
 

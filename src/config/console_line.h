@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Console-safe line forms. The game's console has no escape inside quotes, counts quotes to find
 // where a command ends and runs what follows a ';' even on a comment line, and reads the file as
 // C text, so values lose what would change the command (quotes, control characters), and lines

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's two stages: the command buffer's split, then the tokenizer's.
 #include "config/console_reader.h"
 

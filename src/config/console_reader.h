@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Console text read the way the game reads a config: commands end at a line end or at a `;`
 // outside quotes; arguments split at blanks; a quoted argument runs to the next `"` or the end of
 // the command; `//` at the start of an argument ends the command.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The config generator: preamble, four sections, and the user script on request.
 #include "config/generator.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Make config": the console lines of the options, in the game's own syntax, and the footer that
 // "Save config" closes them with.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The config importer: the generator's tables read the other way.
 //
 // A line goes to a page only where the config made again does what the imported one did: the

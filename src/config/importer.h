@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Importing a console config (the game's config.cfg, an autoexec.cfg, a userconfig.cfg, or one
 // this program made) into the options: every line lands where it can be shown exactly, on a page
 // or in the user script, so that the config made from the options does what the imported one did.

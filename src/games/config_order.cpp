@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // userconfig.cfg's `exec` line for a saved config.
 #include "games/config_order.h"
 #include "common/translate.h"

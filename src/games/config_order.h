@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Making a saved config win over the game's own config.cfg: the game runs config.cfg (the settings
 // it saved at its last quit) after autoexec.cfg, and userconfig.cfg last, so a line
 // `exec NAME.cfg` at the end of the mod's userconfig.cfg lets the saved config have the last word.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Steam's roots and library folders as section names and files on disk.
 #include "games/installations.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Half-Life installations of this user: the Steam roots, every library they name, the game
 // folder in each library, and the mods of each game folder.
 #pragma once

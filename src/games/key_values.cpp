@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A forgiving KeyValues reader: what cannot be read is dropped and the rest is kept.
 #include "games/key_values.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Valve's KeyValues text, as Steam writes libraryfolders.vdf and appmanifest_*.acf: quoted or bare
 // strings, nested blocks in braces, // comments. Garbled text is skipped, never fatal.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The native start's command, decided from the game folder and what lies around it.
 #include "games/native_start.h"
 

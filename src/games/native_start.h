@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starting the game natively on Linux: through the Steam client of the library that holds the game
 // folder, else through the game's hl.sh, else by handing runME.bat to the desktop.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The folder store as an INI file of one section.
 #include "games/stored_folders.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The per-user store of the game folder and the mod folder (HalfLifePath and MODPath): INI text in
 // $XDG_CONFIG_HOME/Corvane/Vetrano.conf, read by the window and the command line alike.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Open addressing with linear probing; the array doubles when half full.
 #include "ini/folded_index.h"
 

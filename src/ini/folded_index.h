@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A hash index from folded names (letter case ignored) to numbers, without an allocation per
 // entry: open addressing over one array of (hash, number) slots. Entries are told apart by the
 // 64-bit hash of the folded name; the caller confirms a match where two names might share one.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // INI reading and key-by-key updating.
 #include "ini/ini_file.h"
 #include "common/translate.h"

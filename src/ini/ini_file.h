@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // INI text as files made on Windows hold it: read once, updated key by key in memory, written
 // back once and atomically by commit(). Lines the updates do not touch keep their bytes.
 //

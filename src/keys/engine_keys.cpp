@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's own key-name table.
 #include "keys/engine_keys.h"
 

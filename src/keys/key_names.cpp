@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the key-name list.
 #include "keys/key_names.h"
 #include "common/translate.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The key-name list offered in every key box: the lines of my_binds.txt.
 #pragma once
 

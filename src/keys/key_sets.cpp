@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The key set table, in the order the rows are applied.
 #include "keys/key_sets.h"
 

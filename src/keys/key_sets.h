@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two default key sets: the sixteen key boxes that "Half-Life keys" and "Counter-Strike keys"
 // fill, enable and disable. The other key boxes are never touched by a key set.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The launch line's pieces, in the order the engine expects them.
 #include "launch/launch_line.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The launch line: hl.exe with the engine switches of the command-line page, as runME.bat holds it.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The switch notes, one row per switch.
 #include "launch/switch_notes.h"
 

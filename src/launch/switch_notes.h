@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What today's engine on Linux does with each switch of the launch line.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one command for the user: the headless commands run here, without the window's libraries;
 // anything else starts the window program with the same arguments.
 #include "cli/headless.h"
@@ -19,13 +20,17 @@ std::string selfPath() {
     return n > 0 ? std::string(buffer, static_cast<std::size_t>(n)) : std::string();
 }
 
-// The window program: beside this one (the build tree), else where it is installed.
+// The window program: beside this one (the build tree), else where the package puts it beside
+// this one (bin/../libexec/vetrano, wherever the package was unpacked), else where it is installed.
 std::string windowProgram(const std::string& self) {
     auto slash = self.find_last_of('/');
     if (slash != std::string::npos) {
-        std::string beside = self.substr(0, slash + 1) + "vetrano-window";
-        if (::access(beside.c_str(), X_OK) == 0)
-            return beside;
+        std::string folder = self.substr(0, slash + 1);
+        for (const char* relative : {"vetrano-window", "../libexec/vetrano/vetrano-window"}) {
+            std::string candidate = folder + relative;
+            if (::access(candidate.c_str(), X_OK) == 0)
+                return candidate;
+        }
     }
     return VETRANO_WINDOW_PROGRAM;
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player models of a mod folder and the picture a model may bring along.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The catalogue table, in the order of the pages, each page column by column.
 #include "options/catalogue.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The option catalogue: every option and key action of the option pages with its controls,
 // captions, start value, limits and enabling rule. One table; every other table refers to its
 // identifiers.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Options model and its reactions: controls that follow a flag, and the key sets.
 #include "options/options.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Options model: the value of every option and key action, the enabled state of the controls
 // that rules switch, the user script. Every write runs the reactions the catalogue names, whoever
 // writes, and tells the observers what changed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Data file lookup.
 #include "platform/data_files.h"
 
@@ -10,7 +11,11 @@ namespace vetrano::platform {
 
 DataFiles DataFiles::standard() {
     QString userData = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    return DataFiles({userData + QStringLiteral("/vetrano"), QCoreApplication::applicationDirPath(),
+    QString program = QCoreApplication::applicationDirPath();
+    // Beside the program in the build tree; the package's data folder seen from the window program
+    // (libexec/vetrano/../../share/vetrano), wherever the package was unpacked; the installed one.
+    return DataFiles({userData + QStringLiteral("/vetrano"), program,
+                      QDir::cleanPath(program + QStringLiteral("/../../share/vetrano")),
                       QStringLiteral(VETRANO_DATADIR)});
 }
 

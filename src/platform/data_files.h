@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the program's data files are found: the user's data folder, beside the program, then the
 // installed data folder.
 #pragma once

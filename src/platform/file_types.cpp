@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File-type registration under the user's data and config folders.
 #include "platform/file_types.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Registers the program's three file types with the desktop, the freedesktop way: one MIME type
 // for *.vtr, *.vtrc and *.hlc, a desktop entry that opens such a file with the program, the icon,
 // and the program as the type's default. Rewritten at every start.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The folder store on the core's store file, which the command line reads too.
 #include "platform/folder_store.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The per-user store of the two game folders, HalfLifePath and MODPath. Every read goes to the
 // store afresh, so a value written is in force for the next operation at once.
 #pragma once

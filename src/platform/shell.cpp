@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop's opener: Qt's desktop services for addresses, xdg-open for documents.
 #include "platform/shell.h"
 

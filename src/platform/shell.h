@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Handing web addresses and documents to the desktop.
 #pragma once
 

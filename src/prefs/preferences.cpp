@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SavePreferences and LoadPreferences: short loops over the layout table.
 #include "prefs/preferences.h"
 #include "common/translate.h"

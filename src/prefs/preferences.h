@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving the Options model to a preferences file and loading it back.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preferences layout table, in writing order. Reading goes through it in the same order,
 // which is also the order in which the values must be put back.
 #include "prefs/prefs_layout.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The layout of a preferences file (*.vtr): every section and key in writing order, with the
 // option each key holds and how it is read back.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Commands libraries (*.hlc): numbered pairs of a description and a console command, with a header.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bind and alias line forms.
 #include "scripts/script_lines.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and editing scripts libraries.
 #include "scripts/scripts_library.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scripts libraries (*.vtrc): one section per ready-made script, titled by its section name.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Game folders, the folder picker, the launch file, file types and the player model preview.
 #include "window_fixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window tests run on the offscreen platform, in a fixed locale, away from the real home.
 #include "app/application.h"
 

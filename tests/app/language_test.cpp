@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window in the player's language, chosen from the locale.
 #include "window_fixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ready-made actions and scripts on the window, and their editors.
 #include "window_fixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window driven as a user would: by control name, with scripted dialogs.
 #include "window_fixture.h"
 

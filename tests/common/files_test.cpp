@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one write path: what a save keeps of its target, and what it leaves behind.
 #include "common/files.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one write path under failing system calls: mkstemp, write, fsync and rename fail at the N-th
 // call with ENOSPC, EIO or EXDEV (linked with --wrap, so only this program's calls are touched).
 // Every failure leaves the target byte for byte as it was, no temporary file, and an error that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The check of a config against today's game.
 #include "config/config_check.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The config generator: the lines of every section and the console-safe output.
 #include "config/generator.h"
 

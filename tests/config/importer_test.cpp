@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Importing console configs into the options.
 #include "config/importer.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A commands library from anywhere: read, written to a new file, read back the same.
 #include "fuzz_support.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A console config from anywhere: imported into the start values; the config made from that,
 // imported again, makes the same config.
 #include "fuzz_support.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The INI facility: any file, then a sequence of writes and erases, a commit and a re-read. What
 // was written last reads back; a file read and written back unchanged keeps every byte.
 #include "fuzz_support.h"

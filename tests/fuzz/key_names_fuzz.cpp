@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The key-name list from any bytes: every name is one line, none holds a line break.
 #include "fuzz_support.h"
 

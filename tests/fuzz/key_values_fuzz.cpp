@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Steam's KeyValues text from anywhere: read without a crash or a hang, whatever its nesting.
 #include "fuzz_support.h"
 

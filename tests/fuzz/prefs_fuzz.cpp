@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A preferences file from anywhere: loaded, turned into a config and a launch line, saved and
 // loaded again, the second load gives the same config.
 #include "fuzz_support.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A scripts library from anywhere: every script whose title can be stored is written to a new file
 // and reads back the same.
 #include "fuzz_support.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The userconfig.cfg line that makes a saved config run after the game's config.cfg.
 #include "games/config_order.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finding the game: KeyValues text, Steam roots and libraries, game folders and mods.
 #include "games/installations.h"
 #include "games/key_values.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The native start: which client starts the game, with which switches.
 #include "games/native_start.h"
 

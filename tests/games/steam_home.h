@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small Steam-like home for the tests: roots, library lists, a game folder with mods.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The INI facility against the corners of files made on Windows.
 #include "ini/ini_file.h"
 

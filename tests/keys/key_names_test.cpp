@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The key-name list and the composer's line forms.
 #include "keys/key_names.h"
 #include "scripts/script_lines.h"

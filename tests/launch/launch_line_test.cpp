@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The launch line and its refusals.
 #include "launch/launch_line.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The option catalogue and the Options model's reactions.
 #include "options/options.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving and loading preferences files.
 #include "prefs/preferences.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The commands and scripts library formats.
 #include "scripts/commands_library.h"
 #include "scripts/scripts_library.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stand-ins for the dialogs, the desktop and the folder store: they answer as scripted and record
 // what the window asked of them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a check as a user without root's rights, so that folder and file permissions hold as they
 // do for players: in a child process that gives up root when the tests run as root.
 #pragma once

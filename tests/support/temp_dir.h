@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A fresh temporary folder per test, removed afterwards, with small file helpers.
 #pragma once
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Fails when a text of the program is missing from a translation file, or left unfinished there.
 
 usage: check_translations.py LUPDATE SOURCE_DIR TS_FILE...
