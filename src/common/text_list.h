@@ -3,6 +3,8 @@
 // allocations, not a hundred thousand.
 #pragma once
 
+#include "common/large_pages.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -23,8 +25,8 @@ public:
         return std::string_view(m_text).substr(begin, m_ends[i] - begin);
     }
     void reserve(std::size_t count, std::size_t bytes) {
-        m_ends.reserve(count);
-        m_text.reserve(bytes);
+        memory::reserveLarge(m_ends, count);
+        memory::reserveLarge(m_text, bytes);
     }
 
 private:

@@ -4,6 +4,7 @@
 #include "common/translate.h"
 
 #include "common/files.h"
+#include "common/large_pages.h"
 #include "common/text.h"
 
 #include <algorithm>
@@ -121,8 +122,8 @@ IniFile::IniFile(std::string path, codepage::CodePage newFile)
     }
     // One pass: each line is split off and classified while its bytes are at hand.
     const std::size_t size = all.size();
-    m_starts.reserve(size / 24 + 2);
-    m_flags.reserve(size / 24 + 1);
+    memory::reserveLarge(m_starts, size / 24 + 2);
+    memory::reserveLarge(m_flags, size / 24 + 1);
     FoldedIndex lastOfName; // the last section of each name so far, for the chains of duplicates
     std::uint32_t current = kNone;
     for (std::size_t at = from; at < size;) {
@@ -334,7 +335,12 @@ namespace {
 
 // The number N of a key named WORD + N (letter case aside, N without sign or leading zero), or -1.
 long numberOf(std::string_view name, std::string_view word) {
-    if (name.size() <= word.size() || !text::equalFolded(name.substr(0, word.size()), word))
+    if (name.size() <= word.size())
+        return -1;
+    std::string_view prefix = name.substr(0, word.size());
+    bool ascii = std::all_of(prefix.begin(), prefix.end(),
+                             [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (ascii ? !text::equalAsciiCase(prefix, word) : !text::equalFolded(prefix, word))
         return -1;
     std::string_view digits = name.substr(word.size());
     if (digits.size() > 9 || (digits.size() > 1 && digits[0] == '0'))
@@ -352,7 +358,9 @@ long numberOf(std::string_view name, std::string_view word) {
 
 std::vector<std::string_view> IniFile::readNumbered(std::string_view section, std::string_view word,
                                                     std::size_t first, std::size_t count) const {
-    std::vector<std::string_view> values(count);
+    std::vector<std::string_view> values;
+    memory::reserveLarge(values, count);
+    values.resize(count);
     std::vector<bool> seen(count, false);
     forEachKey(section, [&](std::string_view name, std::string_view value) {
         long n = numberOf(name, word);
@@ -367,8 +375,18 @@ std::vector<std::string_view> IniFile::readNumbered(std::string_view section, st
     return values;
 }
 
+std::string_view IniFile::keyNameOf(std::string_view t) {
+    if (t.substr(0, 3) == "\xEF\xBB\xBF")
+        t.remove_prefix(3);
+    return trim(t);
+}
+
 std::string_view IniFile::valueOf(std::string_view t) {
-    std::string_view value = trim(t.substr(t.find('=') + 1));
+    return valueAfter(t.substr(t.find('=') + 1));
+}
+
+std::string_view IniFile::valueAfter(std::string_view t) {
+    std::string_view value = trim(t);
     if (value.size() >= 2 && value.front() == value.back() &&
         (value.front() == '"' || value.front() == '\''))
         value = value.substr(1, value.size() - 2);

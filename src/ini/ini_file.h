@@ -61,7 +61,7 @@ public:
             if (kindOf(i) == Kind::Key) {
                 std::string_view text = textOf(i);
                 std::size_t eq = text.find('=');
-                visit(nameOf(text.substr(0, eq + 1), Kind::Key), valueOf(text.substr(eq)));
+                visit(keyNameOf(text.substr(0, eq)), valueAfter(text.substr(eq + 1)));
             }
         }
     }
@@ -139,6 +139,9 @@ private:
     static Kind classify(std::string_view text);
     static std::string_view nameOf(std::string_view text, Kind kind);
     static std::string_view valueOf(std::string_view text);
+    // The same for a key line already split at its first '=': the name before, the value after.
+    static std::string_view keyNameOf(std::string_view beforeEquals);
+    static std::string_view valueAfter(std::string_view afterEquals);
     Section* findSection(std::string_view section);
     const Section* findSection(std::string_view section) const;
     std::uint32_t findKey(const Section& s, std::string_view key) const;

@@ -2,6 +2,7 @@
 // Reading and writing commands libraries.
 #include "scripts/commands_library.h"
 
+#include "common/large_pages.h"
 #include "common/limits.h"
 #include "ini/ini_file.h"
 
@@ -30,7 +31,7 @@ CommandsLibrary readCommandsLibrary(const std::string& path) {
     std::size_t count = readHeader(file, library);
     auto descriptions = file.readNumbered("Descriptions", "Desc", 0, count);
     auto commands = file.readNumbered("Commands", "Command", 0, count);
-    library.entries.reserve(count);
+    memory::reserveLarge(library.entries, count);
     for (std::size_t i = 0; i < count; ++i)
         library.entries.push_back({std::string(descriptions[i]), std::string(commands[i])});
     return library;
