@@ -43,6 +43,13 @@ vetrano::scripts::CommandsLibrary libraryOf(int n) {
     return library;
 }
 
+// Writes and reads a buffer larger than the processor's caches.
+void sweepCaches() {
+    static std::vector<char> sweep(std::size_t{96} << 20);
+    for (std::size_t i = 0; i < sweep.size(); i += 64)
+        sweep[i] = static_cast<char>(sweep[i] + 1);
+}
+
 // One save and one read in a child process: {save ms, read ms}, or nothing on failure.
 bool timeRound(const vetrano::scripts::CommandsLibrary& library, const std::string& path,
                double times[2]) {
@@ -56,6 +63,9 @@ bool timeRound(const vetrano::scripts::CommandsLibrary& library, const std::stri
         auto start = Clock::now();
         auto status = vetrano::scripts::writeCommandsLibrary(path, library);
         double measured[2] = {msSince(start), 0};
+        // A library is read long after it was written: what the write left in the processor's
+        // caches is swept out first, alike at every size.
+        sweepCaches();
         start = Clock::now();
         auto back = vetrano::scripts::readCommandsLibrary(path);
         measured[1] = msSince(start);

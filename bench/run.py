@@ -219,7 +219,8 @@ def main():
         ok &= row("--make-config, %d-line script / cp of the same bytes" % large, times, 8.0)
 
         sizes = [100, 1000] if args.small else [1000, 10000, 100000]
-        ok &= library_growth(sizes, folder, rounds)
+        # Growth compares medians of small and large times: more rounds steady them.
+        ok &= library_growth(sizes, folder, rounds if args.small else max(rounds, 15))
     print("\nevery target met" if ok else "\nsome targets not met")
     return 0
 

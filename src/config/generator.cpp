@@ -2,6 +2,8 @@
 // The config generator: preamble, four sections, and the user script on request.
 #include "config/generator.h"
 
+#include "common/translate.h"
+
 #include "config/config_tables.h"
 #include "config/console_line.h"
 
@@ -27,9 +29,10 @@ public:
 
     void header(std::string_view title) { appendHeader(m_out.lines, title); }
 
-    void add(SafeLine line, const std::string& who) {
+    // `who` names the option, asked only when the line lost characters.
+    template <class Who> void add(SafeLine line, Who&& who) {
         if (line.shortened)
-            m_out.shortened.push_back(who);
+            m_out.shortened.push_back(who());
         m_out.lines.push_back(std::move(line.line));
     }
 
@@ -41,7 +44,7 @@ public:
     void row(const SettingRow& row) {
         int i = optionOf(row);
         const auto& entry = options::optionSpecs()[i];
-        std::string who = options::displayName(entry);
+        auto who = [&entry] { return options::displayName(entry); };
         switch (row.kind) {
         case RowKind::State:
             add(settingLine(row.variable, m_options.isOn(i) ? row.onValue : row.offValue), who);
@@ -82,7 +85,7 @@ public:
                 continue;
             bool cs = m_options.counterStrikeKeys() && !row.counterStrikeCommand.empty();
             add(bindLine(key, cs ? row.counterStrikeCommand : row.command),
-                std::string(keys[k].caption));
+                [&] { return std::string(i18n::local("Options", keys[k].caption)); });
         }
     }
 
@@ -100,7 +103,8 @@ private:
 GeneratedConfig makeConfig(Options& options, bool withScript) {
     Builder b(options);
     int author = options::findOption("Name");
-    b.add(authorLine(options.text(author)), options::displayName(options::optionSpecs()[author]));
+    b.add(authorLine(options.text(author)),
+          [author] { return options::displayName(options::optionSpecs()[author]); });
     b.lines().emplace_back(" ");
     b.lines().emplace_back("unbindall");
     b.header(kOptimizationTitle);
