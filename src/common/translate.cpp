@@ -6,6 +6,7 @@
 #include "common/translation_table.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <span>
 
@@ -13,7 +14,8 @@ namespace vetrano::i18n {
 
 namespace {
 
-Language g_language = Language::English;
+// Set at start; a library read ahead on its own thread may ask for it meanwhile.
+std::atomic<Language> g_language = Language::English;
 
 } // namespace
 
@@ -45,7 +47,7 @@ void setLanguage(Language language) { g_language = language; }
 Language language() { return g_language; }
 
 std::string_view local(std::string_view scope, std::string_view text) {
-    auto entries = g_language == Language::Russian ? russianEntries() : englishEntries();
+    auto entries = g_language.load() == Language::Russian ? russianEntries() : englishEntries();
     auto at = std::lower_bound(
         entries.begin(), entries.end(), std::pair{scope, text},
         [](const Entry& e, const std::pair<std::string_view, std::string_view>& key) {
