@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Many short texts in one buffer: a list of a hundred thousand library entries costs two
-// allocations, not a hundred thousand.
+// allocations, not a hundred thousand. A list may also lie over a text it shares, such as the
+// bytes of the file it was read from, and then copies nothing.
 #pragma once
 
 #include "common/large_pages.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,13 +16,22 @@ namespace vetrano {
 
 class TextList {
 public:
+    TextList() = default;
+    // Entry i is the part from spans[2i] to spans[2i + 1] of the shared text.
+    TextList(std::shared_ptr<const std::string> text, std::vector<std::uint32_t> spans)
+        : m_shared(std::move(text)), m_ends(std::move(spans)) {}
+
+    // Appends to a list of its own text (not to one over a shared text).
     void push_back(std::string_view text) {
         m_text.append(text);
         m_ends.push_back(static_cast<std::uint32_t>(m_text.size()));
     }
-    std::size_t size() const { return m_ends.size(); }
-    bool empty() const { return m_ends.empty(); }
+    std::size_t size() const { return m_shared ? m_ends.size() / 2 : m_ends.size(); }
+    bool empty() const { return size() == 0; }
     std::string_view operator[](std::size_t i) const {
+        if (m_shared)
+            return std::string_view(*m_shared).substr(m_ends[2 * i],
+                                                      m_ends[2 * i + 1] - m_ends[2 * i]);
         std::uint32_t begin = i == 0 ? 0 : m_ends[i - 1];
         return std::string_view(m_text).substr(begin, m_ends[i] - begin);
     }
@@ -31,7 +42,8 @@ public:
 
 private:
     std::string m_text;
-    std::vector<std::uint32_t> m_ends;
+    std::shared_ptr<const std::string> m_shared;
+    std::vector<std::uint32_t> m_ends; // ends of the own text's entries, or the shared spans
 };
 
 } // namespace vetrano

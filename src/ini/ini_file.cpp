@@ -375,6 +375,15 @@ std::vector<std::string_view> IniFile::readNumbered(std::string_view section, st
     return values;
 }
 
+std::string IniFile::takeText() && { return std::move(m_decoded.empty() ? m_bytes : m_decoded); }
+
+std::uint32_t IniFile::offsetOf(std::string_view value) const {
+    const std::string& text = m_decoded.empty() ? m_bytes : m_decoded;
+    if (value.empty() || value.data() < text.data() || value.data() > text.data() + text.size())
+        return 0;
+    return static_cast<std::uint32_t>(value.data() - text.data());
+}
+
 std::string_view IniFile::keyNameOf(std::string_view t) {
     if (t.substr(0, 3) == "\xEF\xBB\xBF")
         t.remove_prefix(3);

@@ -96,6 +96,12 @@ public:
     // The bytes commit() would write.
     std::string serialize() const;
 
+    // The text the reads' views point into (the bytes, or a Windows-1251 file's decoded text),
+    // given up by a file that is read no more: views into it stay valid.
+    std::string takeText() &&;
+    // Where a view of a read value lies in that text: its offset, or 0 for an empty view.
+    std::uint32_t offsetOf(std::string_view value) const;
+
 private:
     enum class Kind : std::uint8_t { Header, Key, Comment, Other };
     static constexpr std::uint32_t kNone = UINT32_MAX;

@@ -38,19 +38,25 @@ CommandsLibrary readCommandsLibrary(const std::string& path) {
 }
 
 CommandsListing readCommandsListing(const std::string& path) {
-    const ini::IniFile file(path);
+    ini::IniFile file(path);
     CommandsListing listing;
     std::size_t count = readHeader(file, listing);
-    for (auto [section, word, list] : {std::tuple{"Descriptions", "Desc", &listing.descriptions},
-                                       std::tuple{"Commands", "Command", &listing.commands}}) {
-        auto values = file.readNumbered(section, word, 0, count);
-        std::size_t bytes = 0;
-        for (auto v : values)
-            bytes += v.size();
-        list->reserve(count, bytes);
-        for (auto v : values)
-            list->push_back(v);
+    // The two columns lie over the file's text itself: where each value is, not a copy of it.
+    std::vector<std::uint32_t> spans[2];
+    const std::pair<const char*, const char*> columns[] = {{"Descriptions", "Desc"},
+                                                           {"Commands", "Command"}};
+    for (int c = 0; c < 2; ++c) {
+        auto values = file.readNumbered(columns[c].first, columns[c].second, 0, count);
+        memory::reserveLarge(spans[c], 2 * values.size());
+        for (auto v : values) {
+            std::uint32_t at = file.offsetOf(v);
+            spans[c].push_back(at);
+            spans[c].push_back(at + static_cast<std::uint32_t>(v.size()));
+        }
     }
+    auto text = std::make_shared<const std::string>(std::move(file).takeText());
+    listing.descriptions = TextList(text, std::move(spans[0]));
+    listing.commands = TextList(text, std::move(spans[1]));
     return listing;
 }
 

@@ -42,6 +42,28 @@ TEST_F(Libraries, CommandsReadingRules) {
         static_cast<std::size_t>(kMaxCountFromFile));
 }
 
+TEST_F(Libraries, TheListingReadsWhatTheLibraryReads) {
+    // UTF-8 and Windows-1251 files, a missing key, quoted and blank-padded values, a tiny file.
+    const std::string files[] = {
+        "[Version]\r\nNumOfCom=2\r\n[Descriptions]\r\nDesc0= \"a b\" \r\nDesc2=\xd0\x96\r\n"
+        "[Commands]\r\nCommand1=y\r\nCommand0=x\r\nCommand2=z\r\n",
+        "[Version]\r\nNumOfCom=1\r\n[Descriptions]\r\nDesc0=\xc6\xe8\r\nDesc1=b\r\n"
+        "[Commands]\r\nCommand0=+jump\r\n",
+        "[Commands]\r\nCommand0=x",
+    };
+    for (const auto& bytes : files) {
+        std::string path = dir.write("l.hlc", bytes);
+        auto library = scripts::readCommandsLibrary(path);
+        auto listing = scripts::readCommandsListing(path);
+        ASSERT_EQ(listing.descriptions.size(), library.entries.size()) << bytes;
+        ASSERT_EQ(listing.commands.size(), library.entries.size());
+        for (std::size_t i = 0; i < library.entries.size(); ++i) {
+            EXPECT_EQ(listing.descriptions[i], library.entries[i].description) << bytes;
+            EXPECT_EQ(listing.commands[i], library.entries[i].command) << bytes;
+        }
+    }
+}
+
 TEST_F(Libraries, CommandsWriting) {
     scripts::CommandsLibrary lib{"1.1", "now", "me", {}};
     for (int i = 0; i < 11; ++i)
