@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A commands library from anywhere: read, written to a new file, read back the same.
+// A commands library from anywhere: read, listed the same, written to a new file, read back
+// the same.
 #include "fuzz_support.h"
 
 #include "scripts/commands_library.h"
@@ -19,6 +20,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string path =
         fuzz::scratchFile("in.hlc", std::string_view(reinterpret_cast<const char*>(data), size));
     auto library = scripts::readCommandsLibrary(path);
+    // The Scripts page's listing of the same file shows what the editor reads.
+    auto listing = scripts::readCommandsListing(path);
+    fuzz::check(listing.descriptions.size() == library.entries.size() &&
+                    listing.commands.size() == library.entries.size(),
+                "the listing has every entry");
+    for (std::size_t i = 0; i < library.entries.size(); ++i)
+        fuzz::check(listing.descriptions[i] == library.entries[i].description &&
+                        listing.commands[i] == library.entries[i].command,
+                    "the listing shows what the library reads");
     std::string copy = fuzz::scratchFile("copy.hlc", "");
     std::filesystem::remove(copy);
     if (!scripts::writeCommandsLibrary(copy, library).ok())
