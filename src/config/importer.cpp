@@ -12,6 +12,7 @@
 #include "common/files.h"
 #include "common/text.h"
 #include "config/config_tables.h"
+#include "config/console_line.h"
 #include "config/console_reader.h"
 #include "config/generator.h"
 #include "keys/key_sets.h"
@@ -289,6 +290,10 @@ private:
         }
         std::string target = keyTarget(w[1]);
         int row = bindRowOf(w[2], m_cs);
+        // A key the config could not write back as it stands (an empty one, a control character)
+        // stays in the script, where the line is written unchanged.
+        if (row >= 0 && (w[1].empty() || bindLine(w[1], w[2]).shortened))
+            row = -1;
         int action = row < 0 ? -1 : options::findKey(bindRows()[static_cast<std::size_t>(row)].key);
         // A key bound again goes to a box only after the one it bound before, in the order the
         // binds are made, so that the last bind still wins.
@@ -317,6 +322,10 @@ private:
         std::optional<Setting> s;
         if (used < rows.size() && !m_scriptTouched.count(target))
             s = fit(*rows[used], w);
+        // So does a value that would lose characters when written back.
+        if (s && s->what == Setting::What::Text && w.size() >= 2 &&
+            settingLine(w[0], w[1]).shortened)
+            s.reset();
         if (!s) {
             toScript(c.text, {target});
             return;

@@ -175,6 +175,16 @@ TEST(Importer, LaterLinesWinAsTheyDoInTheGame) {
     EXPECT_EQ(o.script(), (std::vector<std::string>{"m_filter \"2\"", "m_filter \"1\"",
                                                     "bind \"w\" \"+forward\"", "fps_max 80",
                                                     "unbindall", "bind \"q\" \"lastinv\""}));
+    // A key or value the config could not write back as it stands stays in the script as it is.
+    Options odd;
+    config::importConfig(std::string("bind \"\x02\" \"load quick\"\nbind \"\" \"+jump\"\n"
+                                     "name \"a\x01b\"\n"),
+                         odd);
+    EXPECT_EQ(odd.keyText("q_load"), "");
+    EXPECT_EQ(odd.keyText("jump"), "");
+    EXPECT_EQ(odd.script(), (std::vector<std::string>{"bind \"\x02\" \"load quick\"",
+                                                      "bind \"\" \"+jump\"", "name \"a\x01b\""}));
+
     // The launch switches and other options the config does not name keep their values.
     Options before;
     before.setOn("3dfx", false);
