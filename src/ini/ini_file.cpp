@@ -331,10 +331,9 @@ std::string IniFile::readString(std::string_view section, std::string_view key,
     return std::string(valueOf(textOf(line)));
 }
 
-namespace {
+namespace {} // namespace
 
-// The number N of a key named WORD + N (letter case aside, N without sign or leading zero), or -1.
-long numberOf(std::string_view name, std::string_view word) {
+long IniFile::numberOf(std::string_view name, std::string_view word) {
     if (name.size() <= word.size())
         return -1;
     std::string_view prefix = name.substr(0, word.size());
@@ -354,24 +353,13 @@ long numberOf(std::string_view name, std::string_view word) {
     return n;
 }
 
-} // namespace
-
 std::vector<std::string_view> IniFile::readNumbered(std::string_view section, std::string_view word,
                                                     std::size_t first, std::size_t count) const {
     std::vector<std::string_view> values;
     memory::reserveLarge(values, count);
     values.resize(count);
-    std::vector<bool> seen(count, false);
-    forEachKey(section, [&](std::string_view name, std::string_view value) {
-        long n = numberOf(name, word);
-        if (n < static_cast<long>(first))
-            return;
-        auto at = static_cast<std::size_t>(n) - first;
-        if (at >= count || seen[at])
-            return;
-        seen[at] = true;
-        values[at] = value;
-    });
+    forEachNumbered(section, word, first, count,
+                    [&](std::size_t at, std::string_view value) { values[at] = value; });
     return values;
 }
 

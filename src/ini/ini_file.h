@@ -70,6 +70,23 @@ public:
     // the first line holding a key wins, as readString finds. The views last until a write.
     std::vector<std::string_view> readNumbered(std::string_view section, std::string_view word,
                                                std::size_t first, std::size_t count) const;
+    // The same, each value given to visit(index, value) as it is found, index counting from 0 at
+    // WORD<first>; no list is made.
+    template <class F>
+    void forEachNumbered(std::string_view section, std::string_view word, std::size_t first,
+                         std::size_t count, F&& visit) const {
+        std::vector<bool> seen(count, false);
+        forEachKey(section, [&](std::string_view name, std::string_view value) {
+            long n = numberOf(name, word);
+            if (n < static_cast<long>(first))
+                return;
+            auto at = static_cast<std::size_t>(n) - first;
+            if (at >= count || seen[at])
+                return;
+            seen[at] = true;
+            visit(at, value);
+        });
+    }
     // Every section name in file order, duplicates included, without a list of its own.
     template <class F> void forEachSection(F&& visit) const {
         for (std::uint32_t i = first(); i != kNone; i = next(i)) {
@@ -145,6 +162,9 @@ private:
     static Kind classify(std::string_view text);
     static std::string_view nameOf(std::string_view text, Kind kind);
     static std::string_view valueOf(std::string_view text);
+    // The number N of a key named WORD + N (letter case aside, N without sign or leading zero),
+    // or -1.
+    static long numberOf(std::string_view name, std::string_view word);
     // The same for a key line already split at its first '=': the name before, the value after.
     static std::string_view keyNameOf(std::string_view beforeEquals);
     static std::string_view valueAfter(std::string_view afterEquals);

@@ -29,11 +29,14 @@ CommandsLibrary readCommandsLibrary(const std::string& path) {
     const ini::IniFile file(path);
     CommandsLibrary library;
     std::size_t count = readHeader(file, library);
-    auto descriptions = file.readNumbered("Descriptions", "Desc", 0, count);
-    auto commands = file.readNumbered("Commands", "Command", 0, count);
     memory::reserveLarge(library.entries, count);
-    for (std::size_t i = 0; i < count; ++i)
-        library.entries.push_back({std::string(descriptions[i]), std::string(commands[i])});
+    library.entries.resize(count);
+    auto& entries = library.entries;
+    file.forEachNumbered("Descriptions", "Desc", 0, count, [&](std::size_t i, std::string_view v) {
+        entries[i].description.assign(v);
+    });
+    file.forEachNumbered("Commands", "Command", 0, count,
+                         [&](std::size_t i, std::string_view v) { entries[i].command.assign(v); });
     return library;
 }
 
@@ -46,13 +49,15 @@ CommandsListing readCommandsListing(const std::string& path) {
     const std::pair<const char*, const char*> columns[] = {{"Descriptions", "Desc"},
                                                            {"Commands", "Command"}};
     for (int c = 0; c < 2; ++c) {
-        auto values = file.readNumbered(columns[c].first, columns[c].second, 0, count);
-        memory::reserveLarge(spans[c], 2 * values.size());
-        for (auto v : values) {
-            std::uint32_t at = file.offsetOf(v);
-            spans[c].push_back(at);
-            spans[c].push_back(at + static_cast<std::uint32_t>(v.size()));
-        }
+        auto& span = spans[c];
+        memory::reserveLarge(span, 2 * count);
+        span.resize(2 * count); // a missing key: an empty span
+        file.forEachNumbered(columns[c].first, columns[c].second, 0, count,
+                             [&](std::size_t i, std::string_view v) {
+                                 std::uint32_t at = file.offsetOf(v);
+                                 span[2 * i] = at;
+                                 span[2 * i + 1] = at + static_cast<std::uint32_t>(v.size());
+                             });
     }
     auto text = std::make_shared<const std::string>(std::move(file).takeText());
     listing.descriptions = TextList(text, std::move(spans[0]));
