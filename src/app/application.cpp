@@ -2,6 +2,7 @@
 // Program start for the window.
 #include "app/application.h"
 
+#include "app/command_line_file.h"
 #include "app/dialogs.h"
 #include "app/main_window.h"
 #include "platform/folder_store.h"

@@ -69,19 +69,22 @@ TForm2::TForm2(const options::Options& options, QWidget* parent)
 
 void TForm2::setBuffer(std::vector<std::string> lines) {
     m_buffer = std::move(lines);
-    refresh();
+    refresh(true);
 }
 
 void TForm2::append(const std::vector<std::string>& lines) {
     m_buffer.insert(m_buffer.end(), lines.begin(), lines.end());
-    refresh();
+    // "Save config" appends its footer each time: comments, which leave the findings as they are.
+    refresh(config::holdsCommands(lines));
 }
 
-void TForm2::refresh() {
+void TForm2::refresh(bool check) {
     QStringList lines;
     for (const auto& line : m_buffer)
         lines << toQ(line);
     m_memo->setPlainText(lines.join(QLatin1Char('\n')));
+    if (!check)
+        return; // the marks stay on their lines
     m_findings = config::checkConfig(m_buffer, m_options);
     std::map<int, LineMark> marks;
     for (const auto& f : m_findings) {

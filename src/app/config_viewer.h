@@ -33,7 +33,8 @@ public:
     void Button1Click() { close(); }
 
 private:
-    void refresh();
+    // Shows the buffer; with `check`, finds what today's game does with it again.
+    void refresh(bool check);
     const options::Options& m_options;
     std::vector<std::string> m_buffer;
     std::vector<config::Finding> m_findings;

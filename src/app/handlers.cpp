@@ -3,6 +3,7 @@
 #include "app/main_window.h"
 #include "app/ui_text.h"
 
+#include "app/command_line_file.h"
 #include "app/config_viewer.h"
 #include "app/folder_picker.h"
 #include "app/libraries.h"
@@ -98,16 +99,12 @@ void TForm1::Button7Click() {
     QString chosen = m_openSet.open(m_services.dialogs);
     if (chosen.isEmpty())
         return;
-    if (isGameConfig(chosen)) {
+    if (kindOfFile(chosen) == FileKind::GameConfig) {
         importGameConfig(chosen);
         return;
     }
     if (Status s = prefs::loadPreferences(m_options, toPath(chosen)); !s)
         m_services.dialogs.showError(toQ(s.message()));
-}
-
-bool TForm1::isGameConfig(const QString& file) {
-    return file.endsWith(QStringLiteral(".cfg"), Qt::CaseInsensitive);
 }
 
 void TForm1::importGameConfig(const QString& file) {
@@ -177,14 +174,12 @@ bool TForm1::loadFromCommandLine() {
         return false;
     }
     // A library opened from the file manager becomes the Scripts page's current one; loading it as
-    // preferences would empty every key box.
-    QString suffix = QFileInfo(name).suffix().toLower();
-    // Its name goes to the dialogs of its own kind only: the preferences "Save" must never offer
-    // a library.
-    if (suffix == QStringLiteral("hlc") || suffix == QStringLiteral("vtrc")) {
-        // The page shows first; a long library fills its lists right after the window painted.
-        m_libraries->expectFromCommandLine(name);
-        m_pages->showPage(QStringLiteral("TabSheet5"));
+    // preferences would empty every key box. Its name goes to the dialogs of its own kind only:
+    // the preferences "Save" must never offer a library.
+    FileKind kind = kindOfFile(name);
+    if (kind == FileKind::CommandsLibrary || kind == FileKind::ScriptsLibrary) {
+        // The window was built on its page, with the library being read meanwhile; the lists
+        // fill right after the window painted.
         QTimer::singleShot(0, this, [this, name] {
             m_libraries->openFromCommandLine(name);
             Q_EMIT started();
@@ -192,7 +187,7 @@ bool TForm1::loadFromCommandLine() {
         return true;
     }
     // A game config is imported; its name is never offered for saving preferences.
-    if (isGameConfig(name)) {
+    if (kind == FileKind::GameConfig) {
         importGameConfig(name);
         return false;
     }

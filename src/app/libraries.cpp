@@ -2,6 +2,7 @@
 // The handlers of the commands and scripts libraries.
 #include "app/libraries.h"
 
+#include "app/command_line_file.h"
 #include "app/option_binder.h"
 #include "app/text_list_view.h"
 #include "common/files.h"
@@ -105,7 +106,7 @@ bool Libraries::readable(const QString& file, const char* kind) {
 }
 
 void Libraries::openFromCommandLine(const QString& path) {
-    bool commands = path.endsWith(QStringLiteral(".hlc"), Qt::CaseInsensitive);
+    bool commands = kindOfFile(path) == FileKind::CommandsLibrary;
     (commands ? m_saveCommand : m_saveScript).setFileName(path);
     bool loaded = commands ? loadCommandsFile(path) : loadScriptsFile(path);
     if (!loaded) { // refused: the page shows its default library after all
@@ -117,13 +118,9 @@ void Libraries::openFromCommandLine(const QString& path) {
 bool Libraries::readAhead(const QString& path) {
     if (!QFileInfo(path).isFile() || (!m_readAhead->startedFor(path) && !m_readAhead->start(path)))
         return false;
-    expectFromCommandLine(path);
+    // Showing the page loads no default library of that kind.
+    (kindOfFile(path) == FileKind::CommandsLibrary ? m_commandsChosen : m_scriptsChosen) = true;
     return true;
-}
-
-void Libraries::expectFromCommandLine(const QString& path) {
-    (path.endsWith(QStringLiteral(".hlc"), Qt::CaseInsensitive) ? m_commandsChosen
-                                                                : m_scriptsChosen) = true;
 }
 
 void Libraries::TabSheet5Show() {

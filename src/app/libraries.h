@@ -39,8 +39,6 @@ public:
     bool readAhead(const QString& path);
     // Loads a library named on the command line as the page's current one.
     void openFromCommandLine(const QString& path);
-    // A library of that kind is about to be opened: showing the page loads no default for it.
-    void expectFromCommandLine(const QString& path);
     // False when the file was refused (too large), with the error shown.
     bool loadCommandsFile(const QString& path);
     bool loadScriptsFile(const QString& path);

@@ -2,6 +2,7 @@
 // The main window: creation, first activation, closing, and the pages.
 #include "app/main_window.h"
 
+#include "app/command_line_file.h"
 #include "app/config_viewer.h"
 #include "app/folder_picker.h"
 #include "app/libraries.h"

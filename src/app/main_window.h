@@ -81,7 +81,6 @@ private:
     // which then tells started() itself.
     bool loadFromCommandLine();
     // A *.cfg chosen for loading, or named on the command line, is imported instead.
-    static bool isGameConfig(const QString& file);
     void importGameConfig(const QString& file);
     template <class T> T* control(const char* name) const {
         return findChild<T*>(QString::fromLatin1(name));

@@ -2,21 +2,19 @@
 // The read-ahead of a library named on the command line.
 #include "app/read_ahead.h"
 
+#include "app/command_line_file.h"
 #include "app/option_binder.h"
 #include "scripts/scripts_library.h"
 
 namespace vetrano::app {
 
-QString fileNamedOnCommandLine(const QStringList& arguments) {
-    return arguments.mid(0, 30).join(QLatin1Char(' '));
-}
-
 bool LibraryReadAhead::start(const QString& path) {
     std::string file = toPath(path);
-    if (path.endsWith(QStringLiteral(".hlc"), Qt::CaseInsensitive)) {
+    FileKind kind = kindOfFile(path);
+    if (kind == FileKind::CommandsLibrary) {
         m_commands =
             std::async(std::launch::async, [file] { return scripts::readCommandsListing(file); });
-    } else if (path.endsWith(QStringLiteral(".vtrc"), Qt::CaseInsensitive)) {
+    } else if (kind == FileKind::ScriptsLibrary) {
         m_scripts = std::async(std::launch::async, [file] {
             ScriptsRead read{scripts::openScriptsLibrary(file), {}};
             read.titles = scripts::titleList(read.file);

@@ -8,16 +8,11 @@
 #include "scripts/commands_library.h"
 
 #include <QString>
-#include <QStringList>
 
 #include <future>
 #include <optional>
 
 namespace vetrano::app {
-
-// The file named by the command-line arguments. The shell hands a path with blanks over in
-// pieces: the first thirty are joined again.
-QString fileNamedOnCommandLine(const QStringList& arguments);
 
 struct ScriptsRead {
     ini::IniFile file;

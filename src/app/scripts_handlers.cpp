@@ -88,7 +88,8 @@ void Libraries::bt_loadqscClick() {
     if (files::isReadableFile(toPath(chosen)))
         m_editing = std::make_unique<ini::IniFile>(scripts::openScriptsLibrary(toPath(chosen)));
     else
-        m_services.dialogs.showError(toQ(formatMessage("Cannot open file %s", toPath(chosen))));
+        m_services.dialogs.showError(toQ(i18n::localFormat(
+            "Messages", QT_TRANSLATE_NOOP("Messages", "Cannot open file %s"), toPath(chosen))));
     RefreshQscList();
 }
 

@@ -2,6 +2,8 @@
 // Line splitting, case folding and integer parsing used by every file format.
 #include "common/text.h"
 
+#include <charconv>
+
 #include <algorithm>
 #include <climits>
 #include <cstdint>
@@ -121,6 +123,21 @@ bool equalFolded(std::string_view a, std::string_view b) {
                ? true
                : foldCase(a.substr(i)) ==
                      foldCase(b.substr(i)); // one is longer: folding may differ
+}
+
+std::string asciiLower(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
+    return out;
+}
+
+std::optional<double> parseNumber(std::string_view text) {
+    double n = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return n;
 }
 
 bool parseInteger(std::string_view text, int& value) {

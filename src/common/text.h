@@ -2,6 +2,7 @@
 // Small text helpers shared by the file formats: line splitting, case-insensitive names.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,9 @@ void appendCrLf(std::string& out, const std::vector<std::string>& lines);
 // without regard to letter case.
 std::string foldCase(std::string_view text);
 
+// The text with its ASCII letters in lower case, as the game and Steam fold names.
+std::string asciiLower(std::string_view text);
+
 // Whether two names are the same with only ASCII letters' case ignored, as the game and Steam
 // compare names.
 bool equalAsciiCase(std::string_view a, std::string_view b);
@@ -31,5 +35,9 @@ bool equalFolded(std::string_view a, std::string_view b);
 // Parses a whole-string signed 32-bit integer: decimal with an optional sign, or hexadecimal after
 // "$" or (when longer than two characters) "0x"/"0X". Returns false when the text is no integer.
 bool parseInteger(std::string_view text, int& value);
+
+// A whole-string decimal number, as the game reads a variable's value ("1", "0.600", "-0.022"), or
+// nothing.
+std::optional<double> parseNumber(std::string_view text);
 
 } // namespace vetrano::text

@@ -176,6 +176,14 @@ std::vector<Finding> checkConfig(const std::vector<std::string>& lines,
     return out;
 }
 
+bool holdsCommands(const std::vector<std::string>& lines) {
+    return std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+        auto commands = readConsoleText(line);
+        return std::any_of(commands.begin(), commands.end(),
+                           [](const ConsoleCommand& c) { return !c.words.empty(); });
+    });
+}
+
 std::string summarize(const std::vector<Finding>& findings) {
     auto count = [&](std::initializer_list<Verdict> verdicts) {
         return std::count_if(findings.begin(), findings.end(), [&](const Finding& f) {

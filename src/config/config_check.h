@@ -22,6 +22,10 @@ struct Finding {
 std::vector<Finding> checkConfig(const std::vector<std::string>& lines,
                                  const options::Options& options);
 
+// Whether any of the lines holds a command for the game: lines that hold none (comments, blank
+// lines) add no finding and change none of the lines before them.
+bool holdsCommands(const std::vector<std::string>& lines);
+
 // One line summing the findings up by class, or saying there is nothing to report.
 std::string summarize(const std::vector<Finding>& findings);
 

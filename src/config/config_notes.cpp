@@ -2,11 +2,11 @@
 // The notes on today's game, one row per name.
 #include "config/config_notes.h"
 
+#include "common/text.h"
 #include "common/translate.h"
 #include "config/console_reader.h"
 
 #include <array>
-#include <charconv>
 #include <limits>
 
 namespace vetrano::config {
@@ -272,14 +272,6 @@ constexpr std::array kBindRows = {
     BindRow{"showbriefing", {V::Works, kCounterStrike}},
 };
 
-std::optional<double> numberOf(std::string_view value) {
-    double n = 0;
-    auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
-    if (ec != std::errc() || end != value.data() + value.size())
-        return std::nullopt;
-    return n;
-}
-
 } // namespace
 
 namespace {
@@ -325,7 +317,7 @@ std::optional<Note> noteOf(std::string_view name, std::string_view value, bool f
     for (const auto& rule : kValueRules) {
         if (!sameConsoleName(rule.name, name))
             continue;
-        auto n = numberOf(value);
+        auto n = text::parseNumber(value);
         bool lifted = rule.name == "fps_max" && fpsOverride;
         if (n && (*n < rule.low || *n > rule.high) && !lifted)
             return translated(rule.note);

@@ -35,13 +35,6 @@ constexpr std::string_view kGameHeader[] = {
     "// Add custom configurations to the file \"userconfig.cfg\".",
 };
 
-std::string lower(std::string_view s) {
-    std::string out(s);
-    for (char& c : out)
-        c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
-    return out;
-}
-
 std::string trimmed(std::string_view s) {
     while (!s.empty() && static_cast<unsigned char>(s.front()) <= ' ')
         s.remove_prefix(1);
@@ -50,27 +43,19 @@ std::string trimmed(std::string_view s) {
     return std::string(s);
 }
 
-std::optional<double> numberOf(std::string_view s) {
-    double n = 0;
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), n);
-    if (ec != std::errc() || end != s.data() + s.size() || s.empty())
-        return std::nullopt;
-    return n;
-}
-
 // A value as a state's: "1" and "1.000" are one; a text compares as it stands.
 bool sameValue(std::string_view a, std::string_view b) {
-    auto x = numberOf(a), y = numberOf(b);
+    auto x = text::parseNumber(a), y = text::parseNumber(b);
     return x && y ? *x == *y : a == b;
 }
 
 // The names a key goes by for the game: a one-character name as it stands, a longer one in any
 // letter case.
 std::string keyTarget(std::string_view key) {
-    return "key:" + (key.size() == 1 ? std::string(key) : lower(key));
+    return "key:" + (key.size() == 1 ? std::string(key) : text::asciiLower(key));
 }
 
-std::string variableTarget(std::string_view name) { return "var:" + lower(name); }
+std::string variableTarget(std::string_view name) { return "var:" + text::asciiLower(name); }
 
 // Whether the line is one the generator or the game writes for itself.
 bool isOwnLine(std::string_view line) {
@@ -156,18 +141,12 @@ std::optional<Setting> fit(const SettingRow& row, const std::vector<std::string>
     }
 }
 
-bool counterStrikeOnly(std::string_view keyId) {
+// Whether a key action's box is enabled only under one key set: Counter-Strike's when `cs`.
+bool onlyInSet(std::string_view keyId, bool cs) {
     for (const auto& row : keys::keySetRows()) {
         if (row.key == keyId)
-            return row.counterStrikeEnabled && !row.halfLifeEnabled;
-    }
-    return false;
-}
-
-bool halfLifeOnly(std::string_view keyId) {
-    for (const auto& row : keys::keySetRows()) {
-        if (row.key == keyId)
-            return row.halfLifeEnabled && !row.counterStrikeEnabled;
+            return cs ? row.counterStrikeEnabled && !row.halfLifeEnabled
+                      : row.halfLifeEnabled && !row.counterStrikeEnabled;
     }
     return false;
 }
@@ -183,8 +162,8 @@ bool counterStrikeSet(const std::vector<ConsoleCommand>& commands, bool now) {
             bool own = sameConsoleName(row.command, c.words[2]);
             bool csOwn = !row.counterStrikeCommand.empty() &&
                          sameConsoleName(row.counterStrikeCommand, c.words[2]);
-            cs = cs || csOwn || (own && counterStrikeOnly(row.key));
-            hl = hl || (own && (!row.counterStrikeCommand.empty() || halfLifeOnly(row.key)));
+            cs = cs || csOwn || (own && onlyInSet(row.key, true));
+            hl = hl || (own && (!row.counterStrikeCommand.empty() || onlyInSet(row.key, false)));
         }
     }
     return cs ? true : hl ? false : now;

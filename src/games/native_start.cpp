@@ -2,6 +2,7 @@
 // The native start's command, decided from the game folder and what lies around it.
 #include "games/native_start.h"
 
+#include "common/text.h"
 #include "launch/switch_notes.h"
 
 #include <algorithm>
@@ -33,13 +34,6 @@ constexpr std::array<AppId, 10> kAppIds = {{
     {"bshift", 130},
 }};
 
-std::string lower(std::string_view s) {
-    std::string out(s);
-    for (char& c : out)
-        c = (c >= 'A' && c <= 'Z') ? char(c + 32) : c;
-    return out;
-}
-
 std::string canonical(const std::string& path) {
     std::error_code ec;
     fs::path real = fs::weakly_canonical(path, ec);
@@ -62,7 +56,7 @@ std::optional<SteamKind> steamKindOf(const std::string& gameFolder,
         if (i.gameFolder == real)
             return i.kind;
     }
-    std::string l = lower(real);
+    std::string l = text::asciiLower(real);
     if (l.find("/steamapps/common/") != std::string::npos)
         return kindOfPath(real);
     return std::nullopt;
@@ -78,7 +72,7 @@ int appIdFor(const std::vector<std::string>& switches) {
 } // namespace
 
 int appIdOf(std::string_view mod) {
-    std::string name = lower(mod);
+    std::string name = text::asciiLower(mod);
     for (const auto& a : kAppIds) {
         if (a.mod == name)
             return a.id;

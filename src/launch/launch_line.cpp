@@ -37,6 +37,12 @@ constexpr std::array<Piece, 14> kPieces = {{
     {"ram", "-heapsize ", "ram_", Value::Plain},
 }};
 
+// The video mode pair's two switches.
+constexpr std::string_view kFullScreen = "-full ", kWindowed = "-win ";
+
+// A switch as one argument: its text without the blank that follows it on the line.
+std::string_view withoutBlank(std::string_view text) { return text.substr(0, text.size() - 1); }
+
 constexpr std::string_view kBatchSyntax = "&|<>^%\"\r\n";
 
 std::string describe(char c) {
@@ -69,13 +75,13 @@ std::variant<LaunchLine, Refusal> buildLaunchLine(const options::Options& option
     LaunchLine built{"hl.exe ", {}};
     std::string& line = built.line;
     auto addSwitch = [&built](std::string_view text) {
-        built.arguments.emplace_back(text.substr(0, text.size() - 1)); // without its blank
+        built.arguments.emplace_back(withoutBlank(text));
     };
     for (const auto& piece : kPieces) {
         bool on = options.isOn(piece.flag);
         if (piece.flag == "vid") {
-            line += on ? "-full " : "-win ";
-            addSwitch(on ? "-full " : "-win ");
+            line += on ? kFullScreen : kWindowed;
+            addSwitch(on ? kFullScreen : kWindowed);
             continue;
         }
         if (!on)
@@ -118,17 +124,17 @@ std::variant<LaunchLine, Refusal> buildLaunchLine(const options::Options& option
 
 std::string_view switchOf(std::string_view flag, bool on) {
     if (flag == "vid")
-        return on ? "-full" : "-win";
+        return withoutBlank(on ? kFullScreen : kWindowed);
     for (const auto& piece : kPieces) {
         if (piece.flag == flag)
-            return piece.text.substr(0, piece.text.size() - 1);
+            return withoutBlank(piece.text);
     }
     return {};
 }
 
 bool takesValue(std::string_view switchText) {
     return std::any_of(kPieces.begin(), kPieces.end(), [&](const Piece& p) {
-        return p.value != Value::None && p.text.substr(0, p.text.size() - 1) == switchText;
+        return p.value != Value::None && withoutBlank(p.text) == switchText;
     });
 }
 

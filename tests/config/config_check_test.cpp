@@ -242,6 +242,9 @@ TEST(ConfigCheck, KeysBoundTwiceAndKeysThatNeverFire) {
 
 TEST(ConfigCheck, NothingToReportSaysSo) {
     Options o;
+    // The footer holds no command, so it adds no finding; a comment can hide one after a ';'.
+    EXPECT_FALSE(config::holdsCommands(config::footerBlock()));
+    EXPECT_TRUE(config::holdsCommands({"// a note; bind x y"}));
     EXPECT_EQ(config::summarize({}), "Nothing to report: every line works in today's game.");
     EXPECT_TRUE(config::checkConfig({"bind \"w\" \"+forward\"", "// a comment", " "}, o).empty());
     EXPECT_EQ(config::summarize({{1, Verdict::Unknown, ""}, {2, Verdict::Works, ""}}),
