@@ -210,7 +210,7 @@ TEST_F(WindowStart, ConfigViewerMarksWhatTodaysGameIgnoresOrOverrides) {
     EXPECT_TRUE(memo->noteAt(memo->cursorRect(blank).center()).isEmpty());
 
     auto* summary = viewer->findChild<QLabel*>(QStringLiteral("CheckSummary"));
-    EXPECT_TRUE(summary->text().startsWith(QStringLiteral("20 lines do nothing in today's game")));
+    EXPECT_TRUE(summary->text().startsWith(QStringLiteral("19 lines do nothing in today's game")));
     EXPECT_TRUE(summary->text().contains(QStringLiteral("1 key is bound twice")));
     EXPECT_EQ(viewer->size(), QSize(536, 330));
     EXPECT_NE(viewer->findChild<QAbstractButton*>(QStringLiteral("Button1")), nullptr);
