@@ -219,7 +219,7 @@ TEST_F(WindowStart, ConfigViewerMarksWhatTodaysGameIgnoresOrOverrides) {
     // A hint names its class once, also where the note opens with the class's own words.
     auto music = marks.find(lineOf("bgmvolume \"0\""));
     ASSERT_NE(music, marks.end());
-    EXPECT_TRUE(music->second.note.startsWith(QStringLiteral("Saved by the game and set again")))
+    EXPECT_TRUE(music->second.note.startsWith(QStringLiteral("Saved by the game: config.cfg sets it again")))
         << music->second.note.toStdString();
     EXPECT_EQ(music->second.note.count(QStringLiteral("aved by the game")), 1);
     // Under the summary, a legend of the marks.
