@@ -141,8 +141,9 @@ TForm2::TForm2(const options::Options& options, QWidget* parent)
     resize(536, 330);
 }
 
-void TForm2::setBuffer(std::vector<std::string> lines) {
+void TForm2::setBuffer(std::vector<std::string> lines, config::CheckContext context) {
     m_buffer = std::move(lines);
+    m_context = std::move(context);
     refresh(true);
 }
 
@@ -159,7 +160,7 @@ void TForm2::refresh(bool check) {
     m_memo->setPlainText(lines.join(QLatin1Char('\n')));
     if (!check)
         return; // the marks stay on their lines
-    m_findings = config::checkConfig(m_buffer, m_options);
+    m_findings = config::checkConfig(m_buffer, m_options, m_context);
     std::map<int, LineMark> marks;
     for (const auto& f : m_findings) {
         int line = static_cast<int>(f.line) - 1;
