@@ -65,7 +65,9 @@ int findGames(const std::vector<std::string>& args, std::ostream& out, std::ostr
     bool any = false;
     for (const auto& install : found) {
         for (const auto& mod : install.mods) {
-            out << install.gameFolder << '\t' << mod.folder << '\t' << mod.title << '\n';
+            out << text::escapeControls(install.gameFolder) << '\t'
+                << text::escapeControls(mod.folder) << '\t' << text::escapeControls(mod.title)
+                << '\n';
             any = true;
         }
     }

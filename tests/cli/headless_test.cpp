@@ -190,6 +190,14 @@ TEST_F(HomeCommands, FindGames) {
     EXPECT_EQ(r.out, game + "\t" + game + "/valve\tHalf-Life\n" + game + "\t" + game +
                          "/cstrike\tCounter-Strike\n");
     EXPECT_TRUE(r.err.empty());
+
+    // A folder or a title cannot break a record or reach the terminal as an escape.
+    dir.write("home/.local/share/Steam/steamapps/common/Half-Life/x\nb\\/liblist.gam",
+              "game \"Red\x1b[31m\tX\"\n");
+    r = run({"--find-games"});
+    EXPECT_NE(r.out.find("\t" + game + "/x\\nb\\\\\tRed\\x1b[31m\\tX\n"), std::string::npos)
+        << r.out;
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 3);
 }
 
 TEST_F(HomeCommands, GameCommandFromTheStoredFolders) {
