@@ -629,6 +629,10 @@
         <translation>Brightness</translation>
     </message>
     <message>
+        <source>User script</source>
+        <translation>User script</translation>
+    </message>
+    <message>
         <source>Weapon</source>
         <translation>Weapon</translation>
     </message>

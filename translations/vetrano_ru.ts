@@ -629,6 +629,10 @@
         <translation>Яркость</translation>
     </message>
     <message>
+        <source>User script</source>
+        <translation>Сценарий игрока</translation>
+    </message>
+    <message>
         <source>Weapon</source>
         <translation>Оружие</translation>
     </message>
