@@ -129,7 +129,8 @@ struct BenchWindow {
     }
     static QString q(const std::filesystem::path& p) { return QString::fromStdString(p.string()); }
 
-    app::TForm1& open() {
+    // Shows the window and runs its first activation; with `buildAll`, builds every page now.
+    app::TForm1& open(bool buildAll = true) {
         window = std::make_unique<app::TForm1>(
             app::Services{dialogs,
                           shell,
@@ -141,6 +142,10 @@ struct BenchWindow {
                           games::SteamHome{folder.string(), ""}});
         window->show();
         window->FormActivate();
+        if (!buildAll) {
+            window->repaint(); // the first paint; the idle steps are left to the caller
+            return *window;
+        }
         window->pages()->buildAll();
         QCoreApplication::processEvents();
         return *window;

@@ -50,6 +50,35 @@ void pageSwitches(bench::BenchWindow& bw, int rounds) {
         firstPlain.push_back(timeOne([&] { plain.stack.setCurrentIndex(6); }));
     }
     bench::reportPairs("first_switch", first, firstPlain);
+    // The idle steps that build the pages after the first paint: the longest of each window,
+    // against a plain page of one label built and laid out.
+    std::vector<double> steps, stepsPlain;
+    for (int r = 0; r < rounds; ++r) {
+        bench::BenchWindow fresh("steps");
+        fresh.open(false);
+        auto* pages = fresh.window->pages();
+        auto allBuilt = [&] {
+            for (int i = 0; i < pages->count(); ++i) {
+                if (!pages->isBuilt(i))
+                    return false;
+            }
+            return true;
+        };
+        double longest = 0;
+        // Each round of the event loop runs the events posted before it: one idle step.
+        for (int n = 0; n < 1000 && !allBuilt(); ++n) {
+            double t = timeOne([] {});
+            if (std::getenv("VETRANO_BENCH_STEPS"))
+                std::fprintf(stderr, "step %d %.1f\n", n, t);
+            longest = std::max(longest, t);
+        }
+        steps.push_back(longest);
+        PlainPages plain(1);
+        stepsPlain.push_back(timeOne([&] {
+            plain.stack.addWidget(new QLabel(QStringLiteral("Page")));
+        }));
+    }
+    bench::reportPairs("build_step", steps, stepsPlain);
     auto* pages = bw.window->pages();
     int count = pages->count();
     PlainPages plain(count);
