@@ -237,6 +237,11 @@ constexpr std::array kValueRules = {
         {V::Range,
          QT_TRANSLATE_NOOP(
              "Check", "The game caps the frame rate at 100 unless fps_override 1 is set too.")}},
+    ValueRule{"cl_updaterate",
+              -kNone,
+              102.0,
+              {V::Range, QT_TRANSLATE_NOOP("Check", "Servers send 102 updates a second at most: "
+                                                    "a higher value is cut to the server's.")}},
     ValueRule{
         "gl_max_size",
         256.0,
