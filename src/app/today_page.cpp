@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The "Today's game" page: the settings today's game has that the older pages lack, in three
+// The "Today's game" page: the settings today's game has that the older pages lack, in two
 // columns of groups, with the network's usual values, the crosshair's colour chooser and a word on
 // where the game keeps these settings.
 #include "app/pages.h"
@@ -7,6 +7,7 @@
 #include "app/option_binder.h"
 #include "app/option_pages.h"
 
+#include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -31,10 +32,18 @@ std::pair<QGridLayout*, int> placeOf(QWidget* box) {
 QWidget* buildTodayPage(OptionBinder& binder) {
     auto* page = new QWidget;
     auto* layout = pageLayout(new QVBoxLayout(page), 4);
-    auto* columns = buildColumnsPage(options::Page::Today, 3, binder);
+    auto* columns = buildColumnsPage(options::Page::Today, 2, binder);
     columns->setParent(page);
     columns->layout()->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(columns, 1);
+    // The labels take the room, and every box is as wide as the others, so that the boxes of a
+    // column stand in one line.
+    for (auto* group : columns->findChildren<QGroupBox*>())
+        static_cast<QGridLayout*>(group->layout())->setColumnStretch(0, 1);
+    constexpr int kBoxWidth = 150, kChooserWidth = 28;
+    for (auto* box : columns->findChildren<QComboBox*>())
+        box->setFixedWidth(kBoxWidth);
+    for (auto* box : columns->findChildren<QLineEdit*>())
+        box->setFixedWidth(kBoxWidth);
 
     // "Today's usual values" under the network's boxes.
     auto [network, last] = placeOf(page->findChild<QLineEdit*>(QStringLiteral("ex_interp")));
@@ -54,7 +63,8 @@ QWidget* buildTodayPage(OptionBinder& binder) {
     auto* choose = button("bt_crosshaircolour", QT_TRANSLATE_NOOP("Window", "..."),
                           colour->parentWidget());
     choose->setToolTip(Ui::tr("Choose the crosshair's colour"));
-    choose->setFixedWidth(28);
+    choose->setFixedWidth(kChooserWidth);
+    colour->setFixedWidth(kBoxWidth - kChooserWidth - place->spacing());
     place->addWidget(choose);
     weapons->addLayout(place, row, 1);
 
@@ -68,6 +78,7 @@ QWidget* buildTodayPage(OptionBinder& binder) {
     note->setWordWrap(true);
     setNavy(note);
     layout->addWidget(note);
+    layout->addWidget(columns, 1);
     return page;
 }
 

@@ -110,20 +110,20 @@ std::vector<OptionSpec> todayOptions() {
         listed("m_rawinput", mouse, QT_TRANSLATE_NOOP("Options", "Raw input"), kOnOff,
                QT_TRANSLATE_NOOP("Options", "Reads the mouse directly, without the desktop's "
                                             "pointer speed and acceleration."),
-               1),
+               0),
         listed("cl_mousegrab", mouse, QT_TRANSLATE_NOOP("Options", "Keep the pointer in the window"),
                kOnOff,
                QT_TRANSLATE_NOOP("Options", "Keeps the pointer inside the game's window. Today's "
                                             "game has this in place of \"Mouse in window\"."),
-               1),
+               0),
         listed("m_customaccel", mouse, QT_TRANSLATE_NOOP("Options", "Custom acceleration"), kOffOn,
                QT_TRANSLATE_NOOP("Options", "The game's own mouse acceleration: on, a quick "
                                             "movement turns further than a slow one, by the "
                                             "scale below."),
-               1),
+               0),
         number("m_customaccel_scale", "m_customaccel_scale", mouse,
                QT_TRANSLATE_NOOP("Options", "Scale:"), {0, 10, 3}, 6,
-               QT_TRANSLATE_NOOP("Options", "How strongly the custom acceleration acts."), 1),
+               QT_TRANSLATE_NOOP("Options", "How strongly the custom acceleration acts."), 0),
         number("today_rate", "today_rate", network, QT_TRANSLATE_NOOP("Options", "Rate"),
                {1000, 100000, 0}, 6,
                QT_TRANSLATE_NOOP("Options", "The most data a second the server sends you, in "
@@ -145,7 +145,7 @@ std::vector<OptionSpec> todayOptions() {
                kOnOff,
                QT_TRANSLATE_NOOP("Options", "A weapon key takes the weapon at once, without a "
                                             "click to confirm it."),
-               2),
+               1),
         {.id = "cl_crosshair_color",
          .kind = Kind::Text,
          .page = Page::Today,
@@ -156,31 +156,31 @@ std::vector<OptionSpec> todayOptions() {
          .hint = QT_TRANSLATE_NOOP("Options", "Red, green and blue, 0 to 255 each, with blanks "
                                               "between: 50 250 50 is green.\nCounter-Strike "
                                               "only."),
-         .column = 2},
+         .column = 1},
         listed("cl_crosshair_size", weapons, QT_TRANSLATE_NOOP("Options", "Crosshair size"),
                kCrosshairSizes,
                QT_TRANSLATE_NOOP("Options", "\"auto\" follows the screen's resolution.\n"
                                             "Counter-Strike only."),
-               2),
+               1),
         listed("cl_crosshair_translucent", weapons,
                QT_TRANSLATE_NOOP("Options", "Translucent crosshair"), kOnOff,
                QT_TRANSLATE_NOOP("Options", "Draws the crosshair see-through.\nCounter-Strike "
                                             "only."),
-               2),
+               1),
         listed("cl_dynamiccrosshair", weapons, QT_TRANSLATE_NOOP("Options", "Dynamic crosshair"),
                kOnOff,
                QT_TRANSLATE_NOOP("Options", "The crosshair opens up while you move and shoot.\n"
                                             "Counter-Strike only."),
-               2),
+               1),
         number("w", "width", start, QT_TRANSLATE_NOOP("Options", "Width"), {1, 99999, 0}, 5,
                QT_TRANSLATE_NOOP("Options", "The game's width in pixels when it starts (-w). "
                                             "Full screen or a window is the choice of \"Video "
                                             "Mode\" on the \"Command-line / Game execution\" "
                                             "page."),
-               2),
+               1),
         number("h", "height", start, QT_TRANSLATE_NOOP("Options", "Height"), {1, 99999, 0}, 5,
                QT_TRANSLATE_NOOP("Options", "The game's height in pixels when it starts (-h)."),
-               2),
+               1),
     };
     // The scale counts only while custom acceleration is on.
     for (auto& s : t) {
