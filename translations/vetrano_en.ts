@@ -2065,6 +2065,38 @@ on the "Command-line / Game execution" page.)</translation>
         <translation>Paste</translation>
     </message>
     <message>
+        <source>Marks:</source>
+        <translation>Marks:</translation>
+    </message>
+    <message>
+        <source>a note</source>
+        <translation>a note</translation>
+    </message>
+    <message>
+        <source>replaced at start</source>
+        <translation>replaced at start</translation>
+    </message>
+    <message>
+        <source>only on a server you host</source>
+        <translation>only on a server you host</translation>
+    </message>
+    <message>
+        <source>does nothing</source>
+        <translation>does nothing</translation>
+    </message>
+    <message>
+        <source>does not work as written</source>
+        <translation>does not work as written</translation>
+    </message>
+    <message>
+        <source>Previous finding (Shift+F3)</source>
+        <translation>Previous finding (Shift+F3)</translation>
+    </message>
+    <message>
+        <source>Next finding (F3)</source>
+        <translation>Next finding (F3)</translation>
+    </message>
+    <message>
         <source>View config</source>
         <translation>View config</translation>
     </message>
