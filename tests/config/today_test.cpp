@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The settings of today's game: their config section, their preferences, their import, the check
 // and the start switches.
+#include "cli/headless.h"
 #include "config/config_check.h"
 #include "config/generator.h"
 #include "config/importer.h"
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sstream>
 
 using namespace vetrano;
 using options::findOption;
@@ -328,6 +330,31 @@ TEST(TodayStart, WidthAndHeightInTheLaunchLineAndTheNativeStart) {
               "hl.exe -3dfxgamma -nojoy -win -w 1920 -console -nointro -heapsize 32000");
     o.setText("w", "19 20");
     EXPECT_TRUE(std::holds_alternative<launch::Refusal>(launch::buildLaunchLine(o)));
+}
+
+TEST(TodayCommandLine, TheCommandsCarryThePage) {
+    TempDir dir;
+    auto run = [](std::vector<std::string> args) {
+        std::ostringstream out, err;
+        EXPECT_EQ(cli::runHeadless(args, out, err), 0) << err.str();
+        return out.str();
+    };
+    std::string prefs =
+        dir.write("t.vtr", "[Today]\r\nm_rawinput=1\r\nrate=100000\r\nw=1024\r\nh=768\r\n");
+    std::string config = run({"--make-config", prefs});
+    EXPECT_NE(config.find("\r\n// +> today's game section\r\n//\r\n \r\nm_rawinput \"1\"\r\n"
+                          "rate \"100000\"\r\n"),
+              std::string::npos)
+        << config;
+    EXPECT_EQ(run({"--launch-line", prefs}),
+              "hl.exe -3dfxgamma -nojoy -full -w 1024 -h 768 -console -nointro -heapsize 32000\n");
+
+    std::string imported = run({"--import-config", dir.write("config.cfg", std::string(kGameConfig))});
+    ini::IniFile back(dir.write("imported.vtr", imported));
+    EXPECT_EQ(back.readString("Today", "m_rawinput", ""), "1");
+    EXPECT_EQ(back.readString("Today", "rate", ""), "100000");
+    EXPECT_EQ(back.readString("NetString", "rate", ""), "1500");
+    EXPECT_FALSE(back.hasKey("Today", "w"));
 }
 
 } // namespace
