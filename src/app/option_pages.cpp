@@ -13,7 +13,6 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -22,6 +21,7 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QVBoxLayout>
+#include <QValidator>
 
 namespace vetrano::app {
 
@@ -76,8 +76,8 @@ void maskPassword(QLineEdit* box) {
 // What some groups hold besides their options.
 struct GroupExtra {
     std::string_view group;
-    std::string_view heading; // a label above the boxes
-    bool labelsAbove = false; // each box under its own label
+    std::string_view heading;     // a label above the boxes
+    bool labelsAbove = false;     // each box under its own label
     std::string_view before = {}; // the option the heading stands above; empty: the first
 };
 constexpr GroupExtra kExtras[] = {

@@ -60,8 +60,8 @@ QWidget* buildTodayPage(OptionBinder& binder) {
     auto* place = new QHBoxLayout;
     place->setSpacing(2);
     place->addWidget(colour, 1);
-    auto* choose = button("bt_crosshaircolour", QT_TRANSLATE_NOOP("Window", "..."),
-                          colour->parentWidget());
+    auto* choose =
+        button("bt_crosshaircolour", QT_TRANSLATE_NOOP("Window", "..."), colour->parentWidget());
     choose->setToolTip(Ui::tr("Choose the crosshair's colour"));
     choose->setFixedWidth(kChooserWidth);
     colour->setFixedWidth(kBoxWidth - kChooserWidth - place->spacing());

@@ -60,9 +60,8 @@ std::string variableTarget(std::string_view name) { return "var:" + text::asciiL
 // Whether the line is one the generator or the game writes for itself.
 bool isOwnLine(std::string_view line) {
     static const std::vector<std::string> footer = footerBlock();
-    for (std::string_view own :
-         {kOptimizationTitle, kControlsTitle, kMouseTitle, kMultiplayerTitle, kTodayTitle,
-          kUserAliasesTitle})
+    for (std::string_view own : {kOptimizationTitle, kControlsTitle, kMouseTitle, kMultiplayerTitle,
+                                 kTodayTitle, kUserAliasesTitle})
         if (line == own)
             return true;
     for (std::string_view own : kGameHeader)

@@ -85,8 +85,8 @@ std::variant<LaunchLine, Refusal> buildLaunchLine(const options::Options& option
         built.arguments.emplace_back(withoutBlank(text));
     };
     for (const auto& piece : kPieces) {
-        bool on = piece.flag.empty() ? !options.text(piece.valueBox).empty()
-                                     : options.isOn(piece.flag);
+        bool on =
+            piece.flag.empty() ? !options.text(piece.valueBox).empty() : options.isOn(piece.flag);
         if (piece.flag == "vid") {
             line += on ? kFullScreen : kWindowed;
             addSwitch(on ? kFullScreen : kWindowed);

@@ -89,7 +89,8 @@ std::span<const RenderMethod> renderMethods();
 inline constexpr std::string_view kNoPassword = "*";
 
 // The first entry of every list, which writes nothing.
-inline constexpr std::string_view kAsTheGameHasIt = QT_TRANSLATE_NOOP("Options", "As the game has it");
+inline constexpr std::string_view kAsTheGameHasIt =
+    QT_TRANSLATE_NOOP("Options", "As the game has it");
 
 // The entry of a list that stands for `value` (a number in any of its forms), or nothing.
 const ListItem* listItemOf(const OptionSpec& entry, std::string_view value);

@@ -99,10 +99,8 @@ std::vector<OptionSpec> todayOptions() {
                                             "them."),
                0),
         listed("cl_showfps", video, QT_TRANSLATE_NOOP("Options", "Frame counter"), kOnOff,
-               QT_TRANSLATE_NOOP("Options", "Shows the frame rate in a corner of the screen."),
-               0),
-        listed("fps_override", frames, QT_TRANSLATE_NOOP("Options", "Frame rate above 100"),
-               kOnOff,
+               QT_TRANSLATE_NOOP("Options", "Shows the frame rate in a corner of the screen."), 0),
+        listed("fps_override", frames, QT_TRANSLATE_NOOP("Options", "Frame rate above 100"), kOnOff,
                QT_TRANSLATE_NOOP("Options", "The game caps the frame rate at 100. A cap above "
                                             "100 in \"FPS speed\" (on the \"Server / Network\" "
                                             "page) needs this on."),
@@ -111,8 +109,8 @@ std::vector<OptionSpec> todayOptions() {
                QT_TRANSLATE_NOOP("Options", "Reads the mouse directly, without the desktop's "
                                             "pointer speed and acceleration."),
                0),
-        listed("cl_mousegrab", mouse, QT_TRANSLATE_NOOP("Options", "Keep the pointer in the window"),
-               kOnOff,
+        listed("cl_mousegrab", mouse,
+               QT_TRANSLATE_NOOP("Options", "Keep the pointer in the window"), kOnOff,
                QT_TRANSLATE_NOOP("Options", "Keeps the pointer inside the game's window. Today's "
                                             "game has this in place of \"Mouse in window\"."),
                0),
@@ -179,8 +177,7 @@ std::vector<OptionSpec> todayOptions() {
                                             "page."),
                1),
         number("h", "height", start, QT_TRANSLATE_NOOP("Options", "Height"), {1, 99999, 0}, 5,
-               QT_TRANSLATE_NOOP("Options", "The game's height in pixels when it starts (-h)."),
-               1),
+               QT_TRANSLATE_NOOP("Options", "The game's height in pixels when it starts (-h)."), 1),
     };
     // The scale counts only while custom acceleration is on.
     for (auto& s : t) {

@@ -36,7 +36,7 @@ TEST_F(TodayPage, PickedAndTypedValuesReachTheConfigAndTheLaunchFile) {
     auto* accel = find<QComboBox>("m_customaccel");
     accel->setCurrentIndex(accel->findText(QStringLiteral("On")));
     EXPECT_TRUE(find<QLineEdit>("m_customaccel_scale")->isEnabled());
-    type("m_customaccel_scale", QStringLiteral("0.5x"));        // the letter is not taken
+    type("m_customaccel_scale", QStringLiteral("0.5x")); // the letter is not taken
     type("width", QStringLiteral("1920"));
     EXPECT_EQ(window->options().text("m_rawinput"), "1");
     EXPECT_EQ(window->options().text("m_customaccel_scale"), "0.5");

@@ -108,7 +108,8 @@ protected:
 TEST_F(TodayPrefs, TheGivenPreferencesMakeTheirLines) {
     Options o;
     prefs::loadPreferences(
-        o, dir.write("p.vtr", "[Today]\r\nm_rawinput=1\r\nfps_override=1\r\ncl_updaterate=102\r\n"));
+        o,
+        dir.write("p.vtr", "[Today]\r\nm_rawinput=1\r\nfps_override=1\r\ncl_updaterate=102\r\n"));
     EXPECT_EQ(todaySection(config::makeConfig(o, false).lines),
               (std::vector<std::string>{"fps_override \"1\"", "m_rawinput \"1\"",
                                         "cl_updaterate \"102\""}));
@@ -349,7 +350,8 @@ TEST(TodayCommandLine, TheCommandsCarryThePage) {
     EXPECT_EQ(run({"--launch-line", prefs}),
               "hl.exe -3dfxgamma -nojoy -full -w 1024 -h 768 -console -nointro -heapsize 32000\n");
 
-    std::string imported = run({"--import-config", dir.write("config.cfg", std::string(kGameConfig))});
+    std::string imported =
+        run({"--import-config", dir.write("config.cfg", std::string(kGameConfig))});
     ini::IniFile back(dir.write("imported.vtr", imported));
     EXPECT_EQ(back.readString("Today", "m_rawinput", ""), "1");
     EXPECT_EQ(back.readString("Today", "rate", ""), "100000");
