@@ -494,6 +494,14 @@
 <context>
     <name>Messages</name>
     <message>
+        <source>%1 is a link to %2, outside the game folder: nothing was written</source>
+        <translation>%1 is a link to %2, outside the game folder: nothing was written</translation>
+    </message>
+    <message>
+        <source>%1 is a link to %2, which does not exist: nothing was written</source>
+        <translation>%1 is a link to %2, which does not exist: nothing was written</translation>
+    </message>
+    <message>
         <source>a commands library</source>
         <translation>a commands library</translation>
     </message>
