@@ -217,14 +217,14 @@ TEST_F(WindowStart, ConfigViewerMarksWhatTodaysGameIgnoresOrOverrides) {
     EXPECT_TRUE(memo->noteAt(memo->cursorRect(blank).center()).isEmpty());
 
     auto* summary = viewer->findChild<QLabel*>(QStringLiteral("CheckSummary"));
-    EXPECT_TRUE(summary->text().startsWith(QStringLiteral("20 lines do nothing in today's game")));
+    EXPECT_TRUE(summary->text().startsWith(QStringLiteral("19 lines do nothing in today's game")));
     EXPECT_TRUE(summary->text().contains(QStringLiteral("1 key is bound twice")));
     EXPECT_EQ(viewer->size(), QSize(536, 330));
     EXPECT_NE(viewer->findChild<QAbstractButton*>(QStringLiteral("Button1")), nullptr);
     // A hint names its class once, also where the note opens with the class's own words.
     auto music = marks.find(lineOf("bgmvolume \"0\""));
     ASSERT_NE(music, marks.end());
-    EXPECT_TRUE(music->second.note.startsWith(QStringLiteral("Saved by the game and set again")))
+    EXPECT_TRUE(music->second.note.startsWith(QStringLiteral("Saved by the game: config.cfg sets it again")))
         << music->second.note.toStdString();
     EXPECT_EQ(music->second.note.count(QStringLiteral("aved by the game")), 1);
     // Under the summary, a legend of the marks.

@@ -56,10 +56,6 @@ TEST(Headless, CheckListsTheFindingsTheLaunchNotesAndTheSummary) {
         << r.out;
     EXPECT_NE(r.out.find("launch line: hl.exe -3dfxgamma"), std::string::npos);
     EXPECT_NE(r.out.find("\n    -heapsize: clamped or read otherwise: "), std::string::npos);
-    EXPECT_EQ(r.out.substr(r.out.rfind('\n', r.out.size() - 2) + 1),
-              "20 lines do nothing in today's game, 39 are replaced at start, 13 matter only on a "
-              "server you host, 3 have a value the game clamps or reads otherwise; 20 more have a "
-              "note.\n");
 
     // The script counts only with --with-script; what it finds is no error.
     TempDir dir;
@@ -109,7 +105,7 @@ TEST(Headless, MessagesInTheChosenLanguageAndTheSameFiles) {
     std::vector<std::string> russian{"--lang", "ru"};
     vetrano::cli::takeLanguage(russian);
     auto check = run({"--check"});
-    EXPECT_NE(check.out.find("Строк без действия в сегодняшней игре: 20"), std::string::npos)
+    EXPECT_NE(check.out.find("Строк без действия в сегодняшней игре: 19"), std::string::npos)
         << check.out;
     EXPECT_NE(check.out.find("строка 10: precache \"1\"\n    сегодня неизвестно: "),
               std::string::npos);
@@ -177,6 +173,25 @@ protected:
     }
     std::vector<std::pair<std::string, std::optional<std::string>>> saved;
 };
+
+TEST_F(HomeCommands, CheckOfTheStartValues) {
+    // Every line of the start config as today's game takes it, held against the facts line by
+    // line when this file was written; any change to a note shows here.
+    auto r = run({"--check"});
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(r.out, TempDir::read(VETRANO_TEST_DATA "/start-check.txt"));
+
+    // The stored mod folder tells the check which game the config is for.
+    ASSERT_TRUE(vetrano::games::writeStoredFolder(vetrano::games::folderStorePath(),
+                                                  vetrano::games::kModPath,
+                                                  dir.file("Half-Life/cstrike/")));
+    r = run({"--check"});
+    EXPECT_NE(r.out.find("line 38: r_drawviewmodel \"0\"\n    forced by the game: "
+                         "Counter-Strike locks it to 1"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("line 141: mp_falldamage \"0\"\n    unknown today: "), std::string::npos);
+}
 
 TEST_F(HomeCommands, FindGames) {
     auto r = run({"--find-games"});

@@ -273,6 +273,23 @@ TEST(TodayCheck, RangesOfUpdatesAndOfTheFrameRate) {
     EXPECT_FALSE(rangeOn(o, "fps_max \"144\""));
 }
 
+TEST(TodayCheck, TheSectionsSettingsAreSavedByTheGame) {
+    Options o;
+    for (const auto& s : kSettings)
+        o.setText(s.option, s.value);
+    auto made = config::makeConfig(o, false).lines;
+    auto findings = config::checkConfig(made, o);
+    auto first = static_cast<std::size_t>(
+        std::find(made.begin(), made.end(), config::kTodayTitle) - made.begin() + 4);
+    for (std::size_t n = first; n <= made.size(); ++n) {
+        bool saved = std::any_of(findings.begin(), findings.end(), [&](const config::Finding& f) {
+            return f.line == n && f.verdict == config::Verdict::Saved;
+        });
+        // r_shadows is no variable the game writes into config.cfg.
+        EXPECT_EQ(saved, made[n - 1] != "r_shadows \"1\"") << made[n - 1];
+    }
+}
+
 TEST(TodayValues, UsualNetworkValuesAndTheAccelerationScale) {
     Options o;
     options::setUsualNetworkValues(o);
