@@ -622,6 +622,10 @@
         <translation>%1 is a link to %2, which does not exist: nothing was written</translation>
     </message>
     <message>
+        <source>Its lines end in CR without LF, which the game does not take as a line end: it was imported as the game reads it, with those lines joined into one.</source>
+        <translation>Its lines end in CR without LF, which the game does not take as a line end: it was imported as the game reads it, with those lines joined into one.</translation>
+    </message>
+    <message>
         <source>a commands library</source>
         <translation>a commands library</translation>
     </message>
@@ -751,6 +755,10 @@
     <message>
         <source>Brightness</source>
         <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>User script</source>
+        <translation>User script</translation>
     </message>
     <message>
         <source>Weapon</source>

@@ -622,6 +622,10 @@
         <translation>%1 — ссылка на несуществующий %2: ничего не записано</translation>
     </message>
     <message>
+        <source>Its lines end in CR without LF, which the game does not take as a line end: it was imported as the game reads it, with those lines joined into one.</source>
+        <translation>Его строки кончаются символом CR без LF, который игра не считает концом строки: он импортирован так, как его читает игра, — эти строки слиты в одну.</translation>
+    </message>
+    <message>
         <source>a commands library</source>
         <translation>библиотекой действий</translation>
     </message>
@@ -751,6 +755,10 @@
     <message>
         <source>Brightness</source>
         <translation>Яркость</translation>
+    </message>
+    <message>
+        <source>User script</source>
+        <translation>Сценарий игрока</translation>
     </message>
     <message>
         <source>Weapon</source>

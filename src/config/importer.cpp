@@ -362,7 +362,9 @@ private:
 } // namespace
 
 ImportResult importConfig(std::string_view bytes, Options& options) {
-    std::vector<std::string> lines = text::splitLines(codepage::decode(bytes).text);
+    std::size_t loneCarriageReturns = 0;
+    std::vector<std::string> lines =
+        consoleLines(codepage::decode(bytes).text, &loneCarriageReturns);
     // "Save config" closes the text with a footer block each time.
     const auto footer = footerBlock();
     while (lines.size() >= footer.size() &&
@@ -395,7 +397,16 @@ ImportResult importConfig(std::string_view bytes, Options& options) {
         options.setText("Name", *author);
         ++importer.result().setOnPages;
     }
+    importer.result().loneCarriageReturns = loneCarriageReturns;
     return importer.result();
+}
+
+std::string loneCarriageReturnNote() {
+    return std::string(i18n::local(
+        "Messages",
+        QT_TRANSLATE_NOOP("Messages", "Its lines end in CR without LF, which the game does not "
+                                      "take as a line end: it was imported as the game reads it, "
+                                      "with those lines joined into one.")));
 }
 
 Status importConfigFile(const std::string& path, Options& options, ImportResult& result) {

@@ -38,15 +38,18 @@ TEST(Headless, MakeConfigWritesWhatSaveConfigWrites) {
     EXPECT_EQ(r.out, TempDir::read(VETRANO_TEST_DATA "/start-values.cfg"));
 
     TempDir dir;
-    std::string prefs = dir.write("a b.vtr", "[Script]\r\nStrNum=1\r\nstr1=echo hi\r\n"
+    std::string prefs = dir.write("a b.vtr", "[Script]\r\nStrNum=2\r\nstr1=echo hi\r\n"
+                                             "str2=say\x1b ok\r\n"
                                              "[NetString]\r\ngamename=x\"y\r\n");
     r = run({"--make-config", prefs, "--with-script", "-o", dir.file("out.cfg")});
     EXPECT_EQ(r.code, 0);
     std::string cfg = TempDir::read(dir.file("out.cfg"));
-    EXPECT_NE(cfg.find("// +> user aliases section\r\n//\r\n \r\necho hi\r\n \r\n// +> Config"),
+    EXPECT_NE(cfg.find("// +> user aliases section\r\n//\r\n \r\necho hi\r\nsay ok\r\n \r\n"
+                       "// +> Config"),
               std::string::npos);
     EXPECT_NE(cfg.find("name \"xy\"\r\n"), std::string::npos);
     EXPECT_NE(r.err.find("\"Player Name\""), std::string::npos);
+    EXPECT_NE(r.err.find("\"User script\""), std::string::npos);
 }
 
 TEST(Headless, CheckListsTheFindingsTheLaunchNotesAndTheSummary) {
@@ -205,6 +208,14 @@ TEST_F(HomeCommands, FindGames) {
     EXPECT_EQ(r.out, game + "\t" + game + "/valve\tHalf-Life\n" + game + "\t" + game +
                          "/cstrike\tCounter-Strike\n");
     EXPECT_TRUE(r.err.empty());
+
+    // A folder or a title cannot break a record or reach the terminal as an escape.
+    dir.write("home/.local/share/Steam/steamapps/common/Half-Life/x\nb\\/liblist.gam",
+              "game \"Red\x1b[31m\tX\"\n");
+    r = run({"--find-games"});
+    EXPECT_NE(r.out.find("\t" + game + "/x\\nb\\\\\tRed\\x1b[31m\\tX\n"), std::string::npos)
+        << r.out;
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 3);
 }
 
 TEST_F(HomeCommands, GameCommandFromTheStoredFolders) {
