@@ -3,7 +3,7 @@
 #pragma once
 
 #include "app/main_window.h"
-#include "app/page_control.h"
+#include "app/pages/page_control.h"
 #include "support/fakes.h"
 #include "support/temp_dir.h"
 
