@@ -686,10 +686,6 @@
         <translation>a control character</translation>
     </message>
     <message>
-        <source>library entries</source>
-        <translation>library entries</translation>
-    </message>
-    <message>
         <source>script lines</source>
         <translation>script lines</translation>
     </message>

@@ -686,10 +686,6 @@
         <translation>управляющий символ</translation>
     </message>
     <message>
-        <source>library entries</source>
-        <translation>записей библиотеки</translation>
-    </message>
-    <message>
         <source>script lines</source>
         <translation>строк сценария</translation>
     </message>
