@@ -138,6 +138,8 @@ int importToPreferences(const Request& r, std::ostream& out, std::ostream& err) 
                                                              "script"),
                            {std::to_string(result.setOnPages), std::to_string(result.toScript)})
         << "\n";
+    for (const auto& note : result.notes)
+        err << "vetrano: " << note << "\n";
     return 0;
 }
 
