@@ -62,7 +62,10 @@ void TForm1::Button4Click() {
         m_saveDial.save(m_services.dialogs, modFolder.isEmpty() ? gameFolder : modFolder);
     if (chosen.isEmpty())
         return;
-    if (Status s = files::writeAtomically(toPath(chosen), text::joinCrLf(configViewer()->buffer()));
+    std::string inside =
+        files::folderHolding(toPath(chosen), {toPath(gameFolder), toPath(modFolder)});
+    if (Status s = files::writeAtomically(toPath(chosen), text::joinCrLf(configViewer()->buffer()),
+                                          inside);
         !s) {
         m_services.dialogs.showError(toQ(s.message()));
         return;
@@ -83,7 +86,9 @@ void TForm1::offerUserConfigExec(const QString& saved) {
                    "userconfig.cfg, which the game runs last, run %1 too?")
                 .arg(toQ(*name))))
         return;
-    if (Status s = games::addExecLine(modFolder, *name); !s)
+    if (Status s = games::addExecLine(modFolder, *name,
+                                      toPath(m_services.folders.folder(platform::kHalfLifePath)));
+        !s)
         m_services.dialogs.showError(toQ(s.message()));
 }
 
@@ -146,7 +151,9 @@ void TForm1::Button1Click() {
     }
     const auto& launch = std::get<launch::LaunchLine>(built);
     QString file = gameFolder + QStringLiteral("/runME.bat");
-    if (Status s = files::writeAtomically(toPath(file), launch::batchFileBytes(launch.line)); !s) {
+    if (Status s = files::writeAtomically(toPath(file), launch::batchFileBytes(launch.line),
+                                          toPath(gameFolder));
+        !s) {
         m_services.dialogs.showError(toQ(s.message()));
         return;
     }

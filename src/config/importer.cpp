@@ -375,7 +375,8 @@ private:
 
 ImportResult importConfig(std::string_view bytes, Options& options) {
     auto decoded = codepage::decodeDetected(bytes);
-    std::vector<std::string> lines = text::splitLines(decoded.text);
+    std::size_t loneCarriageReturns = 0;
+    std::vector<std::string> lines = consoleLines(decoded.text, &loneCarriageReturns);
     std::set<LeftOut> leftOut;
     // "Save config" closes the text with a footer block each time.
     const auto footer = footerBlock();
@@ -420,7 +421,18 @@ ImportResult importConfig(std::string_view bytes, Options& options) {
     importer.result().codePage = decoded.codePage;
     importer.result().notes.push_back(readAsNote(decoded.codePage));
     importer.addNotes();
+    importer.result().loneCarriageReturns = loneCarriageReturns;
+    if (loneCarriageReturns > 0)
+        importer.result().notes.push_back(loneCarriageReturnNote());
     return importer.result();
+}
+
+std::string loneCarriageReturnNote() {
+    return std::string(i18n::local(
+        "Messages",
+        QT_TRANSLATE_NOOP("Messages", "Its lines end in CR without LF, which the game does not "
+                                      "take as a line end: it was imported as the game reads it, "
+                                      "with those lines joined into one.")));
 }
 
 Status importConfigFile(const std::string& path, Options& options, ImportResult& result) {

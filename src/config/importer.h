@@ -22,6 +22,9 @@ struct ImportResult {
     // What the player is told besides the counts, one line each, in the program's language: the
     // code page it was read in, the lines left out and why, the keys kept in the script.
     std::vector<std::string> notes;
+    // CRs without an LF after them: line ends for an editor, none for the game, which reads the
+    // lines around them as one.
+    std::size_t loneCarriageReturns = 0;
 };
 
 // Imports the config's bytes (UTF-8, or the code page found where they are not) over the options:
@@ -29,6 +32,9 @@ struct ImportResult {
 // to is emptied, mouse look and autosave follow their lines, and everything else becomes the user
 // script. What a config does not describe (the launch switches, the folders) keeps its value.
 ImportResult importConfig(std::string_view bytes, options::Options& options);
+
+// What the import note adds when the config had lone CRs.
+std::string loneCarriageReturnNote();
 
 // Reads the file and imports it. A file that does not exist, cannot be read or is too large to be
 // a config is an error, and nothing changes.
