@@ -127,8 +127,8 @@ void TForm1::importGameConfig(const QString& file) {
                                          "went into the user script."))
             .arg(QFileInfo(file).fileName(), QString::number(result.setOnPages),
                  QString::number(result.toScript));
-    if (result.loneCarriageReturns > 0)
-        note += QLatin1Char(' ') + toQ(config::loneCarriageReturnNote());
+    for (const auto& line : result.notes)
+        note += QLatin1Char('\n') + toQ(line);
     m_services.dialogs.showNote(Ui::tr("Vetrano"), note);
 }
 

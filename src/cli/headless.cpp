@@ -149,8 +149,8 @@ int importToPreferences(const Request& r, std::ostream& out, std::ostream& err) 
                                                              "script"),
                            {std::to_string(result.setOnPages), std::to_string(result.toScript)})
         << "\n";
-    if (result.loneCarriageReturns > 0)
-        err << "vetrano: " << config::loneCarriageReturnNote() << "\n";
+    for (const auto& note : result.notes)
+        err << "vetrano: " << note << "\n";
     return 0;
 }
 
