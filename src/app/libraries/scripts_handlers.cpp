@@ -85,7 +85,7 @@ void Libraries::Button12Click() {
     if (auto problem =
             prefs::scriptWouldNotFit(fromQ(control<TextListView>("lb_scName")->currentText()),
                                      m_options.script(), lines.size(), bytes)) {
-        m_services.dialogs.showError(toQ(*problem));
+        m_dialogs.showError(toQ(*problem));
         return;
     }
     m_options.appendScriptLines(std::move(lines));
