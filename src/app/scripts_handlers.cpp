@@ -7,6 +7,7 @@
 #include "app/library_helpers.h"
 #include "app/text_list_view.h"
 #include "common/files.h"
+#include "scripts/default_libraries.h"
 #include "scripts/scripts_library.h"
 
 #include <QLabel>
@@ -36,9 +37,7 @@ bool Libraries::loadScriptsFile(const QString& file) {
     return true;
 }
 
-void Libraries::Button8Click() {
-    loadScriptsFile(m_services.dataFiles.find(QStringLiteral("scripts.vtrc")).path);
-}
+void Libraries::Button8Click() { loadScriptsFile(defaultLibrary(scripts::kDefaultScripts)); }
 
 void Libraries::Button11Click() {
     QString chosen = m_openScript.openAfresh(m_services.dialogs);
