@@ -199,6 +199,9 @@ int bindRowOf(std::string_view command, bool cs) {
     return -1;
 }
 
+// What a preferences file holds besides the user script, at most.
+constexpr std::size_t kRestOfPreferences = 1 << 16;
+
 class Importer {
 public:
     Importer(Options& options, bool cs) : m_options(options), m_cs(cs) {}
@@ -244,6 +247,15 @@ public:
                     m_settings.push_back(*s);
             }
         }
+    }
+
+    // The user script the import would give: its lines and their bytes in a preferences file.
+    std::pair<std::size_t, std::size_t> scriptSize(const std::vector<std::string>& region) const {
+        std::size_t bytes = kRestOfPreferences;
+        for (const auto* part : {&m_script, &region})
+            for (const auto& line : *part)
+                bytes += files::storedLineBytes(line);
+        return {m_script.size() + region.size(), bytes};
     }
 
     void apply(std::vector<std::string> scriptRegion) {
@@ -429,7 +441,18 @@ ImportResult importConfig(std::string_view bytes, Options& options) {
     for (const auto& c : commands)
         importer.command(c);
     importer.fillRepeatedRows();
-    importer.apply({lines.begin() + static_cast<long>(scriptFrom), lines.end()});
+    std::vector<std::string> region(
+        std::make_move_iterator(lines.begin() + static_cast<long>(scriptFrom)),
+        std::make_move_iterator(lines.end()));
+    auto [scriptLines, scriptBytes] = importer.scriptSize(region);
+    if (!files::fitsToReadBack(scriptLines, scriptBytes)) {
+        ImportResult refused;
+        refused.tooMuch = true;
+        refused.scriptLines = scriptLines;
+        refused.scriptBytes = scriptBytes;
+        return refused;
+    }
+    importer.apply(std::move(region));
     if (author) {
         options.setText("Name", *author);
         ++importer.result().setOnPages;
@@ -462,6 +485,10 @@ Status importConfigFile(const std::string& path, Options& options, ImportResult&
         return Status::failure(i18n::localFormat(
             "Messages", QT_TRANSLATE_NOOP("Messages", "Unable to read %s"), path));
     result = importConfig(*bytes, options);
+    if (result.tooMuch)
+        return Status::failure(
+            *files::tooMuchToReadBack(path, result.scriptLines, result.scriptBytes,
+                                      QT_TRANSLATE_NOOP("Messages", "script lines")));
     return {};
 }
 
