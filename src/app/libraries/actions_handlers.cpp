@@ -6,6 +6,7 @@
 #include "app/support/qt_text.h"
 #include "app/support/text_list_view.h"
 #include "scripts/commands_library.h"
+#include "scripts/default_libraries.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -33,9 +34,7 @@ bool Libraries::loadCommandsFile(const QString& file) {
     return true;
 }
 
-void Libraries::Button10Click() {
-    loadCommandsFile(m_dataFiles.find(QStringLiteral("commands.hlc")).path);
-}
+void Libraries::Button10Click() { loadCommandsFile(defaultLibrary(scripts::kDefaultCommands)); }
 
 void Libraries::Button9Click() {
     QString chosen = m_openCommand.openAfresh(m_dialogs);

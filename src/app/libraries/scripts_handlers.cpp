@@ -9,6 +9,7 @@
 #include "app/support/text_list_view.h"
 #include "common/files.h"
 #include "prefs/preferences.h"
+#include "scripts/default_libraries.h"
 #include "scripts/scripts_library.h"
 
 #include <QLabel>
@@ -38,9 +39,7 @@ bool Libraries::loadScriptsFile(const QString& file) {
     return true;
 }
 
-void Libraries::Button8Click() {
-    loadScriptsFile(m_dataFiles.find(QStringLiteral("scripts.vtrc")).path);
-}
+void Libraries::Button8Click() { loadScriptsFile(defaultLibrary(scripts::kDefaultScripts)); }
 
 void Libraries::Button11Click() {
     QString chosen = m_openScript.openAfresh(m_dialogs);
