@@ -18,19 +18,31 @@ struct Row {
     Verdict verdict;
     std::string_view note;
     std::string_view linuxName = {}; // the engine's name, which the native start passes
+    bool ignoredOnLinux = false;     // the native start leaves it out
 };
 
 constexpr std::array kRows = {
-    Row{"-3dfxgamma", Verdict::Unknown,
-        QT_TRANSLATE_NOOP("Check", "Today's engine has no such switch: it is ignored.")},
-    Row{"-gldrv", Verdict::Unknown,
+    Row{"-3dfxgamma",
+        Verdict::Unknown,
+        QT_TRANSLATE_NOOP("Check", "Today's engine has no such switch: it is ignored."),
+        {},
+        true},
+    Row{"-gldrv",
+        Verdict::Unknown,
         QT_TRANSLATE_NOOP(
-            "Check",
-            "Today's engine has no such switch: the Linux game uses the system's OpenGL.")},
-    Row{"-noipx", Verdict::NoEffect,
-        QT_TRANSLATE_NOOP("Check", "Windows only: no effect on Linux.")},
-    Row{"-wavonly", Verdict::NoEffect,
-        QT_TRANSLATE_NOOP("Check", "Windows only: no effect on Linux.")},
+            "Check", "Today's engine has no such switch: the Linux game uses the system's OpenGL."),
+        {},
+        true},
+    Row{"-noipx",
+        Verdict::NoEffect,
+        QT_TRANSLATE_NOOP("Check", "Windows only: no effect on Linux."),
+        {},
+        true},
+    Row{"-wavonly",
+        Verdict::NoEffect,
+        QT_TRANSLATE_NOOP("Check", "Windows only: no effect on Linux."),
+        {},
+        true},
     Row{"-soft", Verdict::NoEffect,
         QT_TRANSLATE_NOOP("Check", "No effect on Linux: the Linux game always draws with OpenGL.")},
     Row{"-gl", Verdict::NoEffect,
@@ -118,6 +130,14 @@ std::vector<SwitchNote> switchNotes(const LaunchLine& line) {
             notes.push_back(std::move(*note));
     }
     return notes;
+}
+
+bool ignoredOnLinux(std::string_view switchText) {
+    for (const auto& row : kRows) {
+        if (row.switchText == switchText)
+            return row.ignoredOnLinux;
+    }
+    return false;
 }
 
 std::string_view linuxName(std::string_view switchText) {
