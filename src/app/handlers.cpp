@@ -84,7 +84,10 @@ void TForm1::Button4Click() {
         m_saveDial.save(m_services.dialogs, modFolder.isEmpty() ? gameFolder : modFolder);
     if (chosen.isEmpty())
         return;
-    if (Status s = files::writeAtomically(toPath(chosen), text::joinCrLf(configViewer()->buffer()));
+    std::string inside =
+        files::folderHolding(toPath(chosen), {toPath(gameFolder), toPath(modFolder)});
+    if (Status s = files::writeAtomically(toPath(chosen), text::joinCrLf(configViewer()->buffer()),
+                                          inside);
         !s) {
         m_services.dialogs.showError(toQ(s.message()));
         return;
@@ -105,7 +108,9 @@ void TForm1::offerUserConfigExec(const QString& saved) {
                    "userconfig.cfg, which the game runs last, run %1 too?")
                 .arg(toQ(*name))))
         return;
-    if (Status s = games::addExecLine(modFolder, *name); !s)
+    if (Status s = games::addExecLine(modFolder, *name,
+                                      toPath(m_services.folders.folder(platform::kHalfLifePath)));
+        !s)
         m_services.dialogs.showError(toQ(s.message()));
 }
 
@@ -135,14 +140,16 @@ void TForm1::importGameConfig(const QString& file) {
         m_services.dialogs.showError(toQ(s.message()));
         return;
     }
-    m_services.dialogs.showNote(
-        Ui::tr("Vetrano"),
+    QString note =
         (result.setOnPages == 1 ? Ui::tr("Imported %1: %2 line was set on the pages and %3 went "
                                          "into the user script.")
                                 : Ui::tr("Imported %1: %2 lines were set on the pages and %3 "
                                          "went into the user script."))
             .arg(QFileInfo(file).fileName(), QString::number(result.setOnPages),
-                 QString::number(result.toScript)));
+                 QString::number(result.toScript));
+    if (result.loneCarriageReturns > 0)
+        note += QLatin1Char(' ') + toQ(config::loneCarriageReturnNote());
+    m_services.dialogs.showNote(Ui::tr("Vetrano"), note);
 }
 
 void TForm1::Button5Click() {
@@ -193,7 +200,9 @@ void TForm1::startGame(const launch::LaunchLine& launch) {
         return;
     }
     QString file = gameFolder + QStringLiteral("/runME.bat");
-    if (Status s = files::writeAtomically(toPath(file), launch::batchFileBytes(launch.line)); !s) {
+    if (Status s = files::writeAtomically(toPath(file), launch::batchFileBytes(launch.line),
+                                          toPath(gameFolder));
+        !s) {
         m_services.dialogs.showError(toQ(s.message()));
         return;
     }

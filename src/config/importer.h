@@ -16,6 +16,9 @@ namespace vetrano::config {
 struct ImportResult {
     std::size_t setOnPages = 0; // commands that set an option, a key box or the author
     std::size_t toScript = 0;   // lines that went into the user script
+    // CRs without an LF after them: line ends for an editor, none for the game, which reads the
+    // lines around them as one.
+    std::size_t loneCarriageReturns = 0;
 };
 
 // Imports the config's bytes (UTF-8, or Windows-1251 where they are not UTF-8) over the options:
@@ -23,6 +26,9 @@ struct ImportResult {
 // to is emptied, mouse look and autosave follow their lines, and everything else becomes the user
 // script. What a config does not describe (the launch switches, the folders) keeps its value.
 ImportResult importConfig(std::string_view bytes, options::Options& options);
+
+// What the import note adds when the config had lone CRs.
+std::string loneCarriageReturnNote();
 
 // Reads the file and imports it. A file that does not exist, cannot be read or is too large to be
 // a config is an error, and nothing changes.

@@ -14,19 +14,21 @@ namespace {
 enum class Value { None, Plain, Quoted };
 
 struct Piece {
-    std::string_view flag; // check box option, or the video mode pair
+    std::string_view flag; // check box option, or the video mode pair; empty: the box is not empty
     std::string_view text;
     std::string_view valueBox = {};
     Value value = Value::None;
 };
 
-constexpr std::array<Piece, 14> kPieces = {{
+constexpr std::array<Piece, 16> kPieces = {{
     {"driver", "-gldrv ", "driver_", Value::Quoted},
     {"g_type", "-game ", "g_type_", Value::Quoted},
     {"3dfx", "-3dfxgamma "},
     {"no_ipx", "-noipx "},
     {"no_joy", "-nojoy "},
     {"vid", ""}, // "-full " or "-win "
+    {"", "-w ", "w", Value::Plain},
+    {"", "-h ", "h", Value::Plain},
     {"soft", "-soft "},
     {"console", "-console "},
     {"no_logo", "-nointro "},
@@ -81,6 +83,11 @@ std::string captionOf(std::string_view flag) {
         i18n::local("Options", options::optionSpecs()[options::findOption(flag)].caption));
 }
 
+// The option that names a piece in a message: its check box, or its box when it has none.
+std::string_view ownerOf(const Piece& piece) {
+    return piece.flag.empty() ? piece.valueBox : piece.flag;
+}
+
 // The refusal of a value that holds `what`, in the words of `pattern`.
 Refusal refusal(const char* pattern, std::string_view flag, char what) {
     return Refusal{
@@ -96,7 +103,8 @@ std::variant<LaunchLine, Refusal> buildLaunchLine(const options::Options& option
         built.arguments.emplace_back(withoutBlank(text));
     };
     for (const auto& piece : kPieces) {
-        bool on = options.isOn(piece.flag);
+        bool on =
+            piece.flag.empty() ? !options.text(piece.valueBox).empty() : options.isOn(piece.flag);
         if (piece.flag == "vid") {
             line += on ? kFullScreen : kWindowed;
             addSwitch(on ? kFullScreen : kWindowed);
@@ -113,7 +121,7 @@ std::variant<LaunchLine, Refusal> buildLaunchLine(const options::Options& option
             return refusal(QT_TRANSLATE_NOOP("Messages", "The value of \"%1\" holds %2, which the "
                                                          "launch file would take as a command; "
                                                          "remove it"),
-                           piece.flag, value[bad]);
+                           ownerOf(piece), value[bad]);
         }
         // A name is one argument for the game, which Steam passes on joined with blanks.
         if (piece.value == Value::Quoted) {
@@ -126,7 +134,7 @@ std::variant<LaunchLine, Refusal> buildLaunchLine(const options::Options& option
                         : QT_TRANSLATE_NOOP("Messages", "The value of \"%1\" holds %2, which has "
                                                         "no place in a folder or driver name; "
                                                         "remove it"),
-                    piece.flag, fault->what);
+                    ownerOf(piece), fault->what);
         }
         // A number's box holds a number only: anything else (a blank, a "+" or "-") would add
         // switches or console commands of its own to the game's command line.
@@ -135,7 +143,7 @@ std::variant<LaunchLine, Refusal> buildLaunchLine(const options::Options& option
                 return refusal(QT_TRANSLATE_NOOP("Messages", "The value of \"%1\" holds %2, "
                                                              "which is no part of a number; "
                                                              "remove it"),
-                               piece.flag, value[bad]);
+                               ownerOf(piece), value[bad]);
         }
         if (piece.value == Value::Quoted)
             line += "\"" + value + "\" ";
@@ -150,7 +158,7 @@ std::string_view switchOf(std::string_view flag, bool on) {
     if (flag == "vid")
         return withoutBlank(on ? kFullScreen : kWindowed);
     for (const auto& piece : kPieces) {
-        if (piece.flag == flag)
+        if (!flag.empty() && ownerOf(piece) == flag)
             return withoutBlank(piece.text);
     }
     return {};

@@ -2,6 +2,7 @@
 // A main window on the offscreen platform, with its own folders and scripted stand-ins.
 #pragma once
 
+#include "app/game_search.h"
 #include "app/main_window.h"
 #include "app/page_control.h"
 #include "support/fakes.h"
@@ -59,6 +60,7 @@ protected:
         window->FormActivate();
         QCoreApplication::processEvents(); // what the first activation leaves for after a paint
         window->pages()->buildAll();       // as the idle time after the first paint does
+        window->gameSearch()->wait();      // the installations, looked for off the window's thread
         return *window;
     }
 
