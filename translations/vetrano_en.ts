@@ -612,6 +612,37 @@
     </message>
 </context>
 <context>
+    <name>Import</name>
+    <message>
+        <source>Read as %1.</source>
+        <translation>Read as %1.</translation>
+    </message>
+    <message>
+        <source>Left out "unbindall": the config writes its own.</source>
+        <translation>Left out "unbindall": the config writes its own.</translation>
+    </message>
+    <message>
+        <source>Left out "exec userconfig.cfg": the game runs userconfig.cfg itself.</source>
+        <translation>Left out "exec userconfig.cfg": the game runs userconfig.cfg itself.</translation>
+    </message>
+    <message>
+        <source>Left out the game's header lines: the game writes them again.</source>
+        <translation>Left out the game's header lines: the game writes them again.</translation>
+    </message>
+    <message>
+        <source>Left out the headings and the footer of a config made by this program: the config writes its own.</source>
+        <translation>Left out the headings and the footer of a config made by this program: the config writes its own.</translation>
+    </message>
+    <message>
+        <source>%1: %2 kept in the script.</source>
+        <translation>%1: %2 kept in the script.</translation>
+    </message>
+    <message>
+        <source>%1: %2; %3 kept in the script.</source>
+        <translation>%1: %2; %3 kept in the script.</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>%1 is a link to %2, outside the game folder: nothing was written</source>
@@ -620,6 +651,14 @@
     <message>
         <source>%1 is a link to %2, which does not exist: nothing was written</source>
         <translation>%1 is a link to %2, which does not exist: nothing was written</translation>
+    </message>
+    <message>
+        <source>%1 would give %2 %3, more than the %4 that a file of this program can be read back with: nothing was changed</source>
+        <translation>%1 would give %2 %3, more than the %4 that a file of this program can be read back with: nothing was changed</translation>
+    </message>
+    <message>
+        <source>%1 would give a file of %2 bytes, more than the %3 that this program reads: nothing was changed</source>
+        <translation>%1 would give a file of %2 bytes, more than the %3 that this program reads: nothing was changed</translation>
     </message>
     <message>
         <source>Its lines end in CR without LF, which the game does not take as a line end: it was imported as the game reads it, with those lines joined into one.</source>
@@ -680,6 +719,10 @@
     <message>
         <source>a control character</source>
         <translation>a control character</translation>
+    </message>
+    <message>
+        <source>script lines</source>
+        <translation>script lines</translation>
     </message>
     <message>
         <source>the character '%1'</source>
