@@ -5,6 +5,7 @@
 #include "app/support/command_line_file.h"
 #include "app/windows/config_viewer.h"
 #include "app/windows/folder_picker.h"
+#include "app/support/game_search.h"
 #include "app/libraries/libraries.h"
 #include "app/windows/model_preview.h"
 #include "app/pages/option_binder.h"
@@ -46,7 +47,8 @@ FileRequest savePreferencesRequest() {
 
 TForm1::TForm1(Services services, QWidget* parent)
     : QWidget(parent), m_services(std::move(services)), m_binder(new OptionBinder(m_options, this)),
-      m_pages(new PageControl(this)), m_viewer(nullptr), m_picker(nullptr), m_preview(nullptr),
+      m_pages(new PageControl(this)), m_viewer(nullptr), m_picker(nullptr),
+      m_search(new GameSearch(m_services.steamHome, this)), m_preview(nullptr),
       m_libraries(nullptr), m_saveDial(configRequest()), m_saveSet(savePreferencesRequest()),
       m_openSet(FileRequest::ownFiles(
           QT_TRANSLATE_NOOP("Window", "Vetrano settings files|*.vtr|Game config files|*.cfg"),
@@ -116,7 +118,7 @@ TForm2* TForm1::configViewer() {
 
 TForm3* TForm1::folderPicker() {
     if (!m_picker)
-        m_picker = new TForm3(m_services.folders, m_services.dialogs, m_services.steamHome, this);
+        m_picker = new TForm3(m_services.folders, m_services.dialogs, *m_search, this);
     return m_picker;
 }
 
@@ -220,10 +222,11 @@ void TForm1::FormActivate() {
                 Qt::SingleShotConnection);
         // The first start offers the game found in the Steam libraries.
         folderPicker()->showPicker();
-        if (QString first = folderPicker()->firstFound(); !first.isEmpty())
-            folderPicker()->openFolder(first);
+        folderPicker()->offerFirstFound();
         return;
     }
+    // Known by the time the player starts the game.
+    m_search->start();
     finishActivation();
 }
 
