@@ -27,8 +27,18 @@ deps:
 check-deps: deps
 	$(call install_missing,$(CHECK_PACKAGES))
 
+# Configures the build folder $(1) with the flags $(2) and CMAKE_FLAGS: when it has no build yet, or
+# when CMAKE_FLAGS is given and differs from the one it was configured with; then afresh, so that a
+# flag left out is gone too. Without CMAKE_FLAGS an existing build keeps its configuration.
+define configure_in
+	@if [ ! -f $(1)/build.ninja ] || { [ "$(origin CMAKE_FLAGS)" != file ] && \
+	    [ "$$(cat $(1)/cmake-flags 2>/dev/null)" != '$(CMAKE_FLAGS)' ]; }; then \
+	  cmake --fresh -S . -B $(1) -G Ninja $(2) $(CMAKE_FLAGS) && echo '$(CMAKE_FLAGS)' >$(1)/cmake-flags; \
+	fi
+endef
+
 configure: deps
-	@[ -f $(BUILD)/build.ninja ] || cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
+	$(call configure_in,$(BUILD),-DCMAKE_BUILD_TYPE=RelWithDebInfo)
 
 build: configure
 	cmake --build $(BUILD)
@@ -68,8 +78,7 @@ bench: build
 
 # Every test again, built with AddressSanitizer and UndefinedBehaviorSanitizer; any report fails.
 sanitize: check-deps
-	@[ -f build-asan/build.ninja ] || cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-	  -DVETRANO_SANITIZE=ON $(CMAKE_FLAGS)
+	$(call configure_in,build-asan,-DCMAKE_BUILD_TYPE=Debug -DVETRANO_SANITIZE=ON)
 	cmake --build build-asan
 	cd build-asan && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:verify_asan_link_order=0 \
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizer/lsan.supp \

@@ -542,6 +542,10 @@
         <source>Options:</source>
         <translation>Options:</translation>
     </message>
+    <message>
+        <source>usage:</source>
+        <translation>usage:</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>

@@ -542,6 +542,10 @@
         <source>Options:</source>
         <translation>Параметры:</translation>
     </message>
+    <message>
+        <source>usage:</source>
+        <translation>использование:</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>

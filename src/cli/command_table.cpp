@@ -75,9 +75,15 @@ const CommandWord* findCommand(std::string_view word) {
 }
 
 std::string usageLines() {
+    std::string_view title = i18n::local(kScope, QT_TRANSLATE_NOOP("Command line", "usage:"));
+    // The lines below the first start under its command, however many letters the word has.
+    std::size_t letters = 0;
+    for (char c : title)
+        letters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
     std::string text;
     for (const auto& row : kCommands) {
-        text += text.empty() ? "usage: vetrano" : "       vetrano";
+        text += text.empty() ? std::string(title) : std::string(letters, ' ');
+        text += " vetrano";
         for (std::string_view part : {row.word, row.arguments})
             if (!part.empty())
                 text.append(" ").append(part);

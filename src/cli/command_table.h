@@ -26,7 +26,7 @@ std::span<const CommandWord> options();
 // The command row of a first argument (its word or alias), or nothing.
 const CommandWord* findCommand(std::string_view word);
 
-// "usage: vetrano ..." with one line per command, in English.
+// "usage: vetrano ..." with one line per command, in the chosen language.
 std::string usageLines();
 // The usage lines, then a line on each command and option in the chosen language.
 std::string helpText();

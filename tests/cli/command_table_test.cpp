@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <regex>
 #include <set>
@@ -171,6 +172,10 @@ TEST(CommandTable, UsageAndHelpInBothLanguages) {
     std::string russian = run({"--help"}).out;
     EXPECT_EQ(russian.rfind(cli::usage(), 0), 0u);
     EXPECT_NE(russian.find("\nКоманды:\n"), std::string::npos) << russian;
+    EXPECT_EQ(russian.rfind("использование: vetrano [--lang ru|en] [FILE]\n"
+                            "               vetrano --make-config",
+                            0),
+              0u);
     EXPECT_NE(english.find("\nCommands:\n"), std::string::npos) << english;
     // A line on each command and option: its words as they are, its text in the language.
     for (const auto& table : {cli::commands(), cli::options()}) {
@@ -184,6 +189,27 @@ TEST(CommandTable, UsageAndHelpInBothLanguages) {
         }
     }
     useLanguage("en");
+}
+
+TEST(CommandTable, TheManualPageHasAnEntryOnEachCommandAndOption) {
+    std::istringstream page(TempDir::read(VETRANO_MANUAL_PAGE));
+    std::vector<std::string> entries; // the first line of each ".TP" paragraph
+    for (std::string line, previous; std::getline(page, line); previous = line)
+        if (previous == ".TP")
+            entries.push_back(line);
+    for (const auto& table : {cli::commands(), cli::options()}) {
+        for (const auto& row : table) {
+            if (row.word.empty())
+                continue;
+            std::string roff; // "\-\-check"
+            for (char c : row.word)
+                roff += c == '-' ? std::string("\\-") : std::string(1, c);
+            bool found = std::any_of(entries.begin(), entries.end(), [&](const std::string& e) {
+                return e.rfind(".B", 0) == 0 && e.find(" " + roff) != std::string::npos;
+            });
+            EXPECT_TRUE(found) << row.word;
+        }
+    }
 }
 
 TEST(CommandTable, VersionIsOneLine) {
