@@ -6,11 +6,15 @@ PACKAGES := cmake ninja-build g++ libgtest-dev libgmock-dev qt6-base-dev qt6-bas
             libgl-dev libicu-dev libglib2.0-bin desktop-file-utils shared-mime-info appstream fonts-dejavu-core \
             python3 qt6-l10n-tools qt6-translations-l10n dpkg-dev lintian
 CHECK_PACKAGES := clang libclang-rt-14-dev
+BUNDLE_PACKAGES := qt6-wayland patchelf
+BUNDLE_CHECK_PACKAGES := mmdebstrap
+VERSION := $(shell sed -n '/^project/s/.*VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 FUZZ_TIME ?= 60
 FUZZERS := ini prefs key_names commands_library scripts_library key_values config_import
 
-.PHONY: deps check-deps configure build test run clean fuzz sanitize bench package package-check
+.PHONY: deps check-deps configure build test run clean fuzz sanitize bench package package-check \
+        bundle bundle-check
 
 define install_missing
 	@missing=$$(for p in $(1); do dpkg -s $$p >/dev/null 2>&1 || echo $$p; done); \
@@ -67,6 +71,17 @@ package-check: package
 	grep -q "^unbindall" "$$d/check.cfg"; \
 	for f in my_binds.txt commands.hlc scripts.vtrc; do test -f "$$d/usr/libexec/vetrano/../../share/vetrano/$$f"; done; \
 	echo "package-check: unpacked, validated, ran"
+
+# The portable bundle, vetrano-VERSION-x86_64.tar.gz in $(BUILD): the programs with the libraries
+# and Qt plugins a desktop system's base lacks.
+bundle: build
+	$(call install_missing,$(BUNDLE_PACKAGES))
+	packaging/bundle/make-bundle.sh $(BUILD) $(VERSION)
+
+# The bundle unpacked and run in minimal Debian 13 and Debian 12 roots without Qt (as root).
+bundle-check: bundle
+	$(call install_missing,$(BUNDLE_CHECK_PACKAGES))
+	packaging/bundle/check-bundle.sh $(BUILD) $(BUILD)/vetrano-$(VERSION)-x86_64.tar.gz
 
 run: build
 	./$(BUILD)/src/vetrano $(ARGS)
