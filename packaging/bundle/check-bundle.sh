@@ -10,6 +10,7 @@
 # registers it and --remove takes it out again.
 set -euo pipefail
 build=$(realpath "$1"); bundle=$(realpath "$2")
+folder=$(basename "$bundle" .tar.gz)
 here=$(dirname "$(realpath "$0")")
 [ "$(id -u)" = 0 ] || { echo "check-bundle: needs root (mmdebstrap, chroot)" >&2; exit 1; }
 
@@ -23,7 +24,7 @@ declare -A extra=([trixie]=,libicu76 [bookworm]=)
 
 # The Debian mirror of this machine's own package sources.
 mirror=$(sed -n 's/^URIs: *\([^ ]*debian\)\/*$/\1/p; s/^deb \(\[[^]]*\] \)\?\(http[^ ]*debian\)\/\? .*/\2/p' \
-  /etc/apt/sources.list.d/*.sources /etc/apt/sources.list 2>/dev/null | grep -v security | head -1)
+  /etc/apt/sources.list.d/*.sources /etc/apt/sources.list 2>/dev/null | grep -v security | head -1 || true)
 mirror=${mirror:-http://deb.debian.org/debian}
 
 make_root() { # SUITE ROOT
@@ -56,6 +57,6 @@ for suite in trixie bookworm; do
   echo "bundle-check: Debian $suite ($(chroot "$root" ldd --version | head -1 | sed 's/.* //'))"
   # /proc for the program's own path, /dev for Xvfb; mounted for this run only.
   unshare --mount --fork sh -c 'mount -t proc proc "$1/proc" && mount --rbind /dev "$1/dev" &&
-    chroot "$1" /opt/check-in-root.sh /opt/bundle/*' _ "$root"
+    chroot "$1" /opt/check-in-root.sh "/opt/bundle/$2"' _ "$root" "$folder"
 done
 echo "bundle-check: the bundle runs on Debian 13 and Debian 12 without Qt"

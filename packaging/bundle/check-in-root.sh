@@ -22,7 +22,7 @@ cd "$HOME"
 game=$HOME/.local/share/Steam/steamapps/common/Half-Life
 mkdir -p "$game/valve"
 printf 'game "Half-Life"\r\n' >"$game/valve/liblist.gam"
-"$bundle/vetrano" --find-games | grep -q "^$game	valve	Half-Life\$" || fail "--find-games"
+"$bundle/vetrano" --find-games | grep -q "^$game	$game/valve	Half-Life\$" || fail "--find-games"
 
 # The window, until its first paint, on a display of its own; both folders stored, so that no
 # folder picker waits for an answer.
@@ -46,6 +46,10 @@ grep -qx "Exec=$bundle/bin/vetrano %f" "$entry" || fail "install.sh --user"
 grep -qx "application/x-vetrano=vetrano.desktop" .config/mimeapps.list || fail "install.sh: default"
 [ -f .local/share/mime/packages/vetrano.xml ] && [ -f .local/share/icons/hicolor/256x256/apps/vetrano.png ] ||
   fail "install.sh: the type and its icon"
+# What install.sh writes is what the program writes: its next start changes nothing.
+cp "$entry" entry.installed
+DISPLAY=:7 VETRANO_EXIT_WHEN_STARTED=1 timeout 60 "$bundle/vetrano" >window.log 2>&1 || fail "the window"
+cmp -s "$entry" entry.installed || fail "the program rewrote the entry install.sh wrote"
 "$bundle/install.sh" --user --remove >/dev/null
 for f in "$entry" .local/share/mime/packages/vetrano.xml .local/share/icons/hicolor/256x256/apps/vetrano.png; do
   [ ! -e "$f" ] || fail "install.sh --remove left $f"
