@@ -14,7 +14,7 @@ FUZZ_TIME ?= 60
 FUZZERS := ini prefs key_names commands_library scripts_library key_values config_import
 
 .PHONY: deps check-deps configure build test run clean fuzz sanitize bench package package-check \
-        bundle bundle-check
+        bundle bundle-check package-install-check
 
 define install_missing
 	@missing=$$(for p in $(1); do dpkg -s $$p >/dev/null 2>&1 || echo $$p; done); \
@@ -66,7 +66,8 @@ package-check: package
 	dpkg-deb -x $(BUILD)/vetrano_*.deb "$$d"; \
 	desktop-file-validate "$$d/usr/share/applications/vetrano.desktop"; \
 	appstreamcli validate --no-net "$$d/usr/share/metainfo/org.example.vetrano.metainfo.xml" >/dev/null; \
-	"$$d/usr/bin/vetrano" --help >/dev/null; \
+	"$$d/usr/bin/vetrano" --help >/dev/null; "$$d/usr/bin/vetrano" --version >/dev/null; \
+	test -f "$$d/usr/share/bash-completion/completions/vetrano"; \
 	"$$d/usr/bin/vetrano" --make-config -o "$$d/check.cfg"; \
 	grep -q "^unbindall" "$$d/check.cfg"; \
 	for f in my_binds.txt commands.hlc scripts.vtrc; do test -f "$$d/usr/libexec/vetrano/../../share/vetrano/$$f"; done; \
@@ -82,6 +83,12 @@ bundle: build
 bundle-check: bundle
 	$(call install_missing,$(BUNDLE_CHECK_PACKAGES))
 	packaging/bundle/check-bundle.sh $(BUILD) $(BUILD)/vetrano-$(VERSION)-x86_64.tar.gz
+
+# The package installed in a minimal Debian 12 root, as a player installs it (as root): no desktop
+# entry in the home, and xdg-open of a preferences file starts the program.
+package-install-check: package
+	$(call install_missing,$(BUNDLE_CHECK_PACKAGES))
+	packaging/check-package-install.sh $(BUILD) $$(ls $(BUILD)/vetrano_*.deb)
 
 run: build
 	./$(BUILD)/src/vetrano $(ARGS)
