@@ -12,6 +12,7 @@
 #include <vector>
 
 class QLabel;
+class QToolButton;
 
 namespace vetrano::app {
 
@@ -25,12 +26,17 @@ public:
 
     const std::vector<std::string>& buffer() const { return m_buffer; }
     const std::vector<config::Finding>& findings() const { return m_findings; }
-    void setBuffer(std::vector<std::string> lines);
+    // The context tells the check which game the config is for.
+    void setBuffer(std::vector<std::string> lines, config::CheckContext context = {});
     void append(const std::vector<std::string>& lines);
     // Shows the viewer modally over the main window; returns at once.
     void showModal();
 
     void Button1Click() { close(); }
+
+protected:
+    // F3 goes to the next finding, Shift+F3 to the previous one.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // Shows the buffer; with `check`, finds what today's game does with it again.
@@ -38,8 +44,11 @@ private:
     const options::Options& m_options;
     std::vector<std::string> m_buffer;
     std::vector<config::Finding> m_findings;
+    config::CheckContext m_context;
     MarkedTextView* m_memo;
     QLabel* m_summary;
+    QToolButton* m_previous;
+    QToolButton* m_next;
 };
 
 } // namespace vetrano::app

@@ -36,7 +36,9 @@ void TForm1::Button3Click() {
     if (m_services.dialogs.askYesNo(Ui::tr("Question"),
                                     Ui::tr("Do you want to add scripts to config?")))
         config::appendUserScript(config, m_options);
-    configViewer()->setBuffer(std::move(config.lines));
+    configViewer()->setBuffer(
+        std::move(config.lines),
+        config::checkContextFor(toPath(m_services.folders.folder(platform::kModPath))));
     control<QPushButton>("Button4")->setEnabled(true);
     if (!config.shortened.empty()) {
         QStringList names;
@@ -62,7 +64,10 @@ void TForm1::Button4Click() {
         m_saveDial.save(m_services.dialogs, modFolder.isEmpty() ? gameFolder : modFolder);
     if (chosen.isEmpty())
         return;
-    if (Status s = files::writeAtomically(toPath(chosen), text::joinCrLf(configViewer()->buffer()));
+    std::string inside =
+        files::folderHolding(toPath(chosen), {toPath(gameFolder), toPath(modFolder)});
+    if (Status s = files::writeAtomically(toPath(chosen), text::joinCrLf(configViewer()->buffer()),
+                                          inside);
         !s) {
         m_services.dialogs.showError(toQ(s.message()));
         return;
@@ -83,7 +88,9 @@ void TForm1::offerUserConfigExec(const QString& saved) {
                    "userconfig.cfg, which the game runs last, run %1 too?")
                 .arg(toQ(*name))))
         return;
-    if (Status s = games::addExecLine(modFolder, *name); !s)
+    if (Status s = games::addExecLine(modFolder, *name,
+                                      toPath(m_services.folders.folder(platform::kHalfLifePath)));
+        !s)
         m_services.dialogs.showError(toQ(s.message()));
 }
 
@@ -113,14 +120,16 @@ void TForm1::importGameConfig(const QString& file) {
         m_services.dialogs.showError(toQ(s.message()));
         return;
     }
-    m_services.dialogs.showNote(
-        Ui::tr("Vetrano"),
+    QString note =
         (result.setOnPages == 1 ? Ui::tr("Imported %1: %2 line was set on the pages and %3 went "
                                          "into the user script.")
                                 : Ui::tr("Imported %1: %2 lines were set on the pages and %3 "
                                          "went into the user script."))
             .arg(QFileInfo(file).fileName(), QString::number(result.setOnPages),
-                 QString::number(result.toScript)));
+                 QString::number(result.toScript));
+    for (const auto& line : result.notes)
+        note += QLatin1Char('\n') + toQ(line);
+    m_services.dialogs.showNote(Ui::tr("Vetrano"), note);
 }
 
 void TForm1::Button5Click() {
@@ -144,7 +153,9 @@ void TForm1::Button1Click() {
     }
     const auto& launch = std::get<launch::LaunchLine>(built);
     QString file = gameFolder + QStringLiteral("/runME.bat");
-    if (Status s = files::writeAtomically(toPath(file), launch::batchFileBytes(launch.line)); !s) {
+    if (Status s = files::writeAtomically(toPath(file), launch::batchFileBytes(launch.line),
+                                          toPath(gameFolder));
+        !s) {
         m_services.dialogs.showError(toQ(s.message()));
         return;
     }

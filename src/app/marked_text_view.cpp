@@ -7,6 +7,8 @@
 #include <QTextBlock>
 #include <QToolTip>
 
+#include <algorithm>
+
 namespace vetrano::app {
 
 class MarkMargin : public QWidget {
@@ -43,32 +45,55 @@ MarkedTextView::MarkedTextView(QWidget* parent)
         else
             m_margin->update(0, rect.y(), m_margin->width(), rect.height());
     });
-    connect(this, &QPlainTextEdit::textChanged, this, &MarkedTextView::tintLines);
 }
 
 int MarkedTextView::marginWidth() const {
     return fontMetrics().horizontalAdvance(QLatin1Char('W')) + 6;
 }
 
-void MarkedTextView::setMarks(std::map<int, LineMark> marks) {
+void MarkedTextView::setMarks(std::vector<LineMark> marks, NoteOf noteOf) {
     m_marks = std::move(marks);
-    tintLines();
+    m_noteOf = std::move(noteOf);
+    viewport()->update();
     m_margin->update();
 }
 
-void MarkedTextView::tintLines() {
-    QList<QTextEdit::ExtraSelection> tints;
-    for (const auto& [line, mark] : m_marks) {
-        QTextBlock block = document()->findBlockByNumber(line);
-        if (!block.isValid())
-            continue;
-        QTextEdit::ExtraSelection tint;
-        tint.format.setBackground(mark.tint);
-        tint.format.setProperty(QTextFormat::FullWidthSelection, true);
-        tint.cursor = QTextCursor(block);
-        tints << tint;
+const LineMark* MarkedTextView::markAt(int line) const {
+    auto at = std::lower_bound(m_marks.begin(), m_marks.end(), line,
+                               [](const LineMark& m, int l) { return m.line < l; });
+    return at != m_marks.end() && at->line == line ? &*at : nullptr;
+}
+
+QString MarkedTextView::noteOfLine(int line) const {
+    return markAt(line) && m_noteOf ? m_noteOf(line) : QString();
+}
+
+template <class F> void MarkedTextView::forVisibleLines(int bottom, F&& each) const {
+    QTextBlock block = firstVisibleBlock();
+    if (!block.isValid())
+        return;
+    int top = qRound(blockBoundingGeometry(block).translated(contentOffset()).top());
+    while (block.isValid() && top <= bottom) {
+        int height = qRound(blockBoundingRect(block).height());
+        if (block.isVisible())
+            each(block, top, height);
+        top += height;
+        block = block.next();
     }
-    setExtraSelections(tints);
+}
+
+void MarkedTextView::paintEvent(QPaintEvent* event) {
+    if (!m_marks.empty()) {
+        // The tints lie under the text: painted first, across the whole width of the line.
+        QPainter painter(viewport());
+        int width = viewport()->width();
+        forVisibleLines(event->rect().bottom(), [&](const QTextBlock& block, int top, int height) {
+            const LineMark* mark = markAt(block.blockNumber());
+            if (mark && top + height >= event->rect().top())
+                painter.fillRect(0, top, width, height, mark->tint);
+        });
+    }
+    QPlainTextEdit::paintEvent(event);
 }
 
 void MarkedTextView::resizeEvent(QResizeEvent* event) {
@@ -80,19 +105,13 @@ void MarkedTextView::resizeEvent(QResizeEvent* event) {
 void MarkedTextView::paintMargin(QPaintEvent* event) {
     QPainter painter(m_margin);
     painter.fillRect(event->rect(), palette().color(QPalette::AlternateBase));
-    QTextBlock block = firstVisibleBlock();
-    int top = qRound(blockBoundingGeometry(block).translated(contentOffset()).top());
-    while (block.isValid() && top <= event->rect().bottom()) {
-        int height = qRound(blockBoundingRect(block).height());
-        auto mark = m_marks.find(block.blockNumber());
-        if (mark != m_marks.end() && block.isVisible()) {
-            painter.setPen(palette().color(QPalette::Text));
-            painter.drawText(0, top, m_margin->width(), fontMetrics().height(), Qt::AlignCenter,
-                             QString(mark->second.symbol));
-        }
-        top += height;
-        block = block.next();
-    }
+    painter.setPen(palette().color(QPalette::Text));
+    int lineHeight = fontMetrics().height();
+    forVisibleLines(event->rect().bottom(), [&](const QTextBlock& block, int top, int) {
+        if (const LineMark* mark = markAt(block.blockNumber()))
+            painter.drawText(0, top, m_margin->width(), lineHeight, Qt::AlignCenter,
+                             QString(mark->symbol));
+    });
 }
 
 QString MarkedTextView::noteAt(const QPoint& viewportPoint) const {
@@ -101,8 +120,29 @@ QString MarkedTextView::noteAt(const QPoint& viewportPoint) const {
     QRectF area = blockBoundingGeometry(block).translated(contentOffset());
     if (viewportPoint.y() < area.top() || viewportPoint.y() >= area.bottom())
         return {};
-    auto mark = m_marks.find(block.blockNumber());
-    return mark == m_marks.end() ? QString() : mark->second.note;
+    return noteOfLine(block.blockNumber());
+}
+
+bool MarkedTextView::goToMark(bool forward) {
+    if (m_marks.empty())
+        return false;
+    int line = textCursor().blockNumber();
+    auto after = [](int l, const LineMark& m) { return l < m.line; };
+    auto before = [](const LineMark& m, int l) { return m.line < l; };
+    int target;
+    if (forward) {
+        auto next = std::upper_bound(m_marks.begin(), m_marks.end(), line, after);
+        target = next == m_marks.end() ? m_marks.front().line : next->line;
+    } else {
+        auto next = std::lower_bound(m_marks.begin(), m_marks.end(), line, before);
+        target = next == m_marks.begin() ? m_marks.back().line : std::prev(next)->line;
+    }
+    QTextBlock block = document()->findBlockByNumber(target);
+    if (!block.isValid())
+        return false;
+    setTextCursor(QTextCursor(block));
+    ensureCursorVisible();
+    return true;
 }
 
 bool MarkedTextView::viewportEvent(QEvent* event) {

@@ -62,6 +62,7 @@ public:
         case RowKind::RenderMode:
             add(settingLine(row.variable, textureMode(m_options.text(i))), who);
             break;
+        case RowKind::WhenSet:
         case RowKind::OmitEmpty:
             if (!m_options.text(i).empty())
                 add(settingLine(row.variable, m_options.text(i)), who);
@@ -115,6 +116,13 @@ GeneratedConfig makeConfig(Options& options, bool withScript) {
     b.rows(mouseRows());
     b.header(kMultiplayerTitle);
     b.rows(multiplayerRows());
+    // Today's game section only when one of its settings is set.
+    auto today = todayRows();
+    if (std::any_of(today.begin(), today.end(),
+                    [&](const SettingRow& row) { return !options.text(optionOf(row)).empty(); })) {
+        b.header(kTodayTitle);
+        b.rows(today);
+    }
     auto config = b.take();
     if (withScript)
         appendUserScript(config, options);
@@ -137,7 +145,19 @@ std::size_t scriptStart(const std::vector<std::string>& lines) {
 void appendUserScript(GeneratedConfig& config, const options::Options& options) {
     auto header = userScriptHeader();
     config.lines.insert(config.lines.end(), header.begin(), header.end());
-    config.lines.insert(config.lines.end(), options.script().begin(), options.script().end());
+    config.lines.reserve(config.lines.size() + options.script().size());
+    bool lost = false;
+    for (const auto& line : options.script()) {
+        auto safe = scriptLine(line);
+        lost = lost || safe.shortened;
+        config.lines.push_back(std::move(safe.line));
+    }
+    if (lost)
+        config.shortened.emplace_back(userScriptName());
+}
+
+std::string_view userScriptName() {
+    return i18n::local("Options", QT_TRANSLATE_NOOP("Options", "User script"));
 }
 
 std::vector<std::string> footerBlock() {

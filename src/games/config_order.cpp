@@ -84,7 +84,8 @@ std::string withExecLine(std::string_view text, std::string_view name) {
     return out;
 }
 
-Status addExecLine(const std::string& modFolder, std::string_view name) {
+Status addExecLine(const std::string& modFolder, std::string_view name,
+                   const std::string& gameFolder) {
     std::string path = userConfigPath(modFolder);
     std::string current;
     if (files::exists(path)) {
@@ -94,7 +95,9 @@ Status addExecLine(const std::string& modFolder, std::string_view name) {
                 "Messages", QT_TRANSLATE_NOOP("Messages", "Unable to read %s"), path));
         current = std::move(*bytes);
     }
-    return files::writeAtomically(path, withExecLine(current, name));
+    std::string inside = files::folderHolding(path, {gameFolder, modFolder});
+    return files::writeAtomically(path, withExecLine(current, name),
+                                  inside.empty() ? modFolder : inside);
 }
 
 } // namespace vetrano::games

@@ -26,8 +26,11 @@ bool runsConfig(std::string_view consoleText, std::string_view name);
 // has none); every other byte kept.
 std::string withExecLine(std::string_view text, std::string_view name);
 
-// Adds the line to <mod>/userconfig.cfg, creating it when missing, atomically.
-Status addExecLine(const std::string& modFolder, std::string_view name);
+// Adds the line to <mod>/userconfig.cfg, creating it when missing, atomically; a userconfig.cfg
+// that is a link out of the game folder (out of the mod folder when that is not in the game
+// folder) or to nothing is refused.
+Status addExecLine(const std::string& modFolder, std::string_view name,
+                   const std::string& gameFolder = {});
 
 std::string userConfigPath(const std::string& modFolder);
 

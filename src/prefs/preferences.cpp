@@ -11,6 +11,7 @@
 #include "prefs/prefs_layout.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace vetrano::prefs {
 
@@ -36,10 +37,26 @@ int optionOf(const Entry& e) {
     case EntryKind::KeyBox:
     case EntryKind::Script:
         return -1;
+    case EntryKind::WhenSet:
+        return options::findOption(id);
     default: {
         int i = options::findOption(id, Kind::Text);
         return i >= 0 ? i : options::findOption(id, Kind::Choice);
     }
+    }
+}
+
+// A section of settings that may all be as the game has it goes when none is set.
+void dropEmptySections(ini::IniFile& file) {
+    std::string_view last;
+    for (const auto& e : layout()) {
+        if (e.kind != EntryKind::WhenSet || e.section == last)
+            continue;
+        last = e.section;
+        bool any = false;
+        file.forEachKey(e.section, [&any](std::string_view, std::string_view) { any = true; });
+        if (!any)
+            file.eraseSection(e.section);
     }
 }
 
@@ -95,16 +112,46 @@ Status storePreferences(const Options& options, ini::IniFile& file) {
         case EntryKind::Forward:
             file.writeInteger(e.section, e.key, forward);
             break;
+        case EntryKind::WhenSet:
+            if (!options.text(i).empty())
+                file.writeString(e.section, e.key, options.text(i));
+            else
+                while (file.hasKey(e.section, e.key))
+                    file.eraseKey(e.section, e.key);
+            break;
         case EntryKind::Script: {
             const auto& lines = options.script();
             file.writeInteger(e.section, e.key, static_cast<int>(lines.size()));
             for (std::size_t n = 0; n < lines.size(); ++n)
                 file.writeString(e.section, "str" + std::to_string(n + 1), lines[n]);
+            // No reader reads past the count: the lines of a longer script saved before go.
+            file.eraseNumberedFrom(e.section, "str", lines.size() + 1);
             break;
         }
         }
     }
+    dropEmptySections(file);
     return {};
+}
+
+namespace {
+
+const auto& scriptEntry() {
+    return *std::find_if(layout().begin(), layout().end(),
+                         [](const auto& entry) { return entry.kind == EntryKind::Script; });
+}
+
+} // namespace
+
+std::optional<std::string> scriptWouldNotFit(const std::string& source,
+                                             const std::vector<std::string>& script,
+                                             std::size_t addedLines, std::size_t addedBytes) {
+    // The rest of a preferences file, at most.
+    std::size_t bytes = addedBytes + (1 << 16);
+    for (const auto& line : script)
+        bytes += files::storedLineBytes(line);
+    return files::tooMuchToReadBack(source, script.size() + addedLines, bytes,
+                                    QT_TRANSLATE_NOOP("Messages", "script lines"));
 }
 
 Status openPreferences(const std::string& path, std::optional<ini::IniFile>& file) {
@@ -117,15 +164,23 @@ Status openPreferences(const std::string& path, std::optional<ini::IniFile>& fil
 Status loadPreferences(Options& options, const std::string& path) {
     std::optional<ini::IniFile> file;
     Status s = openPreferences(path, file);
-    if (s)
-        loadPreferences(options, *file, true);
+    if (!s)
+        return s;
+    // The file's lines join those the script holds: the whole must still be a script that a
+    // preferences file holds and reads back.
+    const auto& e = scriptEntry();
+    int asked = std::max(file->readInteger(e.section, e.key, 0), 0);
+    std::error_code ec;
+    auto size = std::filesystem::file_size(path, ec);
+    if (auto problem = scriptWouldNotFit(path, options.script(), static_cast<std::size_t>(asked),
+                                         ec ? 0 : static_cast<std::size_t>(size)))
+        return Status::failure(*problem);
+    loadPreferences(options, *file, true);
     return s;
 }
 
 std::vector<std::string_view> scriptLines(const ini::IniFile& file) {
-    const auto& e = *std::find_if(layout().begin(), layout().end(), [](const auto& entry) {
-        return entry.kind == EntryKind::Script;
-    });
+    const auto& e = scriptEntry();
     int n = std::min(file.readInteger(e.section, e.key, 0), kMaxCountFromFile);
     return file.readNumbered(e.section, "str", 1, static_cast<std::size_t>(std::max(n, 0)));
 }
@@ -180,6 +235,17 @@ void loadPreferences(Options& options, const ini::IniFile& file, bool withScript
         case EntryKind::Forward:
             options.setText(i, std::to_string(file.readInteger(e.section, e.key, 1)));
             break;
+        case EntryKind::WhenSet: {
+            // A missing key is "As the game has it"; a list shows its own entries only.
+            std::string value = file.readString(e.section, e.key, "");
+            const auto& entry = options::optionSpecs()[i];
+            if (entry.kind == Kind::List) {
+                const auto* item = options::listItemOf(entry, value);
+                value = item ? std::string(item->value) : std::string();
+            }
+            options.setText(i, std::move(value));
+            break;
+        }
         case EntryKind::Script: {
             // The file's lines go after those the script already holds.
             if (!withScript)

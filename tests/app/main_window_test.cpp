@@ -12,8 +12,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -63,6 +65,11 @@ TEST_F(WindowStart, ShowsTheStartValuesOnEveryPage) {
             break;
         case Kind::Choice:
             EXPECT_EQ(find<QComboBox>(name.constData())->currentText(), q(entry.start));
+            break;
+        case Kind::List:
+            EXPECT_EQ(find<QComboBox>(name.constData())->currentIndex(), 0) << name.constData();
+            EXPECT_EQ(find<QComboBox>(name.constData())->currentText(),
+                      QStringLiteral("As the game has it"));
             break;
         case Kind::FourWay:
             EXPECT_TRUE(find<QRadioButton>("biLOW")->isChecked());
@@ -188,36 +195,124 @@ TEST_F(WindowStart, ConfigViewerMarksWhatTodaysGameIgnoresOrOverrides) {
     };
     const auto& marks = memo->marks();
     // A mark is a symbol in the margin as well as a tint, and the line's note is its hint.
-    auto precache = marks.find(lineOf("precache \"1\""));
-    ASSERT_NE(precache, marks.end());
-    EXPECT_EQ(precache->second.symbol, QLatin1Char('x'));
-    EXPECT_TRUE(precache->second.note.startsWith(QStringLiteral("unknown today: ")));
-    auto forward = marks.find(lineOf("bind \"w\" \"+forward\""));
-    ASSERT_NE(forward, marks.end());
-    EXPECT_EQ(forward->second.symbol, QLatin1Char('!'));
-    EXPECT_TRUE(forward->second.note.contains(QStringLiteral("\"Forward\" never fires")));
-    EXPECT_EQ(marks.count(lineOf("bind \"a\" \"+moveleft\"")), 0u);
+    const app::LineMark* precache = memo->markAt(lineOf("precache \"1\""));
+    ASSERT_NE(precache, nullptr);
+    EXPECT_EQ(precache->symbol, QLatin1Char('x'));
+    QString precacheNote = memo->noteOfLine(precache->line);
+    EXPECT_TRUE(precacheNote.startsWith(QStringLiteral("Unknown today: ")));
+    const app::LineMark* forward = memo->markAt(lineOf("bind \"w\" \"+forward\""));
+    ASSERT_NE(forward, nullptr);
+    EXPECT_EQ(forward->symbol, QLatin1Char('!'));
+    EXPECT_TRUE(memo->noteOfLine(forward->line).contains(QStringLiteral("\"Forward\" never fires")));
+    EXPECT_EQ(memo->markAt(lineOf("bind \"a\" \"+moveleft\"")), nullptr);
     EXPECT_LE(marks.size(), viewer->findings().size());
 
     // Resting the pointer on a marked line shows its note; an unmarked line shows none.
     memo->moveCursor(QTextCursor::Start);
-    QTextCursor at(memo->document()->findBlockByNumber(precache->first));
+    QTextCursor at(memo->document()->findBlockByNumber(precache->line));
     memo->setTextCursor(at);
     memo->ensureCursorVisible();
     QPoint onPrecache = memo->cursorRect(at).center();
-    EXPECT_EQ(memo->noteAt(onPrecache), precache->second.note);
+    EXPECT_EQ(memo->noteAt(onPrecache), precacheNote);
     QTextCursor blank(memo->document()->findBlockByNumber(1));
     EXPECT_TRUE(memo->noteAt(memo->cursorRect(blank).center()).isEmpty());
 
     auto* summary = viewer->findChild<QLabel*>(QStringLiteral("CheckSummary"));
-    EXPECT_TRUE(summary->text().startsWith(QStringLiteral("20 lines do nothing in today's game")));
+    EXPECT_TRUE(summary->text().startsWith(QStringLiteral("19 lines do nothing in today's game")));
     EXPECT_TRUE(summary->text().contains(QStringLiteral("1 key is bound twice")));
     EXPECT_EQ(viewer->size(), QSize(536, 330));
     EXPECT_NE(viewer->findChild<QAbstractButton*>(QStringLiteral("Button1")), nullptr);
+    // A hint names its class once, also where the note opens with the class's own words.
+    QString music = memo->noteOfLine(lineOf("bgmvolume \"0\""));
+    EXPECT_TRUE(music.startsWith(QStringLiteral("Saved by the game: config.cfg sets it again")))
+        << music.toStdString();
+    EXPECT_EQ(music.count(QStringLiteral("aved by the game")), 1);
+    // Under the summary, a legend of the marks.
+    auto* legend = viewer->findChild<QLabel*>(QStringLiteral("MarkLegend"));
+    ASSERT_NE(legend, nullptr);
+    for (auto symbol : {"i a note", "~ replaced at start", "x does nothing", "! does not work"})
+        EXPECT_TRUE(legend->text().contains(QString::fromLatin1(symbol))) << symbol;
+    EXPECT_GT(legend->geometry().top(), summary->geometry().top());
 
     // A switch that today's game ignores says so in its check box's hint.
     EXPECT_TRUE(find<QCheckBox>("CheckBox3")->toolTip().startsWith(QStringLiteral("-3dfxgamma: ")));
     EXPECT_TRUE(find<QCheckBox>("CheckBox10")->toolTip().isEmpty());
+}
+
+TEST_F(WindowStart, ConfigViewerChecksForTheGameOfTheModFolder) {
+    folders.values[platform::kModPath] = qs(dir.file("Half-Life/cstrike"));
+    start();
+    dialogs.answers = {false};
+    click("Button3");
+    auto* viewer = window->configViewer();
+    const auto& lines = viewer->buffer();
+    auto line = static_cast<std::size_t>(
+        std::find(lines.begin(), lines.end(), "r_drawviewmodel \"0\"") - lines.begin() + 1);
+    const auto& findings = viewer->findings();
+    auto f = std::find_if(findings.begin(), findings.end(),
+                          [&](const config::Finding& f) { return f.line == line; });
+    ASSERT_NE(f, findings.end());
+    EXPECT_EQ(f->verdict, config::Verdict::Forced); // Counter-Strike locks it to 1
+}
+
+TEST_F(WindowStart, ConfigViewerGoesFromFindingToFindingAndGrowsWithItsWindow) {
+    start();
+    dialogs.answers = {false};
+    click("Button3");
+    click("Button2");
+    auto* viewer = window->configViewer();
+    auto* memo = viewer->findChild<app::MarkedTextView*>(QStringLiteral("Memo1"));
+    ASSERT_NE(memo, nullptr);
+    std::vector<int> marked;
+    for (const auto& mark : memo->marks())
+        marked.push_back(mark.line);
+    ASSERT_GE(marked.size(), 3u);
+    auto line = [&] { return memo->textCursor().blockNumber(); };
+    memo->moveCursor(QTextCursor::Start);
+    memo->setFocus();
+    // F3 and the down button go forward, Shift+F3 and the up button back, round at either end.
+    QTest::keyClick(memo, Qt::Key_F3);
+    EXPECT_EQ(line(), marked[0]);
+    QTest::keyClick(memo, Qt::Key_F3);
+    EXPECT_EQ(line(), marked[1]);
+    auto* next = viewer->findChild<QAbstractButton*>(QStringLiteral("NextFinding"));
+    auto* previous = viewer->findChild<QAbstractButton*>(QStringLiteral("PreviousFinding"));
+    ASSERT_TRUE(next && previous);
+    next->click();
+    EXPECT_EQ(line(), marked[2]);
+    previous->click();
+    EXPECT_EQ(line(), marked[1]);
+    QTest::keyClick(memo, Qt::Key_F3, Qt::ShiftModifier);
+    EXPECT_EQ(line(), marked[0]);
+    QTest::keyClick(memo, Qt::Key_F3, Qt::ShiftModifier);
+    EXPECT_EQ(line(), marked.back());
+    QTest::keyClick(memo, Qt::Key_F3);
+    EXPECT_EQ(line(), marked[0]);
+
+    // A marked line is tinted across, to the right edge, where no text is; an unmarked one not.
+    int unmarked = 0;
+    while (memo->markAt(unmarked))
+        ++unmarked;
+    QImage shot = memo->viewport()->grab().toImage();
+    auto edgeOf = [&](int block) {
+        QTextCursor at(memo->document()->findBlockByNumber(block));
+        return shot.pixelColor(shot.width() - 3, memo->cursorRect(at).center().y());
+    };
+    memo->moveCursor(QTextCursor::Start);
+    memo->goToMark(true);
+    shot = memo->viewport()->grab().toImage();
+    EXPECT_NE(edgeOf(marked[0]), edgeOf(unmarked));
+    EXPECT_EQ(edgeOf(unmarked), memo->palette().color(QPalette::Base));
+
+    // It opens at its own size and may be made larger: the text takes the room.
+    EXPECT_EQ(viewer->size(), QSize(536, 330));
+    QSize memoBefore = memo->size();
+    viewer->resize(800, 600);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(viewer->size(), QSize(800, 600));
+    EXPECT_GT(memo->width(), memoBefore.width() + 200);
+    EXPECT_GT(memo->height(), memoBefore.height() + 200);
+    viewer->close();
 }
 
 TEST_F(WindowStart, MakeConfigFillsTheEmptyServerPasswordAndNamesShortenedTexts) {
@@ -234,8 +329,9 @@ TEST_F(WindowStart, MakeConfigFillsTheEmptyServerPasswordAndNamesShortenedTexts)
 }
 
 TEST_F(WindowStart, GameConfigsAreImportedFromTheLoadDialogAndTheCommandLine) {
+    // Windows-1252, as a Portuguese player's Windows copy writes it.
     std::string cfg = dir.write("config.cfg", "unbindall\nbind \"w\" \"+jump\"\n"
-                                              "bind \"x\" \"say hi\"\nname \"Player\"\n+mlook\n");
+                                              "bind \"x\" \"say hi\"\nname \"Jo\xE3o\"\n+mlook\n");
     start();
     click("CheckBox1"); // mouse look off: the config turns it on again
     dialogs.files = {QString::fromStdString(cfg)};
@@ -244,20 +340,21 @@ TEST_F(WindowStart, GameConfigsAreImportedFromTheLoadDialogAndTheCommandLine) {
               QStringLiteral("Vetrano settings files|*.vtr|Game config files|*.cfg"));
     EXPECT_EQ(find<QComboBox>("ComboBox6")->currentText(), QStringLiteral("w"));
     EXPECT_EQ(find<QComboBox>("ComboBox1")->currentText(), QString()); // no bind: empty
-    EXPECT_EQ(find<QLineEdit>("gamename")->text(), QStringLiteral("Player"));
+    EXPECT_EQ(find<QLineEdit>("gamename")->text(), QStringLiteral("João"));
     EXPECT_TRUE(find<QCheckBox>("CheckBox1")->isChecked());
     EXPECT_EQ(window->options().script(), std::vector<std::string>{"bind \"x\" \"say hi\""});
     ASSERT_FALSE(dialogs.notes.empty());
     EXPECT_EQ(dialogs.notes.back(),
               QStringLiteral("Vetrano: Imported config.cfg: 3 lines were set on the pages and 1 "
-                             "went into the user script."));
+                             "went into the user script.\nRead as Windows-1252.\nLeft out "
+                             "\"unbindall\": the config writes its own."));
 
     // Named on the command line, it is imported too, and never offered by the preferences
     // "Save".
     window.reset();
     dialogs.notes.clear();
     start({QString::fromStdString(cfg)});
-    EXPECT_EQ(find<QLineEdit>("gamename")->text(), QStringLiteral("Player"));
+    EXPECT_EQ(find<QLineEdit>("gamename")->text(), QStringLiteral("João"));
     EXPECT_EQ(dialogs.notes.size(), 1u);
     dialogs.files = {QString()};
     click("Button6");
@@ -267,7 +364,17 @@ TEST_F(WindowStart, GameConfigsAreImportedFromTheLoadDialogAndTheCommandLine) {
     dialogs.files = {QString::fromStdString(dir.file("none.cfg"))};
     click("Button7");
     EXPECT_TRUE(dialogs.errors.back().contains(QStringLiteral("File not found")));
-    EXPECT_EQ(find<QLineEdit>("gamename")->text(), QStringLiteral("Player"));
+    EXPECT_EQ(find<QLineEdit>("gamename")->text(), QStringLiteral("João"));
+
+    // Lines ended by CR alone are one line for the game, and the note says so.
+    dialogs.files = {QString::fromStdString(dir.write("mac.cfg", "echo a\rbind \"w\" \"+use\"\r"))};
+    click("Button7");
+    EXPECT_EQ(window->options().script(), std::vector<std::string>{"echo a bind \"w\" \"+use\""});
+    EXPECT_TRUE(dialogs.notes.back().endsWith(
+        QStringLiteral("Its lines end in CR without LF, which the game does not take as a line "
+                       "end: it was imported as the game reads it, with those lines joined into "
+                       "one.")))
+        << dialogs.notes.back().toStdString();
 }
 
 TEST_F(WindowStart, SaveAndLoadRestoreTheOptions) {
@@ -523,7 +630,7 @@ TEST_F(WindowStart, KeyboardPageFocusFollowsTheEyeAndCtrlTabMovesBetweenPages) {
     QTest::keyClick(focus, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(window->pages()->currentIndex(), 0);
     QTest::keyClick(focus, Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(window->pages()->currentIndex(), 6);
+    EXPECT_EQ(window->pages()->currentIndex(), window->pages()->count() - 1);
 }
 
 } // namespace

@@ -38,15 +38,18 @@ TEST(Headless, MakeConfigWritesWhatSaveConfigWrites) {
     EXPECT_EQ(r.out, TempDir::read(VETRANO_TEST_DATA "/start-values.cfg"));
 
     TempDir dir;
-    std::string prefs = dir.write("a b.vtr", "[Script]\r\nStrNum=1\r\nstr1=echo hi\r\n"
+    std::string prefs = dir.write("a b.vtr", "[Script]\r\nStrNum=2\r\nstr1=echo hi\r\n"
+                                             "str2=say\x1b ok\r\n"
                                              "[NetString]\r\ngamename=x\"y\r\n");
     r = run({"--make-config", prefs, "--with-script", "-o", dir.file("out.cfg")});
     EXPECT_EQ(r.code, 0);
     std::string cfg = TempDir::read(dir.file("out.cfg"));
-    EXPECT_NE(cfg.find("// +> user aliases section\r\n//\r\n \r\necho hi\r\n \r\n// +> Config"),
+    EXPECT_NE(cfg.find("// +> user aliases section\r\n//\r\n \r\necho hi\r\nsay ok\r\n \r\n"
+                       "// +> Config"),
               std::string::npos);
     EXPECT_NE(cfg.find("name \"xy\"\r\n"), std::string::npos);
     EXPECT_NE(r.err.find("\"Player Name\""), std::string::npos);
+    EXPECT_NE(r.err.find("\"User script\""), std::string::npos);
 }
 
 TEST(Headless, CheckListsTheFindingsTheLaunchNotesAndTheSummary) {
@@ -56,10 +59,6 @@ TEST(Headless, CheckListsTheFindingsTheLaunchNotesAndTheSummary) {
         << r.out;
     EXPECT_NE(r.out.find("launch line: hl.exe -3dfxgamma"), std::string::npos);
     EXPECT_NE(r.out.find("\n    -heapsize: clamped or read otherwise: "), std::string::npos);
-    EXPECT_EQ(r.out.substr(r.out.rfind('\n', r.out.size() - 2) + 1),
-              "20 lines do nothing in today's game, 39 are replaced at start, 13 matter only on a "
-              "server you host, 3 have a value the game clamps or reads otherwise; 20 more have a "
-              "note.\n");
 
     // The script counts only with --with-script; what it finds is no error.
     TempDir dir;
@@ -75,12 +74,17 @@ TEST(Headless, CheckListsTheFindingsTheLaunchNotesAndTheSummary) {
 
 TEST(Headless, ImportConfigWritesPreferences) {
     TempDir dir;
-    std::string cfg = dir.write("autoexec.cfg", "bind \"w\" \"+jump\"\nsensitivity 7\necho hi\n");
+    // Windows-1252 text; the made config is UTF-8, as the game reads it.
+    std::string cfg = dir.write("autoexec.cfg", "unbindall\nbind \"w\" \"+jump\"\nsensitivity 7\n"
+                                                "echo hi\nname \"Jo\xE3o\"\n");
     auto r = run({"--import-config", cfg, "-o", dir.file("out.vtr")});
     EXPECT_EQ(r.code, 0) << r.err;
-    EXPECT_EQ(r.err, "vetrano: 2 of the config's lines were set on the pages, 1 went into the "
-                     "user script\n");
+    EXPECT_EQ(r.err, "vetrano: 3 of the config's lines were set on the pages, 1 went into the "
+                     "user script\n"
+                     "vetrano: Read as Windows-1252.\n"
+                     "vetrano: Left out \"unbindall\": the config writes its own.\n");
     auto made = run({"--make-config", dir.file("out.vtr"), "--with-script"});
+    EXPECT_NE(made.out.find("name \"João\"\r\n"), std::string::npos);
     EXPECT_NE(made.out.find("bind \"w\" \"+jump\"\r\n"), std::string::npos);
     EXPECT_EQ(made.out.find("+forward"), std::string::npos); // its box is empty now
     EXPECT_NE(made.out.find("sensitivity \"7\"\r\n"), std::string::npos);
@@ -90,6 +94,31 @@ TEST(Headless, ImportConfigWritesPreferences) {
     EXPECT_EQ(run({"--import-config"}).code, 2);
     EXPECT_EQ(run({"--import-config", dir.file("none.cfg")}).code, 1);
     EXPECT_EQ(run({"--import-config", cfg, "-o", dir.file("no/dir/x.vtr")}).code, 1);
+    // A config whose script no preferences file would read back whole: refused, nothing written.
+    std::string many;
+    for (int i = 0; i <= 100000; ++i)
+        many += "echo " + std::to_string(i) + "\n";
+    r = run({"--import-config", dir.write("many.cfg", many), "-o", dir.file("many.vtr")});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find("many.cfg would give 100001 script lines"), std::string::npos) << r.err;
+    EXPECT_FALSE(std::filesystem::exists(dir.file("many.vtr")));
+}
+
+TEST(Headless, ImportConfigOverPreferencesWithALongerScriptLeavesNoneOfIt) {
+    TempDir dir;
+    std::string old = "[Mine]\r\nx=1\r\n[Script]\r\nStrNum=300\r\n";
+    for (int i = 1; i <= 300; ++i)
+        old += "str" + std::to_string(i) + "=say line " + std::to_string(i) + "\r\n";
+    std::string out = dir.write("out.vtr", old);
+    std::string cfg = dir.write("autoexec.cfg", "echo hi\n");
+    ASSERT_EQ(run({"--import-config", cfg, "-o", out}).code, 0);
+    std::string made = TempDir::read(out);
+    EXPECT_NE(made.find("[Mine]\r\nx=1\r\n"), std::string::npos);
+    EXPECT_NE(made.find("StrNum=1\r\nstr1=echo hi\r\n"), std::string::npos);
+    EXPECT_EQ(made.find("say line"), std::string::npos);
+    // As large as the same import into a new file, and the section it held besides.
+    ASSERT_EQ(run({"--import-config", cfg, "-o", dir.file("new.vtr")}).code, 0);
+    EXPECT_LT(made.size(), TempDir::read(dir.file("new.vtr")).size() + 20);
 }
 
 TEST(Headless, MessagesInTheChosenLanguageAndTheSameFiles) {
@@ -109,7 +138,7 @@ TEST(Headless, MessagesInTheChosenLanguageAndTheSameFiles) {
     std::vector<std::string> russian{"--lang", "ru"};
     vetrano::cli::takeLanguage(russian);
     auto check = run({"--check"});
-    EXPECT_NE(check.out.find("Строк без действия в сегодняшней игре: 20"), std::string::npos)
+    EXPECT_NE(check.out.find("Строк без действия в сегодняшней игре: 19"), std::string::npos)
         << check.out;
     EXPECT_NE(check.out.find("строка 10: precache \"1\"\n    сегодня неизвестно: "),
               std::string::npos);
@@ -178,6 +207,25 @@ protected:
     std::vector<std::pair<std::string, std::optional<std::string>>> saved;
 };
 
+TEST_F(HomeCommands, CheckOfTheStartValues) {
+    // Every line of the start config as today's game takes it, held against the facts line by
+    // line when this file was written; any change to a note shows here.
+    auto r = run({"--check"});
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(r.out, TempDir::read(VETRANO_TEST_DATA "/start-check.txt"));
+
+    // The stored mod folder tells the check which game the config is for.
+    ASSERT_TRUE(vetrano::games::writeStoredFolder(vetrano::games::folderStorePath(),
+                                                  vetrano::games::kModPath,
+                                                  dir.file("Half-Life/cstrike/")));
+    r = run({"--check"});
+    EXPECT_NE(r.out.find("line 38: r_drawviewmodel \"0\"\n    forced by the game: "
+                         "Counter-Strike locks it to 1"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("line 141: mp_falldamage \"0\"\n    unknown today: "), std::string::npos);
+}
+
 TEST_F(HomeCommands, FindGames) {
     auto r = run({"--find-games"});
     EXPECT_EQ(r.code, 0);
@@ -190,6 +238,14 @@ TEST_F(HomeCommands, FindGames) {
     EXPECT_EQ(r.out, game + "\t" + game + "/valve\tHalf-Life\n" + game + "\t" + game +
                          "/cstrike\tCounter-Strike\n");
     EXPECT_TRUE(r.err.empty());
+
+    // A folder or a title cannot break a record or reach the terminal as an escape.
+    dir.write("home/.local/share/Steam/steamapps/common/Half-Life/x\nb\\/liblist.gam",
+              "game \"Red\x1b[31m\tX\"\n");
+    r = run({"--find-games"});
+    EXPECT_NE(r.out.find("\t" + game + "/x\\nb\\\\\tRed\\x1b[31m\\tX\n"), std::string::npos)
+        << r.out;
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 3);
 }
 
 TEST_F(HomeCommands, GameCommandFromTheStoredFolders) {

@@ -40,6 +40,9 @@ TEST(ConfigOrder, WhichSavedFilesAreOffered) {
     EXPECT_EQ(games::execOffer(mod + "/autoexec.cfg", game, mod), std::nullopt);
     dir.write("Half-Life/cstrike/userconfig.cfg", "// exec autoexec.cfg\nexecautoexec.cfg\n");
     EXPECT_EQ(games::execOffer(mod + "/autoexec.cfg", game, mod), "autoexec.cfg");
+    // After a lone CR the line goes on for the game: the exec is an argument of echo.
+    dir.write("Half-Life/cstrike/userconfig.cfg", "echo hi\rexec autoexec.cfg\r");
+    EXPECT_EQ(games::execOffer(mod + "/autoexec.cfg", game, mod), "autoexec.cfg");
 }
 
 TEST(ConfigOrder, TheLineKeepsEveryOtherByteAndTheFilesLineEnds) {

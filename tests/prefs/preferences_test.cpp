@@ -172,9 +172,22 @@ TEST_F(PrefsTest, ScriptLines) {
     };
     for (const auto& [body, lines] : cases)
         EXPECT_EQ(loaded(std::string("[Script]\r\n") + body).script(), lines) << body;
-    // A file cannot make the program build a script without end.
-    EXPECT_EQ(loaded("[Script]\r\nStrNum=2147483647").script().size(),
-              static_cast<std::size_t>(kMaxCountFromFile));
+    // A file cannot make the program build a script without end, nor one that a preferences file
+    // could not hold: refused, naming the file and the count, and nothing changes.
+    EXPECT_TRUE(loaded("[Script]\r\nStrNum=2147483647").script().empty());
+    Options o;
+    o.setScript(std::vector<std::string>(60000, "echo"));
+    std::string half = dir.write("half.vtr", "[Script]\r\nStrNum=40000\r\n");
+    ASSERT_TRUE(prefs::loadPreferences(o, half));
+    EXPECT_EQ(o.script().size(), 100000u);
+    o.setText("gamename", "kept");
+    Status s = prefs::loadPreferences(o, dir.write("more.vtr", "[NetString]\r\ngamename=x\r\n"
+                                                               "[Script]\r\nStrNum=1\r\n"));
+    EXPECT_EQ(s.message(), dir.file("more.vtr") + " would give 100001 script lines, more than the "
+                                                  "100000 that a file of this program can be read "
+                                                  "back with: nothing was changed");
+    EXPECT_EQ(o.script().size(), 100000u);
+    EXPECT_EQ(o.text("gamename"), "kept");
 }
 
 TEST_F(PrefsTest, MissingFileReadsAsEveryKeyMissing) {
@@ -197,15 +210,20 @@ TEST_F(PrefsTest, MissingFileReadsAsEveryKeyMissing) {
 
 TEST_F(PrefsTest, SaveKeepsWhatTheFileHeldBesides) {
     std::string path = dir.write(
-        "s.vtr", "[Mine]\r\nx=1\r\n[Script]\r\nStrNum=5\r\nstr1=1\r\nstr2=2\r\nstr3=3\r\nstr4=4\r\n"
-                 "str5=5\r\n[Keys]\r\nFORCSBINDS=true\r\n");
+        "s.vtr", "[Mine]\r\nx=1\r\n[Script]\r\nStrNum=5\r\nstr1=1\r\nstr2=2\r\nstr3=3\r\nStr4=4\r\n"
+                 "note=kept\r\nstr5=5\r\nstr9=9\r\nstr03=x\r\n[Keys]\r\nFORCSBINDS=true\r\n");
     Options o;
     o.setScript({"a", "b"});
     ASSERT_TRUE(prefs::savePreferences(o, path).ok());
     ini::IniFile f(path);
     EXPECT_EQ(f.readString("Mine", "x", ""), "1");
     EXPECT_EQ(f.readInteger("Script", "StrNum", 0), 2);
-    EXPECT_EQ(f.readString("Script", "str3", ""), "3");
+    // A shorter script leaves none of the longer one's lines behind; the rest stays.
+    for (const char* gone : {"str3", "str4", "str5", "str9"})
+        EXPECT_FALSE(f.hasKey("Script", gone)) << gone;
+    EXPECT_EQ(f.readString("Script", "note", ""), "kept");
+    EXPECT_EQ(f.readString("Script", "str03", ""), "x");
+    EXPECT_EQ(f.readString("Script", "str2", ""), "b");
     // Saved under "Half-Life keys": the file reads back with that set.
     EXPECT_FALSE(f.hasKey("Keys", "FORCSBINDS"));
     Options back;
