@@ -70,7 +70,7 @@ package-check: package
 	test -f "$$d/usr/share/bash-completion/completions/vetrano"; \
 	"$$d/usr/bin/vetrano" --make-config -o "$$d/check.cfg"; \
 	grep -q "^unbindall" "$$d/check.cfg"; \
-	for f in my_binds.txt commands.hlc scripts.vtrc; do test -f "$$d/usr/libexec/vetrano/../../share/vetrano/$$f"; done; \
+	for f in my_binds.txt commands.hlc scripts.vtrc commands.ru.hlc scripts.ru.vtrc; do test -f "$$d/usr/libexec/vetrano/../../share/vetrano/$$f"; done; \
 	echo "package-check: unpacked, validated, ran"
 
 # The portable bundle, vetrano-VERSION-x86_64.tar.gz in $(BUILD): the programs with the libraries
