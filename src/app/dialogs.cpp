@@ -3,6 +3,7 @@
 #include "app/dialogs.h"
 #include "app/ui_text.h"
 
+#include <QColorDialog>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -111,6 +112,10 @@ QString QtDialogs::chooseFileToSave(const FileRequest& request) {
     }
     delete d;
     return chosen;
+}
+
+QColor QtDialogs::chooseColour(const QColor& initial) {
+    return QColorDialog::getColor(initial, m_parent);
 }
 
 } // namespace vetrano::app

@@ -5,6 +5,7 @@
 
 #include "app/ui_text.h"
 
+#include <QColor>
 #include <QString>
 
 class QWidget;
@@ -43,6 +44,12 @@ public:
     // The chosen file's full path, or an empty string when cancelled.
     virtual QString chooseFileToOpen(const FileRequest& request) = 0;
     virtual QString chooseFileToSave(const FileRequest& request) = 0;
+    // A colour, starting from `initial`; an invalid colour when the player cancels, as a stand-in
+    // that does not show one always does.
+    virtual QColor chooseColour(const QColor& initial) {
+        (void)initial;
+        return {};
+    }
 };
 
 // A file dialog of the window: its settings and the name it remembers for the rest of the run.
@@ -85,6 +92,7 @@ public:
     void showNote(const QString& caption, const QString& text) override;
     QString chooseFileToOpen(const FileRequest& request) override;
     QString chooseFileToSave(const FileRequest& request) override;
+    QColor chooseColour(const QColor& initial) override;
 
 private:
     QWidget* m_parent;

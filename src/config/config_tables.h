@@ -16,6 +16,7 @@ enum class RowKind {
     OmitEmpty,  // like Text, but no line for an empty box
     Password,   // like Text; an empty box first receives the no-password placeholder
     GameType,   // onValue or offValue as the variable, always with "1"
+    WhenSet,    // `variable` with the control's value; no line while it is as the game has it
 };
 
 struct SettingRow {
@@ -36,6 +37,7 @@ std::span<const SettingRow> optimizationRows();
 std::span<const BindRow> bindRows();
 std::span<const SettingRow> mouseRows();
 std::span<const SettingRow> multiplayerRows();
+std::span<const SettingRow> todayRows();
 
 // The option a setting row writes, by index into optionSpecs().
 int optionOf(const SettingRow& row);

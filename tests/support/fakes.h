@@ -36,6 +36,16 @@ public:
     }
     QString chooseFileToOpen(const app::FileRequest& r) override { return next(r); }
     QString chooseFileToSave(const app::FileRequest& r) override { return next(r); }
+    std::deque<QColor> colours; // for the colour chooser; cancel when empty
+    std::vector<QColor> colourRequests;
+    QColor chooseColour(const QColor& initial) override {
+        colourRequests.push_back(initial);
+        if (colours.empty())
+            return {};
+        QColor c = colours.front();
+        colours.pop_front();
+        return c;
+    }
 
 private:
     QString next(const app::FileRequest& r) {
