@@ -36,7 +36,9 @@ void TForm1::Button3Click() {
     if (m_services.dialogs.askYesNo(Ui::tr("Question"),
                                     Ui::tr("Do you want to add scripts to config?")))
         config::appendUserScript(config, m_options);
-    configViewer()->setBuffer(std::move(config.lines));
+    configViewer()->setBuffer(
+        std::move(config.lines),
+        config::checkContextFor(toPath(m_services.folders.folder(platform::kModPath))));
     control<QPushButton>("Button4")->setEnabled(true);
     if (!config.shortened.empty()) {
         QStringList names;

@@ -239,6 +239,22 @@ TEST_F(WindowStart, ConfigViewerMarksWhatTodaysGameIgnoresOrOverrides) {
     EXPECT_TRUE(find<QCheckBox>("CheckBox10")->toolTip().isEmpty());
 }
 
+TEST_F(WindowStart, ConfigViewerChecksForTheGameOfTheModFolder) {
+    folders.values[platform::kModPath] = qs(dir.file("Half-Life/cstrike"));
+    start();
+    dialogs.answers = {false};
+    click("Button3");
+    auto* viewer = window->configViewer();
+    const auto& lines = viewer->buffer();
+    auto line = static_cast<std::size_t>(
+        std::find(lines.begin(), lines.end(), "r_drawviewmodel \"0\"") - lines.begin() + 1);
+    const auto& findings = viewer->findings();
+    auto f = std::find_if(findings.begin(), findings.end(),
+                          [&](const config::Finding& f) { return f.line == line; });
+    ASSERT_NE(f, findings.end());
+    EXPECT_EQ(f->verdict, config::Verdict::Forced); // Counter-Strike locks it to 1
+}
+
 TEST_F(WindowStart, ConfigViewerGoesFromFindingToFindingAndGrowsWithItsWindow) {
     start();
     dialogs.answers = {false};
