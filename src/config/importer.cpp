@@ -22,6 +22,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <unordered_map>
 
 namespace vetrano::config {
 
@@ -89,16 +90,24 @@ std::vector<const SettingRow*> settingRows() {
 }
 
 // The rows a command's name writes, in order.
-std::vector<const SettingRow*> rowsNamed(std::string_view name) {
-    std::vector<const SettingRow*> out;
-    for (const SettingRow* row : settingRows()) {
-        bool named = row->kind == RowKind::GameType ? sameConsoleName(row->onValue, name) ||
-                                                          sameConsoleName(row->offValue, name)
-                                                    : sameConsoleName(row->variable, name);
-        if (named)
-            out.push_back(row);
-    }
-    return out;
+// The rows a command's name writes, in order; the table by name is made once.
+const std::vector<const SettingRow*>& rowsNamed(std::string_view name) {
+    static const auto byName = [] {
+        std::unordered_map<std::string, std::vector<const SettingRow*>> index;
+        for (const SettingRow* row : settingRows()) {
+            if (row->kind == RowKind::GameType) {
+                index[text::asciiLower(row->onValue)].push_back(row);
+                if (!sameConsoleName(row->onValue, row->offValue))
+                    index[text::asciiLower(row->offValue)].push_back(row);
+            } else {
+                index[text::asciiLower(row->variable)].push_back(row);
+            }
+        }
+        return index;
+    }();
+    static const std::vector<const SettingRow*> none;
+    auto found = byName.find(text::asciiLower(name));
+    return found == byName.end() ? none : found->second;
 }
 
 // What the row makes of the command's words, when they are one of its option's states.
@@ -223,7 +232,7 @@ public:
     // the same value, so that the config made again leaves it as the imported one did.
     void fillRepeatedRows() {
         for (const auto& [target, last] : m_lastValue) {
-            auto rows = rowsNamed(last[0]);
+            const auto& rows = rowsNamed(last[0]);
             std::size_t used = m_used[target];
             if (m_scriptTouched.count(target))
                 continue;
@@ -308,7 +317,7 @@ private:
 
     void setting(const ConsoleCommand& c) {
         const auto& w = c.words;
-        auto rows = rowsNamed(w[0]);
+        const auto& rows = rowsNamed(w[0]);
         // The game type is one option written as one of two variables.
         std::string target = rows.size() == 1 && rows[0]->kind == RowKind::GameType
                                  ? std::string("game type")
