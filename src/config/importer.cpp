@@ -173,11 +173,11 @@ bool onlyInSet(std::string_view keyId, bool cs) {
 
 // The key set the binds ask for: Counter-Strike's when any bind is of a Counter-Strike action,
 // else Half-Life's when any is of a Half-Life one, else the one chosen now.
-bool counterStrikeSet(const std::vector<ConsoleCommand>& commands, bool now) {
+struct KeySetVote {
     bool cs = false, hl = false;
-    for (const auto& c : commands) {
+    void add(const ConsoleCommand& c) {
         if (c.words.size() != 3 || !sameConsoleName(c.words[0], "bind"))
-            continue;
+            return;
         for (const auto& row : bindRows()) {
             bool own = sameConsoleName(row.command, c.words[2]);
             bool csOwn = !row.counterStrikeCommand.empty() &&
@@ -186,8 +186,8 @@ bool counterStrikeSet(const std::vector<ConsoleCommand>& commands, bool now) {
             hl = hl || (own && (!row.counterStrikeCommand.empty() || onlyInSet(row.key, false)));
         }
     }
-    return cs ? true : hl ? false : now;
-}
+    bool chosen(bool now) const { return cs ? true : hl ? false : now; }
+};
 
 // The bind row whose command, in the chosen key set, is the command; -1 for none.
 int bindRowOf(std::string_view command, bool cs) {
@@ -389,17 +389,22 @@ ImportResult importConfig(std::string_view bytes, Options& options) {
         author = lines[0].substr(6);
         first = 1;
     }
-    std::vector<ConsoleCommand> commands;
-    for (std::size_t i = first; i < ownEnd; ++i) {
-        if (isOwnLine(lines[i]))
-            continue;
-        for (auto& c : readConsoleText(lines[i]))
-            commands.push_back(std::move(c));
-    }
-
-    Importer importer(options, counterStrikeSet(commands, options.counterStrikeKeys()));
-    for (const auto& c : commands)
-        importer.command(c);
+    // Two passes over the commands, read from their lines each time rather than held: the key
+    // set the binds ask for, then the import; a line read for the last time is let go.
+    auto eachCommand = [&](auto&& visit, bool last) {
+        for (std::size_t i = first; i < ownEnd; ++i) {
+            if (isOwnLine(lines[i]))
+                continue;
+            for (const auto& c : readConsoleText(lines[i]))
+                visit(c);
+            if (last)
+                std::string().swap(lines[i]);
+        }
+    };
+    KeySetVote vote;
+    eachCommand([&vote](const ConsoleCommand& c) { vote.add(c); }, false);
+    Importer importer(options, vote.chosen(options.counterStrikeKeys()));
+    eachCommand([&importer](const ConsoleCommand& c) { importer.command(c); }, true);
     importer.fillRepeatedRows();
     importer.apply({lines.begin() + static_cast<long>(scriptFrom), lines.end()});
     if (author) {
