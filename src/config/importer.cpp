@@ -36,12 +36,12 @@ constexpr std::string_view kGameHeader[] = {
     "// Add custom configurations to the file \"userconfig.cfg\".",
 };
 
-std::string trimmed(std::string_view s) {
+std::string_view trimmedView(std::string_view s) {
     while (!s.empty() && static_cast<unsigned char>(s.front()) <= ' ')
         s.remove_prefix(1);
     while (!s.empty() && static_cast<unsigned char>(s.back()) <= ' ')
         s.remove_suffix(1);
-    return std::string(s);
+    return s;
 }
 
 // A value as a state's: "1" and "1.000" are one; a text compares as it stands.
@@ -68,7 +68,8 @@ bool isOwnLine(std::string_view line) {
     for (std::string_view own : kGameHeader)
         if (line == own)
             return true;
-    return trimmed(line).empty() || trimmed(line) == "//" ||
+    std::string_view bare = trimmedView(line);
+    return bare.empty() || bare == "//" ||
            std::find(footer.begin(), footer.end(), line) != footer.end();
 }
 
@@ -341,10 +342,10 @@ private:
     }
 
     void toScript(const std::string& text, std::initializer_list<std::string> targets) {
-        std::string line = trimmed(text);
+        std::string_view line = trimmedView(text);
         if (line.empty())
             return;
-        m_script.push_back(std::move(line));
+        m_script.emplace_back(line);
         for (const auto& t : targets)
             m_scriptTouched.insert(t);
     }
