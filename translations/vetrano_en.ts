@@ -612,6 +612,37 @@
     </message>
 </context>
 <context>
+    <name>Import</name>
+    <message>
+        <source>Read as %1.</source>
+        <translation>Read as %1.</translation>
+    </message>
+    <message>
+        <source>Left out "unbindall": the config writes its own.</source>
+        <translation>Left out "unbindall": the config writes its own.</translation>
+    </message>
+    <message>
+        <source>Left out "exec userconfig.cfg": the game runs userconfig.cfg itself.</source>
+        <translation>Left out "exec userconfig.cfg": the game runs userconfig.cfg itself.</translation>
+    </message>
+    <message>
+        <source>Left out the game's header lines: the game writes them again.</source>
+        <translation>Left out the game's header lines: the game writes them again.</translation>
+    </message>
+    <message>
+        <source>Left out the headings and the footer of a config made by this program: the config writes its own.</source>
+        <translation>Left out the headings and the footer of a config made by this program: the config writes its own.</translation>
+    </message>
+    <message>
+        <source>%1: %2 kept in the script.</source>
+        <translation>%1: %2 kept in the script.</translation>
+    </message>
+    <message>
+        <source>%1: %2; %3 kept in the script.</source>
+        <translation>%1: %2; %3 kept in the script.</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>%1 is a link to %2, outside the game folder: nothing was written</source>
@@ -620,6 +651,14 @@
     <message>
         <source>%1 is a link to %2, which does not exist: nothing was written</source>
         <translation>%1 is a link to %2, which does not exist: nothing was written</translation>
+    </message>
+    <message>
+        <source>%1 would give %2 %3, more than the %4 that a file of this program can be read back with: nothing was changed</source>
+        <translation>%1 would give %2 %3, more than the %4 that a file of this program can be read back with: nothing was changed</translation>
+    </message>
+    <message>
+        <source>%1 would give a file of %2 bytes, more than the %3 that this program reads: nothing was changed</source>
+        <translation>%1 would give a file of %2 bytes, more than the %3 that this program reads: nothing was changed</translation>
     </message>
     <message>
         <source>Its lines end in CR without LF, which the game does not take as a line end: it was imported as the game reads it, with those lines joined into one.</source>
@@ -682,6 +721,10 @@
         <translation>a control character</translation>
     </message>
     <message>
+        <source>script lines</source>
+        <translation>script lines</translation>
+    </message>
+    <message>
         <source>the character '%1'</source>
         <translation>the character '%1'</translation>
     </message>
@@ -704,6 +747,18 @@
     <message>
         <source>a preferences file</source>
         <translation>a preferences file</translation>
+    </message>
+    <message>
+        <source>The name of the mod folder, "%1", begins with %2, which the game would take as a switch or a command: choose another mod folder</source>
+        <translation>The name of the mod folder, "%1", begins with %2, which the game would take as a switch or a command: choose another mod folder</translation>
+    </message>
+    <message>
+        <source>The name of the mod folder, "%1", holds %2, which the game cannot be given as a mod's name: choose another mod folder</source>
+        <translation>The name of the mod folder, "%1", holds %2, which the game cannot be given as a mod's name: choose another mod folder</translation>
+    </message>
+    <message>
+        <source>The value of "%1" holds %2, which has no place in a folder or driver name; remove it</source>
+        <translation>The value of "%1" holds %2, which has no place in a folder or driver name; remove it</translation>
     </message>
 </context>
 <context>
@@ -1961,8 +2016,8 @@ you opened.</translation>
         <translation>Not specified!</translation>
     </message>
     <message>
-        <source>Half-Life folder (hl.exe):</source>
-        <translation>Half-Life folder (hl.exe):</translation>
+        <source>Half-Life folder (hl_linux / hl.exe):</source>
+        <translation>Half-Life folder (hl_linux / hl.exe):</translation>
     </message>
     <message>
         <source>Mod folder (models, maps, etc.):</source>
@@ -2313,6 +2368,54 @@ on the "Command-line / Game execution" page.)</translation>
     <message>
         <source>The game saves these settings in its own config.cfg and sets them again at every start, after autoexec.cfg: they hold when "Apply to game" puts them into the game, or when userconfig.cfg runs the config. "As the game has it" leaves a setting to the game and writes nothing.</source>
         <translation>The game saves these settings in its own config.cfg and sets them again at every start, after autoexec.cfg: they hold when "Apply to game" puts them into the game, or when userconfig.cfg runs the config. "As the game has it" leaves a setting to the game and writes nothing.</translation>
+    </message>
+    <message>
+        <source>%1 was handed to the desktop to open.</source>
+        <translation>%1 was handed to the desktop to open.</translation>
+    </message>
+    <message>
+        <source>Looked in:</source>
+        <translation>Looked in:</translation>
+    </message>
+    <message>
+        <source>Looking for the game…</source>
+        <translation>Looking for the game…</translation>
+    </message>
+    <message>
+        <source>Nothing found in the Steam folders of %1.</source>
+        <translation>Nothing found in the Steam folders of %1.</translation>
+    </message>
+    <message>
+        <source>Now choose the Half-Life folder and press "Apply path".</source>
+        <translation>Now choose the Half-Life folder and press "Apply path".</translation>
+    </message>
+    <message>
+        <source>Now choose the mod folder and press "Apply path".</source>
+        <translation>Now choose the mod folder and press "Apply path".</translation>
+    </message>
+    <message>
+        <source>Started: %1</source>
+        <translation>Started: %1</translation>
+    </message>
+    <message>
+        <source>Steam was not found, so the game was started with its own hl.sh in %1: %2. Steam should be running, or the game stops at once.</source>
+        <translation>Steam was not found, so the game was started with its own hl.sh in %1: %2. Steam should be running, or the game stops at once.</translation>
+    </message>
+    <message>
+        <source>The mod folder cannot be the Half-Life folder itself: the configs belong in a mod folder inside it, such as valve or cstrike</source>
+        <translation>The mod folder cannot be the Half-Life folder itself: the configs belong in a mod folder inside it, such as valve or cstrike</translation>
+    </message>
+    <message>
+        <source>This folder does not look like a Half-Life folder (it holds no hl_linux, hl.sh, hl.exe or valve folder); use it anyway?</source>
+        <translation>This folder does not look like a Half-Life folder (it holds no hl_linux, hl.sh, hl.exe or valve folder); use it anyway?</translation>
+    </message>
+    <message>
+        <source>This folder does not look like a mod folder (it holds no liblist.gam); use it anyway?</source>
+        <translation>This folder does not look like a mod folder (it holds no liblist.gam); use it anyway?</translation>
+    </message>
+    <message>
+        <source>This folder does not look like a mod folder of %1 (it does not lie in it); use it anyway?</source>
+        <translation>This folder does not look like a mod folder of %1 (it does not lie in it); use it anyway?</translation>
     </message>
 </context>
 </TS>

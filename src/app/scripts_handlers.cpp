@@ -7,6 +7,8 @@
 #include "app/library_helpers.h"
 #include "app/text_list_view.h"
 #include "common/files.h"
+#include "prefs/preferences.h"
+#include "scripts/default_libraries.h"
 #include "scripts/scripts_library.h"
 
 #include <QLabel>
@@ -36,9 +38,7 @@ bool Libraries::loadScriptsFile(const QString& file) {
     return true;
 }
 
-void Libraries::Button8Click() {
-    loadScriptsFile(m_services.dataFiles.find(QStringLiteral("scripts.vtrc")).path);
-}
+void Libraries::Button8Click() { loadScriptsFile(defaultLibrary(scripts::kDefaultScripts)); }
 
 void Libraries::Button11Click() {
     QString chosen = m_openScript.openAfresh(m_services.dialogs);
@@ -74,8 +74,18 @@ void Libraries::lb_scCodeMouseMove() {
 void Libraries::Button12Click() {
     std::vector<std::string> lines;
     auto* code = control<QListWidget>("lb_scCode");
-    for (int i = 0; i < code->count(); ++i)
+    std::size_t bytes = 0;
+    for (int i = 0; i < code->count(); ++i) {
         lines.push_back(fromQ(code->item(i)->text()));
+        bytes += files::storedLineBytes(lines.back());
+    }
+    // The user script must stay one that a preferences file holds and reads back whole.
+    if (auto problem =
+            prefs::scriptWouldNotFit(fromQ(control<TextListView>("lb_scName")->currentText()),
+                                     m_options.script(), lines.size(), bytes)) {
+        m_services.dialogs.showError(toQ(*problem));
+        return;
+    }
     m_options.appendScriptLines(std::move(lines));
 }
 

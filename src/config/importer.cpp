@@ -9,12 +9,14 @@
 #include "common/translate.h"
 
 #include "common/code_page.h"
+#include "common/code_page_detection.h"
 #include "common/files.h"
 #include "common/text.h"
 #include "config/config_tables.h"
 #include "config/console_line.h"
 #include "config/console_reader.h"
 #include "config/generator.h"
+#include "config/import_note.h"
 #include "keys/key_sets.h"
 
 #include <algorithm>
@@ -57,6 +59,10 @@ std::string keyTarget(std::string_view key) {
 }
 
 std::string variableTarget(std::string_view name) { return "var:" + text::asciiLower(name); }
+
+bool isGameHeader(std::string_view line) {
+    return std::find(std::begin(kGameHeader), std::end(kGameHeader), line) != std::end(kGameHeader);
+}
 
 // Whether the line is one the generator or the game writes for itself.
 bool isOwnLine(std::string_view line) {
@@ -203,6 +209,9 @@ int bindRowOf(std::string_view command, bool cs) {
     return -1;
 }
 
+// What a preferences file holds besides the user script, at most.
+constexpr std::size_t kRestOfPreferences = 1 << 16;
+
 class Importer {
 public:
     Importer(Options& options, bool cs) : m_options(options), m_cs(cs) {}
@@ -214,11 +223,14 @@ public:
             return;
         }
         if (sameConsoleName(w[0], "unbindall") && !m_bound) {
+            m_leftOut.insert(LeftOut::FirstUnbindall);
             return; // the generator's and the game's own first command
         }
         if (w.size() == 2 && sameConsoleName(w[0], "exec") &&
-            sameConsoleName(w[1], "userconfig.cfg"))
+            sameConsoleName(w[1], "userconfig.cfg")) {
+            m_leftOut.insert(LeftOut::ExecUserconfig);
             return; // the game's last line
+        }
         if (sameConsoleName(w[0], "bind"))
             bind(c);
         else if (sameConsoleName(w[0], "unbindall"))
@@ -245,6 +257,15 @@ public:
                     m_settings.push_back(*s);
             }
         }
+    }
+
+    // The user script the import would give: its lines and their bytes in a preferences file.
+    std::pair<std::size_t, std::size_t> scriptSize(const std::vector<std::string>& region) const {
+        std::size_t bytes = kRestOfPreferences;
+        for (const auto* part : {&m_script, &region})
+            for (const auto& line : *part)
+                bytes += files::storedLineBytes(line);
+        return {m_script.size() + region.size(), bytes};
     }
 
     void apply(std::vector<std::string> scriptRegion) {
@@ -283,6 +304,21 @@ public:
         m_options.setScript(std::move(m_script));
     }
 
+    void leaveOut(LeftOut what) { m_leftOut.insert(what); }
+
+    // The note's lines on what the pages and the script do not show as the config had it.
+    void addNotes() {
+        for (LeftOut what : m_leftOut)
+            m_result.notes.push_back(leftOutNote(what));
+        for (const auto& [action, kept] : m_keptKeys) {
+            auto box = m_keys.find(action);
+            m_result.notes.push_back(keptKeysNote(
+                i18n::local("Options",
+                            options::keySpecs()[static_cast<std::size_t>(action)].caption),
+                box == m_keys.end() ? std::string_view() : std::string_view(box->second), kept));
+        }
+    }
+
     ImportResult& result() { return m_result; }
 
 private:
@@ -308,6 +344,8 @@ private:
                     !m_scriptTouched.count(target) && !m_allKeysTouched;
         m_bound = true;
         if (!free) {
+            if (action >= 0)
+                m_keptKeys[action].push_back(w[1]);
             toScript(c.text, {target});
             return;
         }
@@ -366,20 +404,26 @@ private:
     std::map<std::string, std::vector<std::string>> m_lastValue;
     std::vector<Setting> m_settings;
     std::vector<std::string> m_script;
+    std::set<LeftOut> m_leftOut;
+    std::map<int, std::vector<std::string>> m_keptKeys; // binds of a key action in the script
     ImportResult m_result;
 };
 
 } // namespace
 
 ImportResult importConfig(std::string_view bytes, Options& options) {
+    auto decoded = codepage::decodeDetected(bytes);
     std::size_t loneCarriageReturns = 0;
-    std::vector<std::string> lines =
-        consoleLines(codepage::decode(bytes).text, &loneCarriageReturns);
+    std::vector<std::string> lines = consoleLines(decoded.text, &loneCarriageReturns);
+    std::set<LeftOut> leftOut;
     // "Save config" closes the text with a footer block each time.
     const auto footer = footerBlock();
-    while (lines.size() >= footer.size() &&
-           std::equal(footer.begin(), footer.end(), lines.end() - static_cast<long>(footer.size())))
+    while (
+        lines.size() >= footer.size() &&
+        std::equal(footer.begin(), footer.end(), lines.end() - static_cast<long>(footer.size()))) {
         lines.resize(lines.size() - footer.size());
+        leftOut.insert(LeftOut::OwnHeadings);
+    }
 
     std::size_t scriptFrom = scriptStart(lines);
     std::size_t ownEnd =
@@ -391,11 +435,17 @@ ImportResult importConfig(std::string_view bytes, Options& options) {
         first = 1;
     }
     // Two passes over the commands, read from their lines each time rather than held: the key
-    // set the binds ask for, then the import; a line read for the last time is let go.
+    // set the binds ask for (and what is left out), then the import; a line read for the last
+    // time is let go.
     auto eachCommand = [&](auto&& visit, bool last) {
         for (std::size_t i = first; i < ownEnd; ++i) {
-            if (isOwnLine(lines[i]))
+            if (isOwnLine(lines[i])) {
+                std::string_view bare = trimmedView(lines[i]);
+                if (!last && !bare.empty() && bare != "//")
+                    leftOut.insert(isGameHeader(lines[i]) ? LeftOut::GameHeader
+                                                          : LeftOut::OwnHeadings);
                 continue;
+            }
             for (const auto& c : readConsoleText(lines[i]))
                 visit(c);
             if (last)
@@ -405,14 +455,32 @@ ImportResult importConfig(std::string_view bytes, Options& options) {
     KeySetVote vote;
     eachCommand([&vote](const ConsoleCommand& c) { vote.add(c); }, false);
     Importer importer(options, vote.chosen(options.counterStrikeKeys()));
+    for (LeftOut what : leftOut)
+        importer.leaveOut(what);
     eachCommand([&importer](const ConsoleCommand& c) { importer.command(c); }, true);
     importer.fillRepeatedRows();
-    importer.apply({lines.begin() + static_cast<long>(scriptFrom), lines.end()});
+    std::vector<std::string> region(
+        std::make_move_iterator(lines.begin() + static_cast<long>(scriptFrom)),
+        std::make_move_iterator(lines.end()));
+    auto [scriptLines, scriptBytes] = importer.scriptSize(region);
+    if (!files::fitsToReadBack(scriptLines, scriptBytes)) {
+        ImportResult refused;
+        refused.tooMuch = true;
+        refused.scriptLines = scriptLines;
+        refused.scriptBytes = scriptBytes;
+        return refused;
+    }
+    importer.apply(std::move(region));
     if (author) {
         options.setText("Name", *author);
         ++importer.result().setOnPages;
     }
+    importer.result().codePage = decoded.codePage;
+    importer.result().notes.push_back(readAsNote(decoded.codePage));
+    importer.addNotes();
     importer.result().loneCarriageReturns = loneCarriageReturns;
+    if (loneCarriageReturns > 0)
+        importer.result().notes.push_back(loneCarriageReturnNote());
     return importer.result();
 }
 
@@ -435,6 +503,10 @@ Status importConfigFile(const std::string& path, Options& options, ImportResult&
         return Status::failure(i18n::localFormat(
             "Messages", QT_TRANSLATE_NOOP("Messages", "Unable to read %s"), path));
     result = importConfig(*bytes, options);
+    if (result.tooMuch)
+        return Status::failure(
+            *files::tooMuchToReadBack(path, result.scriptLines, result.scriptBytes,
+                                      QT_TRANSLATE_NOOP("Messages", "script lines")));
     return {};
 }
 

@@ -4,24 +4,34 @@
 // or in the user script, so that the config made from the options does what the imported one did.
 #pragma once
 
+#include "common/code_page.h"
 #include "common/status.h"
 #include "options/options.h"
 
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vetrano::config {
 
 struct ImportResult {
     std::size_t setOnPages = 0; // commands that set an option, a key box or the author
     std::size_t toScript = 0;   // lines that went into the user script
+    codepage::CodePage codePage = codepage::CodePage::Utf8; // the code page it was read in
+    // What the player is told besides the counts, one line each, in the program's language: the
+    // code page it was read in, the lines left out and why, the keys kept in the script.
+    std::vector<std::string> notes;
     // CRs without an LF after them: line ends for an editor, none for the game, which reads the
     // lines around them as one.
     std::size_t loneCarriageReturns = 0;
+    // Set when the user script would hold more than a preferences file can be read back with;
+    // the options are then left as they were.
+    bool tooMuch = false;
+    std::size_t scriptLines = 0, scriptBytes = 0; // what the user script would hold
 };
 
-// Imports the config's bytes (UTF-8, or Windows-1251 where they are not UTF-8) over the options:
+// Imports the config's bytes (UTF-8, or the code page found where they are not) over the options:
 // the settings and binds it holds set their options and key boxes, every key box it binds no key
 // to is emptied, mouse look and autosave follow their lines, and everything else becomes the user
 // script. What a config does not describe (the launch switches, the folders) keeps its value.
@@ -31,7 +41,8 @@ ImportResult importConfig(std::string_view bytes, options::Options& options);
 std::string loneCarriageReturnNote();
 
 // Reads the file and imports it. A file that does not exist, cannot be read or is too large to be
-// a config is an error, and nothing changes.
+// a config is an error, and so is one that would give a user script larger than a preferences file
+// can be read back with; nothing changes then.
 Status importConfigFile(const std::string& path, options::Options& options, ImportResult& result);
 
 } // namespace vetrano::config
