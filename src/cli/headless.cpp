@@ -216,16 +216,7 @@ std::optional<int> runHeadless(const std::vector<std::string>& args, std::ostrea
                                std::ostream& err) {
     if (args.empty())
         return std::nullopt;
-    if (args[0] == "--help" || args[0] == "-h") {
-        out << helpText();
-        return 0;
-    }
-    if (args[0] == "--version") {
-        out << "vetrano " VETRANO_VERSION "\n";
-        return 0;
-    }
-    if (args[0] == "--find-games")
-        return findGames(args, out, err);
+    // Only the commands of the table run: the usage, --help and the completion name them all.
     if (!findCommand(args[0])) {
         // Anything else that looks like an option is a mistake, not a file for the window.
         if (args[0].rfind("--", 0) == 0) {
@@ -239,6 +230,16 @@ std::optional<int> runHeadless(const std::vector<std::string>& args, std::ostrea
         }
         return std::nullopt;
     }
+    if (args[0] == "--help" || args[0] == "-h") {
+        out << helpText();
+        return 0;
+    }
+    if (args[0] == "--version") {
+        out << "vetrano " VETRANO_VERSION "\n";
+        return 0;
+    }
+    if (args[0] == "--find-games")
+        return findGames(args, out, err);
 
     Request r;
     if (auto problem = parse(args, r)) {
