@@ -4,6 +4,7 @@
 
 #include "app/command_line_file.h"
 #include "app/config_viewer.h"
+#include "app/enter_presses_buttons.h"
 #include "app/folder_picker.h"
 #include "app/game_search.h"
 #include "app/libraries.h"
@@ -27,11 +28,14 @@ namespace vetrano::app {
 
 namespace {
 
+// The dialogs of configs and preferences list hidden folders: the game's lie under ~/.steam
+// and ~/.local.
 FileRequest configRequest() {
     FileRequest r;
     r.filter = Ui::tr("CFG files|*.cfg");
     r.fileName = QStringLiteral("autoexec.cfg");
     r.pathMustExist = true;
+    r.showHidden = true;
     return r;
 }
 
@@ -39,6 +43,15 @@ FileRequest savePreferencesRequest() {
     FileRequest r = FileRequest::ownFiles(
         QT_TRANSLATE_NOOP("Window", "Vetrano settings files|*.vtr"), "vtr", true);
     r.pathMustExist = true;
+    r.showHidden = true;
+    return r;
+}
+
+FileRequest loadPreferencesRequest() {
+    FileRequest r = FileRequest::ownFiles(
+        QT_TRANSLATE_NOOP("Window", "Vetrano settings files|*.vtr|Game config files|*.cfg"), "vtr",
+        false);
+    r.showHidden = true;
     return r;
 }
 
@@ -49,9 +62,7 @@ TForm1::TForm1(Services services, QWidget* parent)
       m_pages(new PageControl(this)), m_viewer(nullptr), m_picker(nullptr),
       m_search(new GameSearch(m_services.steamHome, this)), m_preview(nullptr),
       m_libraries(nullptr), m_saveDial(configRequest()), m_saveSet(savePreferencesRequest()),
-      m_openSet(FileRequest::ownFiles(
-          QT_TRANSLATE_NOOP("Window", "Vetrano settings files|*.vtr|Game config files|*.cfg"),
-          "vtr", false)) {
+      m_openSet(loadPreferencesRequest()) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(Ui::tr("Vetrano v2.1 Final eX ::: English Extended:::"));
     setWindowIcon(QIcon(QStringLiteral(":/vetrano/vetrano.png")));
@@ -59,6 +70,7 @@ TForm1::TForm1(Services services, QWidget* parent)
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(832, 560);
+    pressButtonsWithEnter();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_pages);
