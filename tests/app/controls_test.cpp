@@ -2,8 +2,8 @@
 // Controls as a player uses them: key boxes that show their whole key name, Enter on a button.
 #include "window_fixture.h"
 
-#include "app/folder_picker.h"
-#include "app/key_box.h"
+#include "app/pages/key_box.h"
+#include "app/windows/folder_picker.h"
 #include "options/catalogue.h"
 
 #include <QLineEdit>

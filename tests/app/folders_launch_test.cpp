@@ -2,9 +2,9 @@
 // Game folders, the folder picker, the launch file, file types and the player model preview.
 #include "window_fixture.h"
 
-#include "app/folder_picker.h"
-#include "app/game_search.h"
-#include "app/model_preview.h"
+#include "app/windows/folder_picker.h"
+#include "app/support/game_search.h"
+#include "app/windows/model_preview.h"
 #include "games/steam_home.h"
 #include "ini/ini_file.h"
 
@@ -456,12 +456,12 @@ TEST_F(Folders, RegistersTheFileTypesAndUndoesChanges) {
     start();
     auto types = fileTypes();
     std::string entry = test::TempDir::read(types.desktopEntryPath().toStdString());
-    EXPECT_NE(entry.find("Exec=\"" + dir.file("bin/vetrano") + "\" %f\n"), std::string::npos);
+    EXPECT_NE(entry.find("Exec=" + dir.file("bin/vetrano") + " %f\n"), std::string::npos);
     EXPECT_NE(entry.find("MimeType=application/x-vetrano;\n"), std::string::npos);
     std::string mime = test::TempDir::read(types.mimePackagePath().toStdString());
     for (const char* glob : {"*.vtr", "*.vtrc", "*.hlc"})
         EXPECT_NE(mime.find(std::string("<glob pattern=\"") + glob + "\"/>"), std::string::npos);
-    EXPECT_NE(mime.find("<comment>Vetrano_File</comment>"), std::string::npos);
+    EXPECT_NE(mime.find("<comment>Vetrano preferences or library</comment>"), std::string::npos);
     EXPECT_TRUE(std::filesystem::file_size(types.iconPath().toStdString()) > 1000);
     ini::IniFile defaults(types.defaultsPath().toStdString());
     EXPECT_EQ(defaults.readString("Default Applications", "application/x-vetrano", ""),
