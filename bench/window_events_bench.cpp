@@ -96,6 +96,8 @@ void pageSwitches(bench::BenchWindow& bw, int rounds) {
         }
         auto sorted = ms;
         std::sort(sorted.begin(), sorted.end());
+        if (std::getenv("VETRANO_BENCH_STEPS"))
+            std::fprintf(stderr, "page %d %.1f\n", i, sorted[sorted.size() / 2]);
         if (sorted[sorted.size() / 2] > worstMedian) {
             worstMedian = sorted[sorted.size() / 2];
             worst = ms;

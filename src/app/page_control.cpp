@@ -6,14 +6,35 @@
 #include <QButtonGroup>
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QStackedWidget>
+#include <QStackedLayout>
 #include <QVBoxLayout>
 
 namespace vetrano::app {
 
+// A stack of pages sized by the page shown alone: a hidden page's word-wrapped texts are not
+// measured at each switch, which a plain stack does for every page it holds.
+class ShownPageLayout : public QStackedLayout {
+public:
+    explicit ShownPageLayout(QWidget* parent) : QStackedLayout(parent) {}
+    QSize sizeHint() const override { return shown(&QWidget::sizeHint); }
+    QSize minimumSize() const override { return shown(&QWidget::minimumSizeHint); }
+    bool hasHeightForWidth() const override {
+        return currentWidget() && currentWidget()->hasHeightForWidth();
+    }
+    int heightForWidth(int width) const override {
+        return currentWidget() ? currentWidget()->heightForWidth(width) : -1;
+    }
+
+private:
+    QSize shown(QSize (QWidget::*hint)() const) const {
+        QWidget* page = currentWidget();
+        return page ? (page->*hint)().expandedTo(page->minimumSize()) : QSize();
+    }
+};
+
 PageControl::PageControl(QWidget* parent)
     : QWidget(parent), m_tabs(new QButtonGroup(this)), m_tabRows(new QVBoxLayout),
-      m_stack(new QStackedWidget(this)) {
+      m_stack(new ShownPageLayout(nullptr)) {
     setObjectName(QStringLiteral("PageControl1"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
@@ -21,7 +42,9 @@ PageControl::PageControl(QWidget* parent)
     m_tabRows->setSpacing(0);
     m_tabRows->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(m_tabRows);
-    layout->addWidget(m_stack, 1);
+    auto* stack = new QWidget(this);
+    stack->setLayout(m_stack);
+    layout->addWidget(stack, 1);
     m_tabs->setExclusive(true);
     connect(m_tabs, &QButtonGroup::idClicked, this, &PageControl::setCurrentIndex);
     // X11 reports Ctrl+Shift+Tab as Backtab with Shift, which no one key sequence matches on

@@ -9,10 +9,11 @@
 #include <vector>
 
 class QButtonGroup;
-class QStackedWidget;
 class QVBoxLayout;
 
 namespace vetrano::app {
+
+class ShownPageLayout;
 
 class PageControl : public QWidget {
     Q_OBJECT
@@ -52,7 +53,7 @@ protected:
 private:
     QButtonGroup* m_tabs;
     QVBoxLayout* m_tabRows;
-    QStackedWidget* m_stack;
+    ShownPageLayout* m_stack;
     std::vector<Builder> m_builders; // empty once built
     bool m_arranged = false;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Headless commands: the config and the launch line of a preferences file, or of the start values.
 #include "cli/headless.h"
+#include "cli/command_table.h"
 #include "common/translate.h"
 
 #include "common/files.h"
@@ -103,9 +104,16 @@ int printGameCommand(const launch::LaunchLine& launch, std::ostream& out, std::o
             << "\n";
         return 1;
     }
-    auto command =
-        games::gameCommand(launch.arguments, gameFolder,
-                           games::findInstallations(games::SteamHome::fromEnvironment()));
+    games::StartPlace place{
+        gameFolder, games::readStoredFolder(games::folderStorePath(), games::kModPath).value_or(""),
+        games::findInstallations(games::SteamHome::fromEnvironment()),
+        games::searchPathFromEnvironment()};
+    auto started = games::gameCommand(launch.arguments, place);
+    if (auto* refusal = std::get_if<launch::Refusal>(&started)) {
+        err << "vetrano: " << refusal->message << ".\n";
+        return 1;
+    }
+    const auto& command = std::get<games::GameCommand>(started);
     if (command.way == games::GameCommand::Way::Document) {
         out << "xdg-open\n" << gameFolder << "/runME.bat\n";
         return 0;
@@ -132,16 +140,16 @@ int importToPreferences(const Request& r, std::ostream& out, std::ostream& err) 
         err << "vetrano: " << s.message() << ".\n";
         return 1;
     }
-    ini::IniFile file(r.output, ini::kOwnFormats);
-    Status s = prefs::storePreferences(options, file);
-    if (s && !r.output.empty())
-        s = file.commit();
+    // A new file (or standard output) is written in one pass; an existing one key by key.
+    std::string bytes;
+    Status s = r.output.empty() ? prefs::newPreferencesFile(options, bytes)
+                                : prefs::savePreferences(options, r.output);
     if (!s) {
         err << "vetrano: " << s.message() << ".\n";
         return 1;
     }
     if (r.output.empty())
-        out << file.serialize();
+        out << bytes;
     err << "vetrano: "
         << i18n::localFill("Command line",
                            QT_TRANSLATE_NOOP("Command line", "%1 of the config's lines were set on "
@@ -202,28 +210,14 @@ std::optional<std::string> takeLanguage(std::vector<std::string>& args) {
     return std::nullopt;
 }
 
-std::string usage() {
-    return "usage: vetrano [--lang ru|en] [FILE]\n"
-           "       vetrano --make-config [FILE.vtr] [--with-script] [-o OUT.cfg]\n"
-           "       vetrano --check [FILE.vtr] [--with-script]\n"
-           "       vetrano --import-config FILE.cfg [-o OUT.vtr]\n"
-           "       vetrano --launch-line [FILE.vtr]\n"
-           "       vetrano --game-command [FILE.vtr]\n"
-           "       vetrano --find-games\n";
-}
+std::string usage() { return usageLines(); }
 
 std::optional<int> runHeadless(const std::vector<std::string>& args, std::ostream& out,
                                std::ostream& err) {
     if (args.empty())
         return std::nullopt;
-    if (args[0] == "--help" || args[0] == "-h") {
-        out << usage();
-        return 0;
-    }
-    if (args[0] == "--find-games")
-        return findGames(args, out, err);
-    if (args[0] != "--make-config" && args[0] != "--check" && args[0] != "--launch-line" &&
-        args[0] != "--game-command" && args[0] != "--import-config") {
+    // Only the commands of the table run: the usage, --help and the completion name them all.
+    if (!findCommand(args[0])) {
         // Anything else that looks like an option is a mistake, not a file for the window.
         if (args[0].rfind("--", 0) == 0) {
             err << "vetrano: "
@@ -236,6 +230,16 @@ std::optional<int> runHeadless(const std::vector<std::string>& args, std::ostrea
         }
         return std::nullopt;
     }
+    if (args[0] == "--help" || args[0] == "-h") {
+        out << helpText();
+        return 0;
+    }
+    if (args[0] == "--version") {
+        out << "vetrano " VETRANO_VERSION "\n";
+        return 0;
+    }
+    if (args[0] == "--find-games")
+        return findGames(args, out, err);
 
     Request r;
     if (auto problem = parse(args, r)) {
