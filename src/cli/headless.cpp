@@ -140,16 +140,16 @@ int importToPreferences(const Request& r, std::ostream& out, std::ostream& err) 
         err << "vetrano: " << s.message() << ".\n";
         return 1;
     }
-    ini::IniFile file(r.output, ini::kOwnFormats);
-    Status s = prefs::storePreferences(options, file);
-    if (s && !r.output.empty())
-        s = file.commit();
+    // A new file (or standard output) is written in one pass; an existing one key by key.
+    std::string bytes;
+    Status s = r.output.empty() ? prefs::newPreferencesFile(options, bytes)
+                                : prefs::savePreferences(options, r.output);
     if (!s) {
         err << "vetrano: " << s.message() << ".\n";
         return 1;
     }
     if (r.output.empty())
-        out << file.serialize();
+        out << bytes;
     err << "vetrano: "
         << i18n::localFill("Command line",
                            QT_TRANSLATE_NOOP("Command line", "%1 of the config's lines were set on "

@@ -24,6 +24,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <unordered_map>
 
 namespace vetrano::config {
 
@@ -37,12 +38,12 @@ constexpr std::string_view kGameHeader[] = {
     "// Add custom configurations to the file \"userconfig.cfg\".",
 };
 
-std::string trimmed(std::string_view s) {
+std::string_view trimmedView(std::string_view s) {
     while (!s.empty() && static_cast<unsigned char>(s.front()) <= ' ')
         s.remove_prefix(1);
     while (!s.empty() && static_cast<unsigned char>(s.back()) <= ' ')
         s.remove_suffix(1);
-    return std::string(s);
+    return s;
 }
 
 // A value as a state's: "1" and "1.000" are one; a text compares as it stands.
@@ -73,7 +74,8 @@ bool isOwnLine(std::string_view line) {
     for (std::string_view own : kGameHeader)
         if (line == own)
             return true;
-    return trimmed(line).empty() || trimmed(line) == "//" ||
+    std::string_view bare = trimmedView(line);
+    return bare.empty() || bare == "//" ||
            std::find(footer.begin(), footer.end(), line) != footer.end();
 }
 
@@ -95,16 +97,24 @@ std::vector<const SettingRow*> settingRows() {
 }
 
 // The rows a command's name writes, in order.
-std::vector<const SettingRow*> rowsNamed(std::string_view name) {
-    std::vector<const SettingRow*> out;
-    for (const SettingRow* row : settingRows()) {
-        bool named = row->kind == RowKind::GameType ? sameConsoleName(row->onValue, name) ||
-                                                          sameConsoleName(row->offValue, name)
-                                                    : sameConsoleName(row->variable, name);
-        if (named)
-            out.push_back(row);
-    }
-    return out;
+// The rows a command's name writes, in order; the table by name is made once.
+const std::vector<const SettingRow*>& rowsNamed(std::string_view name) {
+    static const auto byName = [] {
+        std::unordered_map<std::string, std::vector<const SettingRow*>> index;
+        for (const SettingRow* row : settingRows()) {
+            if (row->kind == RowKind::GameType) {
+                index[text::asciiLower(row->onValue)].push_back(row);
+                if (!sameConsoleName(row->onValue, row->offValue))
+                    index[text::asciiLower(row->offValue)].push_back(row);
+            } else {
+                index[text::asciiLower(row->variable)].push_back(row);
+            }
+        }
+        return index;
+    }();
+    static const std::vector<const SettingRow*> none;
+    auto found = byName.find(text::asciiLower(name));
+    return found == byName.end() ? none : found->second;
 }
 
 // What the row makes of the command's words, when they are one of its option's states.
@@ -170,11 +180,11 @@ bool onlyInSet(std::string_view keyId, bool cs) {
 
 // The key set the binds ask for: Counter-Strike's when any bind is of a Counter-Strike action,
 // else Half-Life's when any is of a Half-Life one, else the one chosen now.
-bool counterStrikeSet(const std::vector<ConsoleCommand>& commands, bool now) {
+struct KeySetVote {
     bool cs = false, hl = false;
-    for (const auto& c : commands) {
+    void add(const ConsoleCommand& c) {
         if (c.words.size() != 3 || !sameConsoleName(c.words[0], "bind"))
-            continue;
+            return;
         for (const auto& row : bindRows()) {
             bool own = sameConsoleName(row.command, c.words[2]);
             bool csOwn = !row.counterStrikeCommand.empty() &&
@@ -183,8 +193,8 @@ bool counterStrikeSet(const std::vector<ConsoleCommand>& commands, bool now) {
             hl = hl || (own && (!row.counterStrikeCommand.empty() || onlyInSet(row.key, false)));
         }
     }
-    return cs ? true : hl ? false : now;
-}
+    bool chosen(bool now) const { return cs ? true : hl ? false : now; }
+};
 
 // The bind row whose command, in the chosen key set, is the command; -1 for none.
 int bindRowOf(std::string_view command, bool cs) {
@@ -235,7 +245,7 @@ public:
     // the same value, so that the config made again leaves it as the imported one did.
     void fillRepeatedRows() {
         for (const auto& [target, last] : m_lastValue) {
-            auto rows = rowsNamed(last[0]);
+            const auto& rows = rowsNamed(last[0]);
             std::size_t used = m_used[target];
             if (m_scriptTouched.count(target))
                 continue;
@@ -346,7 +356,7 @@ private:
 
     void setting(const ConsoleCommand& c) {
         const auto& w = c.words;
-        auto rows = rowsNamed(w[0]);
+        const auto& rows = rowsNamed(w[0]);
         // The game type is one option written as one of two variables.
         std::string target = rows.size() == 1 && rows[0]->kind == RowKind::GameType
                                  ? std::string("game type")
@@ -370,10 +380,10 @@ private:
     }
 
     void toScript(const std::string& text, std::initializer_list<std::string> targets) {
-        std::string line = trimmed(text);
+        std::string_view line = trimmedView(text);
         if (line.empty())
             return;
-        m_script.push_back(std::move(line));
+        m_script.emplace_back(line);
         for (const auto& t : targets)
             m_scriptTouched.insert(t);
     }
@@ -424,22 +434,30 @@ ImportResult importConfig(std::string_view bytes, Options& options) {
         author = lines[0].substr(6);
         first = 1;
     }
-    std::vector<ConsoleCommand> commands;
-    for (std::size_t i = first; i < ownEnd; ++i) {
-        if (isOwnLine(lines[i])) {
-            if (!trimmed(lines[i]).empty() && trimmed(lines[i]) != "//")
-                leftOut.insert(isGameHeader(lines[i]) ? LeftOut::GameHeader : LeftOut::OwnHeadings);
-            continue;
+    // Two passes over the commands, read from their lines each time rather than held: the key
+    // set the binds ask for (and what is left out), then the import; a line read for the last
+    // time is let go.
+    auto eachCommand = [&](auto&& visit, bool last) {
+        for (std::size_t i = first; i < ownEnd; ++i) {
+            if (isOwnLine(lines[i])) {
+                std::string_view bare = trimmedView(lines[i]);
+                if (!last && !bare.empty() && bare != "//")
+                    leftOut.insert(isGameHeader(lines[i]) ? LeftOut::GameHeader
+                                                          : LeftOut::OwnHeadings);
+                continue;
+            }
+            for (const auto& c : readConsoleText(lines[i]))
+                visit(c);
+            if (last)
+                std::string().swap(lines[i]);
         }
-        for (auto& c : readConsoleText(lines[i]))
-            commands.push_back(std::move(c));
-    }
-
-    Importer importer(options, counterStrikeSet(commands, options.counterStrikeKeys()));
+    };
+    KeySetVote vote;
+    eachCommand([&vote](const ConsoleCommand& c) { vote.add(c); }, false);
+    Importer importer(options, vote.chosen(options.counterStrikeKeys()));
     for (LeftOut what : leftOut)
         importer.leaveOut(what);
-    for (const auto& c : commands)
-        importer.command(c);
+    eachCommand([&importer](const ConsoleCommand& c) { importer.command(c); }, true);
     importer.fillRepeatedRows();
     std::vector<std::string> region(
         std::make_move_iterator(lines.begin() + static_cast<long>(scriptFrom)),
