@@ -486,6 +486,37 @@
         <source>--import-config needs a config file</source>
         <translation>для --import-config нужен файл конфига</translation>
     </message>
+    <message>
+        <source>--over needs a preferences file</source>
+        <translation>--over требует файл настроек</translation>
+    </message>
+    <message>
+        <source>the mod folder is not set: set it with "Show directories" first.</source>
+        <translation>папка мода не задана: сначала задайте её кнопкой «Папки игры».</translation>
+    </message>
+</context>
+<context>
+    <name>Game changes</name>
+    <message>
+        <source>%1: %2 → %3</source>
+        <translation>%1: %2 → %3</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(нет)</translation>
+    </message>
+    <message>
+        <source>Alias %1: %2 → %3</source>
+        <translation>Алиас %1: %2 → %3</translation>
+    </message>
+    <message>
+        <source>Command: %1</source>
+        <translation>Команда: %1</translation>
+    </message>
+    <message>
+        <source>Key %1: %2 → %3</source>
+        <translation>Клавиша %1: %2 → %3</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -568,6 +599,26 @@
     <message>
         <source>a preferences file</source>
         <translation>файлом настроек</translation>
+    </message>
+    <message>
+        <source>%1 holds a NUL byte in line %2 (byte %3), where the game stops reading it, so a line added at its end would never run</source>
+        <translation>В %1 есть нулевой байт в строке %2 (байт %3): на нём игра перестаёт читать файл, и строка, добавленная в его конец, никогда не выполнится</translation>
+    </message>
+    <message>
+        <source>Nothing differs from the game's settings: nothing was written.</source>
+        <translation>Ничто не отличается от настроек игры: ничего не записано.</translation>
+    </message>
+    <message>
+        <source>Read the game's settings from %1: %2 lines were set on the pages and %3 went into the user script.</source>
+        <translation>Настройки игры прочитаны из %1: строк, выставленных на страницах, — %2, ушедших в скрипт пользователя — %3.</translation>
+    </message>
+    <message>
+        <source>The mod folder holds none of the game's configs: the pages show the game's own values.</source>
+        <translation>В папке мода нет ни одного конфига игры: страницы показывают собственные значения игры.</translation>
+    </message>
+    <message>
+        <source>userconfig.cfg also runs %1, a whole config saved by Vetrano: it sets every option again at each start and undoes what is changed in the game's menus.</source>
+        <translation>userconfig.cfg также запускает %1 — целый конфиг, сохранённый Vetrano: он при каждом запуске заново выставляет все опции и отменяет то, что изменено в меню игры.</translation>
     </message>
 </context>
 <context>
@@ -1860,10 +1911,6 @@ Do you want to create it?</source>
         <translation>Символы, которые консоль игры приняла бы за конец команды, убраны из конфига, а слишком длинные тексты урезаны до того, что консоль принимает, в полях: %1.</translation>
     </message>
     <message>
-        <source>Half-Life runs config.cfg after autoexec.cfg, so the settings and binds it saved at its last quit replace most of this config. Let userconfig.cfg, which the game runs last, run %1 too?</source>
-        <translation>Half-Life выполняет config.cfg после autoexec.cfg, поэтому настройки и назначения, сохранённые игрой при последнем выходе, заменят большую часть этого конфига. Пусть userconfig.cfg, который игра выполняет последним, запускает и %1?</translation>
-    </message>
-    <message>
         <source>The game folder is not set: set it with "Show directories" first</source>
         <translation>Папка игры не задана: сначала задайте её кнопкой «Папки игры»</translation>
     </message>
@@ -1886,6 +1933,10 @@ Do you want to create it?</source>
     <message>
         <source>All ready-made scripts come from the players of twhl.info, the Whole Half-Life community</source>
         <translation>Все готовые скрипты — от игроков twhl.info, сообщества Whole Half-Life</translation>
+    </message>
+    <message>
+        <source>%1 was not written by Vetrano: the old file is kept as %2.</source>
+        <translation>%1 записан не Vetrano: старый файл сохранён как %2.</translation>
     </message>
 </context>
 </TS>

@@ -47,9 +47,6 @@ public:
     void Button3Click();
     void Button2Click();
     void Button4Click();
-    // After a config is saved: lets userconfig.cfg run it, so that the game's config.cfg does not
-    // undo it.
-    void offerUserConfigExec(const QString& saved);
     // "Program preferences" group.
     void Button6Click();
     void Button7Click();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Headless commands: the config and the launch line of a preferences file, or of the start values.
 #include "cli/headless.h"
+#include "cli/game_commands.h"
 #include "common/translate.h"
 
 #include "common/files.h"
@@ -24,6 +25,7 @@ struct Request {
     std::string command;
     std::string input;
     std::string output;
+    std::string over; // --import-config: the preferences imported over
     bool withScript = false;
 };
 
@@ -38,6 +40,12 @@ std::optional<std::string> parse(const std::vector<std::string>& args, Request& 
                 return std::string(i18n::local(
                     "Command line", QT_TRANSLATE_NOOP("Command line", "-o needs a file name")));
             r.output = args[i];
+        } else if (r.command == "--import-config" && a == "--over") {
+            if (++i == args.size() || args[i].empty())
+                return std::string(i18n::local(
+                    "Command line",
+                    QT_TRANSLATE_NOOP("Command line", "--over needs a preferences file")));
+            r.over = args[i];
         } else if (!a.empty() && a[0] == '-') {
             return i18n::localFill("Command line",
                                    QT_TRANSLATE_NOOP("Command line", "unknown option %1"), {a});
@@ -105,7 +113,8 @@ int printGameCommand(const launch::LaunchLine& launch, std::ostream& out, std::o
     return 0;
 }
 
-// The start values with the config imported over them, saved as preferences.
+// The start values, or the preferences of --over, with the config imported over them, saved as
+// preferences.
 int importToPreferences(const Request& r, std::ostream& out, std::ostream& err) {
     if (r.input.empty()) {
         err << "vetrano: "
@@ -116,6 +125,19 @@ int importToPreferences(const Request& r, std::ostream& out, std::ostream& err) 
         return 2;
     }
     options::Options options;
+    if (!r.over.empty()) {
+        if (!files::exists(r.over)) {
+            err << "vetrano: "
+                << i18n::localFormat("Messages",
+                                     QT_TRANSLATE_NOOP("Messages", "File not found: %s"), r.over)
+                << "\n";
+            return 1;
+        }
+        if (Status s = prefs::loadPreferences(options, r.over); !s) {
+            err << "vetrano: " << s.message() << ".\n";
+            return 1;
+        }
+    }
     config::ImportResult result;
     if (Status s = config::importConfigFile(r.input, options, result); !s) {
         err << "vetrano: " << s.message() << ".\n";
@@ -189,7 +211,10 @@ std::string usage() {
     return "usage: vetrano [--lang ru|en] [FILE]\n"
            "       vetrano --make-config [FILE.vtr] [--with-script] [-o OUT.cfg]\n"
            "       vetrano --check [FILE.vtr] [--with-script]\n"
-           "       vetrano --import-config FILE.cfg [-o OUT.vtr]\n"
+           "       vetrano --import-config FILE.cfg [--over PREFS.vtr] [-o OUT.vtr]\n"
+           "       vetrano --read-game [-o OUT.vtr]\n"
+           "       vetrano --game-diff [FILE.vtr] [--with-script]\n"
+           "       vetrano --apply-to-game [FILE.vtr] [--with-script]\n"
            "       vetrano --launch-line [FILE.vtr]\n"
            "       vetrano --game-command [FILE.vtr]\n"
            "       vetrano --find-games\n";
@@ -205,6 +230,8 @@ std::optional<int> runHeadless(const std::vector<std::string>& args, std::ostrea
     }
     if (args[0] == "--find-games")
         return findGames(args, out, err);
+    if (auto code = runGameCommand(args, out, err))
+        return code;
     if (args[0] != "--make-config" && args[0] != "--check" && args[0] != "--launch-line" &&
         args[0] != "--game-command" && args[0] != "--import-config") {
         // Anything else that looks like an option is a mistake, not a file for the window.

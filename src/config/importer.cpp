@@ -14,6 +14,7 @@
 #include "config/config_tables.h"
 #include "config/console_line.h"
 #include "config/console_reader.h"
+#include "config/console_state.h"
 #include "config/generator.h"
 #include "keys/key_sets.h"
 
@@ -44,16 +45,11 @@ std::string trimmed(std::string_view s) {
 }
 
 // A value as a state's: "1" and "1.000" are one; a text compares as it stands.
-bool sameValue(std::string_view a, std::string_view b) {
-    auto x = text::parseNumber(a), y = text::parseNumber(b);
-    return x && y ? *x == *y : a == b;
-}
+bool sameValue(std::string_view a, std::string_view b) { return sameVariableValue(a, b); }
 
 // The names a key goes by for the game: a one-character name as it stands, a longer one in any
 // letter case.
-std::string keyTarget(std::string_view key) {
-    return "key:" + (key.size() == 1 ? std::string(key) : text::asciiLower(key));
-}
+std::string keyTarget(std::string_view key) { return "key:" + keyLookupName(key); }
 
 std::string variableTarget(std::string_view name) { return "var:" + text::asciiLower(name); }
 
@@ -78,15 +74,6 @@ struct Setting {
     std::string text;
     int level = 0;
 };
-
-// The setting rows in the order the generator writes them.
-std::vector<const SettingRow*> settingRows() {
-    std::vector<const SettingRow*> rows;
-    for (auto table : {optimizationRows(), mouseRows(), multiplayerRows()})
-        for (const auto& row : table)
-            rows.push_back(&row);
-    return rows;
-}
 
 // The rows a command's name writes, in order.
 std::vector<const SettingRow*> rowsNamed(std::string_view name) {
@@ -182,9 +169,50 @@ int bindRowOf(std::string_view command, bool cs) {
     return -1;
 }
 
+// The keys a config binds or unbinds, by the names they are looked up by.
+std::set<std::string> keysTouched(const std::vector<ConsoleCommand>& commands) {
+    std::set<std::string> keys;
+    for (const auto& c : commands) {
+        CommandKind kind = commandKind(c.words);
+        if (kind == CommandKind::Bind || kind == CommandKind::Unbind)
+            keys.insert(keyTarget(c.words[1]));
+    }
+    return keys;
+}
+
+// Binds made before a config's last `unbindall` leave nothing behind, unless something run in
+// between (an alias, a file) may have used them: they are left out, and the config starts from
+// empty key boxes.
+bool dropBindsBeforeUnbindAll(std::vector<ConsoleCommand>& commands) {
+    auto last = std::find_if(commands.rbegin(), commands.rend(), [](const ConsoleCommand& c) {
+        return commandKind(c.words) == CommandKind::UnbindAll;
+    });
+    if (last == commands.rend())
+        return false;
+    auto end = last.base() - 1;
+    std::set<std::string> aliases;
+    for (auto c = commands.begin(); c != end; ++c) {
+        CommandKind kind = commandKind(c->words);
+        if (kind == CommandKind::Alias)
+            aliases.insert(text::asciiLower(c->words[1]));
+        else if (kind == CommandKind::Other && (sameConsoleName(c->words[0], "exec") ||
+                                                aliases.count(text::asciiLower(c->words[0]))))
+            return true; // what ran may have bound keys: the unbindall stays a line of its own
+    }
+    auto kept = std::remove_if(commands.begin(), end, [](const ConsoleCommand& c) {
+        CommandKind kind = commandKind(c.words);
+        return kind == CommandKind::Bind || kind == CommandKind::Unbind ||
+               kind == CommandKind::UnbindAll;
+    });
+    commands.erase(kept, end);
+    return true;
+}
+
 class Importer {
 public:
-    Importer(Options& options, bool cs) : m_options(options), m_cs(cs) {}
+    Importer(Options& options, bool cs, bool unbindsAll, std::set<std::string> keysTouched)
+        : m_options(options), m_cs(cs), m_unbindsAll(unbindsAll),
+          m_keysTouched(std::move(keysTouched)) {}
 
     void command(const ConsoleCommand& c) {
         const auto& w = c.words;
@@ -224,11 +252,13 @@ public:
     }
 
     void apply(std::vector<std::string> scriptRegion) {
-        if (m_cs != m_options.counterStrikeKeys())
-            m_options.setOn("FORCSBINDS", m_cs);
-        // Every key box the config binds no key to is empty, as an empty box gives no line.
-        for (std::size_t k = 0; k < options::keySpecs().size(); ++k)
-            m_options.setKeyText(static_cast<int>(k), {});
+        // After an unbindall every key box the config binds no key to is empty, as an empty box
+        // gives no line; else a box whose key the config binds elsewhere or unbinds.
+        for (std::size_t k = 0; k < options::keySpecs().size(); ++k) {
+            const std::string& now = m_options.keyText(static_cast<int>(k));
+            if (m_unbindsAll || (!now.empty() && m_keysTouched.count(keyTarget(now))))
+                m_options.setKeyText(static_cast<int>(k), {});
+        }
         for (const auto& [k, key] : m_keys)
             m_options.setKeyText(k, key);
         for (const SettingRow* row : settingRows()) {
@@ -277,7 +307,7 @@ private:
         // A key bound again goes to a box only after the one it bound before, in the order the
         // binds are made, so that the last bind still wins.
         auto placed = m_placedKeys.find(target);
-        bool free = action >= 0 && !m_keys.count(action) &&
+        bool free = action >= 0 && !m_keys.count(action) && keepsNoOtherKey(action, target) &&
                     (placed == m_placedKeys.end() || placed->second < row) &&
                     !m_scriptTouched.count(target) && !m_allKeysTouched;
         m_bound = true;
@@ -288,6 +318,14 @@ private:
         m_keys[action] = w[1];
         m_placedKeys[target] = row;
         ++m_result.setOnPages;
+    }
+
+    // Whether the box of the action holds no key that would stop running it: an empty box, the
+    // same key, or a key the config binds again anyway. A config that unbinds all starts empty.
+    bool keepsNoOtherKey(int action, const std::string& target) const {
+        const std::string& now = m_options.keyText(action);
+        return m_unbindsAll || now.empty() || keyTarget(now) == target ||
+               m_keysTouched.count(keyTarget(now));
     }
 
     void setting(const ConsoleCommand& c) {
@@ -331,8 +369,10 @@ private:
 
     Options& m_options;
     bool m_cs;
-    bool m_bound = false;          // a bind was read: a later unbindall is the user's own
-    bool m_allKeysTouched = false; // a script line unbinds every key
+    bool m_unbindsAll;                   // the config runs unbindall
+    std::set<std::string> m_keysTouched; // the keys the config binds or unbinds
+    bool m_bound = false;                // a bind was read: a later unbindall is the user's own
+    bool m_allKeysTouched = false;       // a script line unbinds every key
     std::map<int, std::string> m_keys;
     std::map<std::string, int> m_placedKeys; // the last bind row of each key in a box
     std::set<std::string> m_scriptTouched;
@@ -345,7 +385,7 @@ private:
 
 } // namespace
 
-ImportResult importConfig(std::string_view bytes, Options& options) {
+ConfigCommands readConfigCommands(std::string_view bytes) {
     std::vector<std::string> lines = text::splitLines(codepage::decode(bytes).text);
     // "Save config" closes the text with a footer block each time.
     const auto footer = footerBlock();
@@ -353,33 +393,54 @@ ImportResult importConfig(std::string_view bytes, Options& options) {
            std::equal(footer.begin(), footer.end(), lines.end() - static_cast<long>(footer.size())))
         lines.resize(lines.size() - footer.size());
 
+    ConfigCommands config;
     std::size_t scriptFrom = scriptStart(lines);
     std::size_t ownEnd =
         scriptFrom == lines.size() ? lines.size() : scriptFrom - userScriptHeader().size();
     std::size_t first = 0;
-    std::optional<std::string> author;
     if (!lines.empty() && lines[0].rfind("// +> ", 0) == 0 && !isOwnLine(lines[0])) {
-        author = lines[0].substr(6);
+        config.author = lines[0].substr(6);
         first = 1;
     }
-    std::vector<ConsoleCommand> commands;
     for (std::size_t i = first; i < ownEnd; ++i) {
         if (isOwnLine(lines[i]))
             continue;
         for (auto& c : readConsoleText(lines[i]))
-            commands.push_back(std::move(c));
+            config.commands.push_back(std::move(c));
     }
+    config.script.assign(std::make_move_iterator(lines.begin() + static_cast<long>(scriptFrom)),
+                         std::make_move_iterator(lines.end()));
+    return config;
+}
 
-    Importer importer(options, counterStrikeSet(commands, options.counterStrikeKeys()));
+ImportResult importCommands(ConfigCommands config, Options& options) {
+    auto& commands = config.commands;
+    bool unbindsAll = dropBindsBeforeUnbindAll(commands);
+    bool cs = counterStrikeSet(commands, options.counterStrikeKeys());
+    if (cs != options.counterStrikeKeys())
+        options.setOn("FORCSBINDS", cs);
+    Importer importer(options, cs, unbindsAll, keysTouched(commands));
     for (const auto& c : commands)
         importer.command(c);
     importer.fillRepeatedRows();
-    importer.apply({lines.begin() + static_cast<long>(scriptFrom), lines.end()});
-    if (author) {
-        options.setText("Name", *author);
+    importer.apply(std::move(config.script));
+    if (config.author) {
+        options.setText("Name", *config.author);
         ++importer.result().setOnPages;
     }
     return importer.result();
+}
+
+ImportResult importConfig(std::string_view bytes, Options& options) {
+    return importCommands(readConfigCommands(bytes), options);
+}
+
+bool setsAnOption(const std::vector<std::string>& words) {
+    if (words.empty())
+        return false;
+    auto rows = rowsNamed(words[0]);
+    return std::any_of(rows.begin(), rows.end(),
+                       [&](const SettingRow* row) { return fit(*row, words).has_value(); });
 }
 
 Status importConfigFile(const std::string& path, Options& options, ImportResult& result) {

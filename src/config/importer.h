@@ -5,11 +5,14 @@
 #pragma once
 
 #include "common/status.h"
+#include "config/console_reader.h"
 #include "options/options.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vetrano::config {
 
@@ -18,11 +21,25 @@ struct ImportResult {
     std::size_t toScript = 0;   // lines that went into the user script
 };
 
+// A config as the importer reads it: its commands, without the lines this program and the game
+// write for themselves; the user script of a config this program made, as its lines; its author.
+struct ConfigCommands {
+    std::vector<ConsoleCommand> commands;
+    std::vector<std::string> script;
+    std::optional<std::string> author;
+};
+ConfigCommands readConfigCommands(std::string_view bytes);
+
 // Imports the config's bytes (UTF-8, or Windows-1251 where they are not UTF-8) over the options:
-// the settings and binds it holds set their options and key boxes, every key box it binds no key
-// to is emptied, mouse look and autosave follow their lines, and everything else becomes the user
-// script. What a config does not describe (the launch switches, the folders) keeps its value.
+// the settings and binds it holds set their options and key boxes, mouse look and autosave follow
+// their lines, and everything else becomes the user script. A config that runs `unbindall`
+// empties every key box it binds no key to; one that does not changes only the boxes of the keys
+// it binds. What a config does not describe (the launch switches, the folders) keeps its value.
 ImportResult importConfig(std::string_view bytes, options::Options& options);
+ImportResult importCommands(ConfigCommands config, options::Options& options);
+
+// Whether the command sets an option of the pages to one of its values.
+bool setsAnOption(const std::vector<std::string>& words);
 
 // Reads the file and imports it. A file that does not exist, cannot be read or is too large to be
 // a config is an error, and nothing changes.

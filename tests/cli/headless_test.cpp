@@ -78,7 +78,8 @@ TEST(Headless, ImportConfigWritesPreferences) {
     std::string cfg = dir.write("autoexec.cfg", "bind \"w\" \"+jump\"\nsensitivity 7\necho hi\n");
     auto r = run({"--import-config", cfg, "-o", dir.file("out.vtr")});
     EXPECT_EQ(r.code, 0) << r.err;
-    EXPECT_EQ(r.err, "vetrano: 2 of the config's lines were set on the pages, 1 went into the "
+    // The jump box keeps its key, which still jumps: the bind goes to the script.
+    EXPECT_EQ(r.err, "vetrano: 1 of the config's lines were set on the pages, 2 went into the "
                      "user script\n");
     auto made = run({"--make-config", dir.file("out.vtr"), "--with-script"});
     EXPECT_NE(made.out.find("bind \"w\" \"+jump\"\r\n"), std::string::npos);
