@@ -521,6 +521,14 @@
 <context>
     <name>Messages</name>
     <message>
+        <source>%1 is a link to %2, outside the game folder: nothing was written</source>
+        <translation>%1 is a link to %2, outside the game folder: nothing was written</translation>
+    </message>
+    <message>
+        <source>%1 is a link to %2, which does not exist: nothing was written</source>
+        <translation>%1 is a link to %2, which does not exist: nothing was written</translation>
+    </message>
+    <message>
         <source>a commands library</source>
         <translation>a commands library</translation>
     </message>
@@ -1878,6 +1886,38 @@ on the "Command-line / Game execution" page.)</translation>
     <message>
         <source>Вставить</source>
         <translation>Paste</translation>
+    </message>
+    <message>
+        <source>Marks:</source>
+        <translation>Marks:</translation>
+    </message>
+    <message>
+        <source>a note</source>
+        <translation>a note</translation>
+    </message>
+    <message>
+        <source>replaced at start</source>
+        <translation>replaced at start</translation>
+    </message>
+    <message>
+        <source>only on a server you host</source>
+        <translation>only on a server you host</translation>
+    </message>
+    <message>
+        <source>does nothing</source>
+        <translation>does nothing</translation>
+    </message>
+    <message>
+        <source>does not work as written</source>
+        <translation>does not work as written</translation>
+    </message>
+    <message>
+        <source>Previous finding (Shift+F3)</source>
+        <translation>Previous finding (Shift+F3)</translation>
+    </message>
+    <message>
+        <source>Next finding (F3)</source>
+        <translation>Next finding (F3)</translation>
     </message>
     <message>
         <source>View config</source>

@@ -521,6 +521,14 @@
 <context>
     <name>Messages</name>
     <message>
+        <source>%1 is a link to %2, outside the game folder: nothing was written</source>
+        <translation>%1 — ссылка на %2 вне папки игры: ничего не записано</translation>
+    </message>
+    <message>
+        <source>%1 is a link to %2, which does not exist: nothing was written</source>
+        <translation>%1 — ссылка на несуществующий %2: ничего не записано</translation>
+    </message>
+    <message>
         <source>a commands library</source>
         <translation>библиотекой действий</translation>
     </message>
@@ -1879,6 +1887,38 @@ Do you want to create it?</source>
     <message>
         <source>Вставить</source>
         <translation>Вставить</translation>
+    </message>
+    <message>
+        <source>Marks:</source>
+        <translation>Пометки:</translation>
+    </message>
+    <message>
+        <source>a note</source>
+        <translation>пояснение</translation>
+    </message>
+    <message>
+        <source>replaced at start</source>
+        <translation>заменяется при запуске</translation>
+    </message>
+    <message>
+        <source>only on a server you host</source>
+        <translation>только для своего сервера</translation>
+    </message>
+    <message>
+        <source>does nothing</source>
+        <translation>без действия</translation>
+    </message>
+    <message>
+        <source>does not work as written</source>
+        <translation>работает не так, как написано</translation>
+    </message>
+    <message>
+        <source>Previous finding (Shift+F3)</source>
+        <translation>Предыдущая пометка (Shift+F3)</translation>
+    </message>
+    <message>
+        <source>Next finding (F3)</source>
+        <translation>Следующая пометка (F3)</translation>
     </message>
     <message>
         <source>View config</source>

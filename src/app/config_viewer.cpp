@@ -7,9 +7,12 @@
 #include "app/option_binder.h"
 #include "app/window_placement.h"
 
+#include <QBoxLayout>
 #include <QFontDatabase>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QToolButton>
 
 #include <map>
 
@@ -19,38 +22,90 @@ namespace {
 
 using config::Verdict;
 
-// The mark of a finding: a symbol in the margin and a tint, light enough to read through and
-// telling the kinds apart in a light palette and a dark one alike.
-LineMark markOf(Verdict verdict) {
+// The kinds of mark: a symbol in the margin, a tint light enough to read through and telling
+// the kinds apart in a light palette and a dark one alike, and what the legend says of them.
+struct MarkKind {
+    char symbol;
+    QColor tint;
+    const char* meaning;
+};
+
+const MarkKind kMarkKinds[] = {
+    {'i', QColor(0, 128, 255, 20), QT_TRANSLATE_NOOP("Window", "a note")},
+    {'~', QColor(255, 200, 0, 60), QT_TRANSLATE_NOOP("Window", "replaced at start")},
+    {'s', QColor(0, 160, 255, 45), QT_TRANSLATE_NOOP("Window", "only on a server you host")},
+    {'x', QColor(128, 128, 128, 70), QT_TRANSLATE_NOOP("Window", "does nothing")},
+    {'!', QColor(255, 64, 0, 60), QT_TRANSLATE_NOOP("Window", "does not work as written")},
+};
+
+const MarkKind& kindOf(Verdict verdict) {
     switch (verdict) {
     case Verdict::Works:
-        return {QLatin1Char('i'), QColor(0, 128, 255, 20), {}};
+        return kMarkKinds[0];
     case Verdict::Saved:
     case Verdict::Forced:
-        return {QLatin1Char('~'), QColor(255, 200, 0, 60), {}};
+        return kMarkKinds[1];
     case Verdict::ServerOnly:
     case Verdict::ServerCode:
-        return {QLatin1Char('s'), QColor(0, 160, 255, 45), {}};
+        return kMarkKinds[2];
     case Verdict::NoEffect:
     case Verdict::Unknown:
-        return {QLatin1Char('x'), QColor(128, 128, 128, 70), {}};
+        return kMarkKinds[3];
     default:
-        return {QLatin1Char('!'), QColor(255, 64, 0, 60), {}};
+        return kMarkKinds[4];
     }
+}
+
+LineMark markOf(Verdict verdict) {
+    const MarkKind& kind = kindOf(verdict);
+    return {QLatin1Char(kind.symbol), kind.tint, {}};
+}
+
+// Each symbol with its meaning, kept together on a line.
+QString legendText() {
+    QStringList items;
+    for (const auto& kind : kMarkKinds)
+        items << QStringLiteral("<nobr>%1 %2</nobr>")
+                     .arg(QString(QLatin1Char(kind.symbol)), windowText(kind.meaning).toHtmlEscaped());
+    return Ui::tr("Marks:") + QLatin1Char(' ') + items.join(QStringLiteral("; "));
+}
+
+// The hint of a finding names its class once: a note that opens with the class's own words
+// stands alone, any other follows the class.
+QString hintOf(const config::Finding& finding) {
+    QString kind = toQ(std::string(config::verdictName(finding.verdict)));
+    QString note = toQ(finding.note);
+    if (kind.isEmpty() || note.startsWith(kind, Qt::CaseInsensitive))
+        return note;
+    kind[0] = kind[0].toUpper();
+    return kind + QStringLiteral(": ") + note;
+}
+
+QToolButton* stepButton(QWidget* parent, const char* name, Qt::ArrowType arrow,
+                        const QString& hint) {
+    auto* button = new QToolButton(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setArrowType(arrow);
+    button->setToolTip(hint);
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::NoFocus); // the caret stays in the text
+    return button;
 }
 
 } // namespace
 
 TForm2::TForm2(const options::Options& options, QWidget* parent)
     : QDialog(parent), m_options(options), m_memo(new MarkedTextView(this)),
-      m_summary(new QLabel(this)) {
+      m_summary(new QLabel(this)),
+      m_previous(stepButton(this, "PreviousFinding", Qt::UpArrow,
+                            Ui::tr("Previous finding (Shift+F3)"))),
+      m_next(stepButton(this, "NextFinding", Qt::DownArrow, Ui::tr("Next finding (F3)"))) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(Ui::tr("View config"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFixedSize(536, 330);
     setModal(true);
+    setSizeGripEnabled(true);
     m_memo->setObjectName(QStringLiteral("Memo1"));
-    m_memo->setGeometry(8, 8, 521, 247);
     m_memo->setReadOnly(true);
     // A caret of its own, so that Ctrl+Home, Ctrl+End and the arrows move through the text.
     m_memo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -58,13 +113,32 @@ TForm2::TForm2(const options::Options& options, QWidget* parent)
     m_memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m_memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_summary->setObjectName(QStringLiteral("CheckSummary"));
-    m_summary->setGeometry(8, 258, 521, 34);
     m_summary->setWordWrap(true);
     m_summary->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    auto* legend = new QLabel(legendText(), this);
+    legend->setTextFormat(Qt::RichText);
+    legend->setObjectName(QStringLiteral("MarkLegend"));
+    legend->setWordWrap(true);
     auto* close = new QPushButton(Ui::tr("Close"), this);
     close->setObjectName(QStringLiteral("Button1"));
-    close->setGeometry((536 - 179) / 2, 297, 179, 24);
+    close->setFixedWidth(179);
     connect(close, &QPushButton::clicked, this, &TForm2::Button1Click);
+    connect(m_previous, &QToolButton::clicked, m_memo, [this] { m_memo->goToMark(false); });
+    connect(m_next, &QToolButton::clicked, m_memo, [this] { m_memo->goToMark(true); });
+
+    // The memo takes what the window grows by; the rest keeps its height.
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 8, 7, 8);
+    layout->setSpacing(3);
+    layout->addWidget(m_memo, 1);
+    layout->addWidget(m_summary);
+    auto* marks = new QHBoxLayout;
+    marks->addWidget(legend, 1);
+    marks->addWidget(m_previous);
+    marks->addWidget(m_next);
+    layout->addLayout(marks);
+    layout->addWidget(close, 0, Qt::AlignHCenter);
+    resize(536, 330);
 }
 
 void TForm2::setBuffer(std::vector<std::string> lines) {
@@ -89,8 +163,6 @@ void TForm2::refresh(bool check) {
     std::map<int, LineMark> marks;
     for (const auto& f : m_findings) {
         int line = static_cast<int>(f.line) - 1;
-        QString note =
-            toQ(std::string(config::verdictName(f.verdict))) + QStringLiteral(": ") + toQ(f.note);
         auto [at, fresh] = marks.try_emplace(line, markOf(f.verdict));
         if (!fresh) {
             // A line with more than one finding shows the weightiest mark.
@@ -99,12 +171,23 @@ void TForm2::refresh(bool check) {
                     LineMark{markOf(f.verdict).symbol, markOf(f.verdict).tint, at->second.note};
             at->second.note += QLatin1Char('\n');
         }
-        at->second.note += note;
+        at->second.note += hintOf(f);
     }
+    bool any = !marks.empty();
     m_memo->setMarks(std::move(marks));
+    m_previous->setEnabled(any);
+    m_next->setEnabled(any);
     QString summary = toQ(config::summarize(m_findings));
     m_summary->setText(summary);
     m_summary->setToolTip(summary);
+}
+
+void TForm2::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F3 && (event->modifiers() & ~Qt::ShiftModifier) == 0) {
+        m_memo->goToMark(!(event->modifiers() & Qt::ShiftModifier));
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void TForm2::showModal() {

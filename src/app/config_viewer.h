@@ -12,6 +12,7 @@
 #include <vector>
 
 class QLabel;
+class QToolButton;
 
 namespace vetrano::app {
 
@@ -32,6 +33,10 @@ public:
 
     void Button1Click() { close(); }
 
+protected:
+    // F3 goes to the next finding, Shift+F3 to the previous one.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     // Shows the buffer; with `check`, finds what today's game does with it again.
     void refresh(bool check);
@@ -40,6 +45,8 @@ private:
     std::vector<config::Finding> m_findings;
     MarkedTextView* m_memo;
     QLabel* m_summary;
+    QToolButton* m_previous;
+    QToolButton* m_next;
 };
 
 } // namespace vetrano::app

@@ -62,12 +62,15 @@ void TForm1::Button4Click() {
         m_saveDial.save(m_services.dialogs, modFolder.isEmpty() ? gameFolder : modFolder);
     if (chosen.isEmpty())
         return;
+    std::string inside =
+        files::folderHolding(toPath(chosen), {toPath(gameFolder), toPath(modFolder)});
     std::optional<std::string> backup;
-    if (Status s = config::keepOthersConfig(toPath(chosen), backup); !s) {
+    if (Status s = config::keepOthersConfig(toPath(chosen), inside, backup); !s) {
         m_services.dialogs.showError(toQ(s.message()));
         return;
     }
-    if (Status s = files::writeAtomically(toPath(chosen), text::joinCrLf(configViewer()->buffer()));
+    if (Status s = files::writeAtomically(toPath(chosen), text::joinCrLf(configViewer()->buffer()),
+                                          inside);
         !s) {
         m_services.dialogs.showError(toQ(s.message()));
         return;
@@ -136,7 +139,9 @@ void TForm1::Button1Click() {
     }
     const auto& launch = std::get<launch::LaunchLine>(built);
     QString file = gameFolder + QStringLiteral("/runME.bat");
-    if (Status s = files::writeAtomically(toPath(file), launch::batchFileBytes(launch.line)); !s) {
+    if (Status s = files::writeAtomically(toPath(file), launch::batchFileBytes(launch.line),
+                                          toPath(gameFolder));
+        !s) {
         m_services.dialogs.showError(toQ(s.message()));
         return;
     }

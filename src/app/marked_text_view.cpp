@@ -43,7 +43,6 @@ MarkedTextView::MarkedTextView(QWidget* parent)
         else
             m_margin->update(0, rect.y(), m_margin->width(), rect.height());
     });
-    connect(this, &QPlainTextEdit::textChanged, this, &MarkedTextView::tintLines);
 }
 
 int MarkedTextView::marginWidth() const {
@@ -52,23 +51,36 @@ int MarkedTextView::marginWidth() const {
 
 void MarkedTextView::setMarks(std::map<int, LineMark> marks) {
     m_marks = std::move(marks);
-    tintLines();
+    viewport()->update();
     m_margin->update();
 }
 
-void MarkedTextView::tintLines() {
-    QList<QTextEdit::ExtraSelection> tints;
-    for (const auto& [line, mark] : m_marks) {
-        QTextBlock block = document()->findBlockByNumber(line);
-        if (!block.isValid())
-            continue;
-        QTextEdit::ExtraSelection tint;
-        tint.format.setBackground(mark.tint);
-        tint.format.setProperty(QTextFormat::FullWidthSelection, true);
-        tint.cursor = QTextCursor(block);
-        tints << tint;
+template <class F> void MarkedTextView::forVisibleLines(int bottom, F&& each) const {
+    QTextBlock block = firstVisibleBlock();
+    if (!block.isValid())
+        return;
+    int top = qRound(blockBoundingGeometry(block).translated(contentOffset()).top());
+    while (block.isValid() && top <= bottom) {
+        int height = qRound(blockBoundingRect(block).height());
+        if (block.isVisible())
+            each(block, top, height);
+        top += height;
+        block = block.next();
     }
-    setExtraSelections(tints);
+}
+
+void MarkedTextView::paintEvent(QPaintEvent* event) {
+    if (!m_marks.empty()) {
+        // The tints lie under the text: painted first, across the whole width of the line.
+        QPainter painter(viewport());
+        int width = viewport()->width();
+        forVisibleLines(event->rect().bottom(), [&](const QTextBlock& block, int top, int height) {
+            auto mark = m_marks.find(block.blockNumber());
+            if (mark != m_marks.end() && top + height >= event->rect().top())
+                painter.fillRect(0, top, width, height, mark->second.tint);
+        });
+    }
+    QPlainTextEdit::paintEvent(event);
 }
 
 void MarkedTextView::resizeEvent(QResizeEvent* event) {
@@ -80,19 +92,14 @@ void MarkedTextView::resizeEvent(QResizeEvent* event) {
 void MarkedTextView::paintMargin(QPaintEvent* event) {
     QPainter painter(m_margin);
     painter.fillRect(event->rect(), palette().color(QPalette::AlternateBase));
-    QTextBlock block = firstVisibleBlock();
-    int top = qRound(blockBoundingGeometry(block).translated(contentOffset()).top());
-    while (block.isValid() && top <= event->rect().bottom()) {
-        int height = qRound(blockBoundingRect(block).height());
+    painter.setPen(palette().color(QPalette::Text));
+    int lineHeight = fontMetrics().height();
+    forVisibleLines(event->rect().bottom(), [&](const QTextBlock& block, int top, int) {
         auto mark = m_marks.find(block.blockNumber());
-        if (mark != m_marks.end() && block.isVisible()) {
-            painter.setPen(palette().color(QPalette::Text));
-            painter.drawText(0, top, m_margin->width(), fontMetrics().height(), Qt::AlignCenter,
+        if (mark != m_marks.end())
+            painter.drawText(0, top, m_margin->width(), lineHeight, Qt::AlignCenter,
                              QString(mark->second.symbol));
-        }
-        top += height;
-        block = block.next();
-    }
+    });
 }
 
 QString MarkedTextView::noteAt(const QPoint& viewportPoint) const {
@@ -103,6 +110,24 @@ QString MarkedTextView::noteAt(const QPoint& viewportPoint) const {
         return {};
     auto mark = m_marks.find(block.blockNumber());
     return mark == m_marks.end() ? QString() : mark->second.note;
+}
+
+bool MarkedTextView::goToMark(bool forward) {
+    if (m_marks.empty())
+        return false;
+    int line = textCursor().blockNumber();
+    auto next = forward ? m_marks.upper_bound(line) : m_marks.lower_bound(line);
+    int target;
+    if (forward)
+        target = next == m_marks.end() ? m_marks.begin()->first : next->first;
+    else
+        target = next == m_marks.begin() ? m_marks.rbegin()->first : std::prev(next)->first;
+    QTextBlock block = document()->findBlockByNumber(target);
+    if (!block.isValid())
+        return false;
+    setTextCursor(QTextCursor(block));
+    ensureCursorVisible();
+    return true;
 }
 
 bool MarkedTextView::viewportEvent(QEvent* event) {

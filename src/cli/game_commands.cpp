@@ -117,9 +117,9 @@ std::optional<int> runGameCommand(const std::vector<std::string>& args, std::ost
         err << "vetrano: " << games::nothingToApply() << "\n";
         return 0;
     }
-    if (Status s = games::applyToGame(mod, changes, {}); !s)
-        return fail(err, s.message());
     std::string game = games::readStoredFolder(store, games::kHalfLifePath).value_or("");
+    if (Status s = games::applyToGame(game, mod, changes, {}); !s)
+        return fail(err, s.message());
     for (const auto& name : games::savedConfigRuns(game, mod))
         err << "vetrano: " << games::savedConfigNote(name) << "\n";
     return 0;

@@ -5,6 +5,7 @@
 
 #include "common/large_pages.h"
 #include "common/limits.h"
+#include "common/write_journal.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -12,6 +13,7 @@
 #include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
+#include <filesystem>
 #include <fstream>
 #include <signal.h>
 #include <sstream>
@@ -20,7 +22,12 @@
 
 namespace vetrano::files {
 
+namespace {
+std::string resolvedTarget(const std::string& path);
+}
+
 std::optional<std::string> readAll(const std::string& path) {
+    journal::recover(resolvedTarget(path));
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kMaxFileBytes)
         return std::nullopt;
@@ -83,34 +90,14 @@ Status refused(const std::string& path) {
         "Messages", QT_TRANSLATE_NOOP("Messages", "Unable to write to %s"), path));
 }
 
-bool writeAllTo(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
-}
-
 mode_t newFileMode() {
     mode_t mask = ::umask(0);
     ::umask(mask);
     return 0666 & ~mask;
 }
 
-std::string folderOf(const std::string& path) {
-    auto slash = path.find_last_of('/');
-    return slash == std::string::npos ? std::string(".") : slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string baseOf(const std::string& path) {
-    auto slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
+using detail::baseOf;
+using detail::folderOf;
 
 // A link is followed, so that the file it points to is replaced and the link stays a link; a
 // dangling link names the file to create.
@@ -161,24 +148,74 @@ void removeLeftovers(const std::string& path) {
     ::closedir(dir);
 }
 
-// Writes over the file itself: for a file whose folder may not be written, and for a file with
-// other hard links, which a rename would split from them.
+// Writes over the file itself: for a file whose folder may not be written, for a file with other
+// hard links, which a rename would split from them, and for a file whose owner a new file could
+// not keep.
 Status writeInPlace(const std::string& path, const std::string& requested, std::string_view bytes) {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
-    if (fd < 0)
-        return refused(requested);
-    bool ok = writeAllTo(fd, bytes) && ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 &&
-              ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    return ok ? Status() : refused(requested);
+    return journal::writeInPlace(path, bytes) ? Status() : refused(requested);
+}
+
+std::string realPath(const std::string& path) {
+    char* real = ::realpath(path.c_str(), nullptr);
+    if (!real)
+        return {};
+    std::string out(real);
+    std::free(real);
+    return out;
+}
+
+bool within(const std::string& real, const std::string& folder) {
+    return !real.empty() && !folder.empty() &&
+           (real == folder || folder == "/" ||
+            (real.size() > folder.size() && real.compare(0, folder.size(), folder) == 0 &&
+             real[folder.size()] == '/'));
+}
+
+// A link in the game's folder that points out of it, or to nothing: the refusal naming both.
+std::optional<Status> leavingLink(const std::string& requested, const std::string& target,
+                                  const std::string& inside) {
+    struct stat st {};
+    if (inside.empty() || ::lstat(requested.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+        return std::nullopt;
+    std::string real = realPath(requested);
+    if (real.empty())
+        return Status::failure(i18n::localFill(
+            "Messages",
+            QT_TRANSLATE_NOOP("Messages", "%1 is a link to %2, which does not exist: nothing was "
+                                          "written"),
+            {requested, std::filesystem::path(target).lexically_normal().string()}));
+    if (within(real, realPath(inside)))
+        return std::nullopt;
+    return Status::failure(i18n::localFill(
+        "Messages",
+        QT_TRANSLATE_NOOP("Messages",
+                          "%1 is a link to %2, outside the game folder: nothing was written"),
+        {requested, real}));
 }
 
 } // namespace
 
-Status writeAtomically(const std::string& requested, std::string_view bytes) {
+bool liesInside(const std::string& path, const std::string& folder) {
+    return within(realPath(path), realPath(folder));
+}
+
+std::string folderHolding(const std::string& path, std::initializer_list<std::string> folders) {
+    std::string folder = realPath(folderOf(path));
+    for (const auto& f : folders) {
+        if (!f.empty() && within(folder, realPath(f)))
+            return f;
+    }
+    return {};
+}
+
+Status writeAtomically(const std::string& requested, std::string_view bytes,
+                       const std::string& inside) {
     if (requested.empty())
         return refused(requested);
     const std::string path = resolvedTarget(requested);
+    if (auto refusal = leavingLink(requested, path, inside))
+        return *refusal;
+    journal::recover(path);
     mode_t mode = newFileMode();
     struct stat st {};
     bool existed = ::stat(path.c_str(), &st) == 0;
@@ -201,21 +238,22 @@ Status writeAtomically(const std::string& requested, std::string_view bytes) {
             return writeInPlace(path, requested, bytes);
         return refused(requested);
     }
-    bool ok = writeAllTo(fd, bytes) && ::fchmod(fd, mode) == 0;
-    // The owner and group stay where the writer may keep them (a save as root, say).
-    if (ok && existed && (st.st_uid != ::geteuid() || st.st_gid != ::getegid()))
-        (void)!::fchown(fd, st.st_uid, st.st_gid);
-    ok = ok && ::fsync(fd) == 0;
+    // The owner and group stay; where the writer may not keep them (another user's file in a
+    // folder the writer may write), the file is written in place, so that it stays theirs.
+    if (existed && (st.st_uid != ::geteuid() || st.st_gid != ::getegid()) &&
+        ::fchown(fd, st.st_uid, st.st_gid) != 0) {
+        ::close(fd);
+        ::unlink(temp.c_str());
+        return writeInPlace(path, requested, bytes);
+    }
+    bool ok = detail::writeAllTo(fd, bytes) && ::fchmod(fd, mode) == 0;
+    ok = ok && detail::sync(fd);
     ok = ::close(fd) == 0 && ok;
     if (!ok || ::rename(temp.c_str(), path.c_str()) != 0) {
         ::unlink(temp.c_str());
         return refused(requested);
     }
-    if (int dirFd = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        dirFd >= 0) {
-        ::fsync(dirFd);
-        ::close(dirFd);
-    }
+    detail::syncFolderOf(path);
     return {};
 }
 

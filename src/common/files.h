@@ -4,6 +4,7 @@
 
 #include "common/status.h"
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,8 +24,25 @@ bool isReadableFile(const std::string& path);
 std::optional<std::string> tooLarge(const std::string& path, std::string_view kind);
 
 // Writes the bytes to a temporary file beside the target and renames it over the target, so the
-// target is either wholly replaced or left as it was. An existing file keeps its permissions; an
-// existing read-only file is refused. Failure: "Unable to write to <path>".
-Status writeAtomically(const std::string& path, std::string_view bytes);
+// target is either wholly replaced or left as it was. An existing file keeps its permissions and
+// its owner: one whose owner cannot be kept, or that has other hard links, or whose folder takes
+// no new file, is written over in place through a journal. An existing read-only file is refused.
+// Failure: "Unable to write to <path>".
+//
+// With `inside` (the game folder, for a file the program writes into the game), a target that is
+// a symbolic link pointing out of that folder, or to nothing, is refused, naming where it points.
+Status writeAtomically(const std::string& path, std::string_view bytes,
+                       const std::string& inside = {});
+
+// Whether `path`, links resolved, lies inside `folder` (links resolved too).
+bool liesInside(const std::string& path, const std::string& folder);
+
+// The first of the folders that holds the file's folder, or empty: the folder a file saved there
+// must stay inside (a file chosen elsewhere is the player's own business).
+std::string folderHolding(const std::string& path, std::initializer_list<std::string> folders);
+
+// The write path skips fsync: for the fuzz targets, which write thousands of throwaway files a
+// second and do not care what a power cut keeps.
+void setSyncing(bool on);
 
 } // namespace vetrano::files

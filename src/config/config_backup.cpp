@@ -15,7 +15,8 @@ std::string backupPath(const std::string& path) {
     return (ending ? path.substr(0, dot) : path) + ".bak";
 }
 
-Status keepOthersConfig(const std::string& path, std::optional<std::string>& backup) {
+Status keepOthersConfig(const std::string& path, const std::string& inside,
+                        std::optional<std::string>& backup) {
     backup.reset();
     if (!files::exists(path))
         return {};
@@ -26,7 +27,7 @@ Status keepOthersConfig(const std::string& path, std::optional<std::string>& bac
     if (bytes->find(footerBlock()[1]) != std::string::npos)
         return {};
     std::string target = backupPath(path);
-    if (Status s = files::writeAtomically(target, *bytes); !s)
+    if (Status s = files::writeAtomically(target, *bytes, inside); !s)
         return s;
     backup = target;
     return {};

@@ -10,8 +10,10 @@
 namespace vetrano::config {
 
 // Copies the file at `path` to NAME.bak beside it (replacing an older backup) when it exists and
-// holds no footer block of this program; `backup` then names the copy.
-Status keepOthersConfig(const std::string& path, std::optional<std::string>& backup);
+// holds no footer block of this program; `backup` then names the copy. `inside` as the write path
+// takes it.
+Status keepOthersConfig(const std::string& path, const std::string& inside,
+                        std::optional<std::string>& backup);
 
 // NAME.bak for NAME.cfg; NAME.bak for a NAME without an ending too.
 std::string backupPath(const std::string& path);

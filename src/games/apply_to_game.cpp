@@ -57,13 +57,15 @@ Status changesForGame(const std::string& modFolder, options::Options* base,
     return {};
 }
 
-Status applyToGame(const std::string& modFolder, const std::vector<config::GameChange>& changes,
+Status applyToGame(const std::string& gameFolder, const std::string& modFolder,
+                   const std::vector<config::GameChange>& changes,
                    const std::vector<std::string>& without) {
-    if (Status s = files::writeAtomically(modFolder + "/" + std::string(kOwnConfig),
-                                          config::ownConfigText(changes, now()));
+    std::string path = modFolder + "/" + std::string(kOwnConfig);
+    if (Status s = files::writeAtomically(path, config::ownConfigText(changes, now()),
+                                          gameBoundary(path, gameFolder, modFolder));
         !s)
         return s;
-    return runOwnConfigLast(modFolder, without);
+    return runOwnConfigLast(modFolder, without, gameFolder);
 }
 
 std::string readNote(const std::vector<std::string>& read, const config::ImportResult& result) {

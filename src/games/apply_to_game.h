@@ -27,8 +27,9 @@ Status changesForGame(const std::string& modFolder, options::Options* base,
                       std::vector<config::GameChange>& changes);
 
 // Writes <mod>/vetrano.cfg with the changes and makes userconfig.cfg run it last, taking out the
-// lines that run the configs named in `without`.
-Status applyToGame(const std::string& modFolder, const std::vector<config::GameChange>& changes,
+// lines that run the configs named in `without`; neither file may be a link out of the game folder.
+Status applyToGame(const std::string& gameFolder, const std::string& modFolder,
+                   const std::vector<config::GameChange>& changes,
                    const std::vector<std::string>& without);
 
 // What a read read: "Read autoexec.cfg, config.cfg: 12 lines were set on the pages, ...".

@@ -107,7 +107,14 @@ std::string withOwnConfigLast(std::string_view text, const std::vector<std::stri
     return out;
 }
 
-Status runOwnConfigLast(const std::string& modFolder, const std::vector<std::string>& without) {
+std::string gameBoundary(const std::string& path, const std::string& gameFolder,
+                         const std::string& modFolder) {
+    std::string inside = files::folderHolding(path, {gameFolder, modFolder});
+    return inside.empty() ? modFolder : inside;
+}
+
+Status runOwnConfigLast(const std::string& modFolder, const std::vector<std::string>& without,
+                        const std::string& gameFolder) {
     std::string path = userConfigPath(modFolder);
     files::FolderLock lock(modFolder);
     std::string current;
@@ -132,7 +139,7 @@ Status runOwnConfigLast(const std::string& modFolder, const std::vector<std::str
     std::string wanted = withOwnConfigLast(current, without);
     if (wanted == current && files::exists(path))
         return {};
-    return files::writeAtomically(path, wanted);
+    return files::writeAtomically(path, wanted, gameBoundary(path, gameFolder, modFolder));
 }
 
 } // namespace vetrano::games

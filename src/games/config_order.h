@@ -25,8 +25,15 @@ std::vector<std::string> savedConfigRuns(const std::string& gameFolder,
 std::string withOwnConfigLast(std::string_view text, const std::vector<std::string>& without = {});
 
 // Makes <mod>/userconfig.cfg so, creating it when missing, under a lock on the mod folder. A file
-// holding a NUL byte is refused: the game reads no further.
-Status runOwnConfigLast(const std::string& modFolder, const std::vector<std::string>& without = {});
+// holding a NUL byte is refused: the game reads no further. A userconfig.cfg that is a link out of
+// the game folder (out of the mod folder when that is not in the game folder) or to nothing is
+// refused.
+Status runOwnConfigLast(const std::string& modFolder, const std::vector<std::string>& without = {},
+                        const std::string& gameFolder = {});
+
+// The folder a file written into the mod folder must stay inside.
+std::string gameBoundary(const std::string& path, const std::string& gameFolder,
+                         const std::string& modFolder);
 
 std::string userConfigPath(const std::string& modFolder);
 

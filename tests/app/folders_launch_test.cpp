@@ -238,6 +238,39 @@ TEST_F(Folders, SavingOverAnotherProgramsConfigKeepsItAsBackup) {
     EXPECT_TRUE(dialogs.questions.size() == 1u); // only "add scripts?"; no question after saving
 }
 
+TEST_F(Folders, NoSaveFollowsALinkOutOfTheGameOrToNothing) {
+    start();
+    std::string outside = dir.write("outside", "keep");
+    std::filesystem::create_symlink("../outside", dir.file("game/runME.bat"));
+    std::filesystem::create_symlink("../outside", dir.file("mod/userconfig.cfg"));
+    std::filesystem::create_symlink("../nowhere/a.cfg", dir.file("mod/autoexec.cfg"));
+    auto leaves = [&](const char* link) {
+        return QStringLiteral("%1 is a link to %2, outside the game folder: nothing was written.")
+            .arg(qs(dir.file(link)), qs(outside));
+    };
+    click("Button1");
+    EXPECT_EQ(dialogs.errors.back(), leaves("game/runME.bat"));
+    EXPECT_TRUE(shell.documents.empty());
+    click("Button3");
+    dialogs.files = {qs(dir.file("mod/autoexec.cfg"))};
+    click("Button4");
+    EXPECT_EQ(dialogs.errors.back(),
+              QStringLiteral("%1 is a link to %2, which does not exist: nothing was written.")
+                  .arg(qs(dir.file("mod/autoexec.cfg")), qs(dir.file("nowhere/a.cfg"))));
+    EXPECT_FALSE(std::filesystem::exists(dir.file("nowhere")));
+    dialogs.files = {qs(dir.file("mod/mine.cfg"))};
+    dialogs.answers = {true};
+    click("Button4");
+    EXPECT_EQ(dialogs.errors.back(), leaves("mod/userconfig.cfg"));
+    EXPECT_EQ(test::TempDir::read(outside), "keep");
+    // A file the player chose outside the game's folders is written as asked.
+    std::filesystem::create_symlink("outside", dir.file("chosen.cfg"));
+    dialogs.files = {qs(dir.file("chosen.cfg"))};
+    click("Button4");
+    EXPECT_EQ(dialogs.errors.size(), 3u);
+    EXPECT_NE(test::TempDir::read(outside), "keep");
+}
+
 TEST_F(Folders, LaunchFileIsWrittenAndOpenedInTheGameFolder) {
     start();
     click("Button1");

@@ -12,8 +12,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -191,7 +193,7 @@ TEST_F(WindowStart, ConfigViewerMarksWhatTodaysGameIgnoresOrOverrides) {
     auto precache = marks.find(lineOf("precache \"1\""));
     ASSERT_NE(precache, marks.end());
     EXPECT_EQ(precache->second.symbol, QLatin1Char('x'));
-    EXPECT_TRUE(precache->second.note.startsWith(QStringLiteral("unknown today: ")));
+    EXPECT_TRUE(precache->second.note.startsWith(QStringLiteral("Unknown today: ")));
     auto forward = marks.find(lineOf("bind \"w\" \"+forward\""));
     ASSERT_NE(forward, marks.end());
     EXPECT_EQ(forward->second.symbol, QLatin1Char('!'));
@@ -214,10 +216,82 @@ TEST_F(WindowStart, ConfigViewerMarksWhatTodaysGameIgnoresOrOverrides) {
     EXPECT_TRUE(summary->text().contains(QStringLiteral("1 key is bound twice")));
     EXPECT_EQ(viewer->size(), QSize(536, 330));
     EXPECT_NE(viewer->findChild<QAbstractButton*>(QStringLiteral("Button1")), nullptr);
+    // A hint names its class once, also where the note opens with the class's own words.
+    auto music = marks.find(lineOf("bgmvolume \"0\""));
+    ASSERT_NE(music, marks.end());
+    EXPECT_TRUE(music->second.note.startsWith(QStringLiteral("Saved by the game and set again")))
+        << music->second.note.toStdString();
+    EXPECT_EQ(music->second.note.count(QStringLiteral("aved by the game")), 1);
+    // Under the summary, a legend of the marks.
+    auto* legend = viewer->findChild<QLabel*>(QStringLiteral("MarkLegend"));
+    ASSERT_NE(legend, nullptr);
+    for (auto symbol : {"i a note", "~ replaced at start", "x does nothing", "! does not work"})
+        EXPECT_TRUE(legend->text().contains(QString::fromLatin1(symbol))) << symbol;
+    EXPECT_GT(legend->geometry().top(), summary->geometry().top());
 
     // A switch that today's game ignores says so in its check box's hint.
     EXPECT_TRUE(find<QCheckBox>("CheckBox3")->toolTip().startsWith(QStringLiteral("-3dfxgamma: ")));
     EXPECT_TRUE(find<QCheckBox>("CheckBox10")->toolTip().isEmpty());
+}
+
+TEST_F(WindowStart, ConfigViewerGoesFromFindingToFindingAndGrowsWithItsWindow) {
+    start();
+    dialogs.answers = {false};
+    click("Button3");
+    click("Button2");
+    auto* viewer = window->configViewer();
+    auto* memo = viewer->findChild<app::MarkedTextView*>(QStringLiteral("Memo1"));
+    ASSERT_NE(memo, nullptr);
+    std::vector<int> marked;
+    for (const auto& [line, mark] : memo->marks())
+        marked.push_back(line);
+    ASSERT_GE(marked.size(), 3u);
+    auto line = [&] { return memo->textCursor().blockNumber(); };
+    memo->moveCursor(QTextCursor::Start);
+    memo->setFocus();
+    // F3 and the down button go forward, Shift+F3 and the up button back, round at either end.
+    QTest::keyClick(memo, Qt::Key_F3);
+    EXPECT_EQ(line(), marked[0]);
+    QTest::keyClick(memo, Qt::Key_F3);
+    EXPECT_EQ(line(), marked[1]);
+    auto* next = viewer->findChild<QAbstractButton*>(QStringLiteral("NextFinding"));
+    auto* previous = viewer->findChild<QAbstractButton*>(QStringLiteral("PreviousFinding"));
+    ASSERT_TRUE(next && previous);
+    next->click();
+    EXPECT_EQ(line(), marked[2]);
+    previous->click();
+    EXPECT_EQ(line(), marked[1]);
+    QTest::keyClick(memo, Qt::Key_F3, Qt::ShiftModifier);
+    EXPECT_EQ(line(), marked[0]);
+    QTest::keyClick(memo, Qt::Key_F3, Qt::ShiftModifier);
+    EXPECT_EQ(line(), marked.back());
+    QTest::keyClick(memo, Qt::Key_F3);
+    EXPECT_EQ(line(), marked[0]);
+
+    // A marked line is tinted across, to the right edge, where no text is; an unmarked one not.
+    int unmarked = 0;
+    while (memo->marks().count(unmarked))
+        ++unmarked;
+    QImage shot = memo->viewport()->grab().toImage();
+    auto edgeOf = [&](int block) {
+        QTextCursor at(memo->document()->findBlockByNumber(block));
+        return shot.pixelColor(shot.width() - 3, memo->cursorRect(at).center().y());
+    };
+    memo->moveCursor(QTextCursor::Start);
+    memo->goToMark(true);
+    shot = memo->viewport()->grab().toImage();
+    EXPECT_NE(edgeOf(marked[0]), edgeOf(unmarked));
+    EXPECT_EQ(edgeOf(unmarked), memo->palette().color(QPalette::Base));
+
+    // It opens at its own size and may be made larger: the text takes the room.
+    EXPECT_EQ(viewer->size(), QSize(536, 330));
+    QSize memoBefore = memo->size();
+    viewer->resize(800, 600);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(viewer->size(), QSize(800, 600));
+    EXPECT_GT(memo->width(), memoBefore.width() + 200);
+    EXPECT_GT(memo->height(), memoBefore.height() + 200);
+    viewer->close();
 }
 
 TEST_F(WindowStart, MakeConfigFillsTheEmptyServerPasswordAndNamesShortenedTexts) {

@@ -3,6 +3,7 @@
 #include "common/files.h"
 
 #include "support/other_user.h"
+#include "support/scoped_env.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +24,7 @@ std::vector<std::string> entries(const std::string& folder) {
 
 TEST(Files, AFileInAFolderThatMayNotBeWrittenIsSavedInPlace) {
     TempDir dir;
+    test::ScopedEnv state("XDG_STATE_HOME", dir.file("state"));
     ::chmod(dir.path().c_str(), 0755);
     std::string shared = dir.write("shared/lib.hlc", "old");
     std::string locked = dir.write("shared/locked.hlc", "keep");
@@ -38,6 +40,60 @@ TEST(Files, AFileInAFolderThatMayNotBeWrittenIsSavedInPlace) {
     EXPECT_EQ(TempDir::read(shared), "new bytes");
     EXPECT_EQ(TempDir::read(locked), "keep");
     EXPECT_EQ(entries(dir.file("shared")), (std::vector<std::string>{"lib.hlc", "locked.hlc"}));
+}
+
+TEST(Files, ALinkOutOfTheGameFolderOrToNothingIsRefusedNamingWhereItPoints) {
+    TempDir dir;
+    std::string game = dir.file("Half-Life");
+    std::string outside = dir.write("outside", "# the player's shell start-up\n");
+    dir.write("Half-Life/cstrike/liblist.gam", "game \"Counter-Strike\"\n");
+    dir.write("Half-Life/cstrike/real.cfg", "old");
+    std::filesystem::create_symlink("../../outside", dir.file("Half-Life/cstrike/userconfig.cfg"));
+    std::filesystem::create_symlink("../elsewhere/none.cfg",
+                                    dir.file("Half-Life/cstrike/autoexec.cfg"));
+    std::filesystem::create_symlink("real.cfg", dir.file("Half-Life/cstrike/inside.cfg"));
+    struct Case {
+        std::string link, message;
+    } cases[] = {
+        {"userconfig.cfg", "userconfig.cfg is a link to " + outside +
+                               ", outside the game folder: nothing was written"},
+        {"autoexec.cfg", "autoexec.cfg is a link to " + game + "/elsewhere/none.cfg" +
+                             ", which does not exist: nothing was written"},
+        {"inside.cfg", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.link);
+        std::string link = game + "/cstrike/" + c.link;
+        Status s = files::writeAtomically(link, "exec x.cfg\r\n", game);
+        EXPECT_EQ(s.message(), c.message.empty() ? "" : game + "/cstrike/" + c.message);
+        EXPECT_TRUE(std::filesystem::is_symlink(link));
+    }
+    EXPECT_EQ(TempDir::read(outside), "# the player's shell start-up\n");
+    EXPECT_FALSE(std::filesystem::exists(dir.file("Half-Life/elsewhere")));
+    EXPECT_EQ(TempDir::read(dir.file("Half-Life/cstrike/real.cfg")), "exec x.cfg\r\n");
+    // Without a folder to stay in, a link the player chose is followed as it always was.
+    ASSERT_TRUE(files::writeAtomically(game + "/cstrike/userconfig.cfg", "mine"));
+    EXPECT_EQ(TempDir::read(outside), "mine");
+}
+
+TEST(Files, AnotherUsersFileInAWritableFolderStaysTheirs) {
+    TempDir dir;
+    ::chmod(dir.path().c_str(), 0777);
+    std::string theirs = dir.write("theirs.cfg", "old");
+    ::chmod(theirs.c_str(), 0666);
+    struct stat before {};
+    ::stat(theirs.c_str(), &before);
+    EXPECT_TRUE(test::asUnprivilegedUser([&] {
+        if (::geteuid() == before.st_uid)
+            return true; // no other user to be
+        return files::writeAtomically(theirs, "new").ok();
+    }));
+    struct stat after {};
+    ::stat(theirs.c_str(), &after);
+    EXPECT_EQ(TempDir::read(theirs), "new");
+    EXPECT_EQ(after.st_uid, before.st_uid);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(entries(dir.path()), (std::vector<std::string>{"theirs.cfg"}));
 }
 
 TEST(Files, ASaveKeepsLinksHardLinksAndTheOwner) {

@@ -4,8 +4,10 @@
 // Every failure leaves the target byte for byte as it was, no temporary file, and an error that
 // names the file.
 #include "common/files.h"
+#include "common/write_journal.h"
 
 #include "support/other_user.h"
+#include "support/scoped_env.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +17,7 @@
 #include <fcntl.h>
 #include <string_view>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -24,6 +27,7 @@ struct Plan {
     int nth = 0;           // the how-many-th call of it fails
     int error = 0;
     int seen = 0;
+    bool kill = false; // the process dies there, as a killed save does
 };
 Plan g_plan;
 
@@ -32,6 +36,8 @@ bool fails(std::string_view call) {
         return false;
     if (++g_plan.seen != g_plan.nth)
         return false;
+    if (g_plan.kill)
+        ::_exit(9);
     errno = g_plan.error;
     return true;
 }
@@ -122,6 +128,63 @@ TEST(WriteFaults, FullDevicesFifosAndLockedFolders) {
     }));
     EXPECT_EQ(TempDir::read(locked), "keep");
     EXPECT_EQ(entries(dir.file("locked")), 1u);
+}
+
+// A save killed at its N-th write call, in a child process: true when it was stopped there.
+bool killedSave(const std::string& target, const std::string& bytes, int nth, bool asNobody) {
+    pid_t child = ::fork();
+    if (child == 0) {
+        if (asNobody && ::geteuid() == 0 &&
+            (::setgid(vetrano::test::kNobody) != 0 || ::setuid(vetrano::test::kNobody) != 0))
+            ::_exit(2);
+        g_plan = {"write", nth, EIO, 0, true};
+        (void)files::writeAtomically(target, bytes);
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 9;
+}
+
+TEST(WriteFaults, AnInPlaceSaveKilledAnywhereLeavesTheOldBytesOrTheNew) {
+    const std::string old(150, 'o'), fresh(180, 'n');
+    TempDir dir;
+    ::chmod(dir.path().c_str(), 0755);
+    std::string state = dir.file("state");
+    std::filesystem::create_directories(state);
+    ::chmod(state.c_str(), 0777);
+    vetrano::test::ScopedEnv stateHome("XDG_STATE_HOME", state);
+    // A file with a second hard link, and one in a folder that takes no new file.
+    std::string linked = dir.write("linked/prefs.vtr", old);
+    std::filesystem::create_hard_link(linked, dir.file("linked/copy.vtr"));
+    std::string locked = dir.write("locked/autoexec.cfg", old);
+    ::chmod(locked.c_str(), 0666);
+    ::chmod(dir.file("locked").c_str(), 0555);
+    for (const auto& [target, asNobody] : {std::pair{linked, false}, std::pair{locked, true}}) {
+        int kills = 0, finished = 0;
+        for (int nth = 1; nth < 400; ++nth) {
+            std::ofstream(target, std::ios::binary | std::ios::trunc) << old;
+            if (!killedSave(target, fresh, nth, asNobody))
+                break;
+            ++kills;
+            SCOPED_TRACE(target + " killed at write #" + std::to_string(nth));
+            // The next read finds the file whole: old, or new when the journal was complete;
+            // and no journal is left.
+            auto whole = [&, target = target] {
+                auto bytes = files::readAll(target);
+                finished += bytes && *bytes == fresh;
+                return bytes && (*bytes == old || *bytes == fresh) &&
+                       !std::filesystem::exists(files::journal::journalBeside(target)) &&
+                       !std::filesystem::exists(files::journal::journalInStateFolder(target));
+            };
+            EXPECT_TRUE(asNobody ? vetrano::test::asUnprivilegedUser(whole) : whole());
+        }
+        EXPECT_GT(kills, 20) << target;
+        if (!asNobody || ::geteuid() != 0) { // counted in this process only
+            EXPECT_GT(finished, 0) << target;
+        }
+    }
+    EXPECT_EQ(TempDir::read(dir.file("linked/copy.vtr")), fresh);
 }
 
 } // namespace

@@ -143,7 +143,7 @@ TEST_F(GameFolder, ApplyWritesTheChangesAndRunsThemLast) {
     EXPECT_TRUE(changes.empty());
     now.setText("gamename", "Tamrel");
     ASSERT_TRUE(games::changesForGame(mod, nullptr, now, true, changes));
-    ASSERT_TRUE(games::applyToGame(mod, changes, {}));
+    ASSERT_TRUE(games::applyToGame(dir.path(), mod, changes, {}));
     auto lines = text::splitLines(TempDir::read(dir.file("cstrike/vetrano.cfg")));
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].rfind("// Written by Vetrano on ", 0), 0u);
