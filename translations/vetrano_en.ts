@@ -1977,5 +1977,29 @@ on the "Command-line / Game execution" page.)</translation>
         <source>%1 was not written by Vetrano: the old file is kept as %2.</source>
         <translation>%1 was not written by Vetrano: the old file is kept as %2.</translation>
     </message>
+    <message>
+        <source>%1 changes to the game, written to vetrano.cfg, which userconfig.cfg runs last:</source>
+        <translation>%1 changes to the game, written to vetrano.cfg, which userconfig.cfg runs last:</translation>
+    </message>
+    <message>
+        <source>1 change to the game, written to vetrano.cfg, which userconfig.cfg runs last:</source>
+        <translation>1 change to the game, written to vetrano.cfg, which userconfig.cfg runs last:</translation>
+    </message>
+    <message>
+        <source>Apply to game</source>
+        <translation>Apply to game</translation>
+    </message>
+    <message>
+        <source>Read game settings</source>
+        <translation>Read game settings</translation>
+    </message>
+    <message>
+        <source>Read your game's current settings into the pages?</source>
+        <translation>Read your game's current settings into the pages?</translation>
+    </message>
+    <message>
+        <source>Take its line out of userconfig.cfg?</source>
+        <translation>Take its line out of userconfig.cfg?</translation>
+    </message>
 </context>
 </TS>

@@ -1978,5 +1978,29 @@ Do you want to create it?</source>
         <source>%1 was not written by Vetrano: the old file is kept as %2.</source>
         <translation>%1 записан не Vetrano: старый файл сохранён как %2.</translation>
     </message>
+    <message>
+        <source>%1 changes to the game, written to vetrano.cfg, which userconfig.cfg runs last:</source>
+        <translation>Изменений в игре: %1. Они будут записаны в vetrano.cfg, который userconfig.cfg запускает последним:</translation>
+    </message>
+    <message>
+        <source>1 change to the game, written to vetrano.cfg, which userconfig.cfg runs last:</source>
+        <translation>Одно изменение в игре. Оно будет записано в vetrano.cfg, который userconfig.cfg запускает последним:</translation>
+    </message>
+    <message>
+        <source>Apply to game</source>
+        <translation>Применить в игре</translation>
+    </message>
+    <message>
+        <source>Read game settings</source>
+        <translation>Прочитать настройки игры</translation>
+    </message>
+    <message>
+        <source>Read your game's current settings into the pages?</source>
+        <translation>Прочитать текущие настройки вашей игры на страницы?</translation>
+    </message>
+    <message>
+        <source>Take its line out of userconfig.cfg?</source>
+        <translation>Убрать его строку из userconfig.cfg?</translation>
+    </message>
 </context>
 </TS>

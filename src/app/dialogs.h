@@ -6,6 +6,7 @@
 #include "app/ui_text.h"
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -43,6 +44,10 @@ public:
     // The chosen file's full path, or an empty string when cancelled.
     virtual QString chooseFileToOpen(const FileRequest& request) = 0;
     virtual QString chooseFileToSave(const FileRequest& request) = 0;
+    // A heading over lines shown as the config viewer shows a config; Apply or Cancel. Asked as a
+    // yes-or-no question where a dialogs class has no list of its own.
+    virtual bool askToApply(const QString& caption, const QString& heading,
+                            const QStringList& lines);
 };
 
 // A file dialog of the window: its settings and the name it remembers for the rest of the run.
@@ -85,6 +90,8 @@ public:
     void showNote(const QString& caption, const QString& text) override;
     QString chooseFileToOpen(const FileRequest& request) override;
     QString chooseFileToSave(const FileRequest& request) override;
+    bool askToApply(const QString& caption, const QString& heading,
+                    const QStringList& lines) override;
 
 private:
     QWidget* m_parent;

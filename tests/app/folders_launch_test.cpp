@@ -258,9 +258,9 @@ TEST_F(Folders, NoSaveFollowsALinkOutOfTheGameOrToNothing) {
               QStringLiteral("%1 is a link to %2, which does not exist: nothing was written.")
                   .arg(qs(dir.file("mod/autoexec.cfg")), qs(dir.file("nowhere/a.cfg"))));
     EXPECT_FALSE(std::filesystem::exists(dir.file("nowhere")));
-    dialogs.files = {qs(dir.file("mod/mine.cfg"))};
-    dialogs.answers = {true};
-    click("Button4");
+    window->options().setText("gamename", "Someone");
+    dialogs.applyAnswers = {true};
+    click("bt_applygame");
     EXPECT_EQ(dialogs.errors.back(), leaves("mod/userconfig.cfg"));
     EXPECT_EQ(test::TempDir::read(outside), "keep");
     // A file the player chose outside the game's folders is written as asked.

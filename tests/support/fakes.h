@@ -21,6 +21,8 @@ public:
     std::deque<QString> files; // for the file dialogs; cancel when empty or empty string
     std::vector<QString> questions, errors, notes;
     std::vector<app::FileRequest> requests;
+    std::deque<bool> applyAnswers;     // for askToApply; Cancel when empty
+    std::vector<QStringList> applyLists; // the heading, then the lines, of each askToApply
 
     bool askYesNo(const QString& caption, const QString& text) override {
         questions.push_back(caption + QStringLiteral(": ") + text);
@@ -36,6 +38,15 @@ public:
     }
     QString chooseFileToOpen(const app::FileRequest& r) override { return next(r); }
     QString chooseFileToSave(const app::FileRequest& r) override { return next(r); }
+    bool askToApply(const QString& caption, const QString& heading,
+                    const QStringList& lines) override {
+        applyLists.push_back(QStringList{caption + QStringLiteral(": ") + heading} + lines);
+        if (applyAnswers.empty())
+            return false;
+        bool a = applyAnswers.front();
+        applyAnswers.pop_front();
+        return a;
+    }
 
 private:
     QString next(const app::FileRequest& r) {
