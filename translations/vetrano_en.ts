@@ -8,10 +8,6 @@
         <translation>An odd number of double quotes: the last one runs to the end of the line and takes in whatever follows, a ; included.</translation>
     </message>
     <message>
-        <source>Longer than the %1 characters the console reads: the rest is cut off.</source>
-        <translation>Longer than the %1 characters the console reads: the rest is cut off.</translation>
-    </message>
-    <message>
         <source>More than one word after the key, without quotes: the game prints how to use bind and binds nothing. Put the command in double quotes.</source>
         <translation>More than one word after the key, without quotes: the game prints how to use bind and binds nothing. Put the command in double quotes.</translation>
     </message>
@@ -152,72 +148,20 @@
         <translation>.</translation>
     </message>
     <message>
-        <source>Saved by the game in config.cfg and set again at start, after this config: the value here loses unless the config runs from userconfig.cfg.</source>
-        <translation>Saved by the game in config.cfg and set again at start, after this config: the value here loses unless the config runs from userconfig.cfg.</translation>
-    </message>
-    <message>
         <source>Not stored in config.cfg, so the value here holds.</source>
         <translation>Not stored in config.cfg, so the value here holds.</translation>
-    </message>
-    <message>
-        <source>No such setting in today's game: the line is ignored.</source>
-        <translation>No such setting in today's game: the line is ignored.</translation>
-    </message>
-    <message>
-        <source>A setting of the game's server code, which does not exist until a map is loaded: dropped at start. It belongs in listenserver.cfg in the mod folder, which a server you host runs on every map.</source>
-        <translation>A setting of the game's server code, which does not exist until a map is loaded: dropped at start. It belongs in listenserver.cfg in the mod folder, which a server you host runs on every map.</translation>
-    </message>
-    <message>
-        <source>Matters only for a server you host.</source>
-        <translation>Matters only for a server you host.</translation>
     </message>
     <message>
         <source>Run from userconfig.cfg it also wipes the binds made in the game's own key menu.</source>
         <translation>Run from userconfig.cfg it also wipes the binds made in the game's own key menu.</translation>
     </message>
     <message>
-        <source>Saved by the game and set again at start. 0 pauses the music track, anything else resumes it; the music volume is MP3Volume (0 to 1).</source>
-        <translation>Saved by the game and set again at start. 0 pauses the music track, anything else resumes it; the music volume is MP3Volume (0 to 1).</translation>
-    </message>
-    <message>
         <source>Direct3D was removed from the game: the line is ignored.</source>
         <translation>Direct3D was removed from the game: the line is ignored.</translation>
     </message>
     <message>
-        <source>No such setting in today's game: room_off 1 turns the room effects off.</source>
-        <translation>No such setting in today's game: room_off 1 turns the room effects off.</translation>
-    </message>
-    <message>
         <source>Exists only in Team Fortress Classic.</source>
         <translation>Exists only in Team Fortress Classic.</translation>
-    </message>
-    <message>
-        <source>No such setting in today's game: the rate is rate (a server keeps it within 1000 to 100000), and the game sets its stored value again at start.</source>
-        <translation>No such setting in today's game: the rate is rate (a server keeps it within 1000 to 100000), and the game sets its stored value again at start.</translation>
-    </message>
-    <message>
-        <source>No such setting in today's game: the mouse is kept in the window by cl_mousegrab.</source>
-        <translation>No such setting in today's game: the mouse is kept in the window by cl_mousegrab.</translation>
-    </message>
-    <message>
-        <source>For the software renderer only: no effect in OpenGL.</source>
-        <translation>For the software renderer only: no effect in OpenGL.</translation>
-    </message>
-    <message>
-        <source>No effect in today's renderer.</source>
-        <translation>No effect in today's renderer.</translation>
-    </message>
-    <message>
-        <source>A3D sound was removed from the game in 2013: no effect.</source>
-        <translation>A3D sound was removed from the game in 2013: no effect.</translation>
-    </message>
-    <message>
-        <source>EAX sound was removed from the game in 2013: no effect.</source>
-        <translation>EAX sound was removed from the game in 2013: no effect.</translation>
-    </message>
-    <message>
-        <source>No effect in today's game.</source>
-        <translation>No effect in today's game.</translation>
     </message>
     <message>
         <source>Prints the time of each frame's parts, not a frame counter: the counter is cl_showfps 1.</source>
@@ -228,32 +172,12 @@
         <translation>Replaced by the server's sv_zmax on every map.</translation>
     </message>
     <message>
-        <source>Forced to 1 in multiplayer.</source>
-        <translation>Forced to 1 in multiplayer.</translation>
-    </message>
-    <message>
-        <source>Forced to 0 in multiplayer.</source>
-        <translation>Forced to 0 in multiplayer.</translation>
-    </message>
-    <message>
         <source>Follows maxplayers: the game sets it itself.</source>
         <translation>Follows maxplayers: the game sets it itself.</translation>
     </message>
     <message>
         <source>Stock Half-Life has no co-op rules: it falls back to the single-player rules.</source>
         <translation>Stock Half-Life has no co-op rules: it falls back to the single-player rules.</translation>
-    </message>
-    <message>
-        <source>A server command, not a setting (cheats only in Half-Life, ignored in Counter-Strike): the field of view is default_fov, which Counter-Strike locks to 90.</source>
-        <translation>A server command, not a setting (cheats only in Half-Life, ignored in Counter-Strike): the field of view is default_fov, which Counter-Strike locks to 90.</translation>
-    </message>
-    <message>
-        <source>Counter-Strike forces it to 2.5.</source>
-        <translation>Counter-Strike forces it to 2.5.</translation>
-    </message>
-    <message>
-        <source>Saved by the game and set again at start: 0 to 2, and 2 is the multiplayer maximum.</source>
-        <translation>Saved by the game and set again at start: 0 to 2, and 2 is the multiplayer maximum.</translation>
     </message>
     <message>
         <source>0 hides the weapon in the player's hands.</source>
@@ -264,28 +188,8 @@
         <translation>1 turns delta compression off.</translation>
     </message>
     <message>
-        <source>Saved by the game and set again at start. 30 is low for today's servers: 100 to 105 is usual.</source>
-        <translation>Saved by the game and set again at start. 30 is low for today's servers: 100 to 105 is usual.</translation>
-    </message>
-    <message>
-        <source>Saved by the game and set again at start. Counter-Strike ignores it: the team class chooses the model.</source>
-        <translation>Saved by the game and set again at start. Counter-Strike ignores it: the team class chooses the model.</translation>
-    </message>
-    <message>
         <source>Not stored in config.cfg, so the value here holds; Counter-Strike locks it.</source>
         <translation>Not stored in config.cfg, so the value here holds; Counter-Strike locks it.</translation>
-    </message>
-    <message>
-        <source>Matters only for a server you host, and is set back to 800 on every map.</source>
-        <translation>Matters only for a server you host, and is set back to 800 on every map.</translation>
-    </message>
-    <message>
-        <source>Matters only for a server you host; the game's "Create Server" dialog sets it itself.</source>
-        <translation>Matters only for a server you host; the game's "Create Server" dialog sets it itself.</translation>
-    </message>
-    <message>
-        <source>Matters only for a server you host; Counter-Strike sets 0.</source>
-        <translation>Matters only for a server you host; Counter-Strike sets 0.</translation>
     </message>
     <message>
         <source>The password sent when joining any server; a server you host takes sv_password.</source>
@@ -304,32 +208,12 @@
         <translation>The game keeps gamma within 1.8 to 3.0: a value outside ends at the nearer end.</translation>
     </message>
     <message>
-        <source>The game keeps it within 1.8 to 3.0, and Counter-Strike forces 2.5.</source>
-        <translation>The game keeps it within 1.8 to 3.0, and Counter-Strike forces 2.5.</translation>
-    </message>
-    <message>
         <source>Above 2 is cut to 2 in multiplayer: 2 is the maximum.</source>
         <translation>Above 2 is cut to 2 in multiplayer: 2 is the maximum.</translation>
     </message>
     <message>
-        <source>The game caps the frame rate at 100 unless fps_override 1 is set too.</source>
-        <translation>The game caps the frame rate at 100 unless fps_override 1 is set too.</translation>
-    </message>
-    <message>
         <source>Below 256 is forced back to 256 in multiplayer.</source>
         <translation>Below 256 is forced back to 256 in multiplayer.</translation>
-    </message>
-    <message>
-        <source>Works in Counter-Strike; unknown in Half-Life itself.</source>
-        <translation>Works in Counter-Strike; unknown in Half-Life itself.</translation>
-    </message>
-    <message>
-        <source>No such command: the command is drop.</source>
-        <translation>No such command: the command is drop.</translation>
-    </message>
-    <message>
-        <source>quit with an argument does not quit; "quit to the menu" is disconnect.</source>
-        <translation>quit with an argument does not quit; "quit to the menu" is disconnect.</translation>
     </message>
     <message>
         <source>Opens the equipment menu, not ammunition.</source>
@@ -388,30 +272,6 @@
         <translation>The game binds ` and ~ to the console after config.cfg anyway.</translation>
     </message>
     <message>
-        <source>Today's engine has no such switch: it is ignored.</source>
-        <translation>Today's engine has no such switch: it is ignored.</translation>
-    </message>
-    <message>
-        <source>Today's engine has no such switch: the Linux game uses the system's OpenGL.</source>
-        <translation>Today's engine has no such switch: the Linux game uses the system's OpenGL.</translation>
-    </message>
-    <message>
-        <source>Windows only: no effect on Linux.</source>
-        <translation>Windows only: no effect on Linux.</translation>
-    </message>
-    <message>
-        <source>No effect on Linux: the Linux game always draws with OpenGL.</source>
-        <translation>No effect on Linux: the Linux game always draws with OpenGL.</translation>
-    </message>
-    <message>
-        <source>No effect: the game always draws with OpenGL.</source>
-        <translation>No effect: the game always draws with OpenGL.</translation>
-    </message>
-    <message>
-        <source>No effect: Direct3D was removed, and the game draws with OpenGL.</source>
-        <translation>No effect: Direct3D was removed, and the game draws with OpenGL.</translation>
-    </message>
-    <message>
         <source>Safe mode also turns off sound and the mouse: it is not for play.</source>
         <translation>Safe mode also turns off sound and the mouse: it is not for play.</translation>
     </message>
@@ -424,16 +284,276 @@
         <translation>The engine's name for it is -novid: the game is started with -novid, and runME.bat keeps -nointro.</translation>
     </message>
     <message>
-        <source>The game's memory in KB: without it the Linux game takes 40960; less lowers it, and more than 131072 is cut to 131072.</source>
-        <translation>The game's memory in KB: without it the Linux game takes 40960; less lowers it, and more than 131072 is cut to 131072.</translation>
-    </message>
-    <message>
         <source>Below the 40960 KB the Linux game takes without it: %1 lowers the game's memory. Leave it off, or give 131072.</source>
         <translation>Below the 40960 KB the Linux game takes without it: %1 lowers the game's memory. Leave it off, or give 131072.</translation>
     </message>
     <message>
         <source>The game takes at most 131072 KB (128 MiB): a larger value is cut to it.</source>
         <translation>The game takes at most 131072 KB (128 MiB): a larger value is cut to it.</translation>
+    </message>
+    <message>
+        <source>Prints the value: a name alone sets nothing.</source>
+        <translation>Prints the value: a name alone sets nothing.</translation>
+    </message>
+    <message>
+        <source>Set again by script line %1: the value there wins.</source>
+        <translation>Set again by script line %1: the value there wins.</translation>
+    </message>
+    <message>
+        <source>Sets %1 again, after line %2: this value wins.</source>
+        <translation>Sets %1 again, after line %2: this value wins.</translation>
+    </message>
+    <message>
+        <source>Runs this config again from within itself: a loop.</source>
+        <translation>Runs this config again from within itself: a loop.</translation>
+    </message>
+    <message>
+        <source>valve.rc runs autoexec.cfg, so this runs the config again from within itself: a loop.</source>
+        <translation>valve.rc runs autoexec.cfg, so this runs the config again from within itself: a loop.</translation>
+    </message>
+    <message>
+        <source>userconfig.cfg runs this config, so this runs it again from within itself: a loop.</source>
+        <translation>userconfig.cfg runs this config, so this runs it again from within itself: a loop.</translation>
+    </message>
+    <message>
+        <source>config.cfg ends with exec userconfig.cfg, which runs this config: a loop.</source>
+        <translation>config.cfg ends with exec userconfig.cfg, which runs this config: a loop.</translation>
+    </message>
+    <message>
+        <source>%1 line is set again later</source>
+        <translation>%1 line is set again later</translation>
+    </message>
+    <message>
+        <source>%1 lines are set again later</source>
+        <translation>%1 lines are set again later</translation>
+    </message>
+    <message>
+        <source>%1 is set again later</source>
+        <translation>%1 is set again later</translation>
+    </message>
+    <message>
+        <source>%1 are set again later</source>
+        <translation>%1 are set again later</translation>
+    </message>
+    <message>
+        <source>%1 exec runs the config again</source>
+        <translation>%1 exec runs the config again</translation>
+    </message>
+    <message>
+        <source>%1 execs run the config again</source>
+        <translation>%1 execs run the config again</translation>
+    </message>
+    <message>
+        <source>config.cfg sets it again at start, after this config: the value here loses unless the config runs from userconfig.cfg.</source>
+        <translation>config.cfg sets it again at start, after this config: the value here loses unless the config runs from userconfig.cfg.</translation>
+    </message>
+    <message>
+        <source>The game ignores the line.</source>
+        <translation>The game ignores the line.</translation>
+    </message>
+    <message>
+        <source>It does not exist until a map is loaded, so it is dropped at start. It belongs in listenserver.cfg in the mod folder, which a server you host runs on every map.</source>
+        <translation>It does not exist until a map is loaded, so it is dropped at start. It belongs in listenserver.cfg in the mod folder, which a server you host runs on every map.</translation>
+    </message>
+    <message>
+        <source>It changes nothing on a server you join.</source>
+        <translation>It changes nothing on a server you join.</translation>
+    </message>
+    <message>
+        <source>Half-Life deathmatch only: Counter-Strike has no such setting.</source>
+        <translation>Half-Life deathmatch only: Counter-Strike has no such setting.</translation>
+    </message>
+    <message>
+        <source>0 pauses the music track, anything else resumes it; the music volume is MP3Volume (0 to 1).</source>
+        <translation>0 pauses the music track, anything else resumes it; the music volume is MP3Volume (0 to 1).</translation>
+    </message>
+    <message>
+        <source>The room effects are turned off with room_off 1.</source>
+        <translation>The room effects are turned off with room_off 1.</translation>
+    </message>
+    <message>
+        <source>A command of old builds: the rate is rate (a server keeps it within 1000 to 100000), which the game saves and sets again at start.</source>
+        <translation>A command of old builds: the rate is rate (a server keeps it within 1000 to 100000), which the game saves and sets again at start.</translation>
+    </message>
+    <message>
+        <source>The mouse is kept in the window by cl_mousegrab.</source>
+        <translation>The mouse is kept in the window by cl_mousegrab.</translation>
+    </message>
+    <message>
+        <source>Used by the software renderer only, not by OpenGL.</source>
+        <translation>Used by the software renderer only, not by OpenGL.</translation>
+    </message>
+    <message>
+        <source>Today's renderer does not use it.</source>
+        <translation>Today's renderer does not use it.</translation>
+    </message>
+    <message>
+        <source>A3D sound was removed from the game in 2013.</source>
+        <translation>A3D sound was removed from the game in 2013.</translation>
+    </message>
+    <message>
+        <source>EAX sound was removed from the game in 2013.</source>
+        <translation>EAX sound was removed from the game in 2013.</translation>
+    </message>
+    <message>
+        <source>Today's game does not use it.</source>
+        <translation>Today's game does not use it.</translation>
+    </message>
+    <message>
+        <source>Set to 1 in multiplayer.</source>
+        <translation>Set to 1 in multiplayer.</translation>
+    </message>
+    <message>
+        <source>Set to 0 in multiplayer.</source>
+        <translation>Set to 0 in multiplayer.</translation>
+    </message>
+    <message>
+        <source>A command, not a setting: dropped at start, before a map runs; once connected it works only with cheats on in Half-Life and is ignored in Counter-Strike. The field of view is default_fov, which the game saves and Counter-Strike locks to 90.</source>
+        <translation>A command, not a setting: dropped at start, before a map runs; once connected it works only with cheats on in Half-Life and is ignored in Counter-Strike. The field of view is default_fov, which the game saves and Counter-Strike locks to 90.</translation>
+    </message>
+    <message>
+        <source>Counter-Strike locks it to 90.</source>
+        <translation>Counter-Strike locks it to 90.</translation>
+    </message>
+    <message>
+        <source>Not stored in config.cfg, so the value here holds; Counter-Strike forces it to 2.5.</source>
+        <translation>Not stored in config.cfg, so the value here holds; Counter-Strike forces it to 2.5.</translation>
+    </message>
+    <message>
+        <source>Counter-Strike forces it to 2.5: the value here has no effect.</source>
+        <translation>Counter-Strike forces it to 2.5: the value here has no effect.</translation>
+    </message>
+    <message>
+        <source>0 to 2, and 2 is the multiplayer maximum.</source>
+        <translation>0 to 2, and 2 is the multiplayer maximum.</translation>
+    </message>
+    <message>
+        <source>Counter-Strike locks it to 1: it is set back when the console closes.</source>
+        <translation>Counter-Strike locks it to 1: it is set back when the console closes.</translation>
+    </message>
+    <message>
+        <source>Counter-Strike ignores it: the team class chooses the model.</source>
+        <translation>Counter-Strike ignores it: the team class chooses the model.</translation>
+    </message>
+    <message>
+        <source>Counter-Strike locks it: the value here has no effect.</source>
+        <translation>Counter-Strike locks it: the value here has no effect.</translation>
+    </message>
+    <message>
+        <source>It changes nothing on a server you join, and is set back to 800 on every map.</source>
+        <translation>It changes nothing on a server you join, and is set back to 800 on every map.</translation>
+    </message>
+    <message>
+        <source>The game's "Create Server" dialog sets it itself.</source>
+        <translation>The game's "Create Server" dialog sets it itself.</translation>
+    </message>
+    <message>
+        <source>Counter-Strike sets 0.</source>
+        <translation>Counter-Strike sets 0.</translation>
+    </message>
+    <message>
+        <source>The game keeps it within 1.8 to 3.0.</source>
+        <translation>The game keeps it within 1.8 to 3.0.</translation>
+    </message>
+    <message>
+        <source>Above 100 needs fps_override 1, here or already in the game's settings; gl_vsync 1 caps the frame rate at 100 as well.</source>
+        <translation>Above 100 needs fps_override 1, here or already in the game's settings; gl_vsync 1 caps the frame rate at 100 as well.</translation>
+    </message>
+    <message>
+        <source>Below 60 is low for today's servers: 100 to 105 is usual.</source>
+        <translation>Below 60 is low for today's servers: 100 to 105 is usual.</translation>
+    </message>
+    <message>
+        <source>A Counter-Strike command: Half-Life itself does not know it.</source>
+        <translation>A Counter-Strike command: Half-Life itself does not know it.</translation>
+    </message>
+    <message>
+        <source>The command is drop.</source>
+        <translation>The command is drop.</translation>
+    </message>
+    <message>
+        <source>The game's own bind is quit prompt: an argument may open the game's quit question instead of quitting.</source>
+        <translation>The game's own bind is quit prompt: an argument may open the game's quit question instead of quitting.</translation>
+    </message>
+    <message>
+        <source>set again</source>
+        <translation>set again</translation>
+    </message>
+    <message>
+        <source>runs itself again</source>
+        <translation>runs itself again</translation>
+    </message>
+    <message>
+        <source>A ; inside a // comment ends the comment: "%1" runs as a command.</source>
+        <translation>A ; inside a // comment ends the comment: "%1" runs as a command.</translation>
+    </message>
+    <message>
+        <source>The ; ends %1 there: "%2" runs at once, not as a part of it. Put the whole command in double quotes.</source>
+        <translation>The ; ends %1 there: "%2" runs at once, not as a part of it. Put the whole command in double quotes.</translation>
+    </message>
+    <message>
+        <source>The ; inside "%1" ends the command there: "%2" runs as a command of its own. If the ; belongs to the value, put the value in double quotes.</source>
+        <translation>The ; inside "%1" ends the command there: "%2" runs as a command of its own. If the ; belongs to the value, put the value in double quotes.</translation>
+    </message>
+    <message>
+        <source>Holds a CR without a LF, which the game does not take as a line end: the text after it is read as more of the same line.</source>
+        <translation>Holds a CR without a LF, which the game does not take as a line end: the text after it is read as more of the same line.</translation>
+    </message>
+    <message>
+        <source>Longer than the %1 characters the console takes as one command: it cuts the command there, drops the next character and runs the rest as a command of its own.</source>
+        <translation>Longer than the %1 characters the console takes as one command: it cuts the command there, drops the next character and runs the rest as a command of its own.</translation>
+    </message>
+    <message>
+        <source>The console splits the unquoted %1 into words at %2: bind then gets more than a key and a command and binds nothing. Put it in double quotes.</source>
+        <translation>The console splits the unquoted %1 into words at %2: bind then gets more than a key and a command and binds nothing. Put it in double quotes.</translation>
+    </message>
+    <message>
+        <source>The console splits the unquoted %1 into words at %2: the variable gets "%3". Put the value in double quotes (a number takes a point, not a comma).</source>
+        <translation>The console splits the unquoted %1 into words at %2: the variable gets "%3". Put the value in double quotes (a number takes a point, not a comma).</translation>
+    </message>
+    <message>
+        <source>The game stops reading the file at the NUL character here: the rest of this line never runs.</source>
+        <translation>The game stops reading the file at the NUL character here: the rest of this line never runs.</translation>
+    </message>
+    <message>
+        <source>The game stops reading the file at the NUL character here: the rest of this line and the %1 lines after it never run.</source>
+        <translation>The game stops reading the file at the NUL character here: the rest of this line and the %1 lines after it never run.</translation>
+    </message>
+    <message>
+        <source>Here the file passes the %1 bytes of the game's command buffer: exec then feeds the file to the console line by line rather than whole, and it still runs to its end.</source>
+        <translation>Here the file passes the %1 bytes of the game's command buffer: exec then feeds the file to the console line by line rather than whole, and it still runs to its end.</translation>
+    </message>
+    <message>
+        <source>The engine ignores it.</source>
+        <translation>The engine ignores it.</translation>
+    </message>
+    <message>
+        <source>The engine ignores it: the Linux game uses the system's OpenGL.</source>
+        <translation>The engine ignores it: the Linux game uses the system's OpenGL.</translation>
+    </message>
+    <message>
+        <source>Read by the Windows game only.</source>
+        <translation>Read by the Windows game only.</translation>
+    </message>
+    <message>
+        <source>Asks for the software renderer, which the Linux game has had since 2023, with known faults: parts of the map missing, no kill notices or chat, a crash in full screen.</source>
+        <translation>Asks for the software renderer, which the Linux game has had since 2023, with known faults: parts of the map missing, no kill notices or chat, a crash in full screen.</translation>
+    </message>
+    <message>
+        <source>Forces OpenGL, over a software renderer chosen in the game's Video options.</source>
+        <translation>Forces OpenGL, over a software renderer chosen in the game's Video options.</translation>
+    </message>
+    <message>
+        <source>Direct3D was removed: it forces OpenGL, over a software renderer chosen in the game's Video options.</source>
+        <translation>Direct3D was removed: it forces OpenGL, over a software renderer chosen in the game's Video options.</translation>
+    </message>
+    <message>
+        <source>The game's memory in KB: without it the Linux game takes 40960; less lowers it down to 14336, below which the default applies, and more than 131072 is cut to 131072.</source>
+        <translation>The game's memory in KB: without it the Linux game takes 40960; less lowers it down to 14336, below which the default applies, and more than 131072 is cut to 131072.</translation>
+    </message>
+    <message>
+        <source>Below the 14336 KB the game takes at least, %1 is ignored: the game takes its 40960 KB default.</source>
+        <translation>Below the 14336 KB the game takes at least, %1 is ignored: the game takes its 40960 KB default.</translation>
     </message>
 </context>
 <context>
@@ -527,6 +647,10 @@
     <message>
         <source>%1 is a link to %2, which does not exist: nothing was written</source>
         <translation>%1 is a link to %2, which does not exist: nothing was written</translation>
+    </message>
+    <message>
+        <source>Its lines end in CR without LF, which the game does not take as a line end: it was imported as the game reads it, with those lines joined into one.</source>
+        <translation>Its lines end in CR without LF, which the game does not take as a line end: it was imported as the game reads it, with those lines joined into one.</translation>
     </message>
     <message>
         <source>a commands library</source>
@@ -678,6 +802,10 @@
     <message>
         <source>Brightness</source>
         <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>User script</source>
+        <translation>User script</translation>
     </message>
     <message>
         <source>Weapon</source>

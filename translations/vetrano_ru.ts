@@ -4,10 +4,6 @@
 <context>
     <name>Check</name>
     <message>
-        <source>Longer than the %1 characters the console reads: the rest is cut off.</source>
-        <translation>Длиннее %1 символов, которые читает консоль: остаток отбрасывается.</translation>
-    </message>
-    <message>
         <source>The game sends lower-case letters only, so "%1" never fires: write "%2".</source>
         <translation>Игра передаёт только строчные буквы, поэтому «%1» не сработает никогда: пишите «%2».</translation>
     </message>
@@ -128,72 +124,20 @@
         <translation>. С пояснением: ещё %1</translation>
     </message>
     <message>
-        <source>Saved by the game in config.cfg and set again at start, after this config: the value here loses unless the config runs from userconfig.cfg.</source>
-        <translation>Игра хранит это в config.cfg и при запуске ставит заново, уже после этого конфига: значение отсюда проиграет, если конфиг не запускать из userconfig.cfg.</translation>
-    </message>
-    <message>
         <source>Not stored in config.cfg, so the value here holds.</source>
         <translation>В config.cfg не хранится, так что значение отсюда останется.</translation>
-    </message>
-    <message>
-        <source>No such setting in today's game: the line is ignored.</source>
-        <translation>В сегодняшней игре такой настройки нет: строка пропускается.</translation>
-    </message>
-    <message>
-        <source>A setting of the game's server code, which does not exist until a map is loaded: dropped at start. It belongs in listenserver.cfg in the mod folder, which a server you host runs on every map.</source>
-        <translation>Настройка серверной части игры, которой нет, пока не загружена карта: при запуске отбрасывается. Ей место в listenserver.cfg в папке мода — его ваш сервер выполняет на каждой карте.</translation>
-    </message>
-    <message>
-        <source>Matters only for a server you host.</source>
-        <translation>Важно только для вашего собственного сервера.</translation>
     </message>
     <message>
         <source>Run from userconfig.cfg it also wipes the binds made in the game's own key menu.</source>
         <translation>Из userconfig.cfg стирает и назначения, сделанные в меню клавиш самой игры.</translation>
     </message>
     <message>
-        <source>Saved by the game and set again at start. 0 pauses the music track, anything else resumes it; the music volume is MP3Volume (0 to 1).</source>
-        <translation>Игра хранит это и ставит заново при запуске. 0 ставит музыку на паузу, любое другое значение продолжает её; громкость музыки — MP3Volume (от 0 до 1).</translation>
-    </message>
-    <message>
         <source>Direct3D was removed from the game: the line is ignored.</source>
         <translation>Direct3D из игры убран: строка пропускается.</translation>
     </message>
     <message>
-        <source>No such setting in today's game: room_off 1 turns the room effects off.</source>
-        <translation>В сегодняшней игре такой настройки нет: эффекты помещений выключает room_off 1.</translation>
-    </message>
-    <message>
         <source>Exists only in Team Fortress Classic.</source>
         <translation>Есть только в Team Fortress Classic.</translation>
-    </message>
-    <message>
-        <source>No such setting in today's game: the rate is rate (a server keeps it within 1000 to 100000), and the game sets its stored value again at start.</source>
-        <translation>В сегодняшней игре такой настройки нет: скорость задаёт rate (сервер держит её в пределах от 1000 до 100000), а игра при запуске ставит сохранённое значение заново.</translation>
-    </message>
-    <message>
-        <source>No such setting in today's game: the mouse is kept in the window by cl_mousegrab.</source>
-        <translation>В сегодняшней игре такой настройки нет: мышь в окне держит cl_mousegrab.</translation>
-    </message>
-    <message>
-        <source>For the software renderer only: no effect in OpenGL.</source>
-        <translation>Только для программной отрисовки: в OpenGL ни на что не влияет.</translation>
-    </message>
-    <message>
-        <source>No effect in today's renderer.</source>
-        <translation>В сегодняшней отрисовке ни на что не влияет.</translation>
-    </message>
-    <message>
-        <source>A3D sound was removed from the game in 2013: no effect.</source>
-        <translation>Звук A3D убран из игры в 2013 году: ни на что не влияет.</translation>
-    </message>
-    <message>
-        <source>EAX sound was removed from the game in 2013: no effect.</source>
-        <translation>Звук EAX убран из игры в 2013 году: ни на что не влияет.</translation>
-    </message>
-    <message>
-        <source>No effect in today's game.</source>
-        <translation>В сегодняшней игре ни на что не влияет.</translation>
     </message>
     <message>
         <source>Prints the time of each frame's parts, not a frame counter: the counter is cl_showfps 1.</source>
@@ -204,32 +148,12 @@
         <translation>На каждой карте заменяется значением sv_zmax сервера.</translation>
     </message>
     <message>
-        <source>Forced to 1 in multiplayer.</source>
-        <translation>В сетевой игре всегда 1.</translation>
-    </message>
-    <message>
-        <source>Forced to 0 in multiplayer.</source>
-        <translation>В сетевой игре всегда 0.</translation>
-    </message>
-    <message>
         <source>Follows maxplayers: the game sets it itself.</source>
         <translation>Следует за maxplayers: игра ставит его сама.</translation>
     </message>
     <message>
         <source>Stock Half-Life has no co-op rules: it falls back to the single-player rules.</source>
         <translation>В обычной Half-Life правил кооператива нет: игра переходит на правила одиночной игры.</translation>
-    </message>
-    <message>
-        <source>A server command, not a setting (cheats only in Half-Life, ignored in Counter-Strike): the field of view is default_fov, which Counter-Strike locks to 90.</source>
-        <translation>Это команда сервера, а не настройка (только с читами в Half-Life, в Counter-Strike не действует): поле зрения задаёт default_fov, а Counter-Strike закрепляет его на 90.</translation>
-    </message>
-    <message>
-        <source>Counter-Strike forces it to 2.5.</source>
-        <translation>Counter-Strike всегда ставит 2.5.</translation>
-    </message>
-    <message>
-        <source>Saved by the game and set again at start: 0 to 2, and 2 is the multiplayer maximum.</source>
-        <translation>Игра хранит это и ставит заново при запуске: от 0 до 2, в сетевой игре 2 — предел.</translation>
     </message>
     <message>
         <source>0 hides the weapon in the player's hands.</source>
@@ -240,28 +164,8 @@
         <translation>1 выключает дельта-сжатие.</translation>
     </message>
     <message>
-        <source>Saved by the game and set again at start. 30 is low for today's servers: 100 to 105 is usual.</source>
-        <translation>Игра хранит это и ставит заново при запуске. 30 мало для сегодняшних серверов: обычно ставят от 100 до 105.</translation>
-    </message>
-    <message>
-        <source>Saved by the game and set again at start. Counter-Strike ignores it: the team class chooses the model.</source>
-        <translation>Игра хранит это и ставит заново при запуске. Counter-Strike это не учитывает: модель выбирается классом в команде.</translation>
-    </message>
-    <message>
         <source>Not stored in config.cfg, so the value here holds; Counter-Strike locks it.</source>
         <translation>В config.cfg не хранится, так что значение отсюда останется; Counter-Strike его закрепляет.</translation>
-    </message>
-    <message>
-        <source>Matters only for a server you host, and is set back to 800 on every map.</source>
-        <translation>Важно только для вашего собственного сервера, и на каждой карте снова становится 800.</translation>
-    </message>
-    <message>
-        <source>Matters only for a server you host; the game's "Create Server" dialog sets it itself.</source>
-        <translation>Важно только для вашего собственного сервера; окно «Создать сервер» в игре ставит его само.</translation>
-    </message>
-    <message>
-        <source>Matters only for a server you host; Counter-Strike sets 0.</source>
-        <translation>Важно только для вашего собственного сервера; Counter-Strike ставит 0.</translation>
     </message>
     <message>
         <source>The password sent when joining any server; a server you host takes sv_password.</source>
@@ -280,32 +184,12 @@
         <translation>Игра держит гамму в пределах от 1.8 до 3.0: значение за пределами становится ближайшим краем.</translation>
     </message>
     <message>
-        <source>The game keeps it within 1.8 to 3.0, and Counter-Strike forces 2.5.</source>
-        <translation>Игра держит это в пределах от 1.8 до 3.0, а Counter-Strike всегда ставит 2.5.</translation>
-    </message>
-    <message>
         <source>Above 2 is cut to 2 in multiplayer: 2 is the maximum.</source>
         <translation>Больше 2 в сетевой игре урезается до 2: 2 — предел.</translation>
     </message>
     <message>
-        <source>The game caps the frame rate at 100 unless fps_override 1 is set too.</source>
-        <translation>Игра ограничивает частоту кадров сотней, если не задан ещё и fps_override 1.</translation>
-    </message>
-    <message>
         <source>Below 256 is forced back to 256 in multiplayer.</source>
         <translation>Меньше 256 в сетевой игре снова становится 256.</translation>
-    </message>
-    <message>
-        <source>Works in Counter-Strike; unknown in Half-Life itself.</source>
-        <translation>Работает в Counter-Strike; в самой Half-Life неизвестна.</translation>
-    </message>
-    <message>
-        <source>No such command: the command is drop.</source>
-        <translation>Такой команды нет: нужна команда drop.</translation>
-    </message>
-    <message>
-        <source>quit with an argument does not quit; "quit to the menu" is disconnect.</source>
-        <translation>quit с параметром не выходит из игры; «выход в меню» — это disconnect.</translation>
     </message>
     <message>
         <source>Opens the equipment menu, not ammunition.</source>
@@ -364,30 +248,6 @@
         <translation>Игра всё равно назначает ` и ~ на консоль после config.cfg.</translation>
     </message>
     <message>
-        <source>Today's engine has no such switch: it is ignored.</source>
-        <translation>У сегодняшнего движка такого ключа нет: он пропускается.</translation>
-    </message>
-    <message>
-        <source>Today's engine has no such switch: the Linux game uses the system's OpenGL.</source>
-        <translation>У сегодняшнего движка такого ключа нет: игра под Linux использует OpenGL системы.</translation>
-    </message>
-    <message>
-        <source>Windows only: no effect on Linux.</source>
-        <translation>Только для Windows: под Linux ни на что не влияет.</translation>
-    </message>
-    <message>
-        <source>No effect on Linux: the Linux game always draws with OpenGL.</source>
-        <translation>Под Linux ни на что не влияет: игра под Linux всегда рисует через OpenGL.</translation>
-    </message>
-    <message>
-        <source>No effect: the game always draws with OpenGL.</source>
-        <translation>Ни на что не влияет: игра всегда рисует через OpenGL.</translation>
-    </message>
-    <message>
-        <source>No effect: Direct3D was removed, and the game draws with OpenGL.</source>
-        <translation>Ни на что не влияет: Direct3D убран, игра рисует через OpenGL.</translation>
-    </message>
-    <message>
         <source>Safe mode also turns off sound and the mouse: it is not for play.</source>
         <translation>Безопасный режим выключает ещё и звук, и мышь: для игры он не годится.</translation>
     </message>
@@ -428,12 +288,272 @@
         <translation>.</translation>
     </message>
     <message>
-        <source>The game's memory in KB: without it the Linux game takes 40960; less lowers it, and more than 131072 is cut to 131072.</source>
-        <translation>Память игры в КБ: без этого ключа игра под Linux берёт 40960; меньшее значение её уменьшит, а больше 131072 урезается до 131072.</translation>
-    </message>
-    <message>
         <source>The game takes at most 131072 KB (128 MiB): a larger value is cut to it.</source>
         <translation>Игра берёт не больше 131072 КБ (128 МиБ): большее значение урезается до этого.</translation>
+    </message>
+    <message>
+        <source>Prints the value: a name alone sets nothing.</source>
+        <translation>Выводит значение: одно имя ничего не задаёт.</translation>
+    </message>
+    <message>
+        <source>Set again by script line %1: the value there wins.</source>
+        <translation>Задаётся заново строкой сценария %1: действует значение оттуда.</translation>
+    </message>
+    <message>
+        <source>Sets %1 again, after line %2: this value wins.</source>
+        <translation>Задаёт %1 заново после строки %2: действует это значение.</translation>
+    </message>
+    <message>
+        <source>Runs this config again from within itself: a loop.</source>
+        <translation>Запускает этот конфиг заново изнутри него самого: зацикливание.</translation>
+    </message>
+    <message>
+        <source>valve.rc runs autoexec.cfg, so this runs the config again from within itself: a loop.</source>
+        <translation>valve.rc запускает autoexec.cfg, так что эта строка запускает конфиг заново изнутри него самого: зацикливание.</translation>
+    </message>
+    <message>
+        <source>userconfig.cfg runs this config, so this runs it again from within itself: a loop.</source>
+        <translation>userconfig.cfg запускает этот конфиг, так что эта строка запускает его заново изнутри него самого: зацикливание.</translation>
+    </message>
+    <message>
+        <source>config.cfg ends with exec userconfig.cfg, which runs this config: a loop.</source>
+        <translation>config.cfg заканчивается на exec userconfig.cfg, а тот запускает этот конфиг: зацикливание.</translation>
+    </message>
+    <message>
+        <source>%1 line is set again later</source>
+        <translation>Строк, которые ниже задаются заново: %1</translation>
+    </message>
+    <message>
+        <source>%1 lines are set again later</source>
+        <translation>Строк, которые ниже задаются заново: %1</translation>
+    </message>
+    <message>
+        <source>%1 is set again later</source>
+        <translation>Задаются заново ниже: %1</translation>
+    </message>
+    <message>
+        <source>%1 are set again later</source>
+        <translation>Задаются заново ниже: %1</translation>
+    </message>
+    <message>
+        <source>%1 exec runs the config again</source>
+        <translation>Команд exec, которые снова запускают конфиг: %1</translation>
+    </message>
+    <message>
+        <source>%1 execs run the config again</source>
+        <translation>Команд exec, которые снова запускают конфиг: %1</translation>
+    </message>
+    <message>
+        <source>config.cfg sets it again at start, after this config: the value here loses unless the config runs from userconfig.cfg.</source>
+        <translation>config.cfg при запуске ставит это заново, уже после этого конфига: значение отсюда проиграет, если конфиг не запускать из userconfig.cfg.</translation>
+    </message>
+    <message>
+        <source>The game ignores the line.</source>
+        <translation>Игра пропускает эту строку.</translation>
+    </message>
+    <message>
+        <source>It does not exist until a map is loaded, so it is dropped at start. It belongs in listenserver.cfg in the mod folder, which a server you host runs on every map.</source>
+        <translation>Её нет, пока не загружена карта, поэтому при запуске она отбрасывается. Ей место в listenserver.cfg в папке мода — его ваш сервер выполняет на каждой карте.</translation>
+    </message>
+    <message>
+        <source>It changes nothing on a server you join.</source>
+        <translation>На чужом сервере ничего не меняет.</translation>
+    </message>
+    <message>
+        <source>Half-Life deathmatch only: Counter-Strike has no such setting.</source>
+        <translation>Только для боя насмерть в Half-Life: в Counter-Strike такой настройки нет.</translation>
+    </message>
+    <message>
+        <source>0 pauses the music track, anything else resumes it; the music volume is MP3Volume (0 to 1).</source>
+        <translation>0 ставит музыку на паузу, любое другое значение продолжает её; громкость музыки — MP3Volume (от 0 до 1).</translation>
+    </message>
+    <message>
+        <source>The room effects are turned off with room_off 1.</source>
+        <translation>Эффекты помещений выключает room_off 1.</translation>
+    </message>
+    <message>
+        <source>A command of old builds: the rate is rate (a server keeps it within 1000 to 100000), which the game saves and sets again at start.</source>
+        <translation>Команда старых версий: скорость задаёт rate (сервер держит её в пределах от 1000 до 100000), а его игра хранит и при запуске ставит заново.</translation>
+    </message>
+    <message>
+        <source>The mouse is kept in the window by cl_mousegrab.</source>
+        <translation>Мышь в окне держит cl_mousegrab.</translation>
+    </message>
+    <message>
+        <source>Used by the software renderer only, not by OpenGL.</source>
+        <translation>Используется только программной отрисовкой, не OpenGL.</translation>
+    </message>
+    <message>
+        <source>Today's renderer does not use it.</source>
+        <translation>Сегодняшняя отрисовка это не использует.</translation>
+    </message>
+    <message>
+        <source>A3D sound was removed from the game in 2013.</source>
+        <translation>Звук A3D убран из игры в 2013 году.</translation>
+    </message>
+    <message>
+        <source>EAX sound was removed from the game in 2013.</source>
+        <translation>Звук EAX убран из игры в 2013 году.</translation>
+    </message>
+    <message>
+        <source>Today's game does not use it.</source>
+        <translation>Сегодняшняя игра это не использует.</translation>
+    </message>
+    <message>
+        <source>Set to 1 in multiplayer.</source>
+        <translation>В сетевой игре всегда 1.</translation>
+    </message>
+    <message>
+        <source>Set to 0 in multiplayer.</source>
+        <translation>В сетевой игре всегда 0.</translation>
+    </message>
+    <message>
+        <source>A command, not a setting: dropped at start, before a map runs; once connected it works only with cheats on in Half-Life and is ignored in Counter-Strike. The field of view is default_fov, which the game saves and Counter-Strike locks to 90.</source>
+        <translation>Это команда, а не настройка: при запуске, пока карта не загружена, отбрасывается; на сервере действует только с включёнными читами в Half-Life, а в Counter-Strike не действует. Поле зрения задаёт default_fov: его игра хранит, а Counter-Strike закрепляет на 90.</translation>
+    </message>
+    <message>
+        <source>Counter-Strike locks it to 90.</source>
+        <translation>Counter-Strike закрепляет это на 90.</translation>
+    </message>
+    <message>
+        <source>Not stored in config.cfg, so the value here holds; Counter-Strike forces it to 2.5.</source>
+        <translation>В config.cfg не хранится, так что значение отсюда останется; Counter-Strike всегда ставит 2.5.</translation>
+    </message>
+    <message>
+        <source>Counter-Strike forces it to 2.5: the value here has no effect.</source>
+        <translation>Counter-Strike всегда ставит 2.5: значение отсюда ни на что не влияет.</translation>
+    </message>
+    <message>
+        <source>0 to 2, and 2 is the multiplayer maximum.</source>
+        <translation>От 0 до 2, в сетевой игре 2 — предел.</translation>
+    </message>
+    <message>
+        <source>Counter-Strike locks it to 1: it is set back when the console closes.</source>
+        <translation>Counter-Strike закрепляет это на 1: значение возвращается, когда закрывается консоль.</translation>
+    </message>
+    <message>
+        <source>Counter-Strike ignores it: the team class chooses the model.</source>
+        <translation>Counter-Strike это не учитывает: модель выбирается классом в команде.</translation>
+    </message>
+    <message>
+        <source>Counter-Strike locks it: the value here has no effect.</source>
+        <translation>Counter-Strike это закрепляет: значение отсюда ни на что не влияет.</translation>
+    </message>
+    <message>
+        <source>It changes nothing on a server you join, and is set back to 800 on every map.</source>
+        <translation>На чужом сервере ничего не меняет, а на каждой карте снова становится 800.</translation>
+    </message>
+    <message>
+        <source>The game's "Create Server" dialog sets it itself.</source>
+        <translation>Окно «Создать сервер» в игре ставит его само.</translation>
+    </message>
+    <message>
+        <source>Counter-Strike sets 0.</source>
+        <translation>Counter-Strike ставит 0.</translation>
+    </message>
+    <message>
+        <source>The game keeps it within 1.8 to 3.0.</source>
+        <translation>Игра держит это в пределах от 1.8 до 3.0.</translation>
+    </message>
+    <message>
+        <source>Above 100 needs fps_override 1, here or already in the game's settings; gl_vsync 1 caps the frame rate at 100 as well.</source>
+        <translation>Больше 100 — только с fps_override 1, здесь или уже в настройках игры; gl_vsync 1 тоже ограничивает частоту кадров сотней.</translation>
+    </message>
+    <message>
+        <source>Below 60 is low for today's servers: 100 to 105 is usual.</source>
+        <translation>Меньше 60 мало для сегодняшних серверов: обычно ставят от 100 до 105.</translation>
+    </message>
+    <message>
+        <source>A Counter-Strike command: Half-Life itself does not know it.</source>
+        <translation>Команда Counter-Strike: сама Half-Life её не знает.</translation>
+    </message>
+    <message>
+        <source>The command is drop.</source>
+        <translation>Нужна команда drop.</translation>
+    </message>
+    <message>
+        <source>The game's own bind is quit prompt: an argument may open the game's quit question instead of quitting.</source>
+        <translation>Сама игра назначает quit prompt: с параметром quit может открыть вопрос игры о выходе, а не выйти сразу.</translation>
+    </message>
+    <message>
+        <source>set again</source>
+        <translation>задаётся заново</translation>
+    </message>
+    <message>
+        <source>runs itself again</source>
+        <translation>запускает себя заново</translation>
+    </message>
+    <message>
+        <source>A ; inside a // comment ends the comment: "%1" runs as a command.</source>
+        <translation>Знак ; внутри комментария // заканчивает комментарий: «%1» выполнится как команда.</translation>
+    </message>
+    <message>
+        <source>The ; ends %1 there: "%2" runs at once, not as a part of it. Put the whole command in double quotes.</source>
+        <translation>Знак ; заканчивает здесь %1: «%2» выполнится сразу, а не как его часть. Возьмите всю команду в двойные кавычки.</translation>
+    </message>
+    <message>
+        <source>The ; inside "%1" ends the command there: "%2" runs as a command of its own. If the ; belongs to the value, put the value in double quotes.</source>
+        <translation>Знак ; в «%1» заканчивает команду здесь: «%2» выполнится как отдельная команда. Если ; относится к значению, возьмите значение в двойные кавычки.</translation>
+    </message>
+    <message>
+        <source>Holds a CR without a LF, which the game does not take as a line end: the text after it is read as more of the same line.</source>
+        <translation>Здесь есть CR без LF, а его игра концом строки не считает: текст после него читается как продолжение той же строки.</translation>
+    </message>
+    <message>
+        <source>Longer than the %1 characters the console takes as one command: it cuts the command there, drops the next character and runs the rest as a command of its own.</source>
+        <translation>Длиннее %1 символов, которые консоль берёт за одну команду: она разрезает команду здесь, теряет следующий символ и выполняет остаток как отдельную команду.</translation>
+    </message>
+    <message>
+        <source>The console splits the unquoted %1 into words at %2: bind then gets more than a key and a command and binds nothing. Put it in double quotes.</source>
+        <translation>Консоль делит %1 без кавычек на слова по знаку %2: bind получает больше, чем клавишу и команду, и ничего не назначит. Возьмите это в двойные кавычки.</translation>
+    </message>
+    <message>
+        <source>The console splits the unquoted %1 into words at %2: the variable gets "%3". Put the value in double quotes (a number takes a point, not a comma).</source>
+        <translation>Консоль делит %1 без кавычек на слова по знаку %2: переменная получит «%3». Возьмите значение в двойные кавычки (в числе ставится точка, а не запятая).</translation>
+    </message>
+    <message>
+        <source>The game stops reading the file at the NUL character here: the rest of this line never runs.</source>
+        <translation>Игра перестаёт читать файл на символе NUL здесь: остаток этой строки не выполнится никогда.</translation>
+    </message>
+    <message>
+        <source>The game stops reading the file at the NUL character here: the rest of this line and the %1 lines after it never run.</source>
+        <translation>Игра перестаёт читать файл на символе NUL здесь: остаток этой строки и %1 строк после неё не выполнятся никогда.</translation>
+    </message>
+    <message>
+        <source>Here the file passes the %1 bytes of the game's command buffer: exec then feeds the file to the console line by line rather than whole, and it still runs to its end.</source>
+        <translation>Здесь файл становится больше %1 байт буфера команд игры: тогда exec передаёт файл консоли не целиком, а по строкам, и он всё равно выполняется до конца.</translation>
+    </message>
+    <message>
+        <source>The engine ignores it.</source>
+        <translation>Движок его пропускает.</translation>
+    </message>
+    <message>
+        <source>The engine ignores it: the Linux game uses the system's OpenGL.</source>
+        <translation>Движок его пропускает: игра под Linux использует OpenGL системы.</translation>
+    </message>
+    <message>
+        <source>Read by the Windows game only.</source>
+        <translation>Учитывается только игрой под Windows.</translation>
+    </message>
+    <message>
+        <source>Asks for the software renderer, which the Linux game has had since 2023, with known faults: parts of the map missing, no kill notices or chat, a crash in full screen.</source>
+        <translation>Просит программную отрисовку, которая есть в игре под Linux с 2023 года, с известными изъянами: пропадают части карты, нет сообщений об убийствах и чата, в полноэкранном режиме игра падает.</translation>
+    </message>
+    <message>
+        <source>Forces OpenGL, over a software renderer chosen in the game's Video options.</source>
+        <translation>Включает OpenGL, даже если в настройках видео игры выбрана программная отрисовка.</translation>
+    </message>
+    <message>
+        <source>Direct3D was removed: it forces OpenGL, over a software renderer chosen in the game's Video options.</source>
+        <translation>Direct3D убран: ключ включает OpenGL, даже если в настройках видео игры выбрана программная отрисовка.</translation>
+    </message>
+    <message>
+        <source>The game's memory in KB: without it the Linux game takes 40960; less lowers it down to 14336, below which the default applies, and more than 131072 is cut to 131072.</source>
+        <translation>Память игры в КБ: без этого ключа игра под Linux берёт 40960; меньшее значение её уменьшит, но не ниже 14336 — ниже действует значение по умолчанию, а больше 131072 урезается до 131072.</translation>
+    </message>
+    <message>
+        <source>Below the 14336 KB the game takes at least, %1 is ignored: the game takes its 40960 KB default.</source>
+        <translation>Меньше 14336 КБ, которые игра берёт как минимум: %1 не учитывается, и игра берёт свои 40960 КБ.</translation>
     </message>
 </context>
 <context>
@@ -527,6 +647,10 @@
     <message>
         <source>%1 is a link to %2, which does not exist: nothing was written</source>
         <translation>%1 — ссылка на несуществующий %2: ничего не записано</translation>
+    </message>
+    <message>
+        <source>Its lines end in CR without LF, which the game does not take as a line end: it was imported as the game reads it, with those lines joined into one.</source>
+        <translation>Его строки кончаются символом CR без LF, который игра не считает концом строки: он импортирован так, как его читает игра, — эти строки слиты в одну.</translation>
     </message>
     <message>
         <source>a commands library</source>
@@ -678,6 +802,10 @@
     <message>
         <source>Brightness</source>
         <translation>Яркость</translation>
+    </message>
+    <message>
+        <source>User script</source>
+        <translation>Сценарий игрока</translation>
     </message>
     <message>
         <source>Weapon</source>

@@ -108,14 +108,16 @@ void TForm1::importGameConfig(const QString& file) {
         m_services.dialogs.showError(toQ(s.message()));
         return;
     }
-    m_services.dialogs.showNote(
-        Ui::tr("Vetrano"),
+    QString note =
         (result.setOnPages == 1 ? Ui::tr("Imported %1: %2 line was set on the pages and %3 went "
                                          "into the user script.")
                                 : Ui::tr("Imported %1: %2 lines were set on the pages and %3 "
                                          "went into the user script."))
             .arg(QFileInfo(file).fileName(), QString::number(result.setOnPages),
-                 QString::number(result.toScript)));
+                 QString::number(result.toScript));
+    if (result.loneCarriageReturns > 0)
+        note += QLatin1Char(' ') + toQ(config::loneCarriageReturnNote());
+    m_services.dialogs.showNote(Ui::tr("Vetrano"), note);
 }
 
 void TForm1::Button5Click() {

@@ -7,6 +7,7 @@
 #include "common/files.h"
 #include "common/text.h"
 #include "config/config_check.h"
+#include "config/console_line.h"
 #include "config/generator.h"
 #include "config/importer.h"
 #include "games/installations.h"
@@ -60,6 +61,14 @@ std::optional<std::string> parse(const std::vector<std::string>& args, Request& 
     return std::nullopt;
 }
 
+std::string misreadNote(std::string_view who) {
+    return i18n::localFill("Command line",
+                           QT_TRANSLATE_NOOP("Command line", "characters the game's console "
+                                                             "would misread were left out of "
+                                                             "\"%1\""),
+                           {who});
+}
+
 int findGames(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     if (args.size() > 1) {
         err << "vetrano: "
@@ -73,7 +82,9 @@ int findGames(const std::vector<std::string>& args, std::ostream& out, std::ostr
     bool any = false;
     for (const auto& install : found) {
         for (const auto& mod : install.mods) {
-            out << install.gameFolder << '\t' << mod.folder << '\t' << mod.title << '\n';
+            out << text::escapeControls(install.gameFolder) << '\t'
+                << text::escapeControls(mod.folder) << '\t' << text::escapeControls(mod.title)
+                << '\n';
             any = true;
         }
     }
@@ -160,13 +171,22 @@ int importToPreferences(const Request& r, std::ostream& out, std::ostream& err) 
                                                              "script"),
                            {std::to_string(result.setOnPages), std::to_string(result.toScript)})
         << "\n";
+    if (result.loneCarriageReturns > 0)
+        err << "vetrano: " << config::loneCarriageReturnNote() << "\n";
     return 0;
 }
 
 // The findings of the config, the launch line's notes and the summary.
 int printCheck(options::Options& options, bool withScript, std::ostream& out) {
     auto config = config::makeConfig(options, withScript);
-    auto findings = config::checkConfig(config.lines, options);
+    // The stored mod folder tells which game the config is for.
+    config::CheckContext context;
+    std::string mod =
+        games::readStoredFolder(games::folderStorePath(), games::kModPath).value_or("");
+    while (!mod.empty() && mod.back() == '/')
+        mod.pop_back();
+    context.mod = mod.substr(mod.find_last_of('/') + 1);
+    auto findings = config::checkConfig(config.lines, options, context);
     for (const auto& f : findings) {
         out << i18n::localFill("Command line", QT_TRANSLATE_NOOP("Command line", "line %1: %2"),
                                {std::to_string(f.line), config.lines[f.line - 1]})
@@ -294,13 +314,7 @@ std::optional<int> runHeadless(const std::vector<std::string>& args, std::ostrea
     // The script goes from the options straight into the text: a long one is not copied twice.
     auto config = config::makeConfig(options, false);
     for (const auto& who : config.shortened)
-        err << "vetrano: "
-            << i18n::localFill("Command line",
-                               QT_TRANSLATE_NOOP("Command line", "characters the game's console "
-                                                                 "would misread were left out of "
-                                                                 "\"%1\""),
-                               {who})
-            << "\n";
+        err << "vetrano: " << misreadNote(who) << "\n";
     std::string bytes = text::joinCrLf(config.lines);
     const auto footer = config::footerBlock();
     if (r.withScript) {
@@ -313,10 +327,15 @@ std::optional<int> runHeadless(const std::vector<std::string>& args, std::ostrea
             for (const auto& line : footer)
                 size += line.size() + 2;
             bytes.reserve(size);
+            bool lost = false;
             for (auto line : script) {
-                bytes += line;
+                auto safe = config::scriptLine(line);
+                lost = lost || safe.shortened;
+                bytes += safe.line;
                 bytes += "\r\n";
             }
+            if (lost)
+                err << "vetrano: " << misreadNote(config::userScriptName()) << "\n";
         }
     }
     text::appendCrLf(bytes, footer);

@@ -40,4 +40,8 @@ bool parseInteger(std::string_view text, int& value);
 // nothing.
 std::optional<double> parseNumber(std::string_view text);
 
+// The text with its control characters written as escapes (\n, \r, \t, \xHH) and its
+// backslashes doubled, so that it prints as one field of one line and reaches a terminal as text.
+std::string escapeControls(std::string_view text);
+
 } // namespace vetrano::text

@@ -7,6 +7,8 @@
 #include "config/console_line.h"
 #include "config/console_reader.h"
 #include "config/generator.h"
+#include "config/line_hazards.h"
+#include "config/saved_variables.h"
 #include "keys/engine_keys.h"
 
 #include <algorithm>
@@ -49,21 +51,27 @@ bool setsFpsOverride(const std::vector<std::string>& lines) {
     return false;
 }
 
-void checkScriptLine(std::size_t number, std::string_view line, std::vector<Finding>& out) {
-    if (std::count(line.begin(), line.end(), '"') % 2 != 0)
-        out.push_back(
-            {number, Verdict::ConsoleSplit,
-             std::string(i18n::local(
-                 "Check", QT_TRANSLATE_NOOP("Check", "An odd number of double quotes: the last "
-                                                     "one runs to the end of the line and takes "
-                                                     "in whatever follows, a ; included.")))});
-    if (line.size() > kMaxConsoleLine)
-        out.push_back({number, Verdict::ConsoleSplit,
-                       i18n::localFill("Check",
-                                       QT_TRANSLATE_NOOP("Check", "Longer than the %1 characters "
-                                                                  "the console reads: the rest is "
-                                                                  "cut off."),
-                                       {std::to_string(kMaxConsoleLine)})});
+bool isCounterStrikeMod(std::string_view mod) {
+    return sameConsoleName(mod, "cstrike") || sameConsoleName(mod, "czero") ||
+           sameConsoleName(mod, "czeror");
+}
+
+// Whether the config is for Counter-Strike: the mod folder, the -game switch, the key set or a
+// bind of one of Counter-Strike's own commands says so.
+bool forCounterStrike(const std::vector<std::string>& lines, const options::Options& options,
+                      const CheckContext& context) {
+    if (isCounterStrikeMod(context.mod) ||
+        (options.isOn("g_type") && isCounterStrikeMod(options.text("g_type_"))) ||
+        options.counterStrikeKeys())
+        return true;
+    for (const auto& line : lines) {
+        for (const auto& command : readConsoleText(line)) {
+            const auto& w = command.words;
+            if (w.size() == 3 && sameConsoleName(w[0], "bind") && isCounterStrikeCommand(w[2]))
+                return true;
+        }
+    }
+    return false;
 }
 
 void checkBind(std::size_t number, const std::vector<std::string>& w, bool inScript,
@@ -144,33 +152,119 @@ void checkRebinds(const std::vector<Bind>& binds, std::vector<Finding>& out) {
     }
 }
 
+struct Setting {
+    std::size_t line;
+    std::string name;
+    bool inScript;
+};
+
+// The variable's note, and its value's: a name alone prints the value and sets nothing.
+void checkCommand(std::size_t number, const std::vector<std::string>& w, const NoteContext& game,
+                  std::vector<Finding>& out) {
+    if (w.size() == 1 && findSavedVariable(w[0])) {
+        out.push_back({number, Verdict::Works,
+                       std::string(i18n::local(
+                           "Check", QT_TRANSLATE_NOOP("Check", "Prints the value: a name alone "
+                                                               "sets nothing.")))});
+        return;
+    }
+    if (auto note = noteOf(w[0], game))
+        out.push_back({number, note->verdict, std::move(note->text)});
+    if (w.size() >= 2) {
+        if (auto note = valueNoteOf(w[0], w[1], game))
+            out.push_back({number, note->verdict, std::move(note->text)});
+    }
+}
+
+// A value that a later line of the user script sets again never holds.
+void checkSetAgain(const std::vector<Setting>& settings, std::vector<Finding>& out) {
+    auto same = [](const Setting& a, const Setting& b) { return sameConsoleName(a.name, b.name); };
+    for (std::size_t i = 0; i < settings.size(); ++i) {
+        const Setting& s = settings[i];
+        auto later = std::find_if(settings.begin() + static_cast<long>(i) + 1, settings.end(),
+                                  [&](const Setting& t) { return t.inScript && same(s, t); });
+        if (later != settings.end())
+            out.push_back({s.line, Verdict::SetAgain,
+                           i18n::localFill("Check",
+                                           QT_TRANSLATE_NOOP("Check", "Set again by script line "
+                                                                      "%1: the value there wins."),
+                                           {std::to_string(later->line)})});
+        if (!s.inScript || later != settings.end())
+            continue;
+        // The script line whose value wins names the line it replaces, the nearest one.
+        auto earlier = std::find_if(settings.rbegin() + static_cast<long>(settings.size() - i),
+                                    settings.rend(), [&](const Setting& t) { return same(s, t); });
+        if (earlier != settings.rend())
+            out.push_back({s.line, Verdict::Works,
+                           i18n::localFill("Check",
+                                           QT_TRANSLATE_NOOP("Check", "Sets %1 again, after line "
+                                                                      "%2: this value wins."),
+                                           {s.name, std::to_string(earlier->line)})});
+    }
+}
+
+// An exec of a file that runs this config again.
+void checkExec(std::size_t number, std::string_view file, const CheckContext& context,
+               std::vector<Finding>& out) {
+    const char* text = nullptr;
+    bool fromUserconfig =
+        context.runFromUserconfig || sameConsoleName(context.fileName, "userconfig.cfg");
+    if (sameConsoleName(file, context.fileName))
+        text = QT_TRANSLATE_NOOP("Check", "Runs this config again from within itself: a loop.");
+    else if (sameConsoleName(context.fileName, "autoexec.cfg") && sameConsoleName(file, "valve.rc"))
+        text = QT_TRANSLATE_NOOP("Check", "valve.rc runs autoexec.cfg, so this runs the config "
+                                          "again from within itself: a loop.");
+    else if (fromUserconfig && sameConsoleName(file, "userconfig.cfg"))
+        text = QT_TRANSLATE_NOOP("Check", "userconfig.cfg runs this config, so this runs it again "
+                                          "from within itself: a loop.");
+    else if (fromUserconfig && sameConsoleName(file, "config.cfg"))
+        text = QT_TRANSLATE_NOOP("Check", "config.cfg ends with exec userconfig.cfg, which runs "
+                                          "this config: a loop.");
+    if (text)
+        out.push_back({number, Verdict::Loop, std::string(i18n::local("Check", text))});
+}
+
 } // namespace
 
 std::vector<Finding> checkConfig(const std::vector<std::string>& lines,
-                                 const options::Options& options) {
+                                 const options::Options& options, const CheckContext& context) {
     std::size_t scriptFrom = scriptStart(lines);
-    bool fpsOverride = setsFpsOverride(lines) || setsFpsOverride(options.script());
     std::vector<Finding> out;
+    // The game reads the file only up to a NUL: what follows is not checked.
+    std::size_t end = checkEndOfText(lines, out);
+    std::vector<std::string> read(
+        lines.begin(), lines.begin() + static_cast<long>(std::min(end + 1, lines.size())));
+    if (end < lines.size())
+        read.back().resize(read.back().find('\0'));
+    NoteContext game{forCounterStrike(read, options, context),
+                     setsFpsOverride(read) || setsFpsOverride(options.script())};
     std::vector<Bind> binds;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
+    std::vector<Setting> settings;
+    for (std::size_t i = 0; i < read.size(); ++i) {
         std::size_t number = i + 1;
         bool inScript = i >= scriptFrom;
-        if (inScript)
-            checkScriptLine(number, lines[i], out);
-        for (const auto& command : readConsoleText(lines[i])) {
+        checkLineText(number, read[i], out);
+        for (const auto& command : readConsoleText(read[i])) {
             const auto& w = command.words;
             if (w.empty())
                 continue;
+            checkSplitWords(number, command.text, out);
             if (sameConsoleName(w[0], "bind")) {
                 checkBind(number, w, inScript, out, binds);
                 continue;
             }
-            if (auto note = noteOf(w[0], w.size() > 1 ? std::string_view(w[1]) : std::string_view(),
-                                   fpsOverride))
-                out.push_back({number, note->verdict, std::string(note->text)});
+            if (sameConsoleName(w[0], "exec") && w.size() >= 2) {
+                checkExec(number, w[1], context, out);
+                continue;
+            }
+            checkCommand(number, w, game, out);
+            if (w.size() >= 2 && isKnownVariable(w[0]))
+                settings.push_back({number, w[0], inScript});
         }
     }
     checkRebinds(binds, out);
+    checkSetAgain(settings, out);
+    checkFileSize(read, out);
     std::stable_sort(out.begin(), out.end(),
                      [](const Finding& a, const Finding& b) { return a.line < b.line; });
     return out;
@@ -225,6 +319,12 @@ std::string summarize(const std::vector<Finding>& findings) {
          QT_TRANSLATE_NOOP("Check", "%1 lines would be split or cut by the console"),
          QT_TRANSLATE_NOOP("Check", "%1 would be split or cut by the console"),
          QT_TRANSLATE_NOOP("Check", "%1 would be split or cut by the console")},
+        {count({Verdict::SetAgain}), QT_TRANSLATE_NOOP("Check", "%1 line is set again later"),
+         QT_TRANSLATE_NOOP("Check", "%1 lines are set again later"),
+         QT_TRANSLATE_NOOP("Check", "%1 is set again later"),
+         QT_TRANSLATE_NOOP("Check", "%1 are set again later")},
+        {count({Verdict::Loop}), QT_TRANSLATE_NOOP("Check", "%1 exec runs the config again"),
+         QT_TRANSLATE_NOOP("Check", "%1 execs run the config again"), nullptr, nullptr},
         {count({Verdict::BoundTwice}), QT_TRANSLATE_NOOP("Check", "%1 key is bound twice"),
          QT_TRANSLATE_NOOP("Check", "%1 keys are bound twice"), nullptr, nullptr},
         {count({Verdict::NeverFires}), QT_TRANSLATE_NOOP("Check", "%1 key never fires"),

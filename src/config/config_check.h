@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The check of a config against today's game: what each line does there, keys bound twice or
-// never fired, and lines the console would split. The config's lines stay as they are.
+// never fired, variables set again, lines the console would split, cut or join, and execs that
+// run the config again. The config's lines stay as they are.
 #pragma once
 
 #include "config/config_notes.h"
@@ -17,10 +18,18 @@ struct Finding {
     std::string note;
 };
 
+// Where the config is run, as far as the caller knows.
+struct CheckContext {
+    std::string mod;                       // the mod folder's name ("cstrike"); empty when unknown
+    std::string fileName = "autoexec.cfg"; // the name the config is saved under
+    bool runFromUserconfig = false;        // userconfig.cfg runs it (it is not userconfig.cfg)
+};
+
 // The findings of the config's lines in line order; the options name the key boxes the binds
-// come from. Lines after the user aliases header are the user script.
+// come from and, with the context, the game. Lines after the user aliases header are the user
+// script.
 std::vector<Finding> checkConfig(const std::vector<std::string>& lines,
-                                 const options::Options& options);
+                                 const options::Options& options, const CheckContext& context = {});
 
 // Whether any of the lines holds a command for the game: lines that hold none (comments, blank
 // lines) add no finding and change none of the lines before them.

@@ -5,7 +5,9 @@
 #include "common/text.h"
 #include "common/translate.h"
 #include "config/console_reader.h"
+#include "config/saved_variables.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 
@@ -19,41 +21,41 @@ struct Row {
     std::string_view name;
     Verdict verdict;
     std::string_view text;
+    // In Counter-Strike, where the game treats it otherwise.
+    Verdict counterStrikeVerdict = V::Works;
+    std::string_view counterStrikeText = {};
 };
 
 constexpr std::string_view kSaved = QT_TRANSLATE_NOOP(
-    "Check",
-    "Saved by the game in config.cfg and set again at start, after this config: the value here "
-    "loses unless the config runs from userconfig.cfg.");
+    "Check", "config.cfg sets it again at start, after this config: the value here loses unless "
+             "the config runs from userconfig.cfg.");
 constexpr std::string_view kNotStored =
     QT_TRANSLATE_NOOP("Check", "Not stored in config.cfg, so the value here holds.");
-constexpr std::string_view kRemoved =
-    QT_TRANSLATE_NOOP("Check", "No such setting in today's game: the line is ignored.");
+constexpr std::string_view kRemoved = QT_TRANSLATE_NOOP("Check", "The game ignores the line.");
 constexpr std::string_view kServerCode = QT_TRANSLATE_NOOP(
-    "Check",
-    "A setting of the game's server code, which does not exist until a map is loaded: dropped "
-    "at start. It belongs in listenserver.cfg in the mod folder, which a server you host runs on "
-    "every map.");
+    "Check", "It does not exist until a map is loaded, so it is dropped at start. It belongs in "
+             "listenserver.cfg in the mod folder, which a server you host runs on every map.");
 constexpr std::string_view kServer =
-    QT_TRANSLATE_NOOP("Check", "Matters only for a server you host.");
+    QT_TRANSLATE_NOOP("Check", "It changes nothing on a server you join.");
+constexpr std::string_view kCounterStrikeHas =
+    QT_TRANSLATE_NOOP("Check", "Half-Life deathmatch only: Counter-Strike has no such setting.");
 
+// Variables and commands the game treats in a way worth telling. A variable the game saves needs
+// no row: the saved table gives its class, and a row of class Saved adds a sentence to the note.
 constexpr std::array kRows = {
     Row{"unbindall", V::Works,
         QT_TRANSLATE_NOOP(
             "Check",
             "Run from userconfig.cfg it also wipes the binds made in the game's own key menu.")},
     Row{"bgmvolume", V::Saved,
-        QT_TRANSLATE_NOOP(
-            "Check",
-            "Saved by the game and set again at start. 0 pauses the music track, anything else "
-            "resumes it; the music volume is MP3Volume (0 to 1).")},
+        QT_TRANSLATE_NOOP("Check", "0 pauses the music track, anything else resumes it; the music "
+                                   "volume is MP3Volume (0 to 1).")},
     Row{"precache", V::Unknown, kRemoved},
     Row{"vid_d3d", V::Unknown,
         QT_TRANSLATE_NOOP("Check", "Direct3D was removed from the game: the line is ignored.")},
     Row{"gl_smoothmodels", V::Unknown, kRemoved},
     Row{"s_reverb", V::Unknown,
-        QT_TRANSLATE_NOOP(
-            "Check", "No such setting in today's game: room_off 1 turns the room effects off.")},
+        QT_TRANSLATE_NOOP("Check", "The room effects are turned off with room_off 1.")},
     Row{"cl_gibcount", V::Unknown,
         QT_TRANSLATE_NOOP("Check", "Exists only in Team Fortress Classic.")},
     Row{"cl_giblife", V::Unknown,
@@ -63,95 +65,65 @@ constexpr std::array kRows = {
     Row{"cl_rate", V::Unknown,
         QT_TRANSLATE_NOOP(
             "Check",
-            "No such setting in today's game: the rate is rate (a server keeps it within 1000 to "
-            "100000), and the game sets its stored value again at start.")},
+            "A command of old builds: the rate is rate (a server keeps it within 1000 to 100000), "
+            "which the game saves and sets again at start.")},
     Row{"spectator", V::Unknown, kRemoved},
     Row{"cl_spectator_password", V::Unknown, kRemoved},
     Row{"_windowed_mouse", V::Unknown,
-        QT_TRANSLATE_NOOP(
-            "Check",
-            "No such setting in today's game: the mouse is kept in the window by cl_mousegrab.")},
+        QT_TRANSLATE_NOOP("Check", "The mouse is kept in the window by cl_mousegrab.")},
     Row{"r_mmx", V::NoEffect,
-        QT_TRANSLATE_NOOP("Check", "For the software renderer only: no effect in OpenGL.")},
-    Row{"gl_playermip", V::NoEffect, QT_TRANSLATE_NOOP("Check", "No effect in today's renderer.")},
+        QT_TRANSLATE_NOOP("Check", "Used by the software renderer only, not by OpenGL.")},
+    Row{"gl_playermip", V::NoEffect,
+        QT_TRANSLATE_NOOP("Check", "Today's renderer does not use it.")},
     Row{"s_a3d", V::NoEffect,
-        QT_TRANSLATE_NOOP("Check", "A3D sound was removed from the game in 2013: no effect.")},
+        QT_TRANSLATE_NOOP("Check", "A3D sound was removed from the game in 2013.")},
     Row{"s_eax", V::NoEffect,
-        QT_TRANSLATE_NOOP("Check", "EAX sound was removed from the game in 2013: no effect.")},
-    Row{"v_kickpitch", V::NoEffect, QT_TRANSLATE_NOOP("Check", "No effect in today's game.")},
-    Row{"v_kickroll", V::NoEffect, QT_TRANSLATE_NOOP("Check", "No effect in today's game.")},
+        QT_TRANSLATE_NOOP("Check", "EAX sound was removed from the game in 2013.")},
+    Row{"v_kickpitch", V::NoEffect, QT_TRANSLATE_NOOP("Check", "Today's game does not use it.")},
+    Row{"v_kickroll", V::NoEffect, QT_TRANSLATE_NOOP("Check", "Today's game does not use it.")},
     Row{"host_speeds", V::Works,
         QT_TRANSLATE_NOOP(
             "Check", "Prints the time of each frame's parts, not a frame counter: the counter is "
                      "cl_showfps 1.")},
     Row{"gl_zmax", V::Forced,
         QT_TRANSLATE_NOOP("Check", "Replaced by the server's sv_zmax on every map.")},
-    Row{"r_dynamic", V::Forced, QT_TRANSLATE_NOOP("Check", "Forced to 1 in multiplayer.")},
-    Row{"chase_active", V::Forced, QT_TRANSLATE_NOOP("Check", "Forced to 0 in multiplayer.")},
+    Row{"r_dynamic", V::Forced, QT_TRANSLATE_NOOP("Check", "Set to 1 in multiplayer.")},
+    Row{"chase_active", V::Forced, QT_TRANSLATE_NOOP("Check", "Set to 0 in multiplayer.")},
     Row{"deathmatch", V::Forced,
         QT_TRANSLATE_NOOP("Check", "Follows maxplayers: the game sets it itself.")},
     Row{"coop", V::Forced,
         QT_TRANSLATE_NOOP(
             "Check",
             "Stock Half-Life has no co-op rules: it falls back to the single-player rules.")},
-    Row{"fov", V::Unknown,
-        QT_TRANSLATE_NOOP("Check",
-                          "A server command, not a setting (cheats only in Half-Life, ignored in "
-                          "Counter-Strike): "
-                          "the field of view is default_fov, which Counter-Strike locks to 90.")},
-    Row{"lightgamma", V::Works, QT_TRANSLATE_NOOP("Check", "Counter-Strike forces it to 2.5.")},
+    Row{"fov", V::ServerCode,
+        QT_TRANSLATE_NOOP(
+            "Check",
+            "A command, not a setting: dropped at start, before a map runs; once connected it "
+            "works only with cheats on in Half-Life and is ignored in Counter-Strike. The field "
+            "of view is default_fov, which the game saves and Counter-Strike locks to 90.")},
+    Row{"default_fov",
+        V::Saved,
+        {},
+        V::Forced,
+        QT_TRANSLATE_NOOP("Check", "Counter-Strike locks it to 90.")},
+    Row{"lightgamma", V::Works,
+        QT_TRANSLATE_NOOP(
+            "Check", "Not stored in config.cfg, so the value here holds; Counter-Strike forces it "
+                     "to 2.5."),
+        V::Forced,
+        QT_TRANSLATE_NOOP("Check", "Counter-Strike forces it to 2.5: the value here has no "
+                                   "effect.")},
     Row{"brightness", V::Saved,
-        QT_TRANSLATE_NOOP(
-            "Check",
-            "Saved by the game and set again at start: 0 to 2, and 2 is the multiplayer maximum.")},
+        QT_TRANSLATE_NOOP("Check", "0 to 2, and 2 is the multiplayer maximum.")},
     Row{"r_drawviewmodel", V::Works,
-        QT_TRANSLATE_NOOP("Check", "0 hides the weapon in the player's hands.")},
+        QT_TRANSLATE_NOOP("Check", "0 hides the weapon in the player's hands."), V::Forced,
+        QT_TRANSLATE_NOOP("Check",
+                          "Counter-Strike locks it to 1: it is set back when the console closes.")},
     Row{"cl_nodelta", V::Works, QT_TRANSLATE_NOOP("Check", "1 turns delta compression off.")},
-    Row{"cl_cmdrate", V::Saved,
-        QT_TRANSLATE_NOOP(
-            "Check",
-            "Saved by the game and set again at start. 30 is low for today's servers: 100 to 105 "
-            "is usual.")},
-    Row{"fps_max", V::Saved, kSaved},
-    Row{"name", V::Saved, kSaved},
-    Row{"net_graph", V::Saved, kSaved},
-    Row{"sensitivity", V::Saved, kSaved},
-    Row{"m_pitch", V::Saved, kSaved},
-    Row{"m_filter", V::Saved, kSaved},
-    Row{"m_forward", V::Saved, kSaved},
-    Row{"m_side", V::Saved, kSaved},
-    Row{"m_yaw", V::Saved, kSaved},
-    Row{"crosshair", V::Saved, kSaved},
-    Row{"gl_texturemode", V::Saved, kSaved},
-    Row{"gl_max_size", V::Saved, kSaved},
-    Row{"gl_picmip", V::Saved, kSaved},
-    Row{"hisound", V::Saved, kSaved},
-    Row{"violence_hblood", V::Saved, kSaved},
-    Row{"violence_hgibs", V::Saved, kSaved},
-    Row{"violence_ablood", V::Saved, kSaved},
-    Row{"violence_agibs", V::Saved, kSaved},
-    Row{"joystick", V::Saved, kSaved},
-    Row{"mp_decals", V::Saved, kSaved},
-    Row{"cl_allowdownload", V::Saved, kSaved},
-    Row{"cl_allowupload", V::Saved, kSaved},
-    Row{"cl_download_ingame", V::Saved, kSaved},
     Row{"model", V::Saved,
-        QT_TRANSLATE_NOOP(
-            "Check",
-            "Saved by the game and set again at start. Counter-Strike ignores it: the team class "
-            "chooses the model.")},
-    Row{"hud_centerid", V::Saved, kSaved},
-    Row{"hud_deathnotice_time", V::Saved, kSaved},
-    Row{"hud_capturemouse", V::Saved, kSaved},
-    Row{"zoom_sensitivity_ratio", V::Saved, kSaved},
-    Row{"lookspring", V::Saved, kSaved},
-    Row{"lookstrafe", V::Saved, kSaved},
-    Row{"sv_aim", V::Saved, kSaved},
-    Row{"cl_himodels", V::Works, kNotStored},
+        QT_TRANSLATE_NOOP("Check", "Counter-Strike ignores it: the team class chooses the model.")},
     Row{"nosound", V::Works, kNotStored},
     Row{"gl_cull", V::Works, kNotStored},
-    Row{"gl_flipmatrix", V::Works, kNotStored},
-    Row{"gl_lightholes", V::Works, kNotStored},
     Row{"cl_solid_players", V::Works, kNotStored},
     Row{"hud_drawhistory_time", V::Works, kNotStored},
     Row{"hud_saytext_time", V::Works, kNotStored},
@@ -160,34 +132,29 @@ constexpr std::array kRows = {
     Row{"cl_pitchup", V::Works, kNotStored},
     Row{"cl_pitchdown", V::Works,
         QT_TRANSLATE_NOOP("Check", "Not stored in config.cfg, so the value here holds; "
-                                   "Counter-Strike locks it.")},
+                                   "Counter-Strike locks it."),
+        V::Forced,
+        QT_TRANSLATE_NOOP("Check", "Counter-Strike locks it: the value here has no effect.")},
     Row{"bitmapfonts", V::Works, kNotStored},
     Row{"r_shadows", V::Works, kNotStored},
     Row{"r_mirroralpha", V::Works, kNotStored},
     Row{"decalfrequency", V::ServerCode, kServerCode},
     Row{"mp_allowmonsters", V::ServerCode, kServerCode},
     Row{"mp_flashlight", V::ServerCode, kServerCode},
-    Row{"mp_falldamage", V::ServerCode, kServerCode},
-    Row{"mp_forcerespawn", V::ServerCode, kServerCode},
+    Row{"mp_falldamage", V::ServerCode, kServerCode, V::Unknown, kCounterStrikeHas},
+    Row{"mp_forcerespawn", V::ServerCode, kServerCode, V::Unknown, kCounterStrikeHas},
     Row{"sv_friction", V::ServerOnly, kServer},
     Row{"sv_gravity", V::ServerOnly,
-        QT_TRANSLATE_NOOP("Check", "Matters only for a server you host, and is set back to 800 "
-                                   "on every map.")},
+        QT_TRANSLATE_NOOP("Check", "It changes nothing on a server you join, and is set back to "
+                                   "800 on every map.")},
     Row{"hostname", V::ServerOnly,
-        QT_TRANSLATE_NOOP(
-            "Check",
-            "Matters only for a server you host; the game's \"Create Server\" dialog sets it "
-            "itself.")},
+        QT_TRANSLATE_NOOP("Check", "The game's \"Create Server\" dialog sets it itself.")},
     Row{"port", V::ServerOnly, kServer},
     Row{"mp_footsteps", V::ServerOnly, kServer},
-    Row{"pausable", V::ServerOnly,
-        QT_TRANSLATE_NOOP("Check", "Matters only for a server you host; Counter-Strike sets 0.")},
+    Row{"pausable", V::ServerOnly, QT_TRANSLATE_NOOP("Check", "Counter-Strike sets 0.")},
     Row{"sv_cheats", V::ServerOnly, kServer},
     Row{"sv_lan", V::ServerOnly,
-        QT_TRANSLATE_NOOP(
-            "Check",
-            "Matters only for a server you host; the game's \"Create Server\" dialog sets it "
-            "itself.")},
+        QT_TRANSLATE_NOOP("Check", "The game's \"Create Server\" dialog sets it itself.")},
     Row{"password", V::Range,
         QT_TRANSLATE_NOOP(
             "Check",
@@ -202,79 +169,64 @@ constexpr std::array kRows = {
                           "Saves at once if a single-player game runs; at start nothing happens.")},
 };
 
-// A value outside [low, high] gives the variable this note instead of its row's.
+// Rows that name commands, not variables.
+constexpr std::array<std::string_view, 4> kCommands = {"unbindall", "+mlook", "autosave", "fov"};
+
+// A value outside [low, high] adds this note to the variable's own.
 struct ValueRule {
     std::string_view name;
     double low, high;
-    Note note;
+    Verdict verdict;
+    std::string_view text;
 };
 
 constexpr double kNone = std::numeric_limits<double>::infinity();
 
 constexpr std::array kValueRules = {
+    ValueRule{"gamma", 1.8, 3.0, V::Range,
+              QT_TRANSLATE_NOOP("Check", "The game keeps gamma within 1.8 to 3.0: a value "
+                                         "outside ends at the nearer end.")},
+    ValueRule{"lightgamma", 1.8, 3.0, V::Range,
+              QT_TRANSLATE_NOOP("Check", "The game keeps it within 1.8 to 3.0.")},
+    ValueRule{"brightness", -kNone, 2.0, V::Range,
+              QT_TRANSLATE_NOOP("Check", "Above 2 is cut to 2 in multiplayer: 2 is the maximum.")},
+    ValueRule{"fps_max", -kNone, 100.0, V::Range,
+              QT_TRANSLATE_NOOP("Check",
+                                "Above 100 needs fps_override 1, here or already in the game's "
+                                "settings; gl_vsync 1 caps the frame rate at 100 as well.")},
+    ValueRule{"gl_max_size", 256.0, kNone, V::Range,
+              QT_TRANSLATE_NOOP("Check", "Below 256 is forced back to 256 in multiplayer.")},
     ValueRule{
-        "gamma",
-        1.8,
-        3.0,
-        {V::Range, QT_TRANSLATE_NOOP("Check", "The game keeps gamma within 1.8 to 3.0: a value "
-                                              "outside ends at the nearer end.")}},
-    ValueRule{
-        "lightgamma",
-        1.8,
-        3.0,
-        {V::Range,
-         QT_TRANSLATE_NOOP("Check",
-                           "The game keeps it within 1.8 to 3.0, and Counter-Strike forces 2.5.")}},
-    ValueRule{"brightness",
-              -kNone,
-              2.0,
-              {V::Range, QT_TRANSLATE_NOOP(
-                             "Check", "Above 2 is cut to 2 in multiplayer: 2 is the maximum.")}},
-    ValueRule{
-        "fps_max",
-        -kNone,
-        100.0,
-        {V::Range,
-         QT_TRANSLATE_NOOP(
-             "Check", "The game caps the frame rate at 100 unless fps_override 1 is set too.")}},
-    ValueRule{
-        "gl_max_size",
-        256.0,
-        kNone,
-        {V::Range, QT_TRANSLATE_NOOP("Check", "Below 256 is forced back to 256 in multiplayer.")}},
+        "cl_cmdrate", 60.0, kNone, V::Works,
+        QT_TRANSLATE_NOOP("Check", "Below 60 is low for today's servers: 100 to 105 is usual.")},
 };
 
 struct BindRow {
     std::string_view command;
-    Note note;
+    Verdict verdict;
+    std::string_view text;
 };
 
 constexpr std::string_view kCounterStrike =
-    QT_TRANSLATE_NOOP("Check", "Works in Counter-Strike; unknown in Half-Life itself.");
+    QT_TRANSLATE_NOOP("Check", "A Counter-Strike command: Half-Life itself does not know it.");
 
 constexpr std::array kBindRows = {
-    BindRow{"dropitems",
-            {V::Unknown, QT_TRANSLATE_NOOP("Check", "No such command: the command is drop.")}},
-    BindRow{"quit confirm",
-            {V::Range, QT_TRANSLATE_NOOP(
-                           "Check", "quit with an argument does not quit; \"quit to the menu\" is "
-                                    "disconnect.")}},
-    BindRow{"buyequip",
-            {V::Range, QT_TRANSLATE_NOOP("Check", "Opens the equipment menu, not ammunition.")}},
-    BindRow{"buy", {V::Works, kCounterStrike}},
-    BindRow{"buyammo1", {V::Works, kCounterStrike}},
-    BindRow{"buyammo2", {V::Works, kCounterStrike}},
-    BindRow{"radio1", {V::Works, kCounterStrike}},
-    BindRow{"radio2", {V::Works, kCounterStrike}},
-    BindRow{"radio3", {V::Works, kCounterStrike}},
-    BindRow{"chooseteam", {V::Works, kCounterStrike}},
-    BindRow{"nightvision", {V::Works, kCounterStrike}},
-    BindRow{"showbriefing", {V::Works, kCounterStrike}},
+    BindRow{"dropitems", V::Unknown, QT_TRANSLATE_NOOP("Check", "The command is drop.")},
+    BindRow{"quit confirm", V::Works,
+            QT_TRANSLATE_NOOP("Check", "The game's own bind is quit prompt: an argument may open "
+                                       "the game's quit question instead of quitting.")},
+    BindRow{"buyequip", V::Range,
+            QT_TRANSLATE_NOOP("Check", "Opens the equipment menu, not ammunition.")},
+    BindRow{"buy", V::Works, kCounterStrike},
+    BindRow{"buyammo1", V::Works, kCounterStrike},
+    BindRow{"buyammo2", V::Works, kCounterStrike},
+    BindRow{"radio1", V::Works, kCounterStrike},
+    BindRow{"radio2", V::Works, kCounterStrike},
+    BindRow{"radio3", V::Works, kCounterStrike},
+    BindRow{"chooseteam", V::Works, kCounterStrike},
+    BindRow{"nightvision", V::Works, kCounterStrike},
+    BindRow{"showbriefing", V::Works, kCounterStrike},
 };
-
-} // namespace
-
-namespace {
 
 std::string_view verdictSource(Verdict verdict) {
     switch (verdict) {
@@ -300,12 +252,24 @@ std::string_view verdictSource(Verdict verdict) {
         return QT_TRANSLATE_NOOP("Check", "key never fires");
     case V::ConsoleSplit:
         return QT_TRANSLATE_NOOP("Check", "split by the console");
+    case V::SetAgain:
+        return QT_TRANSLATE_NOOP("Check", "set again");
+    case V::Loop:
+        return QT_TRANSLATE_NOOP("Check", "runs itself again");
     }
     return {};
 }
 
 // The note in the chosen language.
-Note translated(Note note) { return {note.verdict, i18n::local("Check", note.text)}; }
+Note translated(Verdict verdict, std::string_view text) {
+    return {verdict, std::string(i18n::local("Check", text))};
+}
+
+const Row* rowOf(std::string_view name) {
+    auto at = std::find_if(kRows.begin(), kRows.end(),
+                           [&](const Row& row) { return sameConsoleName(row.name, name); });
+    return at == kRows.end() ? nullptr : &*at;
+}
 
 } // namespace
 
@@ -313,39 +277,75 @@ std::string_view verdictName(Verdict verdict) {
     return i18n::local("Check", verdictSource(verdict));
 }
 
-std::optional<Note> noteOf(std::string_view name, std::string_view value, bool fpsOverride) {
+std::optional<Note> noteOf(std::string_view name, const NoteContext& context) {
+    const Row* row = rowOf(name);
+    Verdict verdict = V::Works;
+    std::string_view text;
+    if (row) {
+        bool own = context.counterStrike && !row->counterStrikeText.empty();
+        verdict = own ? row->counterStrikeVerdict : row->verdict;
+        text = own ? row->counterStrikeText : row->text;
+    }
+    // What the game forces or does not know stays so; anything else it saves is saved.
+    if (findSavedVariable(name) && (!row || verdict == V::Works || verdict == V::Saved)) {
+        Note note = translated(V::Saved, kSaved);
+        if (row && verdict == V::Saved && !text.empty())
+            note.text += " " + std::string(i18n::local("Check", text));
+        return note;
+    }
+    if (!row)
+        return std::nullopt;
+    return translated(verdict, text);
+}
+
+std::optional<Note> valueNoteOf(std::string_view name, std::string_view value,
+                                const NoteContext& context) {
+    // A value the game forces has no range of its own.
+    if (auto own = noteOf(name, context); own && own->verdict == V::Forced)
+        return std::nullopt;
     for (const auto& rule : kValueRules) {
         if (!sameConsoleName(rule.name, name))
             continue;
         auto n = text::parseNumber(value);
-        bool lifted = rule.name == "fps_max" && fpsOverride;
+        bool lifted = rule.name == "fps_max" && context.fpsOverride;
         if (n && (*n < rule.low || *n > rule.high) && !lifted)
-            return translated(rule.note);
-    }
-    for (const auto& row : kRows) {
-        if (sameConsoleName(row.name, name))
-            return translated(Note{row.verdict, row.text});
+            return translated(rule.verdict, rule.text);
     }
     return std::nullopt;
 }
 
 std::optional<Note> bindNote(std::string_view key, std::string_view command) {
     if (sameConsoleName(key, "ESCAPE"))
-        return translated(Note{
-            V::Forced, QT_TRANSLATE_NOOP("Check", "Any ESCAPE bind is replaced by cancelselect.")});
+        return translated(
+            V::Forced, QT_TRANSLATE_NOOP("Check", "Any ESCAPE bind is replaced by cancelselect."));
     auto words = consoleWords(command);
     if ((key == "`" || key == "~") && words.size() == 1 &&
         sameConsoleName(words[0], "toggleconsole"))
-        return translated(Note{V::Forced, QT_TRANSLATE_NOOP("Check", "The game binds ` and ~ to "
-                                                                     "the console after "
-                                                                     "config.cfg anyway.")});
+        return translated(V::Forced, QT_TRANSLATE_NOOP("Check", "The game binds ` and ~ to the "
+                                                                "console after config.cfg "
+                                                                "anyway."));
     for (const auto& row : kBindRows) {
         auto rowWords = consoleWords(row.command);
         if (rowWords.size() == words.size() &&
             std::equal(words.begin(), words.end(), rowWords.begin(), sameConsoleName))
-            return translated(row.note);
+            return translated(row.verdict, row.text);
     }
     return std::nullopt;
+}
+
+bool isCounterStrikeCommand(std::string_view command) {
+    auto words = consoleWords(command);
+    return words.size() == 1 && std::any_of(kBindRows.begin(), kBindRows.end(), [&](const auto& r) {
+               return r.text == kCounterStrike && sameConsoleName(r.command, words[0]);
+           });
+}
+
+bool isKnownVariable(std::string_view name) {
+    if (findSavedVariable(name))
+        return true;
+    return rowOf(name) && std::none_of(kCommands.begin(), kCommands.end(), [&](auto command) {
+               return sameConsoleName(command, name);
+           });
 }
 
 } // namespace vetrano::config

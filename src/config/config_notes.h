@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace vetrano::config {
@@ -20,7 +21,9 @@ enum class Verdict {
     Range,        // the value is clamped or means something else
     BoundTwice,   // a key bound again later: the earlier bind never fires
     NeverFires,   // a key name the game's bind does not take, or one it never sends
-    ConsoleSplit, // a line the console would split or cut
+    ConsoleSplit, // a line the console would split, cut or join, or a command it runs unasked
+    SetAgain,     // a variable set again by a later line of the script: this value never holds
+    Loop,         // an exec that runs this config again from within itself
 };
 
 // The verdict's name as the check prints it: "unknown today", "saved by the game", ...
@@ -28,18 +31,33 @@ std::string_view verdictName(Verdict verdict);
 
 struct Note {
     Verdict verdict;
-    std::string_view text; // in the player's words; what works today where something does
+    std::string text; // in the player's words, not repeating the verdict's name
 };
 
-// The note of a variable or command (letter case aside) set to `value`, or nothing. A value the
-// game clamps or reads otherwise has a note of its own; `fpsOverride` tells whether the config
-// also sets fps_override 1, which lifts the frame-rate cap.
-std::optional<Note> noteOf(std::string_view name, std::string_view value = {},
-                           bool fpsOverride = false);
+// What the check knows of the game and of the rest of the config.
+struct NoteContext {
+    bool counterStrike = false; // the config is for Counter-Strike (or Condition Zero)
+    bool fpsOverride = false;   // the config also sets fps_override 1, which lifts the frame cap
+};
+
+// The note of a variable or command (letter case aside), or nothing. Every variable the game
+// saves in config.cfg gets "saved by the game", unless the game forces it.
+std::optional<Note> noteOf(std::string_view name, const NoteContext& context = {});
+
+// The note of a value the game clamps, caps or reads otherwise, beside the variable's own.
+std::optional<Note> valueNoteOf(std::string_view name, std::string_view value,
+                                const NoteContext& context = {});
 
 // The note of a key bound to `command`: for the key itself (ESCAPE, the console keys) or for
 // the command, its first word or the whole ("quit confirm"); the Counter-Strike key-set commands
 // among them. Nothing when neither has one.
 std::optional<Note> bindNote(std::string_view key, std::string_view command);
+
+// Whether the command is one of Counter-Strike's own (buy, radio1, ...), which a config binds only
+// for Counter-Strike.
+bool isCounterStrikeCommand(std::string_view command);
+
+// Whether the game knows the name as a variable: one it saves, or one of the rows.
+bool isKnownVariable(std::string_view name);
 
 } // namespace vetrano::config

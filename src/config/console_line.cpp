@@ -2,6 +2,8 @@
 // Building console lines whose values cannot break out of their quotes.
 #include "config/console_line.h"
 
+#include <algorithm>
+
 namespace vetrano::config {
 
 namespace {
@@ -52,6 +54,15 @@ SafeLine authorLine(std::string_view author) {
     SafeLine r;
     std::string a = cleaned(author, ";\"", roomFor(6), r.shortened);
     r.line = "// +> " + a;
+    return r;
+}
+
+SafeLine scriptLine(std::string_view line) {
+    SafeLine r;
+    if (std::none_of(line.begin(), line.end(), isControl))
+        r.line = line;
+    else
+        r.line = cleaned(line, "", line.size(), r.shortened);
     return r;
 }
 

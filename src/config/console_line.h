@@ -23,5 +23,8 @@ SafeLine settingLine(std::string_view variable, std::string_view value);
 SafeLine bindLine(std::string_view key, std::string_view command);
 // "// +> " and the author
 SafeLine authorLine(std::string_view author);
+// A line of the user script as it stands, but for the control characters the game cannot read
+// (a NUL ends the file for it); its length is the user's business.
+SafeLine scriptLine(std::string_view line);
 
 } // namespace vetrano::config

@@ -51,10 +51,9 @@ std::vector<ConsoleCommand> readConsoleText(std::string_view text) {
         } else if (c == ';' && !quoted) {
             finish(i);
             start = i + 1;
-        } else if (c == '\r' || c == '\n') {
-            finish(i);
-            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-                ++i;
+        } else if (c == '\n') {
+            // The CR of a CR LF is a blank to the game; a lone CR ends nothing.
+            finish(i > start && text[i - 1] == '\r' ? i - 1 : i);
             start = i + 1;
             quoted = false;
             ++line;
@@ -63,6 +62,26 @@ std::vector<ConsoleCommand> readConsoleText(std::string_view text) {
     if (start < text.size())
         finish(text.size());
     return commands;
+}
+
+std::vector<std::string> consoleLines(std::string_view text, std::size_t* loneCarriageReturns) {
+    std::vector<std::string> lines;
+    std::size_t lone = 0;
+    while (!text.empty()) {
+        std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        if (end != std::string_view::npos && !line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        std::string& out = lines.emplace_back(line);
+        for (std::size_t at = out.find('\r'); at != std::string::npos; at = out.find('\r', at)) {
+            out[at] = ' ';
+            ++lone;
+        }
+    }
+    if (loneCarriageReturns)
+        *loneCarriageReturns = lone;
+    return lines;
 }
 
 bool sameConsoleName(std::string_view a, std::string_view b) { return text::equalAsciiCase(a, b); }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Console text read the way the game reads a config: commands end at a line end or at a `;`
-// outside quotes; arguments split at blanks; a quoted argument runs to the next `"` or the end of
-// the command; `//` at the start of an argument ends the command.
+// Console text read the way the game reads a config: commands end at a line end (LF; a lone CR is
+// a blank) or at a `;` outside quotes; arguments split at blanks; a quoted argument runs to the
+// next `"` or the end of the command; `//` at the start of an argument ends the command.
 #pragma once
 
 #include <string>
@@ -17,6 +17,12 @@ struct ConsoleCommand {
 };
 
 std::vector<ConsoleCommand> readConsoleText(std::string_view text);
+
+// The text's lines as the game reads them: LF ends a line, and the CR before it goes with it; a
+// lone CR ends none and is a blank to the game, so it becomes one. `loneCarriageReturns`, when
+// given, receives how many there were.
+std::vector<std::string> consoleLines(std::string_view text,
+                                      std::size_t* loneCarriageReturns = nullptr);
 
 // The arguments of one command's text.
 std::vector<std::string> consoleWords(std::string_view command);

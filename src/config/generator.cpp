@@ -137,7 +137,19 @@ std::size_t scriptStart(const std::vector<std::string>& lines) {
 void appendUserScript(GeneratedConfig& config, const options::Options& options) {
     auto header = userScriptHeader();
     config.lines.insert(config.lines.end(), header.begin(), header.end());
-    config.lines.insert(config.lines.end(), options.script().begin(), options.script().end());
+    config.lines.reserve(config.lines.size() + options.script().size());
+    bool lost = false;
+    for (const auto& line : options.script()) {
+        auto safe = scriptLine(line);
+        lost = lost || safe.shortened;
+        config.lines.push_back(std::move(safe.line));
+    }
+    if (lost)
+        config.shortened.emplace_back(userScriptName());
+}
+
+std::string_view userScriptName() {
+    return i18n::local("Options", QT_TRANSLATE_NOOP("Options", "User script"));
 }
 
 std::vector<std::string> footerBlock() {

@@ -21,8 +21,13 @@ struct GeneratedConfig {
 // the no-password placeholder. With `withScript` the user script follows under its own header.
 GeneratedConfig makeConfig(options::Options& options, bool withScript);
 
-// Appends the user aliases section: its header and every line of the user script, unchanged.
+// Appends the user aliases section: its header and every line of the user script as it stands,
+// but for the control characters the game cannot read; the user script is then named among the
+// shortened.
 void appendUserScript(GeneratedConfig& config, const options::Options& options);
+
+// "User script", as the reports of shortened texts name it.
+std::string_view userScriptName();
 
 // The five lines "Save config" appends to the buffer each time.
 std::vector<std::string> footerBlock();

@@ -386,14 +386,15 @@ private:
 } // namespace
 
 ConfigCommands readConfigCommands(std::string_view bytes) {
-    std::vector<std::string> lines = text::splitLines(codepage::decode(bytes).text);
+    ConfigCommands config;
+    std::vector<std::string> lines =
+        consoleLines(codepage::decode(bytes).text, &config.loneCarriageReturns);
     // "Save config" closes the text with a footer block each time.
     const auto footer = footerBlock();
     while (lines.size() >= footer.size() &&
            std::equal(footer.begin(), footer.end(), lines.end() - static_cast<long>(footer.size())))
         lines.resize(lines.size() - footer.size());
 
-    ConfigCommands config;
     std::size_t scriptFrom = scriptStart(lines);
     std::size_t ownEnd =
         scriptFrom == lines.size() ? lines.size() : scriptFrom - userScriptHeader().size();
@@ -428,6 +429,7 @@ ImportResult importCommands(ConfigCommands config, Options& options) {
         options.setText("Name", *config.author);
         ++importer.result().setOnPages;
     }
+    importer.result().loneCarriageReturns = config.loneCarriageReturns;
     return importer.result();
 }
 
@@ -441,6 +443,14 @@ bool setsAnOption(const std::vector<std::string>& words) {
     auto rows = rowsNamed(words[0]);
     return std::any_of(rows.begin(), rows.end(),
                        [&](const SettingRow* row) { return fit(*row, words).has_value(); });
+}
+
+std::string loneCarriageReturnNote() {
+    return std::string(i18n::local(
+        "Messages",
+        QT_TRANSLATE_NOOP("Messages", "Its lines end in CR without LF, which the game does not "
+                                      "take as a line end: it was imported as the game reads it, "
+                                      "with those lines joined into one.")));
 }
 
 Status importConfigFile(const std::string& path, Options& options, ImportResult& result) {

@@ -19,6 +19,9 @@ namespace vetrano::config {
 struct ImportResult {
     std::size_t setOnPages = 0; // commands that set an option, a key box or the author
     std::size_t toScript = 0;   // lines that went into the user script
+    // CRs without an LF after them: line ends for an editor, none for the game, which reads the
+    // lines around them as one.
+    std::size_t loneCarriageReturns = 0;
 };
 
 // A config as the importer reads it: its commands, without the lines this program and the game
@@ -27,6 +30,7 @@ struct ConfigCommands {
     std::vector<ConsoleCommand> commands;
     std::vector<std::string> script;
     std::optional<std::string> author;
+    std::size_t loneCarriageReturns = 0; // as in ImportResult
 };
 ConfigCommands readConfigCommands(std::string_view bytes);
 
@@ -40,6 +44,9 @@ ImportResult importCommands(ConfigCommands config, options::Options& options);
 
 // Whether the command sets an option of the pages to one of its values.
 bool setsAnOption(const std::vector<std::string>& words);
+
+// What the import note adds when the config had lone CRs.
+std::string loneCarriageReturnNote();
 
 // Reads the file and imports it. A file that does not exist, cannot be read or is too large to be
 // a config is an error, and nothing changes.

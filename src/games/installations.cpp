@@ -5,10 +5,12 @@
 #include "common/files.h"
 #include "common/text.h"
 #include "games/key_values.h"
+#include "games/steam_files.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <unordered_set>
 
 namespace fs = std::filesystem;
 
@@ -66,12 +68,16 @@ std::vector<Root> steamRoots(const SteamHome& where) {
     return roots;
 }
 
-std::string readText(const fs::path& p) { return files::readAll(p.string()).value_or(""); }
+std::string readText(const fs::path& p) { return readSteamFile(p.string()).value_or(""); }
+
+// More libraries than any machine has disks: a list that names more is not Steam's.
+constexpr std::size_t kMaxLibraries = 1000;
 
 // The libraries a root names: the root itself, then every path of libraryfolders.vdf, in its
-// current form ("N" { "path" "..." }) and its old one ("N" "...").
+// current form ("N" { "path" "..." }) and its old one ("N" "..."), each once.
 std::vector<fs::path> libraries(const fs::path& root, const fs::path& apps) {
     std::vector<fs::path> found{root};
+    std::unordered_set<std::string> seen{root.string()};
     auto entries = parseKeyValues(readText(apps / "libraryfolders.vdf"));
     const KeyValue* top = findKey(entries, "libraryfolders");
     if (!top || !top->block)
@@ -86,8 +92,13 @@ std::vector<fs::path> libraries(const fs::path& root, const fs::path& apps) {
             const KeyValue* p = findKey(e.children, "path");
             path = p ? p->value : "";
         }
-        if (!path.empty())
+        std::string key = fs::path(path).lexically_normal().string();
+        while (key.size() > 1 && key.back() == '/')
+            key.pop_back();
+        if (!path.empty() && seen.insert(key).second)
             found.emplace_back(path);
+        if (found.size() == kMaxLibraries)
+            break;
     }
     return found;
 }
@@ -105,7 +116,10 @@ std::optional<fs::path> gameFolderIn(const fs::path& library) {
     if (const KeyValue* state = findKey(manifest, "AppState"); state && state->block) {
         const KeyValue* dir = findKey(state->children, "installdir");
         if (dir && plainName(dir->value)) {
-            if (auto game = folderAt(*apps / "common" / dir->value))
+            // The folder the manifest names, which must not lead out of the library.
+            auto common = folderAt(*apps / "common");
+            auto game = folderAt(*apps / "common" / dir->value);
+            if (common && game && game->string().starts_with(common->string() + "/"))
                 return game;
         }
     }

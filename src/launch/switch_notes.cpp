@@ -21,23 +21,24 @@ struct Row {
 };
 
 constexpr std::array kRows = {
-    Row{"-3dfxgamma", Verdict::Unknown,
-        QT_TRANSLATE_NOOP("Check", "Today's engine has no such switch: it is ignored.")},
+    Row{"-3dfxgamma", Verdict::Unknown, QT_TRANSLATE_NOOP("Check", "The engine ignores it.")},
     Row{"-gldrv", Verdict::Unknown,
+        QT_TRANSLATE_NOOP("Check",
+                          "The engine ignores it: the Linux game uses the system's OpenGL.")},
+    Row{"-noipx", Verdict::NoEffect, QT_TRANSLATE_NOOP("Check", "Read by the Windows game only.")},
+    Row{"-wavonly", Verdict::NoEffect,
+        QT_TRANSLATE_NOOP("Check", "Read by the Windows game only.")},
+    Row{"-soft", Verdict::Works,
         QT_TRANSLATE_NOOP(
             "Check",
-            "Today's engine has no such switch: the Linux game uses the system's OpenGL.")},
-    Row{"-noipx", Verdict::NoEffect,
-        QT_TRANSLATE_NOOP("Check", "Windows only: no effect on Linux.")},
-    Row{"-wavonly", Verdict::NoEffect,
-        QT_TRANSLATE_NOOP("Check", "Windows only: no effect on Linux.")},
-    Row{"-soft", Verdict::NoEffect,
-        QT_TRANSLATE_NOOP("Check", "No effect on Linux: the Linux game always draws with OpenGL.")},
-    Row{"-gl", Verdict::NoEffect,
-        QT_TRANSLATE_NOOP("Check", "No effect: the game always draws with OpenGL.")},
-    Row{"-d3d", Verdict::NoEffect,
-        QT_TRANSLATE_NOOP("Check",
-                          "No effect: Direct3D was removed, and the game draws with OpenGL.")},
+            "Asks for the software renderer, which the Linux game has had since 2023, with known "
+            "faults: parts of the map missing, no kill notices or chat, a crash in full screen.")},
+    Row{"-gl", Verdict::Works,
+        QT_TRANSLATE_NOOP("Check", "Forces OpenGL, over a software renderer chosen in the game's "
+                                   "Video options.")},
+    Row{"-d3d", Verdict::Works,
+        QT_TRANSLATE_NOOP("Check", "Direct3D was removed: it forces OpenGL, over a software "
+                                   "renderer chosen in the game's Video options.")},
     Row{"-safe", Verdict::Range,
         QT_TRANSLATE_NOOP("Check",
                           "Safe mode also turns off sound and the mouse: it is not for play.")},
@@ -58,6 +59,8 @@ constexpr std::array kRows = {
 // The Linux game's memory without -heapsize, and the most it takes, in kilobytes.
 constexpr long kLinuxDefaultHeap = 40 * 1024;
 constexpr long kMaxHeap = 131072;
+// Below this the game ignores -heapsize and takes its default.
+constexpr long kLeastHeap = 14336;
 
 } // namespace
 
@@ -68,13 +71,23 @@ std::optional<SwitchNote> noteOfSwitch(std::string_view switchText, std::string_
                 std::string(switchText), Verdict::Works,
                 std::string(i18n::local(
                     "Check", QT_TRANSLATE_NOOP("Check", "The game's memory in KB: without it the "
-                                                        "Linux game takes 40960; less lowers it, "
-                                                        "and more than 131072 is cut to "
+                                                        "Linux game takes 40960; less lowers it "
+                                                        "down to 14336, below which the default "
+                                                        "applies, and more than 131072 is cut to "
                                                         "131072.")))};
         long kb = 0;
         auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), kb);
         if (ec != std::errc() || end != value.data() + value.size())
             return std::nullopt;
+        if (kb < kLeastHeap)
+            return SwitchNote{
+                std::string(switchText), Verdict::Range,
+                i18n::localFill("Check",
+                                QT_TRANSLATE_NOOP("Check",
+                                                  "Below the 14336 KB the game takes at least, "
+                                                  "%1 is ignored: the game takes its 40960 KB "
+                                                  "default."),
+                                {value})};
         if (kb < kLinuxDefaultHeap)
             return SwitchNote{
                 std::string(switchText), Verdict::Range,

@@ -212,14 +212,14 @@ TEST_F(WindowStart, ConfigViewerMarksWhatTodaysGameIgnoresOrOverrides) {
     EXPECT_TRUE(memo->noteAt(memo->cursorRect(blank).center()).isEmpty());
 
     auto* summary = viewer->findChild<QLabel*>(QStringLiteral("CheckSummary"));
-    EXPECT_TRUE(summary->text().startsWith(QStringLiteral("20 lines do nothing in today's game")));
+    EXPECT_TRUE(summary->text().startsWith(QStringLiteral("19 lines do nothing in today's game")));
     EXPECT_TRUE(summary->text().contains(QStringLiteral("1 key is bound twice")));
     EXPECT_EQ(viewer->size(), QSize(536, 330));
     EXPECT_NE(viewer->findChild<QAbstractButton*>(QStringLiteral("Button1")), nullptr);
     // A hint names its class once, also where the note opens with the class's own words.
     auto music = marks.find(lineOf("bgmvolume \"0\""));
     ASSERT_NE(music, marks.end());
-    EXPECT_TRUE(music->second.note.startsWith(QStringLiteral("Saved by the game and set again")))
+    EXPECT_TRUE(music->second.note.startsWith(QStringLiteral("Saved by the game: config.cfg sets it again")))
         << music->second.note.toStdString();
     EXPECT_EQ(music->second.note.count(QStringLiteral("aved by the game")), 1);
     // Under the summary, a legend of the marks.
@@ -342,6 +342,16 @@ TEST_F(WindowStart, GameConfigsAreImportedFromTheLoadDialogAndTheCommandLine) {
     click("Button7");
     EXPECT_TRUE(dialogs.errors.back().contains(QStringLiteral("File not found")));
     EXPECT_EQ(find<QLineEdit>("gamename")->text(), QStringLiteral("Player"));
+
+    // Lines ended by CR alone are one line for the game, and the note says so.
+    dialogs.files = {QString::fromStdString(dir.write("mac.cfg", "echo a\rbind \"w\" \"+use\"\r"))};
+    click("Button7");
+    EXPECT_EQ(window->options().script(), std::vector<std::string>{"echo a bind \"w\" \"+use\""});
+    EXPECT_TRUE(dialogs.notes.back().endsWith(
+        QStringLiteral("Its lines end in CR without LF, which the game does not take as a line "
+                       "end: it was imported as the game reads it, with those lines joined into "
+                       "one.")))
+        << dialogs.notes.back().toStdString();
 }
 
 TEST_F(WindowStart, SaveAndLoadRestoreTheOptions) {

@@ -38,15 +38,18 @@ TEST(Headless, MakeConfigWritesWhatSaveConfigWrites) {
     EXPECT_EQ(r.out, TempDir::read(VETRANO_TEST_DATA "/start-values.cfg"));
 
     TempDir dir;
-    std::string prefs = dir.write("a b.vtr", "[Script]\r\nStrNum=1\r\nstr1=echo hi\r\n"
+    std::string prefs = dir.write("a b.vtr", "[Script]\r\nStrNum=2\r\nstr1=echo hi\r\n"
+                                             "str2=say\x1b ok\r\n"
                                              "[NetString]\r\ngamename=x\"y\r\n");
     r = run({"--make-config", prefs, "--with-script", "-o", dir.file("out.cfg")});
     EXPECT_EQ(r.code, 0);
     std::string cfg = TempDir::read(dir.file("out.cfg"));
-    EXPECT_NE(cfg.find("// +> user aliases section\r\n//\r\n \r\necho hi\r\n \r\n// +> Config"),
+    EXPECT_NE(cfg.find("// +> user aliases section\r\n//\r\n \r\necho hi\r\nsay ok\r\n \r\n"
+                       "// +> Config"),
               std::string::npos);
     EXPECT_NE(cfg.find("name \"xy\"\r\n"), std::string::npos);
     EXPECT_NE(r.err.find("\"Player Name\""), std::string::npos);
+    EXPECT_NE(r.err.find("\"User script\""), std::string::npos);
 }
 
 TEST(Headless, CheckListsTheFindingsTheLaunchNotesAndTheSummary) {
@@ -56,10 +59,6 @@ TEST(Headless, CheckListsTheFindingsTheLaunchNotesAndTheSummary) {
         << r.out;
     EXPECT_NE(r.out.find("launch line: hl.exe -3dfxgamma"), std::string::npos);
     EXPECT_NE(r.out.find("\n    -heapsize: clamped or read otherwise: "), std::string::npos);
-    EXPECT_EQ(r.out.substr(r.out.rfind('\n', r.out.size() - 2) + 1),
-              "20 lines do nothing in today's game, 39 are replaced at start, 13 matter only on a "
-              "server you host, 3 have a value the game clamps or reads otherwise; 20 more have a "
-              "note.\n");
 
     // The script counts only with --with-script; what it finds is no error.
     TempDir dir;
@@ -110,7 +109,7 @@ TEST(Headless, MessagesInTheChosenLanguageAndTheSameFiles) {
     std::vector<std::string> russian{"--lang", "ru"};
     vetrano::cli::takeLanguage(russian);
     auto check = run({"--check"});
-    EXPECT_NE(check.out.find("Строк без действия в сегодняшней игре: 20"), std::string::npos)
+    EXPECT_NE(check.out.find("Строк без действия в сегодняшней игре: 19"), std::string::npos)
         << check.out;
     EXPECT_NE(check.out.find("строка 10: precache \"1\"\n    сегодня неизвестно: "),
               std::string::npos);
@@ -179,6 +178,25 @@ protected:
     std::vector<std::pair<std::string, std::optional<std::string>>> saved;
 };
 
+TEST_F(HomeCommands, CheckOfTheStartValues) {
+    // Every line of the start config as today's game takes it, held against the facts line by
+    // line when this file was written; any change to a note shows here.
+    auto r = run({"--check"});
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(r.out, TempDir::read(VETRANO_TEST_DATA "/start-check.txt"));
+
+    // The stored mod folder tells the check which game the config is for.
+    ASSERT_TRUE(vetrano::games::writeStoredFolder(vetrano::games::folderStorePath(),
+                                                  vetrano::games::kModPath,
+                                                  dir.file("Half-Life/cstrike/")));
+    r = run({"--check"});
+    EXPECT_NE(r.out.find("line 38: r_drawviewmodel \"0\"\n    forced by the game: "
+                         "Counter-Strike locks it to 1"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("line 141: mp_falldamage \"0\"\n    unknown today: "), std::string::npos);
+}
+
 TEST_F(HomeCommands, FindGames) {
     auto r = run({"--find-games"});
     EXPECT_EQ(r.code, 0);
@@ -191,6 +209,14 @@ TEST_F(HomeCommands, FindGames) {
     EXPECT_EQ(r.out, game + "\t" + game + "/valve\tHalf-Life\n" + game + "\t" + game +
                          "/cstrike\tCounter-Strike\n");
     EXPECT_TRUE(r.err.empty());
+
+    // A folder or a title cannot break a record or reach the terminal as an escape.
+    dir.write("home/.local/share/Steam/steamapps/common/Half-Life/x\nb\\/liblist.gam",
+              "game \"Red\x1b[31m\tX\"\n");
+    r = run({"--find-games"});
+    EXPECT_NE(r.out.find("\t" + game + "/x\\nb\\\\\tRed\\x1b[31m\\tX\n"), std::string::npos)
+        << r.out;
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 3);
 }
 
 TEST_F(HomeCommands, GameCommandFromTheStoredFolders) {

@@ -36,122 +36,189 @@ std::vector<config::Finding> findingsOf(const std::vector<std::string>& lines, V
     return out;
 }
 
-TEST(ConfigCheck, StartConfigFindingsAreThoseOfTodaysGame) {
-    // Written from what today's engine does with each line, not from the program's table.
-    const std::map<std::string, Verdict> expected = {
-        {"unbindall", Verdict::Works},
-        {"bgmvolume \"0\"", Verdict::Saved},
-        {"precache \"1\"", Verdict::Unknown},
-        {"hud_centerid \"0\"", Verdict::Saved},
-        {"gl_flipmatrix \"0\"", Verdict::Works},
-        {"vid_d3d \"0\"", Verdict::Unknown},
-        {"net_graph \"0\"", Verdict::Saved},
-        {"cl_himodels \"0\"", Verdict::Works},
-        {"hisound \"0\"", Verdict::Saved},
-        {"r_mmx \"1\"", Verdict::NoEffect},
-        {"r_shadows \"0\"", Verdict::Works},
-        {"s_a3d \"0\"", Verdict::NoEffect},
-        {"host_speeds \"0\"", Verdict::Works},
-        {"s_eax \"0\"", Verdict::NoEffect},
-        {"violence_hblood \"1\"", Verdict::Saved},
-        {"violence_hgibs \"0\"", Verdict::Saved},
-        {"gl_smoothmodels \"0\"", Verdict::Unknown},
-        {"bitmapfonts \"1\"", Verdict::Works},
-        {"gl_texturemode \"GL_NEAREST_MIPMAP_NEAREST\"", Verdict::Saved},
-        {"cl_gibcount \"4\"", Verdict::Unknown},
-        {"gl_zmax \"4096\"", Verdict::Forced},
-        {"gl_max_size \"256\"", Verdict::Saved},
-        {"cl_giblife \"25\"", Verdict::Unknown},
-        {"gl_picmip \"0\"", Verdict::Saved},
-        {"gl_playermip \"0\"", Verdict::NoEffect},
-        {"fov \"90\"", Verdict::Unknown},
-        {"joystick \"0\"", Verdict::Saved},
-        {"nosound \"0\"", Verdict::Works},
-        {"r_dynamic \"0\"", Verdict::Forced},
-        {"r_drawviewmodel \"0\"", Verdict::Works},
-        {"r_mirroralpha \"0\"", Verdict::Works},
-        {"s_reverb \"0\"", Verdict::Unknown},
-        {"gl_cull \"1\"", Verdict::Works},
-        {"gl_lightholes \"0\"", Verdict::Works},
-        {"chase_active \"0\"", Verdict::Forced},
-        {"cl_solid_players \"1\"", Verdict::Works},
-        {"v_kickpitch \"0.600\"", Verdict::NoEffect},
-        {"v_kickroll \"0.600\"", Verdict::NoEffect},
-        {"brightness \"2\"", Verdict::Saved},
-        {"gamma \"4\"", Verdict::Range},
-        {"lightgamma \"3\"", Verdict::Works},
-        {"bind \"`\" \"toggleconsole\"", Verdict::Forced},
-        {"bind \"F9\" \"quit confirm\"", Verdict::Range},
-        {"bind \"ESCAPE\" \"escape\"", Verdict::Forced},
-        {"bind \"BACKSPACE\" \"dropitems\"", Verdict::Unknown},
-        {"+mlook", Verdict::Forced},
-        {"m_pitch \"-0.022\"", Verdict::Saved},
-        {"m_filter \"0\"", Verdict::Saved},
-        {"lookspring \"0\"", Verdict::Saved},
-        {"lookstrafe \"0\"", Verdict::Saved},
-        {"_windowed_mouse \"1\"", Verdict::Unknown},
-        {"sv_aim \"0\"", Verdict::Saved},
-        {"crosshair \"1\"", Verdict::Saved},
-        {"hud_capturemouse \"1\"", Verdict::Saved},
-        {"sensitivity \"4\"", Verdict::Saved},
-        {"m_forward \"1\"", Verdict::Saved},
-        {"m_side \"0.800\"", Verdict::Saved},
-        {"zoom_sensitivity_ratio \"1.200\"", Verdict::Saved},
-        {"cl_pitchdown \"89\"", Verdict::Works},
-        {"cl_pitchup \"89\"", Verdict::Works},
-        {"decalfrequency \"30\"", Verdict::ServerCode},
-        {"sv_friction \"4\"", Verdict::ServerOnly},
-        {"hostname \"TamrelHost\"", Verdict::ServerOnly},
-        {"mp_decals \"1000\"", Verdict::Saved},
-        {"sv_challengetime \"15\"", Verdict::Unknown},
-        {"sv_gravity \"800\"", Verdict::ServerOnly},
-        {"hud_deathnotice_time \"7\"", Verdict::Saved},
-        {"hud_drawhistory_time \"6\"", Verdict::Works},
-        {"hud_saytext_time \"7\"", Verdict::Works},
-        {"clientport \"27005\"", Verdict::Works},
-        {"cl_cmdrate \"30\"", Verdict::Saved},
-        {"name \"Tamrel\"", Verdict::Saved},
-        {"fps_max \"72\"", Verdict::Saved},
-        {"pushlatency \"-600\"", Verdict::Unknown},
-        {"cl_rate \"1500\"", Verdict::Unknown},
-        {"port \"27015\"", Verdict::ServerOnly},
-        {"password \"*\"", Verdict::Range},
-        {"cl_download_ingame \"0\"", Verdict::Saved},
-        {"cl_gaitestimation \"1\"", Verdict::Works},
-        {"cl_nodelta \"0\"", Verdict::Works},
-        {"spectator \"0\"", Verdict::Unknown},
-        {"cl_allowdownload \"1\"", Verdict::Saved},
-        {"cl_allowupload \"1\"", Verdict::Saved},
-        {"mp_allowmonsters \"0\"", Verdict::ServerCode},
-        {"mp_falldamage \"0\"", Verdict::ServerCode},
-        {"mp_flashlight \"1\"", Verdict::ServerCode},
-        {"mp_footsteps \"1\"", Verdict::ServerOnly},
-        {"mp_forcerespawn \"0\"", Verdict::ServerCode},
-        {"pausable \"1\"", Verdict::ServerOnly},
-        {"sv_cheats \"0\"", Verdict::ServerOnly},
-        {"sv_lan \"1\"", Verdict::ServerOnly},
-        {"deathmatch \"1\"", Verdict::Forced},
-        {"model \"general\"", Verdict::Saved},
+// The classes a line gets, in the order of its findings.
+std::vector<Verdict> classesOf(const std::vector<std::string>& lines, std::size_t line,
+                               const Options& o, const config::CheckContext& context = {}) {
+    std::vector<Verdict> out;
+    for (const auto& f : config::checkConfig(lines, o, context)) {
+        if (f.line == line)
+            out.push_back(f.verdict);
+    }
+    return out;
+}
+
+TEST(ConfigCheck, EachLineGetsTheClassOfWhatTodaysGameDoesWithIt) {
+    // Written from what today's engine does with each line, not from the program's tables.
+    using V = Verdict;
+    struct Case {
+        const char* line;
+        const char* mod;
+        std::vector<Verdict> classes;
+    } cases[] = {
+        // The game saves these in config.cfg, whichever page or script line sets them.
+        {"rate \"25000\"", "", {V::Saved}},
+        {"cl_himodels \"1\"", "", {V::Saved}},
+        {"gl_flipmatrix \"0\"", "", {V::Saved}},
+        {"gl_lightholes \"1\"", "", {V::Saved}},
+        {"gamma \"2.5\"", "", {V::Saved}},
+        {"gamma \"4\"", "", {V::Saved, V::Range}},
+        {"hud_fastswitch 1", "", {V::Saved}},
+        {"EX_INTERP \"0.01\"", "", {V::Saved}},
+        {"cl_dynamiccrosshair \"0\"", "cstrike", {V::Saved}},
+        {"m_rawinput 1", "", {V::Saved}},
+        {"gl_vsync 0", "", {V::Saved}},
+        {"name", "", {V::Works}}, // prints the value
+        {"r_shadows 1", "", {V::Works}},
+        // Counter-Strike treats some otherwise.
+        {"r_drawviewmodel \"0\"", "valve", {V::Works}},
+        {"r_drawviewmodel \"0\"", "cstrike", {V::Forced}},
+        {"lightgamma \"2\"", "", {V::Works}},
+        {"lightgamma \"5\"", "", {V::Works, V::Range}},
+        {"lightgamma \"5\"", "czero", {V::Forced}},
+        {"default_fov 100", "", {V::Saved}},
+        {"default_fov 100", "cstrike", {V::Forced}},
+        {"mp_falldamage \"1\"", "", {V::ServerCode}},
+        {"mp_forcerespawn \"1\"", "cstrike", {V::Unknown}},
+        {"mp_flashlight \"1\"", "cstrike", {V::ServerCode}},
+        // Values.
+        {"cl_cmdrate \"30\"", "", {V::Saved, V::Works}},
+        {"cl_cmdrate \"101\"", "", {V::Saved}},
+        {"fps_max \"200\"", "", {V::Saved, V::Range}},
+        {"fps_max \"100\"", "", {V::Saved}},
+        {"brightness 3", "", {V::Saved, V::Range}},
+        // Commands.
+        {"fov \"90\"", "", {V::ServerCode}},
+        {"cl_rate \"9999\"", "", {V::Unknown}},
+        {"bind \"F10\" \"quit confirm\"", "", {V::Works}},
+        {"bind \"F10\" \"quit\"", "", {}},
+        {"echo hi", "", {}},
+        // What the console does to the text.
+        {"gamma \"3\" // bright; quit", "", {V::ConsoleSplit, V::Saved}},
+        {"gamma \"3\" // bright \"; quit\"", "", {V::Saved}}, // the quotes keep the ; in
+        {"sensitivity 2,5", "", {V::ConsoleSplit, V::Saved}},
+        {"name John:Doe", "", {V::ConsoleSplit, V::Saved}},
+        {"name \"John:Doe\"", "", {V::Saved}},
+        {"bind x say:hi", "", {V::ConsoleSplit}},
+        {"name John;quit", "", {V::ConsoleSplit, V::Saved}},
+        {"bind x +attack; +duck", "", {V::ConsoleSplit}},
+        {"bind \"x\" \"+attack\"; bind \"y\" \"+duck\"", "", {}},
+        {"fps_max 100; cl_showfps 1", "", {V::Saved, V::Saved}},
+        {"echo a\recho b", "", {V::ConsoleSplit}},
+        {"exec autoexec.cfg", "", {V::Loop}},
+        {"exec valve.rc", "", {V::Loop}},
+        {"exec userconfig.cfg", "", {}},
+        {"exec config.cfg", "", {}},
+    };
+    for (const auto& c : cases) {
+        Options o;
+        config::CheckContext context;
+        context.mod = c.mod;
+        EXPECT_EQ(classesOf({c.line}, 1, o, context), c.classes) << c.line << " (" << c.mod << ")";
+    }
+}
+
+TEST(ConfigCheck, TheGameFollowsTheModTheSwitchTheKeySetOrTheBinds) {
+    auto drawsWeapon = [](const Options& o, std::vector<std::string> lines) {
+        lines.push_back("r_drawviewmodel 0");
+        return classesOf(lines, lines.size(), o);
     };
     Options o;
-    auto config = config::makeConfig(o, false);
-    auto found = verdicts(config.lines, o);
-    for (const auto& [line, verdict] : found) {
-        auto want = expected.find(line);
-        ASSERT_NE(want, expected.end()) << "a finding on a line that works: " << line;
-        EXPECT_EQ(verdict, want->second) << line;
+    EXPECT_EQ(drawsWeapon(o, {}), std::vector<Verdict>{Verdict::Works});
+    EXPECT_EQ(drawsWeapon(o, {"bind \"b\" \"buy\""}), std::vector<Verdict>{Verdict::Forced});
+    o.setOn("g_type", true);
+    o.setText("g_type_", "cstrike");
+    EXPECT_EQ(drawsWeapon(o, {}), std::vector<Verdict>{Verdict::Forced});
+    Options keys;
+    keys.setOn("FORCSBINDS", true);
+    EXPECT_EQ(drawsWeapon(keys, {}), std::vector<Verdict>{Verdict::Forced});
+}
+
+TEST(ConfigCheck, APageLineSetAgainByTheScriptNeverHolds) {
+    Options o;
+    o.appendScriptLine("sensitivity \"2.5\"");
+    o.appendScriptLine("m_pitch 0.03; m_pitch 0.04");
+    auto config = config::makeConfig(o, true);
+    auto at = [&](const std::string& text) {
+        return static_cast<std::size_t>(std::find(config.lines.begin(), config.lines.end(), text) -
+                                        config.lines.begin() + 1);
+    };
+    std::size_t page = at("sensitivity \"4\""), script = at("sensitivity \"2.5\"");
+    auto findings = config::checkConfig(config.lines, o);
+    auto noteOf = [&](std::size_t line, Verdict verdict) {
+        auto f = std::find_if(findings.begin(), findings.end(), [&](const config::Finding& f) {
+            return f.line == line && f.verdict == verdict;
+        });
+        return f == findings.end() ? std::string() : f->note;
+    };
+    EXPECT_EQ(noteOf(page, Verdict::SetAgain),
+              "Set again by script line " + std::to_string(script) + ": the value there wins.");
+    EXPECT_EQ(noteOf(script, Verdict::Works),
+              "Sets sensitivity again, after line " + std::to_string(page) + ": this value wins.");
+    // Both page lines of m_pitch lose to the script, whose first command loses to its second;
+    // the two page lines among themselves are the pages' own order.
+    std::size_t pitch = at("m_pitch 0.03; m_pitch 0.04");
+    EXPECT_EQ(classesOf(config.lines, at("m_pitch \"-0.022\""), o),
+              (std::vector<Verdict>{Verdict::Saved, Verdict::SetAgain}));
+    EXPECT_EQ(noteOf(pitch, Verdict::SetAgain),
+              "Set again by script line " + std::to_string(pitch) + ": the value there wins.");
+    std::string summary = config::summarize(findings);
+    EXPECT_NE(summary.find("4 are set again later"), std::string::npos) << summary;
+}
+
+TEST(ConfigCheck, TheFileAsAWhole) {
+    Options o;
+    // A NUL ends what the game reads: nothing after it is checked.
+    std::vector<std::string> lines = {"fps_max 72", std::string("echo a\0b", 8), "precache 1",
+                                      "bind \"W\" \"x\""};
+    auto findings = config::checkConfig(lines, o);
+    ASSERT_EQ(findings.size(), 2u);
+    EXPECT_EQ(findings[1].line, 2u);
+    EXPECT_EQ(findings[1].verdict, Verdict::ConsoleSplit);
+    EXPECT_NE(findings[1].note.find("the 2 lines after it never run"), std::string::npos);
+    // A command longer than the console takes is cut, and its rest runs.
+    auto cut = config::checkConfig({"echo " + std::string(1100, 'a')}, o);
+    ASSERT_EQ(cut.size(), 1u);
+    EXPECT_NE(cut[0].note.find("runs the rest as a command of its own"), std::string::npos);
+    EXPECT_TRUE(config::checkConfig(
+                    {"echo " + std::string(600, 'a') + "; echo " + std::string(600, 'b')}, o)
+                    .empty());
+    // Past the command buffer, exec reads the file line by line: a note where it passes.
+    std::vector<std::string> big(200, "// " + std::string(100, '-'));
+    auto size = config::checkConfig(big, o);
+    ASSERT_EQ(size.size(), 1u);
+    EXPECT_EQ(size[0].line, 157u); // 157 lines of 105 bytes with CR LF pass 16384
+    EXPECT_EQ(size[0].verdict, Verdict::Works);
+}
+
+TEST(ConfigCheck, AnExecThatRunsTheConfigAgain) {
+    Options o;
+    struct Case {
+        const char* fileName;
+        bool fromUserconfig;
+        const char* exec;
+        bool loops;
+    } cases[] = {
+        {"autoexec.cfg", false, "exec AUTOEXEC.CFG", true},
+        {"autoexec.cfg", false, "exec valve.rc", true},
+        {"autoexec.cfg", false, "exec userconfig.cfg", false},
+        {"userconfig.cfg", false, "exec userconfig.cfg", true},
+        {"userconfig.cfg", false, "exec config.cfg", true},
+        {"userconfig.cfg", false, "exec valve.rc", false},
+        {"vetrano.cfg", true, "exec userconfig.cfg", true},
+        {"vetrano.cfg", true, "exec config.cfg", true},
+        {"vetrano.cfg", true, "exec vetrano.cfg", true},
+        {"vetrano.cfg", true, "exec binds.cfg", false},
+    };
+    for (const auto& c : cases) {
+        config::CheckContext context;
+        context.fileName = c.fileName;
+        context.runFromUserconfig = c.fromUserconfig;
+        EXPECT_EQ(classesOf({c.exec}, 1, o, context),
+                  c.loops ? std::vector<Verdict>{Verdict::Loop} : std::vector<Verdict>{})
+            << c.fileName << ": " << c.exec;
     }
-    for (const auto& [line, verdict] : expected)
-        EXPECT_EQ(found.count(line),
-                  line.rfind("gl_smoothmodels", 0) == 0 || line.rfind("m_pitch", 0) == 0 ? 2u : 1u)
-            << line;
-    // Ordinary binds, comments and blank lines have none.
-    EXPECT_EQ(found.count("bind \"w\" \"+forward\""), 0u);
-    EXPECT_EQ(found.count("//"), 0u);
-    EXPECT_EQ(config::summarize(config::checkConfig(config.lines, o)),
-              "20 lines do nothing in today's game, 39 are replaced at start, 13 matter only on a "
-              "server you host, 3 have a value the game clamps or reads otherwise; 20 more have a "
-              "note.");
+    EXPECT_EQ(config::summarize(config::checkConfig({"exec autoexec.cfg"}, o)),
+              "1 exec runs the config again.");
 }
 
 TEST(ConfigCheck, ValuesThatTheGameClampsOrCaps) {
@@ -160,7 +227,7 @@ TEST(ConfigCheck, ValuesThatTheGameClampsOrCaps) {
         const char* value;
         Verdict verdict;
     } cases[] = {
-        {"gamma", "4", Verdict::Range},      {"gamma", "2.5", Verdict::Works},
+        {"gamma", "4", Verdict::Range},      {"gamma", "2.5", Verdict::Saved},
         {"gamma", "1.5", Verdict::Range},    {"brightnes", "3", Verdict::Range},
         {"brightnes", "2", Verdict::Saved},  {"speed", "200", Verdict::Range},
         {"speed", "100", Verdict::Saved},    {"tex_size", "128", Verdict::Range},
@@ -178,14 +245,14 @@ TEST(ConfigCheck, ValuesThatTheGameClampsOrCaps) {
                                                               {"litegamma", "lightgamma"}};
         std::string variable = variables.at(c.option);
         std::string line = variable + " \"" + c.value + "\"";
-        auto f = std::find_if(found.begin(), found.end(),
-                              [&](const auto& f) { return config.lines[f.line - 1] == line; });
-        if (c.verdict == Verdict::Works && variable == "gamma") {
-            EXPECT_EQ(f, found.end()) << line; // within the range, gamma is as written
-            continue;
-        }
-        ASSERT_NE(f, found.end()) << line;
-        EXPECT_EQ(f->verdict, c.verdict) << line;
+        auto on = [&](Verdict verdict) {
+            return std::any_of(found.begin(), found.end(), [&](const auto& f) {
+                return config.lines[f.line - 1] == line && f.verdict == verdict;
+            });
+        };
+        EXPECT_TRUE(on(c.verdict)) << line;
+        // A value within its range has no note of its own.
+        EXPECT_EQ(on(Verdict::Range), c.verdict == Verdict::Range) << line;
     }
     // fps_override 1 in the script lifts the cap.
     Options o;
@@ -262,12 +329,14 @@ TEST(SwitchNotes, TheStartLineAsTodaysEngineOnLinuxTakesIt) {
         {"-gldrv", "", true, Verdict::Unknown},
         {"-noipx", "", true, Verdict::NoEffect},
         {"-wavonly", "", true, Verdict::NoEffect},
-        {"-gl", "", true, Verdict::NoEffect},
-        {"-d3d", "", true, Verdict::NoEffect},
+        {"-gl", "", true, Verdict::Works},
+        {"-d3d", "", true, Verdict::Works},
+        {"-soft", "", true, Verdict::Works},
         {"-safe", "", true, Verdict::Range},
         {"-win", "", true, Verdict::Works},
         {"-nointro", "", true, Verdict::Works},
         {"-heapsize", "32000", true, Verdict::Range},
+        {"-heapsize", "10000", true, Verdict::Range},
         {"-heapsize", "200000", true, Verdict::Range},
         {"-heapsize", "65536", false, {}},
         {"-nojoy", "", false, {}},
@@ -285,6 +354,9 @@ TEST(SwitchNotes, TheStartLineAsTodaysEngineOnLinuxTakesIt) {
     for (const auto& n : launch::switchNotes(line))
         noted.push_back(n.switchText);
     EXPECT_EQ(noted, (std::vector<std::string>{"-3dfxgamma", "-nointro", "-heapsize"}));
+    // Below the least the game takes, the switch is ignored: it does not lower the memory.
+    EXPECT_NE(launch::noteOfSwitch("-heapsize", "10000")->note.find("40960 KB default"),
+              std::string::npos);
     EXPECT_EQ(launch::noteOfCheckBox("3dfx")->switchText, "-3dfxgamma");
     EXPECT_EQ(launch::noteOfCheckBox("vid", false)->switchText, "-win");
     EXPECT_FALSE(launch::noteOfCheckBox("vid", true));

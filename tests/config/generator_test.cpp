@@ -159,9 +159,19 @@ TEST(Generator, ValuesCannotBreakOutOfTheirLine) {
     EXPECT_TRUE(contains(clean.lines, "bind \"w\" \"+forward\""));
     EXPECT_EQ(clean.shortened,
               (std::vector<std::string>{"Config - Author", "Forward", "Player Name"}));
-    // The user's own script lines are the user's commands: copied as they stand.
-    o.setScript({"say \"a\"; say b"});
-    EXPECT_EQ(config::makeConfig(o, true).lines.back(), "say \"a\"; say b");
+    // The user's own script lines are the user's commands: copied as they stand, however long,
+    // but for the bytes the game cannot read (a NUL would hide every later line).
+    o.setScript({"say \"a\"; say b", std::string(1500, 'x')});
+    auto kept = config::makeConfig(o, true);
+    EXPECT_EQ(kept.lines.back(), std::string(1500, 'x'));
+    EXPECT_EQ(kept.lines[kept.lines.size() - 2], "say \"a\"; say b");
+    EXPECT_EQ(kept.shortened.size(), 4u);
+    o.setScript({std::string("say a\0b", 7), "bind\t\"x\" \"+use\"\x1b\r", "echo ok"});
+    auto script = config::makeConfig(o, true);
+    EXPECT_EQ(std::vector<std::string>(script.lines.end() - 3, script.lines.end()),
+              (std::vector<std::string>{"say ab", "bind\t\"x\" \"+use\"", "echo ok"}));
+    EXPECT_EQ(script.shortened.back(), "User script");
+    EXPECT_EQ(script.shortened.size(), 5u);
 }
 
 } // namespace

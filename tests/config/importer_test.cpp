@@ -142,15 +142,25 @@ TEST(Importer, AGameWrittenConfigFillsThePagesAndTheScript) {
 
 TEST(Importer, ReadsTheTextTheGamesWay) {
     Options o;
-    // ';' splits outside quotes only, also inside a // comment; CR alone ends a line.
-    config::importConfig("bind \"x\" \"+jump;+duck\"; fps_max 99\r"
-                         "// note; sensitivity 5\r"
-                         "BIND \"e\" \"+USE\"\r",
-                         o);
+    // ';' splits outside quotes only, also inside a // comment; LF and CR LF end a line.
+    auto r = config::importConfig("bind \"x\" \"+jump;+duck\"; fps_max 99\n"
+                                  "// note; sensitivity 5\r\n"
+                                  "BIND \"e\" \"+USE\"\n",
+                                  o);
     EXPECT_EQ(o.text("speed"), "99");
     EXPECT_EQ(o.level(findOption("sens")), 5);
     EXPECT_EQ(o.keyText("use"), "e");
     EXPECT_EQ(o.script(), (std::vector<std::string>{"bind \"x\" \"+jump;+duck\"", "// note"}));
+    EXPECT_EQ(r.loneCarriageReturns, 0u);
+
+    // A CR alone ends no line for the game: the lines around it are one command, a blank
+    // between them. This bind has five arguments, so it binds nothing.
+    Options joined;
+    r = config::importConfig("bind \"e\" \"+use\"\rfps_max 99\r", joined);
+    EXPECT_EQ(joined.keyText("use"), "");
+    EXPECT_EQ(joined.text("speed"), Options().text("speed"));
+    EXPECT_EQ(joined.script(), (std::vector<std::string>{"bind \"e\" \"+use\" fps_max 99"}));
+    EXPECT_EQ(r.loneCarriageReturns, 2u);
 
     // Windows-1251 text reads as the INI files do.
     Options cyrillic;

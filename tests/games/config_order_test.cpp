@@ -32,6 +32,8 @@ TEST(ConfigOrder, TheLineComesLastOnceAndKeepsEveryOtherByte) {
         {"a\nexec vetrano.cfg\n", "", "a\nexec vetrano.cfg\n"},
         // A line that does more stays.
         {"echo hi; exec vetrano.cfg\n", "", "echo hi; exec vetrano.cfg\nexec vetrano.cfg\n"},
+        // After a lone CR the line goes on for the game: the exec is an argument of echo.
+        {"echo hi\rexec vetrano.cfg\n", "", "echo hi\rexec vetrano.cfg\nexec vetrano.cfg\n"},
         // The line of an older saved config is taken out when asked.
         {"exec autoexec.cfg\r\nbind \"f\" \"+use\"\r\n", "autoexec.cfg",
          "bind \"f\" \"+use\"\r\nexec vetrano.cfg\r\n"},

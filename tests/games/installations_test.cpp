@@ -2,10 +2,13 @@
 // Finding the game: KeyValues text, Steam roots and libraries, game folders and mods.
 #include "games/installations.h"
 #include "games/key_values.h"
+#include "games/steam_files.h"
 
 #include "steam_home.h"
 
 #include <gtest/gtest.h>
+#include <sys/prctl.h>
+#include <sys/stat.h>
 
 using namespace vetrano;
 using vetrano::test::TempDir;
@@ -110,6 +113,76 @@ TEST_F(Steam, ALinkedGameFolderIsListedByItsRealPathOnce) {
     auto found = find();
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0].gameFolder, real);
+}
+
+// A library list naming `count` libraries that do not exist, each `repeat` times, then `last`.
+std::string manyLibraries(int count, int repeat, const std::string& last) {
+    std::string vdf = "\"libraryfolders\"\n{\n";
+    int n = 0;
+    for (int i = 0; i < count; ++i) {
+        for (int r = 0; r < repeat; ++r)
+            vdf += "\t\"" + std::to_string(n++) + "\"\t\"/nowhere/" + std::to_string(i) + "\"\n";
+    }
+    return vdf + "\t\"" + std::to_string(n) + "\"\t\"" + last + "\"\n}\n";
+}
+
+TEST_F(Steam, LibrariesAreCountedOnceAndCappedAndAHugeListIsNotRead) {
+    std::string apps = "home/.local/share/Steam/steamapps/";
+    std::filesystem::create_directories(dir.file(apps));
+    std::string lib = dir.file("disk/lib");
+    std::string game = test::makeGame(dir, "disk/lib");
+    struct Case {
+        std::string vdf;
+        bool found;
+    } cases[] = {
+        {manyLibraries(900, 40, lib), true},  // one library named many times counts once
+        {manyLibraries(1000, 1, lib), false}, // the thousand-and-second library is not looked at
+        {std::string(games::kMaxSteamFileBytes, ' ') + manyLibraries(0, 0, lib), false},
+    };
+    for (const auto& c : cases) {
+        dir.write(apps + "libraryfolders.vdf", c.vdf);
+        auto found = find();
+        EXPECT_EQ(found.size(), c.found ? 1u : 0u) << c.vdf.size();
+    }
+}
+
+TEST_F(Steam, SpecialFilesAreNeverRead) {
+    std::string game = test::makeGame(dir, "home/.local/share/Steam");
+    // The thread's name, as /proc shows it, reads as a liblist.gam.
+    char name[16] = {};
+    ::prctl(PR_GET_NAME, name);
+    ASSERT_EQ(::prctl(PR_SET_NAME, "game \"Proc\""), 0);
+    std::filesystem::remove(game + "/valve/liblist.gam");
+    std::filesystem::create_symlink("/proc/thread-self/comm", game + "/valve/liblist.gam");
+    // A FIFO nobody writes, and a file larger than a liblist.gam ever is.
+    std::filesystem::remove(game + "/cstrike/liblist.gam");
+    ASSERT_EQ(::mkfifo((game + "/cstrike/liblist.gam").c_str(), 0644), 0);
+    dir.write("home/.local/share/Steam/steamapps/common/Half-Life/big/liblist.gam",
+              "game \"Big\"\n" + std::string(games::kMaxSteamFileBytes, '/'));
+    auto found = find();
+    ::prctl(PR_SET_NAME, name);
+    ASSERT_EQ(found.size(), 1u);
+    ASSERT_EQ(found[0].mods.size(), 2u);
+    EXPECT_EQ(found[0].mods[0].title, "valve");
+    EXPECT_EQ(found[0].mods[1].title, "big");
+    EXPECT_FALSE(games::readSteamFile("/dev/zero"));
+    EXPECT_FALSE(games::readSteamFile(game + "/cstrike/liblist.gam"));
+}
+
+TEST_F(Steam, AManifestsInstallFolderMustStayInItsLibrary) {
+    std::string root = "home/.local/share/Steam";
+    std::string outside = test::makeGame(dir, "elsewhere");
+    std::filesystem::create_directories(dir.file(root + "/steamapps/common"));
+    std::filesystem::create_directory_symlink(outside, dir.file(root + "/steamapps/common/HL"));
+    dir.write(root + "/steamapps/appmanifest_70.acf",
+              "\"AppState\"\n{\n\t\"installdir\"\t\"HL\"\n}\n");
+    EXPECT_TRUE(find().empty());
+    // Inside the library, even through a link, it is found.
+    std::filesystem::remove(dir.file(root + "/steamapps/common/HL"));
+    std::string inside = test::makeGame(dir, root, "Half-Life.real");
+    std::filesystem::create_directory_symlink(inside, dir.file(root + "/steamapps/common/HL"));
+    ASSERT_EQ(find().size(), 1u);
+    EXPECT_EQ(find()[0].gameFolder, inside);
 }
 
 } // namespace

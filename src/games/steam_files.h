@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Reading the small text files of a Steam home (libraryfolders.vdf, appmanifest_*.acf,
+// liblist.gam), which anyone can link to anything: only regular files, never under /proc, /sys or
+// /dev, opened without blocking, and no larger than such a file ever is.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+namespace vetrano::games {
+
+// A real one holds a few kilobytes.
+inline constexpr std::size_t kMaxSteamFileBytes = 1 << 20;
+
+// The file's bytes, or nothing for a missing, special or larger file.
+std::optional<std::string> readSteamFile(const std::string& path);
+
+} // namespace vetrano::games
