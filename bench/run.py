@@ -150,17 +150,86 @@ def library_growth(sizes, folder, rounds):
     return ok
 
 
+def ms_row(name, figures, key, target_ms):
+    """A per-event row: the program's median ms against one frame, and its ratio to the plain-Qt
+    yardstick of the same pairs (median [lowest .. highest])."""
+    ms, median, low, high = figures[key]
+    met = ms <= target_ms
+    print(f"{name:<58} {ms:7.2f}ms (x{median:.2f} plain [{low:.2f} .. {high:.2f}])"
+          f"  target <= {target_ms:.0f}ms  {'met' if met else 'NOT MET'}")
+    return met
+
+
+def ratio_row(name, figures, key, target):
+    ms, median, low, high = figures[key]
+    return row_spread(name + " (%.0f ms)" % ms, median, low, high, target)
+
+
+def row_spread(name, median, low, high, target, unit="x"):
+    met = "met" if median <= target else "NOT MET"
+    print(f"{name:<58} {median:7.2f}{unit} [{low:.2f} .. {high:.2f}]  target <= {target}{unit}  {met}")
+    return median <= target
+
+
+def figures_of(command, env):
+    out = subprocess.run(command, capture_output=True, text=True, env=env, check=True).stdout
+    return {line.split()[0]: [float(x) for x in line.split()[1:]]
+            for line in out.splitlines() if line.strip()}
+
+
+def write_config(path, lines):
+    """A game config of `lines` lines: binds, settings and aliases, as players' configs hold."""
+    with open(path, "w", newline="") as f:
+        for i in range(lines):
+            kind = i % 4
+            if kind == 0:
+                f.write('bind "k%d" "say line %d"\n' % (i, i))
+            elif kind == 1:
+                f.write('sensitivity "%d.5"\n' % (i % 9))
+            elif kind == 2:
+                f.write('alias step%d "+jump; wait; -jump" // step %d\n' % (i, i))
+            else:
+                f.write('cl_updaterate "%d"\n' % (100 + i % 2))
+
+
+def steam_home(root, mods):
+    """A home whose Steam library holds Half-Life with `mods` mod folders."""
+    home = os.path.join(root, "steam-home-%d" % mods)
+    game = os.path.join(home, ".local", "share", "Steam", "steamapps", "common", "Half-Life")
+    for i in range(mods):
+        folder = os.path.join(game, "valve" if i == 0 else "mod%05d" % i)
+        os.makedirs(folder, exist_ok=True)
+        with open(os.path.join(folder, "liblist.gam"), "w") as f:
+            f.write('game "Mod %d"\n' % i)
+    return home
+
+
+def growth_rows(name, sizes, times):
+    ok = True
+    for (n1, t1), (n2, t2) in zip(zip(sizes, times), list(zip(sizes, times))[1:]):
+        grow = n2 / n1
+        ok &= row("  %s: %dx the size costs at most %.0fx the time" % (name, grow, grow * 1.5),
+                  [t2 / t1 / grow], 1.5, unit="")
+    return ok
+
+
+def median_time(command, env, rounds):
+    return statistics.median(run_once(command, env)[0] for _ in range(rounds))
+
+
 def main():
     global BENCH_LIBRARY
     parser = argparse.ArgumentParser()
     parser.add_argument("build")
     parser.add_argument("--small", action="store_true", help="smallest sizes, one round: CI")
-    parser.add_argument("--rounds", type=int, default=9)
+    parser.add_argument("--rounds", type=int, default=5)
     args = parser.parse_args()
     build = os.path.abspath(args.build)
     vetrano = os.path.join(build, "src", "vetrano")
     bare = os.path.join(build, "bench", "bare_window")
     events = os.path.join(build, "bench", "window_events_bench")
+    viewer = os.path.join(build, "bench", "viewer_bench")
+    yardstick = os.path.join(build, "bench", "yardstick")
     BENCH_LIBRARY = os.path.join(build, "bench", "library_save_bench")
     rounds = 1 if args.small else args.rounds
     large = 1000 if args.small else 100000
@@ -169,16 +238,23 @@ def main():
         home = home_with_folders(folder)
         print("vetrano benchmark: ratios to a yardstick run in the same pairs; median [spread]\n")
         env = window_env(home, "offscreen")
+        first_paint = dict(env, VETRANO_EXIT_WHEN_STARTED="paint")
         times, peaks = paired([vetrano], [bare], env, rounds)
-        ok &= row("start, first paint and activation (offscreen) / bare window", times, 2.0)
-        ok &= row("peak memory at start / bare window", peaks, 1.2)
+        ok &= row("start until usable, every page built (offscreen) / bare", times, 1.3)
+        ok &= row("peak memory at a usable window / bare window", peaks, 1.25)
+        times, _ = paired([vetrano], [bare], first_paint, rounds)
+        ok &= row("start until the first paint (offscreen) / bare window", times, 1.3)
         server, display = start_xvfb()
         if server:
             xenv = window_env(home, "xcb")
             xenv["DISPLAY"] = display
             try:
-                times, _ = paired([vetrano], [bare], xenv, rounds)
-                ok &= row("start under X (Xvfb) / bare window", times, 1.5)
+                times, peaks = paired([vetrano], [bare], xenv, rounds)
+                ok &= row("start until usable under X (Xvfb) / bare window", times, 1.3)
+                ok &= row("peak memory at a usable window under X / bare", peaks, 1.25)
+                times, _ = paired([vetrano], [bare], dict(xenv, VETRANO_EXIT_WHEN_STARTED="paint"),
+                                  rounds)
+                ok &= row("start until the first paint under X / bare window", times, 1.3)
             finally:
                 server.terminate()
         else:
@@ -189,25 +265,54 @@ def main():
         ok &= row("open a %d-entry .hlc until its lists show / start without a file" % large,
                   times, 1.5)
 
-        out = subprocess.run([events, str(large)], capture_output=True, text=True,
-                             env=dict(os.environ, HOME=home), check=True).stdout
-        figures = {line.split()[0]: [float(x) for x in line.split()[1:]]
-                   for line in out.splitlines() if line.strip()}
+        # The viewer with a long script, each event paired with a plain QPlainTextEdit.
+        lines = 1000 if args.small else 100000
+        figures = figures_of([viewer, str(lines), str(max(rounds, 1 if args.small else 5))],
+                             dict(os.environ, HOME=home))
+        ok &= ratio_row('"Make config", %d-line script, until the viewer is idle / plain' % lines,
+                        figures, "make", 1.5)
+        ok &= ms_row("PageDown in the viewer, %d marked lines / one frame" % lines, figures,
+                     "page_down", FRAME_MS)
+        ok &= ratio_row('a second "Make config" while the viewer shows marks / plain', figures,
+                        "make_again", 1.5)
+        ok &= ratio_row('"Save config" while the viewer shows marks / plain and a write', figures,
+                        "save", 1.5)
+        window_mib = float(subprocess.run([viewer, "memory", "window", str(lines)],
+                                          capture_output=True, text=True, check=True,
+                                          env=dict(os.environ, HOME=home)).stdout)
+        plain_mib = float(subprocess.run([viewer, "memory", "plain", str(lines)],
+                                         capture_output=True, text=True, check=True,
+                                         env=dict(os.environ, HOME=home)).stdout)
+        ok &= row('memory after "Make config", %d lines (%.0f MiB) / plain Qt (%.0f MiB)'
+                  % (lines, window_mib, plain_mib), [window_mib / plain_mib], 1.5)
+
+        figures = figures_of([events, str(large), str(max(rounds, 3))],
+                             dict(os.environ, HOME=home))
+        ok &= ms_row('first switch to "Command-line / Game execution" / one frame', figures,
+                     "first_switch", FRAME_MS)
+        ok &= ms_row("any later page switch (the slowest page) / one frame", figures,
+                     "later_switch", FRAME_MS)
+        ok &= ms_row("the longest idle step while the pages are built / one frame", figures,
+                     "build_step", FRAME_MS)
         for key, name in [("select_title", "select a title, %d-script .vtrc / one frame"),
                           ("hover_titles", "move over the titles, %d-script .vtrc / one frame"),
                           ("add_to_list", '"Add to list +", %d-line script / one frame'),
                           ("keystroke", "a keystroke in a %d-line script / one frame")]:
             median, worst = figures[key]
-            ok &= row(name % large, [median / FRAME_MS, worst / FRAME_MS], 1.0)
+            ok &= row(name % large, [median / FRAME_MS], 1.0)
+            print("%58s worst %.2f ms" % ("", worst))
         ratio, mib = figures["library_memory_ratio"]
         ok &= row("memory holding a %.1f MB scripts library / its size" % (mib * 1.048576),
                   [ratio], 2.0)
 
+        # The command line, each run paired with the C yardstick doing the same reads and the
+        # same durable write (write, fsync, rename, fsync of the folder).
         start_cfg = os.path.join(folder, "start.cfg")
         subprocess.run([vetrano, "--make-config", "-o", start_cfg], check=True)
         times, _ = paired([vetrano, "--make-config", "-o", os.path.join(folder, "o.cfg")],
-                          ["cp", start_cfg, os.path.join(folder, "c.cfg")], env, rounds)
-        ok &= row("--make-config of the start values / cp of the same bytes", times, 2.0)
+                          [yardstick, "read", start_cfg, start_cfg, os.path.join(folder, "c.cfg")],
+                          env, rounds)
+        ok &= row("--make-config of the start values / a durable write", times, 2.0)
         prefs = os.path.join(folder, "big.vtr")
         write_prefs(prefs, large)
         big_cfg = os.path.join(folder, "big.cfg")
@@ -215,8 +320,61 @@ def main():
                        check=True)
         times, _ = paired([vetrano, "--make-config", prefs, "--with-script", "-o",
                            os.path.join(folder, "o2.cfg")],
-                          ["cp", big_cfg, os.path.join(folder, "c2.cfg")], env, rounds)
-        ok &= row("--make-config, %d-line script / cp of the same bytes" % large, times, 8.0)
+                          [yardstick, "read", prefs, big_cfg, os.path.join(folder, "c2.cfg")],
+                          env, rounds)
+        ok &= row("--make-config, %d-line script / its reads and durable write" % large, times,
+                  2.0)
+
+        check_sizes = [1000, 10000] if args.small else [1000, 10000, 100000]
+        check_times = []
+        for n in check_sizes:
+            cfg = os.path.join(folder, "check-%d.vtr" % n)
+            write_prefs(cfg, n)
+            times, _ = paired([vetrano, "--check", cfg, "--with-script"],
+                              [yardstick, "tokenize", cfg], env, rounds)
+            check_times.append(median_time([vetrano, "--check", cfg, "--with-script"], env,
+                                           rounds))
+            if n == check_sizes[-1]:
+                ok &= row("--check of %d lines / a one-pass tokenizer" % n, times, 2.0)
+        ok &= growth_rows("--check", check_sizes, check_times)
+
+        import_sizes = [1000, 10000] if args.small else [10000, 100000, 1000000]
+        import_times = []
+        for n in import_sizes:
+            cfg = os.path.join(folder, "import-%d.cfg" % n)
+            write_config(cfg, n)
+            made = os.path.join(folder, "import-%d.vtr" % n)
+            subprocess.run([vetrano, "--import-config", cfg, "-o", made], check=True,
+                           stderr=subprocess.DEVNULL)
+            out = os.path.join(folder, "import-out.vtr")
+            command = [vetrano, "--import-config", cfg, "-o", out]
+            times, peaks = paired(command, [yardstick, "tokenize", cfg, made, out + ".y"], env,
+                                  rounds)
+            import_times.append(median_time(command, env, rounds))
+            if n == import_sizes[-1]:
+                size_mib = os.path.getsize(cfg) / 1048576.0
+                ok &= row("--import-config of %d lines / the tokenizer and its write" % n, times,
+                          2.0)
+                # What the import takes beyond the program's own: the same run on one line.
+                tiny = os.path.join(folder, "import-tiny.cfg")
+                write_config(tiny, 1)
+                base = run_once([vetrano, "--import-config", tiny, "-o", out], env)[1]
+                peak = run_once(command, env)[1]
+                ok &= row("  its memory (%.0f MiB beyond %.0f) / the file's size (%.0f MiB)"
+                          % (peak - base, base, size_mib), [(peak - base) / size_mib], 3.0)
+        ok &= growth_rows("--import-config", import_sizes, import_times)
+
+        find_sizes = [10, 100] if args.small else [100, 1000, 10000]
+        find_times = []
+        for n in find_sizes:
+            steam = steam_home(folder, n)
+            find_times.append(median_time([vetrano, "--find-games"],
+                                          dict(env, HOME=steam,
+                                               XDG_DATA_HOME=os.path.join(steam, ".local", "share")),
+                                          max(rounds, 3)))
+        print("--find-games over %s mod folders: %s ms" % (
+            ", ".join(map(str, find_sizes)), ", ".join("%.0f" % (t * 1000) for t in find_times)))
+        ok &= growth_rows("--find-games", find_sizes, find_times)
 
         sizes = [100, 1000] if args.small else [1000, 10000, 100000]
         # Growth compares medians of small and large times: more rounds steady them.

@@ -3,147 +3,143 @@
 // large scripts library, "Add to list +" and a keystroke with a long user script, and the memory
 // a large library takes. Prints one line per figure: name, median ms, max ms, and for memory the
 // ratio to the file's size. Usage: window_events_bench [SCRIPTS]
-#include "app/application.h"
-#include "app/dialogs.h"
-#include "app/main_window.h"
-#include "app/page_control.h"
+#include "bench_window.h"
+
 #include "app/text_list_view.h"
-#include "platform/folder_store.h"
-#include "platform/shell.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTest>
 
-#include <algorithm>
-#include <chrono>
-#include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <map>
-#include <unistd.h>
-#include <vector>
 
 using namespace vetrano;
+using bench::report;
+using bench::timeEach;
+using bench::timeOne;
 
 namespace {
 
-class Answers : public app::Dialogs {
-public:
-    QString file;
-    bool askYesNo(const QString&, const QString&) override { return false; }
-    void showError(const QString& text) override {
-        std::fprintf(stderr, "error: %s\n", qPrintable(text));
-    }
-    void showNote(const QString&, const QString&) override {}
-    QString chooseFileToOpen(const app::FileRequest&) override { return file; }
-    QString chooseFileToSave(const app::FileRequest&) override { return {}; }
-};
-
-class NoShell : public platform::Shell {
-public:
-    void openUrl(const QString&) override {}
-    void openDocument(const QString&, const QString&) override {}
-    bool startProgram(const QString&, const QStringList&, const QString&) override { return true; }
-};
-
-class Folders : public platform::FolderStore {
-public:
-    std::map<QString, QString> values;
-    std::optional<QString> value(const QString& name) const override {
-        auto it = values.find(name);
-        return it == values.end() ? std::nullopt : std::optional<QString>(it->second);
-    }
-    bool setValue(const QString& name, const QString& v) override {
-        values[name] = v;
-        return true;
+// The yardstick of a page switch: a stack of pages of one label each, switched by index.
+struct PlainPages {
+    QStackedWidget stack;
+    explicit PlainPages(int count) {
+        stack.resize(832, 500);
+        for (int i = 0; i < count; ++i)
+            stack.addWidget(new QLabel(QStringLiteral("Page %1").arg(i)));
+        stack.show();
+        QCoreApplication::processEvents();
     }
 };
 
-double residentMiB() {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0, resident = 0;
-    statm >> pages >> resident;
-    return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / 1048576.0;
-}
-
-template <class F> std::vector<double> timeEach(int times, F&& event) {
-    std::vector<double> ms;
-    for (int i = 0; i < times; ++i) {
-        auto start = std::chrono::steady_clock::now();
-        event(i);
-        QCoreApplication::processEvents(); // the frame that shows it
-        ms.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                .count());
+// The first switch to the command-line page of a window whose pages are built and not shown
+// yet, and every later switch between pages shown before (the slowest page's median), each
+// paired with the plain pages' switch.
+void pageSwitches(bench::BenchWindow& bw, int rounds) {
+    std::vector<double> first, firstPlain;
+    for (int r = 0; r < rounds; ++r) {
+        bench::BenchWindow fresh("switch");
+        fresh.open();
+        first.push_back(timeOne([&] { fresh.window->pages()->showPage(QStringLiteral("TabSheet4")); }));
+        PlainPages plain(8);
+        firstPlain.push_back(timeOne([&] { plain.stack.setCurrentIndex(6); }));
     }
-    return ms;
-}
-
-void report(const char* name, std::vector<double> ms) {
-    std::sort(ms.begin(), ms.end());
-    std::printf("%s %.3f %.3f\n", name, ms[ms.size() / 2], ms.back());
+    bench::reportPairs("first_switch", first, firstPlain);
+    // The idle steps that build the pages after the first paint: the longest of each window,
+    // against a plain page of one label built and laid out.
+    std::vector<double> steps, stepsPlain;
+    for (int r = 0; r < rounds; ++r) {
+        bench::BenchWindow fresh("steps");
+        fresh.open(false);
+        auto* pages = fresh.window->pages();
+        auto allBuilt = [&] {
+            for (int i = 0; i < pages->count(); ++i) {
+                if (!pages->isBuilt(i))
+                    return false;
+            }
+            return true;
+        };
+        double longest = 0;
+        // Each round of the event loop runs the events posted before it: one idle step.
+        for (int n = 0; n < 1000 && !allBuilt(); ++n) {
+            double t = timeOne([] {});
+            if (std::getenv("VETRANO_BENCH_STEPS"))
+                std::fprintf(stderr, "step %d %.1f\n", n, t);
+            longest = std::max(longest, t);
+        }
+        steps.push_back(longest);
+        PlainPages plain(1);
+        stepsPlain.push_back(timeOne([&] {
+            plain.stack.addWidget(new QLabel(QStringLiteral("Page")));
+        }));
+    }
+    bench::reportPairs("build_step", steps, stepsPlain);
+    auto* pages = bw.window->pages();
+    int count = pages->count();
+    PlainPages plain(count);
+    for (int i = 0; i < count; ++i) // every page shown once
+        timeOne([&] { pages->setCurrentIndex(i); });
+    std::vector<double> later, laterPlain, worst, worstPlain;
+    double worstMedian = -1;
+    for (int i = 0; i < count; ++i) {
+        std::vector<double> ms, plainMs;
+        for (int r = 0; r < std::max(rounds, 5); ++r) {
+            timeOne([&] { pages->setCurrentIndex((i + 1) % count); });
+            ms.push_back(timeOne([&] { pages->setCurrentIndex(i); }));
+            timeOne([&] { plain.stack.setCurrentIndex((i + 1) % count); });
+            plainMs.push_back(timeOne([&] { plain.stack.setCurrentIndex(i); }));
+        }
+        auto sorted = ms;
+        std::sort(sorted.begin(), sorted.end());
+        if (sorted[sorted.size() / 2] > worstMedian) {
+            worstMedian = sorted[sorted.size() / 2];
+            worst = ms;
+            worstPlain = plainMs;
+        }
+    }
+    bench::reportPairs("later_switch", worst, worstPlain);
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     int scripts = argc > 1 ? std::atoi(argv[1]) : 100000;
+    int rounds = argc > 2 ? std::atoi(argv[2]) : 5;
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    auto folder =
-        std::filesystem::temp_directory_path() / ("vetrano-events-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder / "data");
-    std::filesystem::create_directories(folder / "game");
-    std::ofstream(folder / "data/my_binds.txt") << "a\r\nb\r\nw\r\nMOUSE1\r\n";
-    // A library of `scripts` scripts of five lines: 100,000 of them make about 32 MB.
-    std::string library = (folder / "big.vtrc").string();
-    {
-        std::ofstream out(library, std::ios::binary);
-        for (int i = 0; i < scripts; ++i) {
-            out << "[Script number " << i << "]\r\nAuthor=Author " << i
-                << "\r\nDesc=What script number " << i
-                << " does, in a sentence or two\r\nStrNum=5\r\n";
-            for (int l = 1; l <= 5; ++l)
-                out << "al_" << l << "=alias +step" << l << "_" << i
-                    << " \"+moveleft; wait; +jump; wait; -jump; -moveleft\"\r\n";
-        }
-    }
-    double fileMiB = static_cast<double>(std::filesystem::file_size(library)) / 1048576.0;
-
     QApplication qapp(argc, argv);
     app::applyAppearance(qapp);
-    Answers dialogs;
-    NoShell shell;
-    Folders folders;
-    folders.values[platform::kHalfLifePath] = QString::fromStdString((folder / "game").string());
-    folders.values[platform::kModPath] = QString::fromStdString((folder / "game").string());
     {
-        app::TForm1 window(app::Services{
-            dialogs,
-            shell,
-            folders,
-            platform::DataFiles(QStringList{QString::fromStdString((folder / "data").string())}),
-            platform::FileTypeRegistry(QString::fromStdString((folder / "share").string()),
-                                       QString::fromStdString((folder / "config").string())),
-            QStringLiteral("/usr/bin/vetrano"),
-            {},
-            games::SteamHome{folder.string(), ""}});
-        window.show();
-        window.FormActivate();
-        window.pages()->buildAll();
+        bench::BenchWindow bw("events");
+        // A library of `scripts` scripts of five lines: 100,000 of them make about 32 MB.
+        std::string library = (bw.folder / "big.vtrc").string();
+        {
+            std::ofstream out(library, std::ios::binary);
+            for (int i = 0; i < scripts; ++i) {
+                out << "[Script number " << i << "]\r\nAuthor=Author " << i
+                    << "\r\nDesc=What script number " << i
+                    << " does, in a sentence or two\r\nStrNum=5\r\n";
+                for (int l = 1; l <= 5; ++l)
+                    out << "al_" << l << "=alias +step" << l << "_" << i
+                        << " \"+moveleft; wait; +jump; wait; -jump; -moveleft\"\r\n";
+            }
+        }
+        double fileMiB = static_cast<double>(std::filesystem::file_size(library)) / 1048576.0;
+        app::TForm1& window = bw.open();
+        pageSwitches(bw, rounds);
         window.pages()->showPage(QStringLiteral("TabSheet5"));
         QCoreApplication::processEvents();
 
         // The library: memory it takes, then selecting and hovering over its titles.
-        double before = residentMiB();
-        dialogs.file = QString::fromStdString(library);
+        double before = bench::residentMiB();
+        bw.dialogs.file = QString::fromStdString(library);
         window.findChild<QPushButton*>(QStringLiteral("Button11"))->click();
         QCoreApplication::processEvents();
-        double after = residentMiB();
+        double after = bench::residentMiB();
         std::printf("library_memory_ratio %.3f %.3f\n", (after - before) / fileMiB, fileMiB);
         auto* titles = window.findChild<app::TextListView*>(QStringLiteral("lb_scName"));
         if (titles->count() != scripts) {
@@ -153,10 +149,12 @@ int main(int argc, char** argv) {
         }
         report("select_title",
                timeEach(30, [&](int i) { titles->setCurrentRow((i * 7919) % scripts); }));
+        titles->setCurrentRow(scripts / 2);
+        QCoreApplication::processEvents();
+        // The pointer moves over the titles, and nothing else happens.
         report("hover_titles", timeEach(30, [&](int i) {
-                   titles->setCurrentRow((i * 104729) % scripts);
-                   QMouseEvent move(QEvent::MouseMove, QPointF(10, 5 + i % 20),
-                                    titles->viewport()->mapToGlobal(QPointF(10, 5 + i % 20)),
+                   QPointF at(10 + i % 7, 5 + (i * 5) % 200);
+                   QMouseEvent move(QEvent::MouseMove, at, titles->viewport()->mapToGlobal(at),
                                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
                    QCoreApplication::sendEvent(titles->viewport(), &move);
                }));
@@ -175,6 +173,5 @@ int main(int argc, char** argv) {
         memo->moveCursor(QTextCursor::End);
         report("keystroke", timeEach(20, [&](int) { QTest::keyClick(memo, Qt::Key_A); }));
     }
-    std::filesystem::remove_all(folder);
     return 0;
 }

@@ -12,6 +12,7 @@
 #include <QFont>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QTimer>
 #include <QTranslator>
 
 #include <cstdio>
@@ -102,19 +103,32 @@ int runWindow(int argc, char** argv) {
     QtDialogs dialogs;
     platform::DesktopShell shell;
     platform::SettingsFolderStore folders;
-    // For the start-up benchmark: end once the window is shown, painted and activated.
+    // For the start-up benchmark: end once the window is usable (shown, painted, activated and
+    // every page built, with nothing left to do), or with "paint" at its first paint.
     bool exitWhenStarted = qEnvironmentVariableIsSet("VETRANO_EXIT_WHEN_STARTED");
+    bool atFirstPaint = qgetenv("VETRANO_EXIT_WHEN_STARTED") == "paint";
     TForm1 window(Services{dialogs, shell, folders, platform::DataFiles::standard(),
                            platform::FileTypeRegistry::standard(), program, arguments,
                            games::SteamHome::fromEnvironment(), readAhead});
     dialogs.setParent(&window);
-    if (exitWhenStarted)
-        QObject::connect(&window, &TForm1::started, &window, [&window] {
-            window.repaint();
-            // The time to the first paint is measured, not the time to tear the window down.
-            std::fflush(nullptr);
-            std::_Exit(0);
-        });
+    auto end = [&window] {
+        window.repaint();
+        // The time to the first paint is measured, not the time to tear the window down.
+        std::fflush(nullptr);
+        std::_Exit(0);
+    };
+    // Usable once it has started and built its pages, whichever comes last.
+    int toWait = atFirstPaint ? 1 : 2;
+    auto step = [&window, &toWait, end] {
+        if (--toWait == 0)
+            QTimer::singleShot(0, &window, end);
+    };
+    if (exitWhenStarted && atFirstPaint)
+        QObject::connect(&window, &TForm1::started, &window, end);
+    if (exitWhenStarted && !atFirstPaint) {
+        QObject::connect(&window, &TForm1::started, &window, step);
+        QObject::connect(&window, &TForm1::pagesBuilt, &window, step);
+    }
     window.show();
     return app.exec();
 }

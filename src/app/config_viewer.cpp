@@ -14,7 +14,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
-#include <map>
+#include <algorithm>
 
 namespace vetrano::app {
 
@@ -54,11 +54,6 @@ const MarkKind& kindOf(Verdict verdict) {
     default:
         return kMarkKinds[4];
     }
-}
-
-LineMark markOf(Verdict verdict) {
-    const MarkKind& kind = kindOf(verdict);
-    return {QLatin1Char(kind.symbol), kind.tint, {}};
 }
 
 // Each symbol with its meaning, kept together on a line.
@@ -153,28 +148,42 @@ void TForm2::append(const std::vector<std::string>& lines) {
 }
 
 void TForm2::refresh(bool check) {
-    QStringList lines;
+    std::string all;
+    std::size_t size = 0;
     for (const auto& line : m_buffer)
-        lines << toQ(line);
-    m_memo->setPlainText(lines.join(QLatin1Char('\n')));
+        size += line.size() + 1;
+    all.reserve(size);
+    for (const auto& line : m_buffer) {
+        if (&line != &m_buffer.front())
+            all += '\n';
+        all += line;
+    }
+    m_memo->setPlainText(toQ(all));
     if (!check)
         return; // the marks stay on their lines
     m_findings = config::checkConfig(m_buffer, m_options);
-    std::map<int, LineMark> marks;
+    // One mark a line, from the line's findings (they come in line order); the notes are made
+    // only when one is shown.
+    std::vector<LineMark> marks;
     for (const auto& f : m_findings) {
         int line = static_cast<int>(f.line) - 1;
-        auto [at, fresh] = marks.try_emplace(line, markOf(f.verdict));
-        if (!fresh) {
-            // A line with more than one finding shows the weightiest mark.
-            if (f.verdict != Verdict::Works && at->second.symbol == QLatin1Char('i'))
-                at->second =
-                    LineMark{markOf(f.verdict).symbol, markOf(f.verdict).tint, at->second.note};
-            at->second.note += QLatin1Char('\n');
-        }
-        at->second.note += hintOf(f);
+        const MarkKind& kind = kindOf(f.verdict);
+        if (marks.empty() || marks.back().line != line)
+            marks.push_back({line, QLatin1Char(kind.symbol), kind.tint});
+        else if (marks.back().symbol == QLatin1Char('i'))
+            marks.back() = {line, QLatin1Char(kind.symbol), kind.tint}; // shows over a note
     }
     bool any = !marks.empty();
-    m_memo->setMarks(std::move(marks));
+    m_memo->setMarks(std::move(marks), [this](int line) {
+        QStringList notes;
+        auto first = std::lower_bound(
+            m_findings.begin(), m_findings.end(), static_cast<std::size_t>(line) + 1,
+            [](const config::Finding& f, std::size_t l) { return f.line < l; });
+        for (auto f = first; f != m_findings.end() && f->line == static_cast<std::size_t>(line) + 1;
+             ++f)
+            notes << hintOf(*f);
+        return notes.join(QLatin1Char('\n'));
+    });
     m_previous->setEnabled(any);
     m_next->setEnabled(any);
     QString summary = toQ(config::summarize(m_findings));

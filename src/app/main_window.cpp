@@ -238,6 +238,8 @@ void TForm1::finishActivation() {
 void TForm1::buildPagesInIdleTime() {
     if (m_pages->buildNext())
         QTimer::singleShot(0, this, &TForm1::buildPagesInIdleTime);
+    else
+        Q_EMIT pagesBuilt();
 }
 
 void TForm1::fillModelList() {

@@ -67,6 +67,8 @@ public:
 Q_SIGNALS:
     // The first activation's steps are done.
     void started();
+    // Every page is built: the window is wholly usable.
+    void pagesBuilt();
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -7,6 +7,8 @@
 #include <QTextBlock>
 #include <QToolTip>
 
+#include <algorithm>
+
 namespace vetrano::app {
 
 class MarkMargin : public QWidget {
@@ -49,10 +51,21 @@ int MarkedTextView::marginWidth() const {
     return fontMetrics().horizontalAdvance(QLatin1Char('W')) + 6;
 }
 
-void MarkedTextView::setMarks(std::map<int, LineMark> marks) {
+void MarkedTextView::setMarks(std::vector<LineMark> marks, NoteOf noteOf) {
     m_marks = std::move(marks);
+    m_noteOf = std::move(noteOf);
     viewport()->update();
     m_margin->update();
+}
+
+const LineMark* MarkedTextView::markAt(int line) const {
+    auto at = std::lower_bound(m_marks.begin(), m_marks.end(), line,
+                               [](const LineMark& m, int l) { return m.line < l; });
+    return at != m_marks.end() && at->line == line ? &*at : nullptr;
+}
+
+QString MarkedTextView::noteOfLine(int line) const {
+    return markAt(line) && m_noteOf ? m_noteOf(line) : QString();
 }
 
 template <class F> void MarkedTextView::forVisibleLines(int bottom, F&& each) const {
@@ -75,9 +88,9 @@ void MarkedTextView::paintEvent(QPaintEvent* event) {
         QPainter painter(viewport());
         int width = viewport()->width();
         forVisibleLines(event->rect().bottom(), [&](const QTextBlock& block, int top, int height) {
-            auto mark = m_marks.find(block.blockNumber());
-            if (mark != m_marks.end() && top + height >= event->rect().top())
-                painter.fillRect(0, top, width, height, mark->second.tint);
+            const LineMark* mark = markAt(block.blockNumber());
+            if (mark && top + height >= event->rect().top())
+                painter.fillRect(0, top, width, height, mark->tint);
         });
     }
     QPlainTextEdit::paintEvent(event);
@@ -95,10 +108,9 @@ void MarkedTextView::paintMargin(QPaintEvent* event) {
     painter.setPen(palette().color(QPalette::Text));
     int lineHeight = fontMetrics().height();
     forVisibleLines(event->rect().bottom(), [&](const QTextBlock& block, int top, int) {
-        auto mark = m_marks.find(block.blockNumber());
-        if (mark != m_marks.end())
+        if (const LineMark* mark = markAt(block.blockNumber()))
             painter.drawText(0, top, m_margin->width(), lineHeight, Qt::AlignCenter,
-                             QString(mark->second.symbol));
+                             QString(mark->symbol));
     });
 }
 
@@ -108,20 +120,23 @@ QString MarkedTextView::noteAt(const QPoint& viewportPoint) const {
     QRectF area = blockBoundingGeometry(block).translated(contentOffset());
     if (viewportPoint.y() < area.top() || viewportPoint.y() >= area.bottom())
         return {};
-    auto mark = m_marks.find(block.blockNumber());
-    return mark == m_marks.end() ? QString() : mark->second.note;
+    return noteOfLine(block.blockNumber());
 }
 
 bool MarkedTextView::goToMark(bool forward) {
     if (m_marks.empty())
         return false;
     int line = textCursor().blockNumber();
-    auto next = forward ? m_marks.upper_bound(line) : m_marks.lower_bound(line);
+    auto after = [](int l, const LineMark& m) { return l < m.line; };
+    auto before = [](const LineMark& m, int l) { return m.line < l; };
     int target;
-    if (forward)
-        target = next == m_marks.end() ? m_marks.begin()->first : next->first;
-    else
-        target = next == m_marks.begin() ? m_marks.rbegin()->first : std::prev(next)->first;
+    if (forward) {
+        auto next = std::upper_bound(m_marks.begin(), m_marks.end(), line, after);
+        target = next == m_marks.end() ? m_marks.front().line : next->line;
+    } else {
+        auto next = std::lower_bound(m_marks.begin(), m_marks.end(), line, before);
+        target = next == m_marks.begin() ? m_marks.back().line : std::prev(next)->line;
+    }
     QTextBlock block = document()->findBlockByNumber(target);
     if (!block.isValid())
         return false;

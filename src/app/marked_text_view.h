@@ -7,14 +7,15 @@
 
 #include <QPlainTextEdit>
 
-#include <map>
+#include <functional>
+#include <vector>
 
 namespace vetrano::app {
 
 struct LineMark {
+    int line;     // 0-based line (block) number
     QChar symbol; // shown in the margin, so that the mark does not rest on colour alone
     QColor tint;  // the line's background
-    QString note; // the hint
 };
 
 class MarkedTextView : public QPlainTextEdit {
@@ -22,9 +23,15 @@ class MarkedTextView : public QPlainTextEdit {
 public:
     explicit MarkedTextView(QWidget* parent);
 
-    // Marks by 0-based line (block) number; replaces the marks before.
-    void setMarks(std::map<int, LineMark> marks);
-    const std::map<int, LineMark>& marks() const { return m_marks; }
+    // The note of a marked line, asked for only when it is shown.
+    using NoteOf = std::function<QString(int line)>;
+    // Marks in the order of their lines, at most one a line; replaces the marks before.
+    void setMarks(std::vector<LineMark> marks, NoteOf noteOf);
+    const std::vector<LineMark>& marks() const { return m_marks; }
+    // The mark of a line, or null.
+    const LineMark* markAt(int line) const;
+    // The note of a line, empty for a line without a mark.
+    QString noteOfLine(int line) const;
     // The note of the line under a point of the viewport, or empty.
     QString noteAt(const QPoint& viewportPoint) const;
     // Puts the caret on the next (or the previous) marked line after the caret's, going round
@@ -45,7 +52,8 @@ private:
     template <class F> void forVisibleLines(int bottom, F&& each) const;
 
     QWidget* m_margin;
-    std::map<int, LineMark> m_marks;
+    std::vector<LineMark> m_marks;
+    NoteOf m_noteOf;
 };
 
 } // namespace vetrano::app

@@ -527,6 +527,35 @@ void IniFile::eraseKey(std::string_view section, std::string_view key) {
     }
 }
 
+void IniFile::eraseNumberedFrom(std::string_view section, std::string_view word,
+                                std::size_t first) {
+    Section* s = findSection(section);
+    if (!s)
+        return;
+    bool any = false;
+    s->lastKey = s->header;
+    for (std::uint32_t i = next(s->header); i != kNone; i = next(i)) {
+        if (erased(i))
+            continue;
+        if (kindOf(i) == Kind::Header)
+            break;
+        if (kindOf(i) != Kind::Key)
+            continue;
+        std::string_view text = textOf(i);
+        long n = numberOf(keyNameOf(text.substr(0, text.find('='))), word);
+        if (n >= 0 && static_cast<std::size_t>(n) >= first) {
+            m_flags[i] |= kErased;
+            any = true;
+        } else {
+            s->lastKey = i;
+        }
+    }
+    if (!any)
+        return;
+    m_touched = true;
+    s->keys.reset(); // built again on the next look-up, without the erased lines
+}
+
 std::string IniFile::serialize() const {
     auto render = [this](codepage::CodePage page, std::string& out) {
         out.clear();

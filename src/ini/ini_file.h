@@ -103,6 +103,9 @@ public:
     void writeBool(std::string_view section, std::string_view key, bool value);
     void eraseSection(std::string_view section);
     void eraseKey(std::string_view section, std::string_view key);
+    // Erases the keys WORD<N> of a section (letter case aside, N as the program writes it) from
+    // N = first on, in one walk: a shorter list saved over a longer one leaves no tail behind.
+    void eraseNumberedFrom(std::string_view section, std::string_view word, std::size_t first);
 
     // Writes the file when anything was written since it was read (or since the last commit).
     // Failure leaves the file as it was: "Unable to write to <path>".

@@ -100,6 +100,8 @@ Status storePreferences(const Options& options, ini::IniFile& file) {
             file.writeInteger(e.section, e.key, static_cast<int>(lines.size()));
             for (std::size_t n = 0; n < lines.size(); ++n)
                 file.writeString(e.section, "str" + std::to_string(n + 1), lines[n]);
+            // No reader reads past the count: the lines of a longer script saved before go.
+            file.eraseNumberedFrom(e.section, "str", lines.size() + 1);
             break;
         }
         }

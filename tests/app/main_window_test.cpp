@@ -190,24 +190,25 @@ TEST_F(WindowStart, ConfigViewerMarksWhatTodaysGameIgnoresOrOverrides) {
     };
     const auto& marks = memo->marks();
     // A mark is a symbol in the margin as well as a tint, and the line's note is its hint.
-    auto precache = marks.find(lineOf("precache \"1\""));
-    ASSERT_NE(precache, marks.end());
-    EXPECT_EQ(precache->second.symbol, QLatin1Char('x'));
-    EXPECT_TRUE(precache->second.note.startsWith(QStringLiteral("Unknown today: ")));
-    auto forward = marks.find(lineOf("bind \"w\" \"+forward\""));
-    ASSERT_NE(forward, marks.end());
-    EXPECT_EQ(forward->second.symbol, QLatin1Char('!'));
-    EXPECT_TRUE(forward->second.note.contains(QStringLiteral("\"Forward\" never fires")));
-    EXPECT_EQ(marks.count(lineOf("bind \"a\" \"+moveleft\"")), 0u);
+    const app::LineMark* precache = memo->markAt(lineOf("precache \"1\""));
+    ASSERT_NE(precache, nullptr);
+    EXPECT_EQ(precache->symbol, QLatin1Char('x'));
+    QString precacheNote = memo->noteOfLine(precache->line);
+    EXPECT_TRUE(precacheNote.startsWith(QStringLiteral("Unknown today: ")));
+    const app::LineMark* forward = memo->markAt(lineOf("bind \"w\" \"+forward\""));
+    ASSERT_NE(forward, nullptr);
+    EXPECT_EQ(forward->symbol, QLatin1Char('!'));
+    EXPECT_TRUE(memo->noteOfLine(forward->line).contains(QStringLiteral("\"Forward\" never fires")));
+    EXPECT_EQ(memo->markAt(lineOf("bind \"a\" \"+moveleft\"")), nullptr);
     EXPECT_LE(marks.size(), viewer->findings().size());
 
     // Resting the pointer on a marked line shows its note; an unmarked line shows none.
     memo->moveCursor(QTextCursor::Start);
-    QTextCursor at(memo->document()->findBlockByNumber(precache->first));
+    QTextCursor at(memo->document()->findBlockByNumber(precache->line));
     memo->setTextCursor(at);
     memo->ensureCursorVisible();
     QPoint onPrecache = memo->cursorRect(at).center();
-    EXPECT_EQ(memo->noteAt(onPrecache), precache->second.note);
+    EXPECT_EQ(memo->noteAt(onPrecache), precacheNote);
     QTextCursor blank(memo->document()->findBlockByNumber(1));
     EXPECT_TRUE(memo->noteAt(memo->cursorRect(blank).center()).isEmpty());
 
@@ -217,11 +218,10 @@ TEST_F(WindowStart, ConfigViewerMarksWhatTodaysGameIgnoresOrOverrides) {
     EXPECT_EQ(viewer->size(), QSize(536, 330));
     EXPECT_NE(viewer->findChild<QAbstractButton*>(QStringLiteral("Button1")), nullptr);
     // A hint names its class once, also where the note opens with the class's own words.
-    auto music = marks.find(lineOf("bgmvolume \"0\""));
-    ASSERT_NE(music, marks.end());
-    EXPECT_TRUE(music->second.note.startsWith(QStringLiteral("Saved by the game: config.cfg sets it again")))
-        << music->second.note.toStdString();
-    EXPECT_EQ(music->second.note.count(QStringLiteral("aved by the game")), 1);
+    QString music = memo->noteOfLine(lineOf("bgmvolume \"0\""));
+    EXPECT_TRUE(music.startsWith(QStringLiteral("Saved by the game: config.cfg sets it again")))
+        << music.toStdString();
+    EXPECT_EQ(music.count(QStringLiteral("aved by the game")), 1);
     // Under the summary, a legend of the marks.
     auto* legend = viewer->findChild<QLabel*>(QStringLiteral("MarkLegend"));
     ASSERT_NE(legend, nullptr);
@@ -243,8 +243,8 @@ TEST_F(WindowStart, ConfigViewerGoesFromFindingToFindingAndGrowsWithItsWindow) {
     auto* memo = viewer->findChild<app::MarkedTextView*>(QStringLiteral("Memo1"));
     ASSERT_NE(memo, nullptr);
     std::vector<int> marked;
-    for (const auto& [line, mark] : memo->marks())
-        marked.push_back(line);
+    for (const auto& mark : memo->marks())
+        marked.push_back(mark.line);
     ASSERT_GE(marked.size(), 3u);
     auto line = [&] { return memo->textCursor().blockNumber(); };
     memo->moveCursor(QTextCursor::Start);
@@ -270,7 +270,7 @@ TEST_F(WindowStart, ConfigViewerGoesFromFindingToFindingAndGrowsWithItsWindow) {
 
     // A marked line is tinted across, to the right edge, where no text is; an unmarked one not.
     int unmarked = 0;
-    while (memo->marks().count(unmarked))
+    while (memo->markAt(unmarked))
         ++unmarked;
     QImage shot = memo->viewport()->grab().toImage();
     auto edgeOf = [&](int block) {

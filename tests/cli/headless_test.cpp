@@ -92,6 +92,23 @@ TEST(Headless, ImportConfigWritesPreferences) {
     EXPECT_EQ(run({"--import-config", cfg, "-o", dir.file("no/dir/x.vtr")}).code, 1);
 }
 
+TEST(Headless, ImportConfigOverPreferencesWithALongerScriptLeavesNoneOfIt) {
+    TempDir dir;
+    std::string old = "[Mine]\r\nx=1\r\n[Script]\r\nStrNum=300\r\n";
+    for (int i = 1; i <= 300; ++i)
+        old += "str" + std::to_string(i) + "=say line " + std::to_string(i) + "\r\n";
+    std::string out = dir.write("out.vtr", old);
+    std::string cfg = dir.write("autoexec.cfg", "echo hi\n");
+    ASSERT_EQ(run({"--import-config", cfg, "-o", out}).code, 0);
+    std::string made = TempDir::read(out);
+    EXPECT_NE(made.find("[Mine]\r\nx=1\r\n"), std::string::npos);
+    EXPECT_NE(made.find("StrNum=1\r\nstr1=echo hi\r\n"), std::string::npos);
+    EXPECT_EQ(made.find("say line"), std::string::npos);
+    // As large as the same import into a new file, and the section it held besides.
+    ASSERT_EQ(run({"--import-config", cfg, "-o", dir.file("new.vtr")}).code, 0);
+    EXPECT_LT(made.size(), TempDir::read(dir.file("new.vtr")).size() + 20);
+}
+
 TEST(Headless, MessagesInTheChosenLanguageAndTheSameFiles) {
     TempDir dir;
     std::string cfg = dir.write("a.cfg", "bind \"w\" \"+jump\"\nname \"Игрок\"\necho hi\n");

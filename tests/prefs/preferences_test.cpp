@@ -197,15 +197,20 @@ TEST_F(PrefsTest, MissingFileReadsAsEveryKeyMissing) {
 
 TEST_F(PrefsTest, SaveKeepsWhatTheFileHeldBesides) {
     std::string path = dir.write(
-        "s.vtr", "[Mine]\r\nx=1\r\n[Script]\r\nStrNum=5\r\nstr1=1\r\nstr2=2\r\nstr3=3\r\nstr4=4\r\n"
-                 "str5=5\r\n[Keys]\r\nFORCSBINDS=true\r\n");
+        "s.vtr", "[Mine]\r\nx=1\r\n[Script]\r\nStrNum=5\r\nstr1=1\r\nstr2=2\r\nstr3=3\r\nStr4=4\r\n"
+                 "note=kept\r\nstr5=5\r\nstr9=9\r\nstr03=x\r\n[Keys]\r\nFORCSBINDS=true\r\n");
     Options o;
     o.setScript({"a", "b"});
     ASSERT_TRUE(prefs::savePreferences(o, path).ok());
     ini::IniFile f(path);
     EXPECT_EQ(f.readString("Mine", "x", ""), "1");
     EXPECT_EQ(f.readInteger("Script", "StrNum", 0), 2);
-    EXPECT_EQ(f.readString("Script", "str3", ""), "3");
+    // A shorter script leaves none of the longer one's lines behind; the rest stays.
+    for (const char* gone : {"str3", "str4", "str5", "str9"})
+        EXPECT_FALSE(f.hasKey("Script", gone)) << gone;
+    EXPECT_EQ(f.readString("Script", "note", ""), "kept");
+    EXPECT_EQ(f.readString("Script", "str03", ""), "x");
+    EXPECT_EQ(f.readString("Script", "str2", ""), "b");
     // Saved under "Half-Life keys": the file reads back with that set.
     EXPECT_FALSE(f.hasKey("Keys", "FORCSBINDS"));
     Options back;
