@@ -292,6 +292,10 @@
         <translation>The game takes at most 131072 KB (128 MiB): a larger value is cut to it.</translation>
     </message>
     <message>
+        <source>Servers send 102 updates a second at most: a higher value is cut to the server's.</source>
+        <translation>Servers send 102 updates a second at most: a higher value is cut to the server's.</translation>
+    </message>
+    <message>
         <source>Prints the value: a name alone sets nothing.</source>
         <translation>Prints the value: a name alone sets nothing.</translation>
     </message>
@@ -1577,6 +1581,238 @@ The lower it is, the slower the game.</translation>
         <source>Trilinear</source>
         <translation>Trilinear</translation>
     </message>
+    <message>
+        <source>As the game has it</source>
+        <translation>As the game has it</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Frame rate</source>
+        <translation>Frame rate</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Mouse</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Network</translation>
+    </message>
+    <message>
+        <source>Weapons and crosshair</source>
+        <translation>Weapons and crosshair</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Widescreen field of view</source>
+        <translation>Widescreen field of view</translation>
+    </message>
+    <message>
+        <source>Vertical sync</source>
+        <translation>Vertical sync</translation>
+    </message>
+    <message>
+        <source>Anisotropic filtering</source>
+        <translation>Anisotropic filtering</translation>
+    </message>
+    <message>
+        <source>Shaders</source>
+        <translation>Shaders</translation>
+    </message>
+    <message>
+        <source>Model shadows</source>
+        <translation>Model shadows</translation>
+    </message>
+    <message>
+        <source>Frame counter</source>
+        <translation>Frame counter</translation>
+    </message>
+    <message>
+        <source>Frame rate above 100</source>
+        <translation>Frame rate above 100</translation>
+    </message>
+    <message>
+        <source>Raw input</source>
+        <translation>Raw input</translation>
+    </message>
+    <message>
+        <source>Keep the pointer in the window</source>
+        <translation>Keep the pointer in the window</translation>
+    </message>
+    <message>
+        <source>Custom acceleration</source>
+        <translation>Custom acceleration</translation>
+    </message>
+    <message>
+        <source>Scale:</source>
+        <translation>Scale:</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>Updates from the server</source>
+        <translation>Updates from the server</translation>
+    </message>
+    <message>
+        <source>Interpolation</source>
+        <translation>Interpolation</translation>
+    </message>
+    <message>
+        <source>Fast weapon switch</source>
+        <translation>Fast weapon switch</translation>
+    </message>
+    <message>
+        <source>Counter-Strike:</source>
+        <translation>Counter-Strike:</translation>
+    </message>
+    <message>
+        <source>Crosshair colour</source>
+        <translation>Crosshair colour</translation>
+    </message>
+    <message>
+        <source>Crosshair size</source>
+        <translation>Crosshair size</translation>
+    </message>
+    <message>
+        <source>Translucent crosshair</source>
+        <translation>Translucent crosshair</translation>
+    </message>
+    <message>
+        <source>Dynamic crosshair</source>
+        <translation>Dynamic crosshair</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>auto</source>
+        <translation>auto</translation>
+    </message>
+    <message>
+        <source>small</source>
+        <translation>small</translation>
+    </message>
+    <message>
+        <source>medium</source>
+        <translation>medium</translation>
+    </message>
+    <message>
+        <source>large</source>
+        <translation>large</translation>
+    </message>
+    <message>
+        <source>On a wide screen the view grows wider instead of being cut at the top and the bottom.
+Some mods draw wrongly with it.</source>
+        <translation>On a wide screen the view grows wider instead of being cut at the top and the bottom.
+Some mods draw wrongly with it.</translation>
+    </message>
+    <message>
+        <source>Waits for the screen's refresh, so that the picture does not tear.
+It also caps the frame rate at 100 unless "Frame rate above 100" is on.</source>
+        <translation>Waits for the screen's refresh, so that the picture does not tear.
+It also caps the frame rate at 100 unless "Frame rate above 100" is on.</translation>
+    </message>
+    <message>
+        <source>Keeps textures sharp when seen at a slant: 1 is off, 16 (the game's own choice) the sharpest.</source>
+        <translation>Keeps textures sharp when seen at a slant: 1 is off, 16 (the game's own choice) the sharpest.</translation>
+    </message>
+    <message>
+        <source>The renderer's shader path. A server may forbid it.</source>
+        <translation>The renderer's shader path. A server may forbid it.</translation>
+    </message>
+    <message>
+        <source>Simple shadows under players and models, back since the 2023 update.
+Older builds crashed with them.</source>
+        <translation>Simple shadows under players and models, back since the 2023 update.
+Older builds crashed with them.</translation>
+    </message>
+    <message>
+        <source>Shows the frame rate in a corner of the screen.</source>
+        <translation>Shows the frame rate in a corner of the screen.</translation>
+    </message>
+    <message>
+        <source>The game caps the frame rate at 100. A cap above 100 in "FPS speed" (on the "Server / Network" page) needs this on.</source>
+        <translation>The game caps the frame rate at 100. A cap above 100 in "FPS speed" (on the "Server / Network" page) needs this on.</translation>
+    </message>
+    <message>
+        <source>Reads the mouse directly, without the desktop's pointer speed and acceleration.</source>
+        <translation>Reads the mouse directly, without the desktop's pointer speed and acceleration.</translation>
+    </message>
+    <message>
+        <source>Keeps the pointer inside the game's window. Today's game has this in place of "Mouse in window".</source>
+        <translation>Keeps the pointer inside the game's window. Today's game has this in place of "Mouse in window".</translation>
+    </message>
+    <message>
+        <source>The game's own mouse acceleration: on, a quick movement turns further than a slow one, by the scale below.</source>
+        <translation>The game's own mouse acceleration: on, a quick movement turns further than a slow one, by the scale below.</translation>
+    </message>
+    <message>
+        <source>How strongly the custom acceleration acts.</source>
+        <translation>How strongly the custom acceleration acts.</translation>
+    </message>
+    <message>
+        <source>The most data a second the server sends you, in bytes; 100000 is usual today.
+The game takes this, not "Data amount", which sets a name today's game lacks.</source>
+        <translation>The most data a second the server sends you, in bytes; 100000 is usual today.
+The game takes this, not "Data amount", which sets a name today's game lacks.</translation>
+    </message>
+    <message>
+        <source>How many updates a second you ask of the server; servers send 102 at most.</source>
+        <translation>How many updates a second you ask of the server; servers send 102 at most.</translation>
+    </message>
+    <message>
+        <source>How far back in seconds the other players are shown, to smooth their movement; 0.01 is usual today.</source>
+        <translation>How far back in seconds the other players are shown, to smooth their movement; 0.01 is usual today.</translation>
+    </message>
+    <message>
+        <source>A weapon key takes the weapon at once, without a click to confirm it.</source>
+        <translation>A weapon key takes the weapon at once, without a click to confirm it.</translation>
+    </message>
+    <message>
+        <source>Red, green and blue, 0 to 255 each, with blanks between: 50 250 50 is green.
+Counter-Strike only.</source>
+        <translation>Red, green and blue, 0 to 255 each, with blanks between: 50 250 50 is green.
+Counter-Strike only.</translation>
+    </message>
+    <message>
+        <source>"auto" follows the screen's resolution.
+Counter-Strike only.</source>
+        <translation>"auto" follows the screen's resolution.
+Counter-Strike only.</translation>
+    </message>
+    <message>
+        <source>Draws the crosshair see-through.
+Counter-Strike only.</source>
+        <translation>Draws the crosshair see-through.
+Counter-Strike only.</translation>
+    </message>
+    <message>
+        <source>The crosshair opens up while you move and shoot.
+Counter-Strike only.</source>
+        <translation>The crosshair opens up while you move and shoot.
+Counter-Strike only.</translation>
+    </message>
+    <message>
+        <source>The game's width in pixels when it starts (-w). Full screen or a window is the choice of "Video Mode" on the "Command-line / Game execution" page.</source>
+        <translation>The game's width in pixels when it starts (-w). Full screen or a window is the choice of "Video Mode" on the "Command-line / Game execution" page.</translation>
+    </message>
+    <message>
+        <source>The game's height in pixels when it starts (-h).</source>
+        <translation>The game's height in pixels when it starts (-h).</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>
@@ -2128,6 +2364,30 @@ on the "Command-line / Game execution" page.)</translation>
     <message>
         <source>Take its line out of userconfig.cfg?</source>
         <translation>Take its line out of userconfig.cfg?</translation>
+    </message>
+    <message>
+        <source>Today's game</source>
+        <translation>Today's game</translation>
+    </message>
+    <message>
+        <source>Today's usual values</source>
+        <translation>Today's usual values</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Choose the crosshair's colour</source>
+        <translation>Choose the crosshair's colour</translation>
+    </message>
+    <message>
+        <source>Fills 100000, 102 and 0.01, and puts 105 into "Update rate" on the "Server / Network" page.</source>
+        <translation>Fills 100000, 102 and 0.01, and puts 105 into "Update rate" on the "Server / Network" page.</translation>
+    </message>
+    <message>
+        <source>The game saves these settings in its own config.cfg and sets them again at every start, after autoexec.cfg: they hold when "Apply to game" puts them into the game, or when userconfig.cfg runs the config. "As the game has it" leaves a setting to the game and writes nothing.</source>
+        <translation>The game saves these settings in its own config.cfg and sets them again at every start, after autoexec.cfg: they hold when "Apply to game" puts them into the game, or when userconfig.cfg runs the config. "As the game has it" leaves a setting to the game and writes nothing.</translation>
     </message>
 </context>
 </TS>

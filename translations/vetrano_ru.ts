@@ -292,6 +292,10 @@
         <translation>Игра берёт не больше 131072 КБ (128 МиБ): большее значение урезается до этого.</translation>
     </message>
     <message>
+        <source>Servers send 102 updates a second at most: a higher value is cut to the server's.</source>
+        <translation>Серверы присылают не больше 102 обновлений в секунду: большее значение урезается до серверного.</translation>
+    </message>
+    <message>
         <source>Prints the value: a name alone sets nothing.</source>
         <translation>Выводит значение: одно имя ничего не задаёт.</translation>
     </message>
@@ -1577,6 +1581,238 @@
         <source>Trilinear</source>
         <translation>Трилинейная</translation>
     </message>
+    <message>
+        <source>As the game has it</source>
+        <translation>Как в игре</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Видео</translation>
+    </message>
+    <message>
+        <source>Frame rate</source>
+        <translation>Частота кадров</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Мышь</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Сеть</translation>
+    </message>
+    <message>
+        <source>Weapons and crosshair</source>
+        <translation>Оружие и прицел</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Запуск</translation>
+    </message>
+    <message>
+        <source>Widescreen field of view</source>
+        <translation>Широкоэкранный обзор</translation>
+    </message>
+    <message>
+        <source>Vertical sync</source>
+        <translation>Вертикальная синхронизация</translation>
+    </message>
+    <message>
+        <source>Anisotropic filtering</source>
+        <translation>Анизотропная фильтрация</translation>
+    </message>
+    <message>
+        <source>Shaders</source>
+        <translation>Шейдеры</translation>
+    </message>
+    <message>
+        <source>Model shadows</source>
+        <translation>Тени моделей</translation>
+    </message>
+    <message>
+        <source>Frame counter</source>
+        <translation>Счётчик кадров</translation>
+    </message>
+    <message>
+        <source>Frame rate above 100</source>
+        <translation>Больше 100 кадров</translation>
+    </message>
+    <message>
+        <source>Raw input</source>
+        <translation>Прямой ввод</translation>
+    </message>
+    <message>
+        <source>Keep the pointer in the window</source>
+        <translation>Держать указатель в окне</translation>
+    </message>
+    <message>
+        <source>Custom acceleration</source>
+        <translation>Своё ускорение</translation>
+    </message>
+    <message>
+        <source>Scale:</source>
+        <translation>Сила:</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Поток данных</translation>
+    </message>
+    <message>
+        <source>Updates from the server</source>
+        <translation>Обновлений от сервера</translation>
+    </message>
+    <message>
+        <source>Interpolation</source>
+        <translation>Интерполяция</translation>
+    </message>
+    <message>
+        <source>Fast weapon switch</source>
+        <translation>Быстрая смена оружия</translation>
+    </message>
+    <message>
+        <source>Counter-Strike:</source>
+        <translation>Counter-Strike:</translation>
+    </message>
+    <message>
+        <source>Crosshair colour</source>
+        <translation>Цвет прицела</translation>
+    </message>
+    <message>
+        <source>Crosshair size</source>
+        <translation>Размер прицела</translation>
+    </message>
+    <message>
+        <source>Translucent crosshair</source>
+        <translation>Прозрачный прицел</translation>
+    </message>
+    <message>
+        <source>Dynamic crosshair</source>
+        <translation>Динамический прицел</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Ширина</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Высота</translation>
+    </message>
+    <message>
+        <source>auto</source>
+        <translation>авто</translation>
+    </message>
+    <message>
+        <source>small</source>
+        <translation>малый</translation>
+    </message>
+    <message>
+        <source>medium</source>
+        <translation>средний</translation>
+    </message>
+    <message>
+        <source>large</source>
+        <translation>большой</translation>
+    </message>
+    <message>
+        <source>On a wide screen the view grows wider instead of being cut at the top and the bottom.
+Some mods draw wrongly with it.</source>
+        <translation>На широком экране обзор становится шире, а не обрезается сверху и снизу.
+Некоторые моды с ним рисуют неправильно.</translation>
+    </message>
+    <message>
+        <source>Waits for the screen's refresh, so that the picture does not tear.
+It also caps the frame rate at 100 unless "Frame rate above 100" is on.</source>
+        <translation>Ждёт обновления экрана, чтобы картинка не рвалась.
+Кроме того, ограничивает частоту 100 кадрами, если не включено «Больше 100 кадров».</translation>
+    </message>
+    <message>
+        <source>Keeps textures sharp when seen at a slant: 1 is off, 16 (the game's own choice) the sharpest.</source>
+        <translation>Сохраняет текстуры чёткими под углом: 1 — выключено, 16 (выбор самой игры) — самые чёткие.</translation>
+    </message>
+    <message>
+        <source>The renderer's shader path. A server may forbid it.</source>
+        <translation>Отрисовка шейдерами. Сервер может её запретить.</translation>
+    </message>
+    <message>
+        <source>Simple shadows under players and models, back since the 2023 update.
+Older builds crashed with them.</source>
+        <translation>Простые тени под игроками и моделями, вернувшиеся с обновлением 2023 года.
+Старые версии с ними падали.</translation>
+    </message>
+    <message>
+        <source>Shows the frame rate in a corner of the screen.</source>
+        <translation>Показывает частоту кадров в углу экрана.</translation>
+    </message>
+    <message>
+        <source>The game caps the frame rate at 100. A cap above 100 in "FPS speed" (on the "Server / Network" page) needs this on.</source>
+        <translation>Игра ограничивает частоту 100 кадрами. Предел выше 100 в «Скорость FPS» (на странице «Сервер / Сеть») действует, только когда это включено.</translation>
+    </message>
+    <message>
+        <source>Reads the mouse directly, without the desktop's pointer speed and acceleration.</source>
+        <translation>Читает мышь напрямую, без скорости и ускорения указателя рабочего стола.</translation>
+    </message>
+    <message>
+        <source>Keeps the pointer inside the game's window. Today's game has this in place of "Mouse in window".</source>
+        <translation>Не выпускает указатель из окна игры. В сегодняшней игре это вместо «Мышь в окне».</translation>
+    </message>
+    <message>
+        <source>The game's own mouse acceleration: on, a quick movement turns further than a slow one, by the scale below.</source>
+        <translation>Собственное ускорение мыши в игре: если включено, быстрое движение поворачивает дальше медленного, с силой, указанной ниже.</translation>
+    </message>
+    <message>
+        <source>How strongly the custom acceleration acts.</source>
+        <translation>Насколько сильно действует своё ускорение.</translation>
+    </message>
+    <message>
+        <source>The most data a second the server sends you, in bytes; 100000 is usual today.
+The game takes this, not "Data amount", which sets a name today's game lacks.</source>
+        <translation>Сколько байт в секунду сервер вам присылает, не больше; сегодня обычно 100000.
+Игра берёт это значение, а не «Объём данных», которое задаёт имя, отсутствующее в сегодняшней игре.</translation>
+    </message>
+    <message>
+        <source>How many updates a second you ask of the server; servers send 102 at most.</source>
+        <translation>Сколько обновлений в секунду вы просите у сервера; серверы присылают не больше 102.</translation>
+    </message>
+    <message>
+        <source>How far back in seconds the other players are shown, to smooth their movement; 0.01 is usual today.</source>
+        <translation>На сколько секунд назад показаны другие игроки, чтобы их движение было плавным; сегодня обычно 0.01.</translation>
+    </message>
+    <message>
+        <source>A weapon key takes the weapon at once, without a click to confirm it.</source>
+        <translation>Клавиша оружия берёт его сразу, без подтверждающего щелчка.</translation>
+    </message>
+    <message>
+        <source>Red, green and blue, 0 to 255 each, with blanks between: 50 250 50 is green.
+Counter-Strike only.</source>
+        <translation>Красный, зелёный и синий, каждый от 0 до 255, через пробел: 50 250 50 — зелёный.
+Только для Counter-Strike.</translation>
+    </message>
+    <message>
+        <source>"auto" follows the screen's resolution.
+Counter-Strike only.</source>
+        <translation>«авто» следует разрешению экрана.
+Только для Counter-Strike.</translation>
+    </message>
+    <message>
+        <source>Draws the crosshair see-through.
+Counter-Strike only.</source>
+        <translation>Рисует прицел полупрозрачным.
+Только для Counter-Strike.</translation>
+    </message>
+    <message>
+        <source>The crosshair opens up while you move and shoot.
+Counter-Strike only.</source>
+        <translation>Прицел расходится, пока вы движетесь и стреляете.
+Только для Counter-Strike.</translation>
+    </message>
+    <message>
+        <source>The game's width in pixels when it starts (-w). Full screen or a window is the choice of "Video Mode" on the "Command-line / Game execution" page.</source>
+        <translation>Ширина игры в точках при запуске (-w). Полный экран или окно выбирается в «Видеорежим» на странице «Командная строка / Запуск игры».</translation>
+    </message>
+    <message>
+        <source>The game's height in pixels when it starts (-h).</source>
+        <translation>Высота игры в точках при запуске (-h).</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>
@@ -2129,6 +2365,30 @@ Do you want to create it?</source>
     <message>
         <source>Take its line out of userconfig.cfg?</source>
         <translation>Убрать его строку из userconfig.cfg?</translation>
+    </message>
+    <message>
+        <source>Today's game</source>
+        <translation>Игра сегодня</translation>
+    </message>
+    <message>
+        <source>Today's usual values</source>
+        <translation>Обычные сегодня значения</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Choose the crosshair's colour</source>
+        <translation>Выбрать цвет прицела</translation>
+    </message>
+    <message>
+        <source>Fills 100000, 102 and 0.01, and puts 105 into "Update rate" on the "Server / Network" page.</source>
+        <translation>Ставит 100000, 102 и 0.01, а в «Частота обновления» на странице «Сервер / Сеть» — 105.</translation>
+    </message>
+    <message>
+        <source>The game saves these settings in its own config.cfg and sets them again at every start, after autoexec.cfg: they hold when "Apply to game" puts them into the game, or when userconfig.cfg runs the config. "As the game has it" leaves a setting to the game and writes nothing.</source>
+        <translation>Игра хранит эти настройки в своём config.cfg и при каждом запуске ставит их заново, после autoexec.cfg: они действуют, когда их передаёт в игру «Применить к игре» или когда конфиг запускается из userconfig.cfg. «Как в игре» оставляет настройку игре и ничего не пишет.</translation>
     </message>
 </context>
 </TS>

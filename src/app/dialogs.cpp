@@ -3,6 +3,7 @@
 #include "app/dialogs.h"
 #include "app/ui_text.h"
 
+#include <QColorDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -89,8 +90,7 @@ void QtDialogs::showNote(const QString& caption, const QString& text) {
     box.exec();
 }
 
-bool Dialogs::askToApply(const QString& caption, const QString& heading,
-                         const QStringList& lines) {
+bool Dialogs::askToApply(const QString& caption, const QString& heading, const QStringList& lines) {
     return askYesNo(caption, heading + QStringLiteral("\n\n") + lines.join(QLatin1Char('\n')));
 }
 
@@ -142,6 +142,10 @@ QString QtDialogs::chooseFileToSave(const FileRequest& request) {
     }
     delete d;
     return chosen;
+}
+
+QColor QtDialogs::chooseColour(const QColor& initial) {
+    return QColorDialog::getColor(initial, m_parent);
 }
 
 } // namespace vetrano::app

@@ -5,6 +5,7 @@
 
 #include "app/ui_text.h"
 
+#include <QColor>
 #include <QString>
 #include <QStringList>
 
@@ -48,6 +49,12 @@ public:
     // yes-or-no question where a dialogs class has no list of its own.
     virtual bool askToApply(const QString& caption, const QString& heading,
                             const QStringList& lines);
+    // A colour, starting from `initial`; an invalid colour when the player cancels, as a stand-in
+    // that does not show one always does.
+    virtual QColor chooseColour(const QColor& initial) {
+        (void)initial;
+        return {};
+    }
 };
 
 // A file dialog of the window: its settings and the name it remembers for the rest of the run.
@@ -92,6 +99,7 @@ public:
     QString chooseFileToSave(const FileRequest& request) override;
     bool askToApply(const QString& caption, const QString& heading,
                     const QStringList& lines) override;
+    QColor chooseColour(const QColor& initial) override;
 
 private:
     QWidget* m_parent;

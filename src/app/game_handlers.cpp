@@ -80,9 +80,9 @@ void TForm1::bt_applygameClick() {
         return;
     std::vector<std::string> without;
     for (const auto& name : games::savedConfigRuns(game, mod)) {
-        if (m_services.dialogs.askYesNo(
-                Ui::tr("Vetrano"), toQ(games::savedConfigNote(name)) + QLatin1Char(' ') +
-                                       Ui::tr("Take its line out of userconfig.cfg?")))
+        if (m_services.dialogs.askYesNo(Ui::tr("Vetrano"),
+                                        toQ(games::savedConfigNote(name)) + QLatin1Char(' ') +
+                                            Ui::tr("Take its line out of userconfig.cfg?")))
             without.push_back(name);
     }
     if (Status s = games::applyToGame(game, mod, changes, without); !s)

@@ -84,6 +84,8 @@ TForm1::TForm1(Services services, QWidget* parent)
          [] { return buildEditorPage(); }},
         {"TabSheet4", QT_TRANSLATE_NOOP("Window", "Command-line / Game execution"),
          [&binder] { return buildCommandLinePage(binder); }},
+        {"TabSheet8", QT_TRANSLATE_NOOP("Window", "Today's game"),
+         [&binder] { return buildTodayPage(binder); }},
     };
     for (const auto& p : pages)
         m_pages->addPage(QString::fromLatin1(p.name), windowText(p.caption), p.build);
@@ -150,6 +152,9 @@ void TForm1::pageBuilt(int index) {
             bindKey->setCurrentIndex(m_keyNames->rowCount() == 0 ? -1 : 0);
         }
         m_libraries->scriptsPageBuilt();
+    } else if (name == QStringLiteral("TabSheet8")) {
+        click("bt_usualnet", &TForm1::bt_usualnetClick);
+        click("bt_crosshaircolour", &TForm1::bt_crosshaircolourClick);
     } else if (name == QStringLiteral("TabSheet7")) {
         m_libraries->editorPageBuilt();
     } else if (name == QStringLiteral("TabSheet3")) {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window: the seven pages and every handler of their buttons.
+// The main window: the eight pages and every handler of their buttons.
 #pragma once
 
 #include "app/dialogs.h"
@@ -63,6 +63,9 @@ public:
     void N1Click();
     void N2Click();
     void N3Click();
+    // "Today's game" page.
+    void bt_usualnetClick();
+    void bt_crosshaircolourClick();
 
 Q_SIGNALS:
     // The first activation's steps are done.

@@ -130,6 +130,22 @@ void OptionBinder::bindChoice(int i, QComboBox* box) {
     m_optionViews[i]();
 }
 
+void OptionBinder::bindList(int i, QComboBox* box) {
+    connect(box, &QComboBox::currentIndexChanged, this, [this, i, box](int index) {
+        if (index >= 0)
+            m_model.setText(i, fromQ(box->itemData(index).toString()));
+    });
+    m_optionViews[i] = [this, i, box] {
+        int index = box->findData(toQ(m_model.text(i)));
+        if (box->currentIndex() != index) {
+            QSignalBlocker block(box);
+            box->setCurrentIndex(index);
+        }
+        box->setEnabled(m_model.isEnabled(i));
+    };
+    m_optionViews[i]();
+}
+
 void OptionBinder::bindLevel(int i, QSlider* slider) {
     connect(slider, &QSlider::valueChanged, this, [this, i](int v) { m_model.setLevel(i, v); });
     m_optionViews[i] = [this, i, slider] { slider->setValue(m_model.level(i)); };

@@ -35,6 +35,8 @@ public:
     void bindFlag(int option, QCheckBox* box);
     void bindText(int option, QLineEdit* box);
     void bindChoice(int option, QComboBox* box);
+    // A list: each entry carries its value as its data; the first, the empty value.
+    void bindList(int option, QComboBox* box);
     void bindLevel(int option, QSlider* slider);
     void bindMethods(int option, const std::vector<QRadioButton*>& radios);
     void bindKey(int key, QComboBox* box);

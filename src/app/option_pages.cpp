@@ -15,11 +15,13 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
 #include <QVBoxLayout>
+#include <QValidator>
 
 namespace vetrano::app {
 
@@ -74,11 +76,14 @@ void maskPassword(QLineEdit* box) {
 // What some groups hold besides their options.
 struct GroupExtra {
     std::string_view group;
-    std::string_view heading; // a label above the boxes
-    bool labelsAbove = false; // each box under its own label
+    std::string_view heading;     // a label above the boxes
+    bool labelsAbove = false;     // each box under its own label
+    std::string_view before = {}; // the option the heading stands above; empty: the first
 };
 constexpr GroupExtra kExtras[] = {
     {"Wounding effect", QT_TRANSLATE_NOOP("Options", "Deviation"), true},
+    {"Weapons and crosshair", QT_TRANSLATE_NOOP("Options", "Counter-Strike:"), false,
+     "cl_crosshair_color"},
 };
 
 const GroupExtra* extraOf(std::string_view group) {
@@ -97,6 +102,33 @@ QLineEdit* lineEdit(const OptionSpec& entry, QWidget* parent) {
         box->setToolTip(optionText(entry.hint));
     if (entry.id == "specpass" || entry.id == "servpass")
         maskPassword(box);
+    // A number box takes numbers only, within the game's range; its text stays as typed.
+    if (entry.numbers.high > entry.numbers.low) {
+        QValidator* numbers = nullptr;
+        if (entry.numbers.decimals == 0) {
+            numbers = new QIntValidator(static_cast<int>(entry.numbers.low),
+                                        static_cast<int>(entry.numbers.high), box);
+        } else {
+            auto* decimal = new QDoubleValidator(entry.numbers.low, entry.numbers.high,
+                                                 entry.numbers.decimals, box);
+            decimal->setNotation(QDoubleValidator::StandardNotation);
+            numbers = decimal;
+        }
+        numbers->setLocale(QLocale::c());
+        box->setValidator(numbers);
+    }
+    return box;
+}
+
+// A list: "As the game has it" first, then its entries, each holding its value.
+QComboBox* listBox(const OptionSpec& entry, QWidget* parent) {
+    auto* box = new QComboBox(parent);
+    box->setObjectName(q(entry.control));
+    box->addItem(optionText(options::kAsTheGameHasIt), QString());
+    for (const auto& item : entry.list)
+        box->addItem(optionText(item.caption), q(item.value));
+    if (!entry.hint.empty())
+        box->setToolTip(optionText(entry.hint));
     return box;
 }
 
@@ -177,6 +209,13 @@ void addControls(const OptionSpec& entry, QWidget* group, QGridLayout* grid, int
         binder.bindChoice(i, box);
         break;
     }
+    case Kind::List: {
+        auto* box = listBox(entry, group);
+        grid->addWidget(label(entry.caption, group), row, 0);
+        grid->addWidget(box, row++, 1);
+        binder.bindList(i, box);
+        break;
+    }
     case Kind::FourWay: {
         auto* panel = new QFrame(group);
         panel->setObjectName(QStringLiteral("Methods"));
@@ -235,11 +274,15 @@ QGroupBox* buildGroup(options::Page page, std::string_view caption, OptionBinder
     auto* group = new QGroupBox(optionText(caption));
     auto* grid = compactGrid(group);
     int row = 0;
-    if (const GroupExtra* extra = extraOf(caption); extra && !extra->heading.empty())
+    const GroupExtra* extra = extraOf(caption);
+    if (extra && !extra->heading.empty() && extra->before.empty())
         grid->addWidget(label(extra->heading, group), row++, 0, 1, 2);
     for (const auto& entry : options::optionSpecs()) {
-        if (entry.page == page && entry.group == caption)
-            addControls(entry, group, grid, row, binder);
+        if (entry.page != page || entry.group != caption)
+            continue;
+        if (extra && !extra->before.empty() && entry.id == extra->before)
+            grid->addWidget(label(extra->heading, group), row++, 0, 1, 2);
+        addControls(entry, group, grid, row, binder);
     }
     return group;
 }

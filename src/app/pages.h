@@ -25,6 +25,7 @@ QWidget* buildAboutPage(platform::Shell& shell);
 QWidget* buildScriptsPage(OptionBinder& binder);
 QWidget* buildEditorPage();
 QWidget* buildCommandLinePage(OptionBinder& binder);
+QWidget* buildTodayPage(OptionBinder& binder);
 
 // Small helpers shared by the page builders. Captions and hints given to them are marked with
 // QT_TRANSLATE_NOOP("Window", ...) and translated here.

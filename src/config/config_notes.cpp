@@ -196,6 +196,9 @@ constexpr std::array kValueRules = {
                                 "settings; gl_vsync 1 caps the frame rate at 100 as well.")},
     ValueRule{"gl_max_size", 256.0, kNone, V::Range,
               QT_TRANSLATE_NOOP("Check", "Below 256 is forced back to 256 in multiplayer.")},
+    ValueRule{"cl_updaterate", -kNone, 102.0, V::Range,
+              QT_TRANSLATE_NOOP("Check", "Servers send 102 updates a second at most: a higher "
+                                         "value is cut to the server's.")},
     ValueRule{
         "cl_cmdrate", 60.0, kNone, V::Works,
         QT_TRANSLATE_NOOP("Check", "Below 60 is low for today's servers: 100 to 105 is usual.")},

@@ -182,16 +182,42 @@ constexpr std::array<SettingRow, 34> kMultiplayer = {{
     tx("model", "model"),
 }};
 
+// Today's game section: the settings of the "Today's game" page that are console variables.
+constexpr SettingRow ws(std::string_view variable) { return {variable, K::WhenSet, variable}; }
+
+constexpr std::array<SettingRow, 19> kToday = {{
+    ws("gl_widescreen_yfov"),
+    ws("gl_vsync"),
+    ws("gl_ansio"),
+    ws("gl_use_shaders"),
+    ws("r_shadows"),
+    ws("cl_showfps"),
+    ws("fps_override"),
+    ws("m_rawinput"),
+    ws("cl_mousegrab"),
+    ws("m_customaccel"),
+    ws("m_customaccel_scale"),
+    {"today_rate", K::WhenSet, "rate"},
+    ws("cl_updaterate"),
+    ws("ex_interp"),
+    ws("hud_fastswitch"),
+    ws("cl_crosshair_color"),
+    ws("cl_crosshair_size"),
+    ws("cl_crosshair_translucent"),
+    ws("cl_dynamiccrosshair"),
+}};
+
 } // namespace
 
 std::span<const SettingRow> optimizationRows() { return kOptimization; }
 std::span<const BindRow> bindRows() { return kBinds; }
 std::span<const SettingRow> mouseRows() { return kMouse; }
 std::span<const SettingRow> multiplayerRows() { return kMultiplayer; }
+std::span<const SettingRow> todayRows() { return kToday; }
 
 std::vector<const SettingRow*> settingRows() {
     std::vector<const SettingRow*> rows;
-    for (auto table : {optimizationRows(), mouseRows(), multiplayerRows()})
+    for (auto table : {optimizationRows(), mouseRows(), multiplayerRows(), todayRows()})
         for (const auto& row : table)
             rows.push_back(&row);
     return rows;
@@ -212,6 +238,8 @@ int optionOf(const SettingRow& row) {
         return options::findOption(row.option, Kind::Level);
     case RowKind::RenderMode:
         return options::findOption(row.option, Kind::FourWay);
+    case RowKind::WhenSet:
+        return options::findOption(row.option);
     default:
         return pick(Kind::Text, Kind::Choice);
     }

@@ -17,6 +17,7 @@ enum class RowKind {
     OmitEmpty,  // like Text, but no line for an empty box
     Password,   // like Text; an empty box first receives the no-password placeholder
     GameType,   // onValue or offValue as the variable, always with "1"
+    WhenSet,    // `variable` with the control's value; no line while it is as the game has it
 };
 
 struct SettingRow {
@@ -37,6 +38,7 @@ std::span<const SettingRow> optimizationRows();
 std::span<const BindRow> bindRows();
 std::span<const SettingRow> mouseRows();
 std::span<const SettingRow> multiplayerRows();
+std::span<const SettingRow> todayRows();
 
 // The rows of every section that writes settings, in the order the config writes them.
 std::vector<const SettingRow*> settingRows();

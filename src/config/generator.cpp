@@ -62,6 +62,7 @@ public:
         case RowKind::RenderMode:
             add(settingLine(row.variable, textureMode(m_options.text(i))), who);
             break;
+        case RowKind::WhenSet:
         case RowKind::OmitEmpty:
             if (!m_options.text(i).empty())
                 add(settingLine(row.variable, m_options.text(i)), who);
@@ -115,6 +116,13 @@ GeneratedConfig makeConfig(Options& options, bool withScript) {
     b.rows(mouseRows());
     b.header(kMultiplayerTitle);
     b.rows(multiplayerRows());
+    // Today's game section only when one of its settings is set.
+    auto today = todayRows();
+    if (std::any_of(today.begin(), today.end(),
+                    [&](const SettingRow& row) { return !options.text(optionOf(row)).empty(); })) {
+        b.header(kTodayTitle);
+        b.rows(today);
+    }
     auto config = b.take();
     if (withScript)
         appendUserScript(config, options);

@@ -45,6 +45,7 @@ inline constexpr std::string_view kOptimizationTitle = "// +> optimization secti
 inline constexpr std::string_view kControlsTitle = "// +> controls section";
 inline constexpr std::string_view kMouseTitle = "// +> mouse control section";
 inline constexpr std::string_view kMultiplayerTitle = "// +> multiplayer section";
+inline constexpr std::string_view kTodayTitle = "// +> today's game section";
 inline constexpr std::string_view kUserAliasesTitle = "// +> user aliases section";
 
 inline constexpr std::string_view kMakerSite = "https://vetrano.example.org";

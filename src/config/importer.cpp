@@ -56,8 +56,8 @@ std::string variableTarget(std::string_view name) { return "var:" + text::asciiL
 // Whether the line is one the generator or the game writes for itself.
 bool isOwnLine(std::string_view line) {
     static const std::vector<std::string> footer = footerBlock();
-    for (std::string_view own :
-         {kOptimizationTitle, kControlsTitle, kMouseTitle, kMultiplayerTitle, kUserAliasesTitle})
+    for (std::string_view own : {kOptimizationTitle, kControlsTitle, kMouseTitle, kMultiplayerTitle,
+                                 kTodayTitle, kUserAliasesTitle})
         if (line == own)
             return true;
     for (std::string_view own : kGameHeader)
@@ -123,6 +123,17 @@ std::optional<Setting> fit(const SettingRow& row, const std::vector<std::string>
                 return Setting{option, Setting::What::Text, std::string(method.control)};
         }
         return std::nullopt;
+    case RowKind::WhenSet: {
+        // An empty value would write no line at all; a list holds its own entries only.
+        const auto& entry = options::optionSpecs()[option];
+        if (value.empty())
+            return std::nullopt;
+        if (entry.kind != options::Kind::List)
+            return Setting{option, Setting::What::Text, value};
+        if (const auto* item = options::listItemOf(entry, value))
+            return Setting{option, Setting::What::Text, std::string(item->value)};
+        return std::nullopt;
+    }
     default:
         return Setting{option, Setting::What::Text, value};
     }
@@ -245,6 +256,9 @@ public:
             if (m_scriptTouched.count(target))
                 continue;
             for (std::size_t i = used; i < rows.size(); ++i) {
+                // A setting of today's game is set by a line of its own only.
+                if (rows[i]->kind == RowKind::WhenSet)
+                    continue;
                 if (auto s = fit(*rows[i], last))
                     m_settings.push_back(*s);
             }
@@ -264,6 +278,8 @@ public:
         for (const SettingRow* row : settingRows()) {
             if (row->kind == RowKind::BareWhenOn)
                 m_options.setOn(optionOf(*row), false); // on only when its line is there
+            if (row->kind == RowKind::WhenSet)
+                m_options.setText(optionOf(*row), {}); // set only when its line is there
         }
         for (const auto& s : m_settings) {
             switch (s.what) {

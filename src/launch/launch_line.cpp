@@ -14,19 +14,21 @@ namespace {
 enum class Value { None, Plain, Quoted };
 
 struct Piece {
-    std::string_view flag; // check box option, or the video mode pair
+    std::string_view flag; // check box option, or the video mode pair; empty: the box is not empty
     std::string_view text;
     std::string_view valueBox = {};
     Value value = Value::None;
 };
 
-constexpr std::array<Piece, 14> kPieces = {{
+constexpr std::array<Piece, 16> kPieces = {{
     {"driver", "-gldrv ", "driver_", Value::Quoted},
     {"g_type", "-game ", "g_type_", Value::Quoted},
     {"3dfx", "-3dfxgamma "},
     {"no_ipx", "-noipx "},
     {"no_joy", "-nojoy "},
     {"vid", ""}, // "-full " or "-win "
+    {"", "-w ", "w", Value::Plain},
+    {"", "-h ", "h", Value::Plain},
     {"soft", "-soft "},
     {"console", "-console "},
     {"no_logo", "-nointro "},
@@ -64,6 +66,11 @@ std::string captionOf(std::string_view flag) {
         i18n::local("Options", options::optionSpecs()[options::findOption(flag)].caption));
 }
 
+// The option that names a piece in a message: its check box, or its box when it has none.
+std::string_view ownerOf(const Piece& piece) {
+    return piece.flag.empty() ? piece.valueBox : piece.flag;
+}
+
 // The refusal of a value that holds `what`, in the words of `pattern`.
 Refusal refusal(const char* pattern, std::string_view flag, char what) {
     return Refusal{i18n::localFill("Messages", pattern, {captionOf(flag), describe(what)})};
@@ -78,7 +85,8 @@ std::variant<LaunchLine, Refusal> buildLaunchLine(const options::Options& option
         built.arguments.emplace_back(withoutBlank(text));
     };
     for (const auto& piece : kPieces) {
-        bool on = options.isOn(piece.flag);
+        bool on =
+            piece.flag.empty() ? !options.text(piece.valueBox).empty() : options.isOn(piece.flag);
         if (piece.flag == "vid") {
             line += on ? kFullScreen : kWindowed;
             addSwitch(on ? kFullScreen : kWindowed);
@@ -95,7 +103,7 @@ std::variant<LaunchLine, Refusal> buildLaunchLine(const options::Options& option
             return refusal(QT_TRANSLATE_NOOP("Messages", "The value of \"%1\" holds %2, which the "
                                                          "launch file would take as a command; "
                                                          "remove it"),
-                           piece.flag, value[bad]);
+                           ownerOf(piece), value[bad]);
         }
         // A number's box holds a number only: anything else (a blank, a "+" or "-") would add
         // switches or console commands of its own to the game's command line.
@@ -105,13 +113,13 @@ std::variant<LaunchLine, Refusal> buildLaunchLine(const options::Options& option
             return refusal(QT_TRANSLATE_NOOP("Messages", "The value of \"%1\" begins with %2, "
                                                          "which the game would take as a switch "
                                                          "or a command; remove it"),
-                           piece.flag, value[0]);
+                           ownerOf(piece), value[0]);
         if (piece.value == Value::Plain) {
             if (auto bad = value.find_first_not_of("0123456789"); bad != std::string::npos)
                 return refusal(QT_TRANSLATE_NOOP("Messages", "The value of \"%1\" holds %2, "
                                                              "which is no part of a number; "
                                                              "remove it"),
-                               piece.flag, value[bad]);
+                               ownerOf(piece), value[bad]);
         }
         if (piece.value == Value::Quoted)
             line += "\"" + value + "\" ";
@@ -126,7 +134,7 @@ std::string_view switchOf(std::string_view flag, bool on) {
     if (flag == "vid")
         return withoutBlank(on ? kFullScreen : kWindowed);
     for (const auto& piece : kPieces) {
-        if (piece.flag == flag)
+        if (!flag.empty() && ownerOf(piece) == flag)
             return withoutBlank(piece.text);
     }
     return {};

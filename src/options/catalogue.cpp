@@ -2,7 +2,9 @@
 // The catalogue table, in the order of the pages, each page column by column.
 #include "options/catalogue.h"
 
+#include "common/text.h"
 #include "common/translate.h"
+#include "options/today_options.h"
 
 #include <array>
 #include <vector>
@@ -372,12 +374,14 @@ const std::vector<OptionSpec>& table() {
             text("Name", cmd, QT_TRANSLATE_NOOP("Options", "Config"),
                  QT_TRANSLATE_NOOP("Options", "Author:"), "Edit1", "Ardeen", 50, 0),
         };
+        for (auto& s : todayOptions())
+            t.push_back(s);
         // A control that follows a flag starts consistent with the flag's start state.
         for (auto& s : t) {
             if (s.rule == Rule::None)
                 continue;
             for (const auto& f : t) {
-                if (f.id == s.enabledBy && f.kind == Kind::Flag)
+                if (f.id == s.enabledBy && (f.kind == Kind::Flag || f.kind == Kind::List))
                     s.startEnabled = (f.start == "1") == (s.rule == Rule::FollowsFlag);
             }
         }
@@ -462,7 +466,7 @@ std::span<const RenderMethod> renderMethods() { return kRenderMethods; }
 
 std::string displayName(const OptionSpec& entry) {
     std::string name(i18n::local("Options", entry.group));
-    if (entry.kind == Kind::Text && !entry.caption.empty()) {
+    if ((entry.kind == Kind::Text || entry.kind == Kind::List) && !entry.caption.empty()) {
         std::string_view label = i18n::local("Options", entry.caption);
         if (label.ends_with(':'))
             label.remove_suffix(1);
@@ -470,6 +474,17 @@ std::string displayName(const OptionSpec& entry) {
         name += label;
     }
     return name;
+}
+
+const ListItem* listItemOf(const OptionSpec& entry, std::string_view value) {
+    auto number = text::parseNumber(value);
+    for (const auto& item : entry.list) {
+        if (item.value == value)
+            return &item;
+        if (auto n = text::parseNumber(item.value); n && number && *n == *number)
+            return &item;
+    }
+    return nullptr;
 }
 
 int findOption(std::string_view id) {

@@ -8,9 +8,11 @@
 #include <string>
 #include <string_view>
 
+#include "common/translate.h"
+
 namespace vetrano::options {
 
-enum class Page { About, Optimization, Keyboard, Server, Scripts, Editor, CommandLine };
+enum class Page { About, Optimization, Keyboard, Server, Scripts, Editor, CommandLine, Today };
 
 enum class Kind {
     TwoState, // a pair of radio buttons; "on" is the first control
@@ -19,12 +21,26 @@ enum class Kind {
     Choice,   // an editable drop-down box with fixed items
     FourWay,  // the four radio buttons of the rendering methods
     Level,    // a track bar, 1 to 9
+    List,     // a drop-down box of fixed entries, "As the game has it" (the empty value) first
+};
+
+// One entry of a list: the value the game takes, and the caption the box shows for it.
+struct ListItem {
+    std::string_view value;
+    std::string_view caption;
+};
+
+// The numbers a box takes as the player types: `decimals` 0 for whole numbers.
+struct NumberRange {
+    double low = 0;
+    double high = 0;
+    int decimals = 0;
 };
 
 // How a control's enabled state follows another option.
 enum class Rule {
     None,
-    FollowsFlag, // enabled exactly when the flag `enabledBy` is checked
+    FollowsFlag, // enabled exactly when the flag `enabledBy` is checked, or its list is at "1"
     FlipsWith,   // its enabled state flips at each change of the flag `enabledBy`
 };
 
@@ -45,6 +61,8 @@ struct OptionSpec {
     bool startEnabled = true;
     Rule rule = Rule::None;
     std::string_view enabledBy = {};
+    std::span<const ListItem> list = {}; // a list's entries after "As the game has it"
+    NumberRange numbers = {};            // a number box's range; high 0: no number box
 };
 
 struct KeySpec {
@@ -69,6 +87,13 @@ std::span<const RenderMethod> renderMethods();
 
 // The one-character start value of the server password box, which also stands for "no password".
 inline constexpr std::string_view kNoPassword = "*";
+
+// The first entry of every list, which writes nothing.
+inline constexpr std::string_view kAsTheGameHasIt =
+    QT_TRANSLATE_NOOP("Options", "As the game has it");
+
+// The entry of a list that stands for `value` (a number in any of its forms), or nothing.
+const ListItem* listItemOf(const OptionSpec& entry, std::string_view value);
 
 // How messages name an option: its group caption, and the label of its box where it has one.
 std::string displayName(const OptionSpec& entry);

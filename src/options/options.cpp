@@ -59,6 +59,14 @@ void Options::setText(int i, std::string value) {
         return;
     m_values[i].text = std::move(value);
     notify({Change::What::Option, i});
+    // A list's entry switches the boxes that count only while it is at "1".
+    const auto entries = optionSpecs();
+    if (entries[i].kind != Kind::List)
+        return;
+    for (std::size_t j = 0; j < entries.size(); ++j) {
+        if (entries[j].enabledBy == entries[i].id && entries[j].rule == Rule::FollowsFlag)
+            setEnabled(static_cast<int>(j), m_values[i].text == "1");
+    }
 }
 
 void Options::setLevel(int i, int value) {

@@ -36,10 +36,26 @@ int optionOf(const Entry& e) {
     case EntryKind::KeyBox:
     case EntryKind::Script:
         return -1;
+    case EntryKind::WhenSet:
+        return options::findOption(id);
     default: {
         int i = options::findOption(id, Kind::Text);
         return i >= 0 ? i : options::findOption(id, Kind::Choice);
     }
+    }
+}
+
+// A section of settings that may all be as the game has it goes when none is set.
+void dropEmptySections(ini::IniFile& file) {
+    std::string_view last;
+    for (const auto& e : layout()) {
+        if (e.kind != EntryKind::WhenSet || e.section == last)
+            continue;
+        last = e.section;
+        bool any = false;
+        file.forEachKey(e.section, [&any](std::string_view, std::string_view) { any = true; });
+        if (!any)
+            file.eraseSection(e.section);
     }
 }
 
@@ -95,6 +111,13 @@ Status storePreferences(const Options& options, ini::IniFile& file) {
         case EntryKind::Forward:
             file.writeInteger(e.section, e.key, forward);
             break;
+        case EntryKind::WhenSet:
+            if (!options.text(i).empty())
+                file.writeString(e.section, e.key, options.text(i));
+            else
+                while (file.hasKey(e.section, e.key))
+                    file.eraseKey(e.section, e.key);
+            break;
         case EntryKind::Script: {
             const auto& lines = options.script();
             file.writeInteger(e.section, e.key, static_cast<int>(lines.size()));
@@ -106,6 +129,7 @@ Status storePreferences(const Options& options, ini::IniFile& file) {
         }
         }
     }
+    dropEmptySections(file);
     return {};
 }
 
@@ -182,6 +206,17 @@ void loadPreferences(Options& options, const ini::IniFile& file, bool withScript
         case EntryKind::Forward:
             options.setText(i, std::to_string(file.readInteger(e.section, e.key, 1)));
             break;
+        case EntryKind::WhenSet: {
+            // A missing key is "As the game has it"; a list shows its own entries only.
+            std::string value = file.readString(e.section, e.key, "");
+            const auto& entry = options::optionSpecs()[i];
+            if (entry.kind == Kind::List) {
+                const auto* item = options::listItemOf(entry, value);
+                value = item ? std::string(item->value) : std::string();
+            }
+            options.setText(i, std::move(value));
+            break;
+        }
         case EntryKind::Script: {
             // The file's lines go after those the script already holds.
             if (!withScript)

@@ -9,7 +9,7 @@ namespace vetrano::prefs {
 
 namespace {
 using E = EntryKind;
-const std::array<Entry, 175> kLayout = {{
+const std::array<Entry, 196> kLayout = {{
     {"OptiBool", "cdmus", E::Pair},
     {"OptiBool", "sound", E::Pair},
     {"OptiBool", "dx3d", E::Pair},
@@ -185,6 +185,28 @@ const std::array<Entry, 175> kLayout = {{
     {"cmd_line", "driver_", E::Text, {}, {}, false, true},
     {"cmd_line", "vid", E::Pair},
     {"owner", "Name", E::Text},
+    // The settings of today's game, each under its variable's name (the start size as w and h).
+    {"Today", "gl_widescreen_yfov", E::WhenSet},
+    {"Today", "gl_vsync", E::WhenSet},
+    {"Today", "gl_ansio", E::WhenSet},
+    {"Today", "gl_use_shaders", E::WhenSet},
+    {"Today", "r_shadows", E::WhenSet},
+    {"Today", "cl_showfps", E::WhenSet},
+    {"Today", "fps_override", E::WhenSet},
+    {"Today", "m_rawinput", E::WhenSet},
+    {"Today", "cl_mousegrab", E::WhenSet},
+    {"Today", "m_customaccel", E::WhenSet},
+    {"Today", "m_customaccel_scale", E::WhenSet},
+    {"Today", "rate", E::WhenSet, "today_rate"},
+    {"Today", "cl_updaterate", E::WhenSet},
+    {"Today", "ex_interp", E::WhenSet},
+    {"Today", "hud_fastswitch", E::WhenSet},
+    {"Today", "cl_crosshair_color", E::WhenSet},
+    {"Today", "cl_crosshair_size", E::WhenSet},
+    {"Today", "cl_crosshair_translucent", E::WhenSet},
+    {"Today", "cl_dynamiccrosshair", E::WhenSet},
+    {"Today", "w", E::WhenSet},
+    {"Today", "h", E::WhenSet},
 }};
 } // namespace
 

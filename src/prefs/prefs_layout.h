@@ -21,6 +21,7 @@ enum class EntryKind {
     Strafe,     // "Mouse strafe": written under m_strafe, then replaced by the sensitivity text
     LookStrafe, // "Mouse strafe" under a key of its own
     Script,     // the user script: StrNum and str1...
+    WhenSet,    // the value; no key while it is as the game has it
 };
 
 struct Entry {

@@ -21,9 +21,9 @@ protected:
         dir.write("mod/userconfig.cfg", "bind \"h\" \"say hello\"\n");
     }
     void closePicker() {
-        QTest::mouseClick(window->folderPicker()->findChild<QAbstractButton*>(
-                              QStringLiteral("Button2")),
-                          Qt::LeftButton, {}, QPoint(6, 6));
+        QTest::mouseClick(
+            window->folderPicker()->findChild<QAbstractButton*>(QStringLiteral("Button2")),
+            Qt::LeftButton, {}, QPoint(6, 6));
     }
     std::string userconfig() { return test::TempDir::read(dir.file("mod/userconfig.cfg")); }
 };
@@ -90,8 +90,8 @@ TEST_F(GameSettings, ApplyShowsTheChangesAndWritesOnlyThem) {
     dialogs.applyAnswers = {true};
     dialogs.answers = {true};
     click("bt_applygame");
-    EXPECT_TRUE(dialogs.questions.back().contains(QStringLiteral(
-        "userconfig.cfg also runs autoexec.cfg, a whole config saved by Vetrano")));
+    EXPECT_TRUE(dialogs.questions.back().contains(
+        QStringLiteral("userconfig.cfg also runs autoexec.cfg, a whole config saved by Vetrano")));
     std::string written = test::TempDir::read(dir.file("mod/vetrano.cfg"));
     EXPECT_EQ(written.substr(written.find("\r\n") + 2),
               "bind \"f\" \"+attack2\"\r\nname \"Tamrel\"\r\n");

@@ -66,6 +66,11 @@ TEST_F(WindowStart, ShowsTheStartValuesOnEveryPage) {
         case Kind::Choice:
             EXPECT_EQ(find<QComboBox>(name.constData())->currentText(), q(entry.start));
             break;
+        case Kind::List:
+            EXPECT_EQ(find<QComboBox>(name.constData())->currentIndex(), 0) << name.constData();
+            EXPECT_EQ(find<QComboBox>(name.constData())->currentText(),
+                      QStringLiteral("As the game has it"));
+            break;
         case Kind::FourWay:
             EXPECT_TRUE(find<QRadioButton>("biLOW")->isChecked());
             break;
@@ -607,7 +612,7 @@ TEST_F(WindowStart, KeyboardPageFocusFollowsTheEyeAndCtrlTabMovesBetweenPages) {
     QTest::keyClick(focus, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(window->pages()->currentIndex(), 0);
     QTest::keyClick(focus, Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(window->pages()->currentIndex(), 6);
+    EXPECT_EQ(window->pages()->currentIndex(), window->pages()->count() - 1);
 }
 
 } // namespace

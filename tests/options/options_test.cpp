@@ -18,11 +18,12 @@ int optionsOn(Page page) {
 }
 
 TEST(Catalogue, HoldsEveryOptionOnItsPage) {
-    EXPECT_EQ(optionSpecs().size(), 113u);
+    EXPECT_EQ(optionSpecs().size(), 113u + 21u);
     EXPECT_EQ(optionsOn(Page::Optimization), 43);
     EXPECT_EQ(optionsOn(Page::Keyboard), 15);
     EXPECT_EQ(optionsOn(Page::Server), 36);
     EXPECT_EQ(optionsOn(Page::CommandLine), 19);
+    EXPECT_EQ(optionsOn(Page::Today), 21);
     EXPECT_EQ(keySpecs().size(), 58u);
 
     // Control names are unique across the window; identifiers are, but for the two m_strafe.

@@ -21,7 +21,7 @@ public:
     std::deque<QString> files; // for the file dialogs; cancel when empty or empty string
     std::vector<QString> questions, errors, notes;
     std::vector<app::FileRequest> requests;
-    std::deque<bool> applyAnswers;     // for askToApply; Cancel when empty
+    std::deque<bool> applyAnswers;       // for askToApply; Cancel when empty
     std::vector<QStringList> applyLists; // the heading, then the lines, of each askToApply
 
     bool askYesNo(const QString& caption, const QString& text) override {
@@ -46,6 +46,16 @@ public:
         bool a = applyAnswers.front();
         applyAnswers.pop_front();
         return a;
+    }
+    std::deque<QColor> colours; // for the colour chooser; cancel when empty
+    std::vector<QColor> colourRequests;
+    QColor chooseColour(const QColor& initial) override {
+        colourRequests.push_back(initial);
+        if (colours.empty())
+            return {};
+        QColor c = colours.front();
+        colours.pop_front();
+        return c;
     }
 
 private:
