@@ -643,6 +643,37 @@
     </message>
 </context>
 <context>
+    <name>Import</name>
+    <message>
+        <source>Read as %1.</source>
+        <translation>Read as %1.</translation>
+    </message>
+    <message>
+        <source>Left out "unbindall": the config writes its own.</source>
+        <translation>Left out "unbindall": the config writes its own.</translation>
+    </message>
+    <message>
+        <source>Left out "exec userconfig.cfg": the game runs userconfig.cfg itself.</source>
+        <translation>Left out "exec userconfig.cfg": the game runs userconfig.cfg itself.</translation>
+    </message>
+    <message>
+        <source>Left out the game's header lines: the game writes them again.</source>
+        <translation>Left out the game's header lines: the game writes them again.</translation>
+    </message>
+    <message>
+        <source>Left out the headings and the footer of a config made by this program: the config writes its own.</source>
+        <translation>Left out the headings and the footer of a config made by this program: the config writes its own.</translation>
+    </message>
+    <message>
+        <source>%1: %2 kept in the script.</source>
+        <translation>%1: %2 kept in the script.</translation>
+    </message>
+    <message>
+        <source>%1: %2; %3 kept in the script.</source>
+        <translation>%1: %2; %3 kept in the script.</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>%1 is a link to %2, outside the game folder: nothing was written</source>

@@ -643,6 +643,37 @@
     </message>
 </context>
 <context>
+    <name>Import</name>
+    <message>
+        <source>Read as %1.</source>
+        <translation>Прочитан в кодировке %1.</translation>
+    </message>
+    <message>
+        <source>Left out "unbindall": the config writes its own.</source>
+        <translation>Пропущена строка "unbindall": конфиг пишет свою.</translation>
+    </message>
+    <message>
+        <source>Left out "exec userconfig.cfg": the game runs userconfig.cfg itself.</source>
+        <translation>Пропущена строка "exec userconfig.cfg": игра сама выполняет userconfig.cfg.</translation>
+    </message>
+    <message>
+        <source>Left out the game's header lines: the game writes them again.</source>
+        <translation>Пропущены строки заголовка игры: игра пишет их заново.</translation>
+    </message>
+    <message>
+        <source>Left out the headings and the footer of a config made by this program: the config writes its own.</source>
+        <translation>Пропущены заголовки и концовка конфига, сделанного этой программой: конфиг пишет свои.</translation>
+    </message>
+    <message>
+        <source>%1: %2 kept in the script.</source>
+        <translation>%1: %2 — оставлено в скрипте.</translation>
+    </message>
+    <message>
+        <source>%1: %2; %3 kept in the script.</source>
+        <translation>%1: %2; %3 — оставлено в скрипте.</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>%1 is a link to %2, outside the game folder: nothing was written</source>

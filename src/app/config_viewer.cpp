@@ -136,8 +136,9 @@ TForm2::TForm2(const options::Options& options, QWidget* parent)
     resize(536, 330);
 }
 
-void TForm2::setBuffer(std::vector<std::string> lines) {
+void TForm2::setBuffer(std::vector<std::string> lines, config::CheckContext context) {
     m_buffer = std::move(lines);
+    m_context = std::move(context);
     refresh(true);
 }
 
@@ -161,7 +162,7 @@ void TForm2::refresh(bool check) {
     m_memo->setPlainText(toQ(all));
     if (!check)
         return; // the marks stay on their lines
-    m_findings = config::checkConfig(m_buffer, m_options);
+    m_findings = config::checkConfig(m_buffer, m_options, m_context);
     // One mark a line, from the line's findings (they come in line order); the notes are made
     // only when one is shown.
     std::vector<LineMark> marks;

@@ -26,7 +26,8 @@ public:
 
     const std::vector<std::string>& buffer() const { return m_buffer; }
     const std::vector<config::Finding>& findings() const { return m_findings; }
-    void setBuffer(std::vector<std::string> lines);
+    // The context tells the check which game the config is for.
+    void setBuffer(std::vector<std::string> lines, config::CheckContext context = {});
     void append(const std::vector<std::string>& lines);
     // Shows the viewer modally over the main window; returns at once.
     void showModal();
@@ -43,6 +44,7 @@ private:
     const options::Options& m_options;
     std::vector<std::string> m_buffer;
     std::vector<config::Finding> m_findings;
+    config::CheckContext m_context;
     MarkedTextView* m_memo;
     QLabel* m_summary;
     QToolButton* m_previous;

@@ -36,7 +36,9 @@ void TForm1::Button3Click() {
     if (m_services.dialogs.askYesNo(Ui::tr("Question"),
                                     Ui::tr("Do you want to add scripts to config?")))
         config::appendUserScript(config, m_options);
-    configViewer()->setBuffer(std::move(config.lines));
+    configViewer()->setBuffer(
+        std::move(config.lines),
+        config::checkContextFor(toPath(m_services.folders.folder(platform::kModPath))));
     control<QPushButton>("Button4")->setEnabled(true);
     if (!config.shortened.empty()) {
         QStringList names;
@@ -115,8 +117,8 @@ void TForm1::importGameConfig(const QString& file) {
                                          "went into the user script."))
             .arg(QFileInfo(file).fileName(), QString::number(result.setOnPages),
                  QString::number(result.toScript));
-    if (result.loneCarriageReturns > 0)
-        note += QLatin1Char(' ') + toQ(config::loneCarriageReturnNote());
+    for (const auto& line : result.notes)
+        note += QLatin1Char('\n') + toQ(line);
     m_services.dialogs.showNote(Ui::tr("Vetrano"), note);
 }
 

@@ -171,8 +171,8 @@ int importToPreferences(const Request& r, std::ostream& out, std::ostream& err) 
                                                              "script"),
                            {std::to_string(result.setOnPages), std::to_string(result.toScript)})
         << "\n";
-    if (result.loneCarriageReturns > 0)
-        err << "vetrano: " << config::loneCarriageReturnNote() << "\n";
+    for (const auto& note : result.notes)
+        err << "vetrano: " << note << "\n";
     return 0;
 }
 
@@ -180,13 +180,10 @@ int importToPreferences(const Request& r, std::ostream& out, std::ostream& err) 
 int printCheck(options::Options& options, bool withScript, std::ostream& out) {
     auto config = config::makeConfig(options, withScript);
     // The stored mod folder tells which game the config is for.
-    config::CheckContext context;
-    std::string mod =
-        games::readStoredFolder(games::folderStorePath(), games::kModPath).value_or("");
-    while (!mod.empty() && mod.back() == '/')
-        mod.pop_back();
-    context.mod = mod.substr(mod.find_last_of('/') + 1);
-    auto findings = config::checkConfig(config.lines, options, context);
+    auto findings = config::checkConfig(
+        config.lines, options,
+        config::checkContextFor(
+            games::readStoredFolder(games::folderStorePath(), games::kModPath).value_or("")));
     for (const auto& f : findings) {
         out << i18n::localFill("Command line", QT_TRANSLATE_NOOP("Command line", "line %1: %2"),
                                {std::to_string(f.line), config.lines[f.line - 1]})

@@ -44,7 +44,42 @@ std::optional<std::string> convert(std::string_view in, const char* from, const 
     return out;
 }
 
+struct PageRow {
+    CodePage page;
+    const char* iconvName;
+    std::string_view shownName;
+};
+
+// The Windows forms of the East Asian code pages: their ASCII half is ASCII (the plain Shift-JIS
+// of the C library reads a backslash as a yen sign), and they hold the characters Windows adds.
+constexpr PageRow kPages[] = {
+    {CodePage::Utf8, "UTF-8", "UTF-8"},
+    {CodePage::Windows1251, "CP1251", "Windows-1251"},
+    {CodePage::Windows1252, "CP1252", "Windows-1252"},
+    {CodePage::Windows1250, "CP1250", "Windows-1250"},
+    {CodePage::Iso8859_2, "ISO-8859-2", "ISO-8859-2"},
+    {CodePage::Gb18030, "GB18030", "GB18030"},
+    {CodePage::Big5, "CP950", "Big5"},
+    {CodePage::ShiftJis, "CP932", "Shift-JIS"},
+    {CodePage::EucKr, "CP949", "EUC-KR"},
+};
+
+const PageRow& rowOf(CodePage page) {
+    for (const auto& row : kPages)
+        if (row.page == page)
+            return row;
+    return kPages[0];
+}
+
 } // namespace
+
+std::string_view codePageName(CodePage codePage) { return rowOf(codePage).shownName; }
+
+std::optional<std::string> decodeStrictly(std::string_view bytes, CodePage codePage) {
+    if (codePage == CodePage::Utf8)
+        return isUtf8(bytes) ? std::optional(std::string(bytes)) : std::nullopt;
+    return convert(bytes, rowOf(codePage).iconvName, "UTF-8", false);
+}
 
 bool isUtf8(std::string_view bytes) {
     std::size_t i = 0;
@@ -148,7 +183,7 @@ bool Windows1251Encoder::append(std::string_view utf8, std::string& out) {
 std::optional<std::string> encode(std::string_view utf8, CodePage codePage) {
     if (codePage == CodePage::Utf8)
         return std::string(utf8);
-    return convert(utf8, "UTF-8", "CP1251", false);
+    return convert(utf8, "UTF-8", rowOf(codePage).iconvName, false);
 }
 
 } // namespace vetrano::codepage

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Text coding of files: UTF-8, or Windows-1251 for files made on Windows.
+// Text coding of files: UTF-8, or Windows-1251 for files made on Windows; game configs also in the
+// other code pages players' Windows copies write.
 #pragma once
 
 #include <optional>
@@ -8,7 +9,21 @@
 
 namespace vetrano::codepage {
 
-enum class CodePage { Utf8, Windows1251 };
+// The program's own formats are UTF-8 or Windows-1251; a game config may be in any of these.
+enum class CodePage {
+    Utf8,
+    Windows1251,
+    Windows1252,
+    Windows1250,
+    Iso8859_2,
+    Gb18030,
+    Big5,
+    ShiftJis,
+    EucKr
+};
+
+// How the player is told the code page: "Windows-1252", "Shift-JIS".
+std::string_view codePageName(CodePage codePage);
 
 struct Decoded {
     std::string text; // UTF-8, without a byte-order mark
@@ -22,6 +37,9 @@ Decoded decode(std::string_view bytes);
 
 // Windows-1251 bytes as UTF-8 text; a byte the code page leaves undefined becomes U+FFFD.
 std::string fromWindows1251(std::string_view bytes);
+
+// The bytes in the code page as UTF-8 text; nothing when a byte has no character in it.
+std::optional<std::string> decodeStrictly(std::string_view bytes, CodePage codePage);
 
 // Whether the bytes are valid UTF-8 in full.
 bool isUtf8(std::string_view bytes);

@@ -270,6 +270,14 @@ std::vector<Finding> checkConfig(const std::vector<std::string>& lines,
     return out;
 }
 
+CheckContext checkContextFor(std::string_view folder) {
+    while (!folder.empty() && folder.back() == '/')
+        folder.remove_suffix(1);
+    CheckContext context;
+    context.mod = std::string(folder.substr(folder.find_last_of('/') + 1));
+    return context;
+}
+
 bool holdsCommands(const std::vector<std::string>& lines) {
     return std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
         auto commands = readConsoleText(line);

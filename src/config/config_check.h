@@ -25,6 +25,9 @@ struct CheckContext {
     bool runFromUserconfig = false;        // userconfig.cfg runs it (it is not userconfig.cfg)
 };
 
+// The context of a config for the game of the mod folder at `folder` (its last name: cstrike).
+CheckContext checkContextFor(std::string_view folder);
+
 // The findings of the config's lines in line order; the options name the key boxes the binds
 // come from and, with the context, the game. Lines after the user aliases header are the user
 // script.

@@ -9,6 +9,7 @@
 #include "common/translate.h"
 
 #include "common/code_page.h"
+#include "common/code_page_detection.h"
 #include "common/files.h"
 #include "common/text.h"
 #include "config/config_tables.h"
@@ -16,6 +17,7 @@
 #include "config/console_reader.h"
 #include "config/console_state.h"
 #include "config/generator.h"
+#include "config/import_note.h"
 #include "keys/key_sets.h"
 
 #include <algorithm>
@@ -52,6 +54,10 @@ bool sameValue(std::string_view a, std::string_view b) { return sameVariableValu
 std::string keyTarget(std::string_view key) { return "key:" + keyLookupName(key); }
 
 std::string variableTarget(std::string_view name) { return "var:" + text::asciiLower(name); }
+
+bool isGameHeader(std::string_view line) {
+    return std::find(std::begin(kGameHeader), std::end(kGameHeader), line) != std::end(kGameHeader);
+}
 
 // Whether the line is one the generator or the game writes for itself.
 bool isOwnLine(std::string_view line) {
@@ -232,11 +238,14 @@ public:
             return;
         }
         if (sameConsoleName(w[0], "unbindall") && !m_bound) {
+            m_leftOut.insert(LeftOut::FirstUnbindall);
             return; // the generator's and the game's own first command
         }
         if (w.size() == 2 && sameConsoleName(w[0], "exec") &&
-            sameConsoleName(w[1], "userconfig.cfg"))
+            sameConsoleName(w[1], "userconfig.cfg")) {
+            m_leftOut.insert(LeftOut::ExecUserconfig);
             return; // the game's last line
+        }
         if (sameConsoleName(w[0], "bind"))
             bind(c);
         else if (sameConsoleName(w[0], "unbindall"))
@@ -303,6 +312,21 @@ public:
         m_options.setScript(std::move(m_script));
     }
 
+    void leaveOut(LeftOut what) { m_leftOut.insert(what); }
+
+    // The note's lines on what the pages and the script do not show as the config had it.
+    void addNotes() {
+        for (LeftOut what : m_leftOut)
+            m_result.notes.push_back(leftOutNote(what));
+        for (const auto& [action, kept] : m_keptKeys) {
+            auto box = m_keys.find(action);
+            m_result.notes.push_back(keptKeysNote(
+                i18n::local("Options",
+                            options::keySpecs()[static_cast<std::size_t>(action)].caption),
+                box == m_keys.end() ? std::string_view() : std::string_view(box->second), kept));
+        }
+    }
+
     ImportResult& result() { return m_result; }
 
 private:
@@ -328,6 +352,8 @@ private:
                     !m_scriptTouched.count(target) && !m_allKeysTouched;
         m_bound = true;
         if (!free) {
+            if (action >= 0)
+                m_keptKeys[action].push_back(w[1]);
             toScript(c.text, {target});
             return;
         }
@@ -396,6 +422,8 @@ private:
     std::map<std::string, std::vector<std::string>> m_lastValue;
     std::vector<Setting> m_settings;
     std::vector<std::string> m_script;
+    std::set<LeftOut> m_leftOut;
+    std::map<int, std::vector<std::string>> m_keptKeys; // binds of a key action in the script
     ImportResult m_result;
 };
 
@@ -403,13 +431,18 @@ private:
 
 ConfigCommands readConfigCommands(std::string_view bytes) {
     ConfigCommands config;
-    std::vector<std::string> lines =
-        consoleLines(codepage::decode(bytes).text, &config.loneCarriageReturns);
+    auto decoded = codepage::decodeDetected(bytes);
+    config.codePage = decoded.codePage;
+    std::vector<std::string> lines = consoleLines(decoded.text, &config.loneCarriageReturns);
+    std::set<LeftOut>& leftOut = config.leftOut;
     // "Save config" closes the text with a footer block each time.
     const auto footer = footerBlock();
-    while (lines.size() >= footer.size() &&
-           std::equal(footer.begin(), footer.end(), lines.end() - static_cast<long>(footer.size())))
+    while (
+        lines.size() >= footer.size() &&
+        std::equal(footer.begin(), footer.end(), lines.end() - static_cast<long>(footer.size()))) {
         lines.resize(lines.size() - footer.size());
+        leftOut.insert(LeftOut::OwnHeadings);
+    }
 
     std::size_t scriptFrom = scriptStart(lines);
     std::size_t ownEnd =
@@ -420,8 +453,11 @@ ConfigCommands readConfigCommands(std::string_view bytes) {
         first = 1;
     }
     for (std::size_t i = first; i < ownEnd; ++i) {
-        if (isOwnLine(lines[i]))
+        if (isOwnLine(lines[i])) {
+            if (!trimmed(lines[i]).empty() && trimmed(lines[i]) != "//")
+                leftOut.insert(isGameHeader(lines[i]) ? LeftOut::GameHeader : LeftOut::OwnHeadings);
             continue;
+        }
         for (auto& c : readConsoleText(lines[i]))
             config.commands.push_back(std::move(c));
     }
@@ -437,6 +473,8 @@ ImportResult importCommands(ConfigCommands config, Options& options) {
     if (cs != options.counterStrikeKeys())
         options.setOn("FORCSBINDS", cs);
     Importer importer(options, cs, unbindsAll, keysTouched(commands));
+    for (LeftOut what : config.leftOut)
+        importer.leaveOut(what);
     for (const auto& c : commands)
         importer.command(c);
     importer.fillRepeatedRows();
@@ -445,7 +483,12 @@ ImportResult importCommands(ConfigCommands config, Options& options) {
         options.setText("Name", *config.author);
         ++importer.result().setOnPages;
     }
+    importer.result().codePage = config.codePage;
+    importer.result().notes.push_back(readAsNote(config.codePage));
+    importer.addNotes();
     importer.result().loneCarriageReturns = config.loneCarriageReturns;
+    if (config.loneCarriageReturns > 0)
+        importer.result().notes.push_back(loneCarriageReturnNote());
     return importer.result();
 }
 

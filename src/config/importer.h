@@ -4,12 +4,15 @@
 // or in the user script, so that the config made from the options does what the imported one did.
 #pragma once
 
+#include "common/code_page.h"
 #include "common/status.h"
 #include "config/console_reader.h"
+#include "config/import_note.h"
 #include "options/options.h"
 
 #include <cstddef>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +22,10 @@ namespace vetrano::config {
 struct ImportResult {
     std::size_t setOnPages = 0; // commands that set an option, a key box or the author
     std::size_t toScript = 0;   // lines that went into the user script
+    codepage::CodePage codePage = codepage::CodePage::Utf8; // the code page it was read in
+    // What the player is told besides the counts, one line each, in the program's language: the
+    // code page it was read in, the lines left out and why, the keys kept in the script.
+    std::vector<std::string> notes;
     // CRs without an LF after them: line ends for an editor, none for the game, which reads the
     // lines around them as one.
     std::size_t loneCarriageReturns = 0;
@@ -30,11 +37,13 @@ struct ConfigCommands {
     std::vector<ConsoleCommand> commands;
     std::vector<std::string> script;
     std::optional<std::string> author;
+    codepage::CodePage codePage = codepage::CodePage::Utf8;
     std::size_t loneCarriageReturns = 0; // as in ImportResult
+    std::set<LeftOut> leftOut;           // the lines left out, by their reasons
 };
 ConfigCommands readConfigCommands(std::string_view bytes);
 
-// Imports the config's bytes (UTF-8, or Windows-1251 where they are not UTF-8) over the options:
+// Imports the config's bytes (UTF-8, or the code page found where they are not) over the options:
 // the settings and binds it holds set their options and key boxes, mouse look and autosave follow
 // their lines, and everything else becomes the user script. A config that runs `unbindall`
 // empties every key box it binds no key to; one that does not changes only the boxes of the keys

@@ -239,6 +239,22 @@ TEST_F(WindowStart, ConfigViewerMarksWhatTodaysGameIgnoresOrOverrides) {
     EXPECT_TRUE(find<QCheckBox>("CheckBox10")->toolTip().isEmpty());
 }
 
+TEST_F(WindowStart, ConfigViewerChecksForTheGameOfTheModFolder) {
+    folders.values[platform::kModPath] = qs(dir.file("Half-Life/cstrike"));
+    start();
+    dialogs.answers = {false};
+    click("Button3");
+    auto* viewer = window->configViewer();
+    const auto& lines = viewer->buffer();
+    auto line = static_cast<std::size_t>(
+        std::find(lines.begin(), lines.end(), "r_drawviewmodel \"0\"") - lines.begin() + 1);
+    const auto& findings = viewer->findings();
+    auto f = std::find_if(findings.begin(), findings.end(),
+                          [&](const config::Finding& f) { return f.line == line; });
+    ASSERT_NE(f, findings.end());
+    EXPECT_EQ(f->verdict, config::Verdict::Forced); // Counter-Strike locks it to 1
+}
+
 TEST_F(WindowStart, ConfigViewerGoesFromFindingToFindingAndGrowsWithItsWindow) {
     start();
     dialogs.answers = {false};
@@ -313,8 +329,9 @@ TEST_F(WindowStart, MakeConfigFillsTheEmptyServerPasswordAndNamesShortenedTexts)
 }
 
 TEST_F(WindowStart, GameConfigsAreImportedFromTheLoadDialogAndTheCommandLine) {
+    // Windows-1252, as a Portuguese player's Windows copy writes it.
     std::string cfg = dir.write("config.cfg", "unbindall\nbind \"w\" \"+jump\"\n"
-                                              "bind \"x\" \"say hi\"\nname \"Player\"\n+mlook\n");
+                                              "bind \"x\" \"say hi\"\nname \"Jo\xE3o\"\n+mlook\n");
     start();
     click("CheckBox1"); // mouse look off: the config turns it on again
     dialogs.files = {QString::fromStdString(cfg)};
@@ -323,20 +340,21 @@ TEST_F(WindowStart, GameConfigsAreImportedFromTheLoadDialogAndTheCommandLine) {
               QStringLiteral("Vetrano settings files|*.vtr|Game config files|*.cfg"));
     EXPECT_EQ(find<QComboBox>("ComboBox6")->currentText(), QStringLiteral("w"));
     EXPECT_EQ(find<QComboBox>("ComboBox1")->currentText(), QString()); // no bind: empty
-    EXPECT_EQ(find<QLineEdit>("gamename")->text(), QStringLiteral("Player"));
+    EXPECT_EQ(find<QLineEdit>("gamename")->text(), QStringLiteral("João"));
     EXPECT_TRUE(find<QCheckBox>("CheckBox1")->isChecked());
     EXPECT_EQ(window->options().script(), std::vector<std::string>{"bind \"x\" \"say hi\""});
     ASSERT_FALSE(dialogs.notes.empty());
     EXPECT_EQ(dialogs.notes.back(),
               QStringLiteral("Vetrano: Imported config.cfg: 3 lines were set on the pages and 1 "
-                             "went into the user script."));
+                             "went into the user script.\nRead as Windows-1252.\nLeft out "
+                             "\"unbindall\": the config writes its own."));
 
     // Named on the command line, it is imported too, and never offered by the preferences
     // "Save".
     window.reset();
     dialogs.notes.clear();
     start({QString::fromStdString(cfg)});
-    EXPECT_EQ(find<QLineEdit>("gamename")->text(), QStringLiteral("Player"));
+    EXPECT_EQ(find<QLineEdit>("gamename")->text(), QStringLiteral("João"));
     EXPECT_EQ(dialogs.notes.size(), 1u);
     dialogs.files = {QString()};
     click("Button6");
@@ -346,7 +364,7 @@ TEST_F(WindowStart, GameConfigsAreImportedFromTheLoadDialogAndTheCommandLine) {
     dialogs.files = {QString::fromStdString(dir.file("none.cfg"))};
     click("Button7");
     EXPECT_TRUE(dialogs.errors.back().contains(QStringLiteral("File not found")));
-    EXPECT_EQ(find<QLineEdit>("gamename")->text(), QStringLiteral("Player"));
+    EXPECT_EQ(find<QLineEdit>("gamename")->text(), QStringLiteral("João"));
 
     // Lines ended by CR alone are one line for the game, and the note says so.
     dialogs.files = {QString::fromStdString(dir.write("mac.cfg", "echo a\rbind \"w\" \"+use\"\r"))};

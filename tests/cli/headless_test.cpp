@@ -74,13 +74,17 @@ TEST(Headless, CheckListsTheFindingsTheLaunchNotesAndTheSummary) {
 
 TEST(Headless, ImportConfigWritesPreferences) {
     TempDir dir;
-    std::string cfg = dir.write("autoexec.cfg", "bind \"w\" \"+jump\"\nsensitivity 7\necho hi\n");
+    // Windows-1252 text; the made config is UTF-8, as the game reads it.
+    std::string cfg = dir.write("autoexec.cfg", "unbindall\nbind \"w\" \"+jump\"\nsensitivity 7\n"
+                                                "echo hi\nname \"Jo\xE3o\"\n");
     auto r = run({"--import-config", cfg, "-o", dir.file("out.vtr")});
     EXPECT_EQ(r.code, 0) << r.err;
-    // The jump box keeps its key, which still jumps: the bind goes to the script.
-    EXPECT_EQ(r.err, "vetrano: 1 of the config's lines were set on the pages, 2 went into the "
-                     "user script\n");
+    EXPECT_EQ(r.err, "vetrano: 3 of the config's lines were set on the pages, 1 went into the "
+                     "user script\n"
+                     "vetrano: Read as Windows-1252.\n"
+                     "vetrano: Left out \"unbindall\": the config writes its own.\n");
     auto made = run({"--make-config", dir.file("out.vtr"), "--with-script"});
+    EXPECT_NE(made.out.find("name \"João\"\r\n"), std::string::npos);
     EXPECT_NE(made.out.find("bind \"w\" \"+jump\"\r\n"), std::string::npos);
     EXPECT_EQ(made.out.find("+forward"), std::string::npos); // its box is empty now
     EXPECT_NE(made.out.find("sensitivity \"7\"\r\n"), std::string::npos);

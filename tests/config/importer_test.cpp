@@ -140,6 +140,58 @@ TEST(Importer, AGameWrittenConfigFillsThePagesAndTheScript) {
     EXPECT_EQ(result.toScript, 3u);
 }
 
+TEST(Importer, TheNoteNamesTheCodePageAndEveryLineNotShownAsItWas) {
+    const auto read = [](std::string_view page) { return "Read as " + std::string(page) + "."; };
+    const std::string unbindall = "Left out \"unbindall\": the config writes its own.";
+    const std::string headings = "Left out the headings and the footer of a config made by this "
+                                 "program: the config writes its own.";
+    Options made;
+    made.setScript({"echo hi"});
+    auto saved = config::makeConfig(made, true).lines;
+    for (const auto& line : config::footerBlock())
+        saved.push_back(line);
+    const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
+        {std::string(kGameConfig),
+         {read("UTF-8"), unbindall,
+          "Left out \"exec userconfig.cfg\": the game runs userconfig.cfg itself.",
+          "Left out the game's header lines: the game writes them again."}},
+        {text::joinCrLf(saved), {read("UTF-8"), unbindall, headings}},
+        // The first bind in the file takes the box, as the game's first key would show.
+        {"bind \"ENTER\" \"+attack\"\nbind \"MOUSE1\" \"+attack\"\nbind \"x\" \"+attack\"\n"
+         "bind \"k\" \"+jump\"\nbind \"k\" \"+duck\"\n",
+         // Without unbindall the jump box keeps its own key, which still jumps.
+         {read("UTF-8"), "Duck: k kept in the script.", "Jump: k kept in the script.",
+          "Fire: ENTER; MOUSE1, x kept in the script."}},
+        {"name \"Jo\xE3o\"\nbind \"F5\" \"say Ol\xE1 pessoal\"\n", {read("Windows-1252")}},
+    };
+    for (const auto& [config, notes] : cases) {
+        Options o;
+        EXPECT_EQ(config::importConfig(config, o).notes, notes) << config;
+    }
+}
+
+TEST(Importer, ConfigsInOtherCodePagesComeBackUnchanged) {
+    Options latin;
+    auto result =
+        config::importConfig("name \"Jo\xE3o\"\nbind \"F5\" \"say Ol\xE1 pessoal\"\n", latin);
+    EXPECT_EQ(result.codePage, codepage::CodePage::Windows1252);
+    EXPECT_EQ(latin.text("gamename"), "João");
+    EXPECT_EQ(latin.script(), std::vector<std::string>{"bind \"F5\" \"say Olá pessoal\""});
+
+    const std::string chinese = "// 小明的设置\nbind \"F5\" \"say 大家好，跳蹲练习开始了\"\n"
+                                "bind \"F6\" \"say_team 我去炸弹点，请掩护我\"\n";
+    Options o;
+    result = config::importConfig(*codepage::encode(chinese, codepage::CodePage::Gb18030), o);
+    EXPECT_EQ(result.codePage, codepage::CodePage::Gb18030);
+    EXPECT_EQ(o.script(), (std::vector<std::string>{
+                              "// 小明的设置", "bind \"F5\" \"say 大家好，跳蹲练习开始了\"",
+                              "bind \"F6\" \"say_team 我去炸弹点，请掩护我\""}));
+    // The made config writes them in UTF-8, as the game reads them.
+    auto lines = config::makeConfig(o, true).lines;
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "bind \"F5\" \"say 大家好，跳蹲练习开始了\""),
+              lines.end());
+}
+
 TEST(Importer, ReadsTheTextTheGamesWay) {
     Options o;
     // ';' splits outside quotes only, also inside a // comment; LF and CR LF end a line.

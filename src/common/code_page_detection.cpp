@@ -1,0 +1,120 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Charset detection of game configs with ICU.
+#include "common/code_page_detection.h"
+
+#include <unicode/ucsdet.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vetrano::codepage {
+
+namespace {
+
+// ICU's names for the code pages a config may be read in. ICU names ISO-8859-1 and ISO-8859-2
+// by their Windows forms when the text uses the bytes those add; Windows-1252 holds all of
+// ISO-8859-1's letters, so both read as Windows-1252.
+struct DetectedName {
+    std::string_view icuName;
+    CodePage page;
+};
+constexpr DetectedName kDetectedNames[] = {
+    {"windows-1251", CodePage::Windows1251},
+    {"ISO-8859-1", CodePage::Windows1252},
+    {"windows-1252", CodePage::Windows1252},
+    {"ISO-8859-2", CodePage::Iso8859_2},
+    {"windows-1250", CodePage::Windows1250},
+    {"GB18030", CodePage::Gb18030},
+    {"Big5", CodePage::Big5},
+    {"Shift_JIS", CodePage::ShiftJis},
+    {"EUC-KR", CodePage::EucKr},
+};
+
+std::optional<CodePage> pageNamed(std::string_view icuName) {
+    for (const auto& row : kDetectedNames)
+        if (row.icuName == icuName)
+            return row.page;
+    return std::nullopt;
+}
+
+bool separates(unsigned char c) { return c <= ' ' || c == '"' || c == ';'; }
+
+// The words that hold a byte outside ASCII, each followed by a blank. A config is mostly
+// commands in English; given them, the detection takes a Russian name for a Latin one. No code
+// page here uses a blank, a quote or a semicolon inside a character, so a word is never cut.
+std::string foreignWords(std::string_view bytes) {
+    std::string out;
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        while (i < bytes.size() && separates(static_cast<unsigned char>(bytes[i])))
+            ++i;
+        std::size_t start = i;
+        bool foreign = false;
+        for (; i < bytes.size() && !separates(static_cast<unsigned char>(bytes[i])); ++i)
+            foreign = foreign || static_cast<unsigned char>(bytes[i]) >= 0x80;
+        if (foreign) {
+            out.append(bytes.substr(start, i - start));
+            out += ' ';
+        }
+    }
+    return out;
+}
+
+struct DetectorClose {
+    void operator()(UCharsetDetector* d) const { ucsdet_close(d); }
+};
+
+// The code pages of the list in the order of ICU's confidence, each with its confidence.
+struct Candidate {
+    CodePage page;
+    int confidence;
+};
+std::vector<Candidate> candidates(const std::string& words) {
+    std::vector<Candidate> out;
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<UCharsetDetector, DetectorClose> detector(ucsdet_open(&status));
+    if (U_FAILURE(status))
+        return out;
+    ucsdet_setText(detector.get(), words.data(), static_cast<int32_t>(words.size()), &status);
+    int32_t found = 0;
+    const UCharsetMatch** matches = ucsdet_detectAll(detector.get(), &found, &status);
+    if (U_FAILURE(status))
+        return out;
+    for (int32_t i = 0; i < found; ++i) {
+        const char* name = ucsdet_getName(matches[i], &status);
+        int confidence = ucsdet_getConfidence(matches[i], &status);
+        if (U_FAILURE(status))
+            break;
+        if (auto page = pageNamed(name))
+            out.push_back({*page, confidence});
+    }
+    return out;
+}
+
+} // namespace
+
+Decoded decodeDetected(std::string_view bytes) {
+    if (isUtf8(bytes))
+        return decode(bytes);
+    std::string words = foreignWords(bytes);
+    for (const auto& c : candidates(words)) {
+        if (c.confidence < kConfidentDetection)
+            break;
+        if (c.page == CodePage::Windows1251)
+            break;
+        // A page that leaves a byte undefined, or reads two byte sequences as one character, is
+        // not the config's: its lines would change on their way back.
+        auto text = decodeStrictly(bytes, c.page);
+        if (text && encode(*text, c.page) == bytes) {
+            Decoded d;
+            d.text = std::move(*text);
+            d.codePage = c.page;
+            return d;
+        }
+    }
+    return decode(bytes);
+}
+
+} // namespace vetrano::codepage
