@@ -684,6 +684,14 @@
         <translation>%1 is a link to %2, which does not exist: nothing was written</translation>
     </message>
     <message>
+        <source>%1 would give %2 %3, more than the %4 that a file of this program can be read back with: nothing was changed</source>
+        <translation>%1 would give %2 %3, more than the %4 that a file of this program can be read back with: nothing was changed</translation>
+    </message>
+    <message>
+        <source>%1 would give a file of %2 bytes, more than the %3 that this program reads: nothing was changed</source>
+        <translation>%1 would give a file of %2 bytes, more than the %3 that this program reads: nothing was changed</translation>
+    </message>
+    <message>
         <source>Its lines end in CR without LF, which the game does not take as a line end: it was imported as the game reads it, with those lines joined into one.</source>
         <translation>Its lines end in CR without LF, which the game does not take as a line end: it was imported as the game reads it, with those lines joined into one.</translation>
     </message>
@@ -742,6 +750,10 @@
     <message>
         <source>a control character</source>
         <translation>a control character</translation>
+    </message>
+    <message>
+        <source>script lines</source>
+        <translation>script lines</translation>
     </message>
     <message>
         <source>the character '%1'</source>

@@ -684,6 +684,14 @@
         <translation>%1 — ссылка на несуществующий %2: ничего не записано</translation>
     </message>
     <message>
+        <source>%1 would give %2 %3, more than the %4 that a file of this program can be read back with: nothing was changed</source>
+        <translation>%1 дал бы %2 %3 — больше %4, с которыми файл программы читается обратно: ничего не изменено</translation>
+    </message>
+    <message>
+        <source>%1 would give a file of %2 bytes, more than the %3 that this program reads: nothing was changed</source>
+        <translation>%1 дал бы файл в %2 байт — больше %3, которые читает программа: ничего не изменено</translation>
+    </message>
+    <message>
         <source>Its lines end in CR without LF, which the game does not take as a line end: it was imported as the game reads it, with those lines joined into one.</source>
         <translation>Его строки кончаются символом CR без LF, который игра не считает концом строки: он импортирован так, как его читает игра, — эти строки слиты в одну.</translation>
     </message>
@@ -742,6 +750,10 @@
     <message>
         <source>a control character</source>
         <translation>управляющий символ</translation>
+    </message>
+    <message>
+        <source>script lines</source>
+        <translation>строк сценария</translation>
     </message>
     <message>
         <source>the character '%1'</source>

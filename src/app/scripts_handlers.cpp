@@ -7,6 +7,7 @@
 #include "app/library_helpers.h"
 #include "app/text_list_view.h"
 #include "common/files.h"
+#include "prefs/preferences.h"
 #include "scripts/scripts_library.h"
 
 #include <QLabel>
@@ -74,8 +75,18 @@ void Libraries::lb_scCodeMouseMove() {
 void Libraries::Button12Click() {
     std::vector<std::string> lines;
     auto* code = control<QListWidget>("lb_scCode");
-    for (int i = 0; i < code->count(); ++i)
+    std::size_t bytes = 0;
+    for (int i = 0; i < code->count(); ++i) {
         lines.push_back(fromQ(code->item(i)->text()));
+        bytes += files::storedLineBytes(lines.back());
+    }
+    // The user script must stay one that a preferences file holds and reads back whole.
+    if (auto problem =
+            prefs::scriptWouldNotFit(fromQ(control<TextListView>("lb_scName")->currentText()),
+                                     m_options.script(), lines.size(), bytes)) {
+        m_services.dialogs.showError(toQ(*problem));
+        return;
+    }
     m_options.appendScriptLines(std::move(lines));
 }
 

@@ -83,6 +83,30 @@ std::optional<std::string> tooLarge(const std::string& path, std::string_view ki
                            {path, i18n::local("Messages", kind)});
 }
 
+bool fitsToReadBack(std::size_t lines, std::size_t bytes) {
+    return lines <= static_cast<std::size_t>(kMaxCountFromFile) &&
+           bytes <= static_cast<std::size_t>(kMaxFileBytes);
+}
+
+std::optional<std::string> tooMuchToReadBack(const std::string& source, std::size_t lines,
+                                             std::size_t bytes, std::string_view kind) {
+    if (lines > static_cast<std::size_t>(kMaxCountFromFile))
+        return i18n::localFill(
+            "Messages",
+            QT_TRANSLATE_NOOP("Messages", "%1 would give %2 %3, more than the %4 that a file of "
+                                          "this program can be read back with: nothing was "
+                                          "changed"),
+            {source, std::to_string(lines), i18n::local("Messages", kind),
+             std::to_string(kMaxCountFromFile)});
+    if (bytes > static_cast<std::size_t>(kMaxFileBytes))
+        return i18n::localFill(
+            "Messages",
+            QT_TRANSLATE_NOOP("Messages", "%1 would give a file of %2 bytes, more than the %3 "
+                                          "that this program reads: nothing was changed"),
+            {source, std::to_string(bytes), std::to_string(kMaxFileBytes)});
+    return std::nullopt;
+}
+
 namespace {
 
 Status refused(const std::string& path) {

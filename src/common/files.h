@@ -23,6 +23,18 @@ bool isReadableFile(const std::string& path);
 // any other file, missing ones included.
 std::optional<std::string> tooLarge(const std::string& path, std::string_view kind);
 
+// When a result of `lines` lines (script lines or library entries, as `kind` names them) and
+// about `bytes` bytes, made from `source`, could not be saved in a file and read back whole (more
+// lines than a count key may ask for, a file larger than the program reads): "<source> would give
+// <count> <kind>, more than ... : nothing was changed". Nothing when it fits.
+std::optional<std::string> tooMuchToReadBack(const std::string& source, std::size_t lines,
+                                             std::size_t bytes, std::string_view kind);
+
+bool fitsToReadBack(std::size_t lines, std::size_t bytes);
+
+// The bytes a line takes in a file of the program: the text, its numbered key and its line end.
+inline std::size_t storedLineBytes(std::string_view line) { return line.size() + 14; }
+
 // Writes the bytes to a temporary file beside the target and renames it over the target, so the
 // target is either wholly replaced or left as it was. An existing file keeps its permissions and
 // its owner: one whose owner cannot be kept, or that has other hard links, or whose folder takes

@@ -225,6 +225,9 @@ bool dropBindsBeforeUnbindAll(std::vector<ConsoleCommand>& commands) {
     return true;
 }
 
+// What a preferences file holds besides the user script, at most.
+constexpr std::size_t kRestOfPreferences = 1 << 16;
+
 class Importer {
 public:
     Importer(Options& options, bool cs, bool unbindsAll, std::set<std::string> keysTouched)
@@ -274,7 +277,18 @@ public:
         }
     }
 
+    // The user script the import would give: its lines and their bytes in a preferences file.
+    std::pair<std::size_t, std::size_t> scriptSize(const std::vector<std::string>& region) const {
+        std::size_t bytes = kRestOfPreferences;
+        for (const auto* part : {&m_script, &region})
+            for (const auto& line : *part)
+                bytes += files::storedLineBytes(line);
+        return {m_script.size() + region.size(), bytes};
+    }
+
     void apply(std::vector<std::string> scriptRegion) {
+        if (m_cs != m_options.counterStrikeKeys())
+            m_options.setOn("FORCSBINDS", m_cs);
         // After an unbindall every key box the config binds no key to is empty, as an empty box
         // gives no line; else a box whose key the config binds elsewhere or unbinds.
         for (std::size_t k = 0; k < options::keySpecs().size(); ++k) {
@@ -470,15 +484,22 @@ ImportResult importCommands(ConfigCommands config, Options& options) {
     auto& commands = config.commands;
     bool unbindsAll = dropBindsBeforeUnbindAll(commands);
     bool cs = counterStrikeSet(commands, options.counterStrikeKeys());
-    if (cs != options.counterStrikeKeys())
-        options.setOn("FORCSBINDS", cs);
     Importer importer(options, cs, unbindsAll, keysTouched(commands));
     for (LeftOut what : config.leftOut)
         importer.leaveOut(what);
     for (const auto& c : commands)
         importer.command(c);
     importer.fillRepeatedRows();
-    importer.apply(std::move(config.script));
+    std::vector<std::string> region = std::move(config.script);
+    auto [scriptLines, scriptBytes] = importer.scriptSize(region);
+    if (!files::fitsToReadBack(scriptLines, scriptBytes)) {
+        ImportResult refused;
+        refused.tooMuch = true;
+        refused.scriptLines = scriptLines;
+        refused.scriptBytes = scriptBytes;
+        return refused;
+    }
+    importer.apply(std::move(region));
     if (config.author) {
         options.setText("Name", *config.author);
         ++importer.result().setOnPages;
@@ -523,6 +544,10 @@ Status importConfigFile(const std::string& path, Options& options, ImportResult&
         return Status::failure(i18n::localFormat(
             "Messages", QT_TRANSLATE_NOOP("Messages", "Unable to read %s"), path));
     result = importConfig(*bytes, options);
+    if (result.tooMuch)
+        return Status::failure(
+            *files::tooMuchToReadBack(path, result.scriptLines, result.scriptBytes,
+                                      QT_TRANSLATE_NOOP("Messages", "script lines")));
     return {};
 }
 

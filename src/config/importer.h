@@ -29,6 +29,10 @@ struct ImportResult {
     // CRs without an LF after them: line ends for an editor, none for the game, which reads the
     // lines around them as one.
     std::size_t loneCarriageReturns = 0;
+    // Set when the user script would hold more than a preferences file can be read back with;
+    // the options are then left as they were.
+    bool tooMuch = false;
+    std::size_t scriptLines = 0, scriptBytes = 0; // what the user script would hold
 };
 
 // A config as the importer reads it: its commands, without the lines this program and the game
@@ -58,7 +62,8 @@ bool setsAnOption(const std::vector<std::string>& words);
 std::string loneCarriageReturnNote();
 
 // Reads the file and imports it. A file that does not exist, cannot be read or is too large to be
-// a config is an error, and nothing changes.
+// a config is an error, and so is one that would give a user script larger than a preferences file
+// can be read back with; nothing changes then.
 Status importConfigFile(const std::string& path, options::Options& options, ImportResult& result);
 
 } // namespace vetrano::config

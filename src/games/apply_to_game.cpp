@@ -31,6 +31,10 @@ Status readGameSettings(const std::string& modFolder, options::Options& options,
         return s;
     result = importGame(files, options);
     read = files.read;
+    if (result.tooMuch)
+        return Status::failure(
+            *files::tooMuchToReadBack(modFolder, result.scriptLines, result.scriptBytes,
+                                      QT_TRANSLATE_NOOP("Messages", "script lines")));
     return {};
 }
 

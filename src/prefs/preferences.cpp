@@ -11,6 +11,7 @@
 #include "prefs/prefs_layout.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace vetrano::prefs {
 
@@ -133,6 +134,26 @@ Status storePreferences(const Options& options, ini::IniFile& file) {
     return {};
 }
 
+namespace {
+
+const auto& scriptEntry() {
+    return *std::find_if(layout().begin(), layout().end(),
+                         [](const auto& entry) { return entry.kind == EntryKind::Script; });
+}
+
+} // namespace
+
+std::optional<std::string> scriptWouldNotFit(const std::string& source,
+                                             const std::vector<std::string>& script,
+                                             std::size_t addedLines, std::size_t addedBytes) {
+    // The rest of a preferences file, at most.
+    std::size_t bytes = addedBytes + (1 << 16);
+    for (const auto& line : script)
+        bytes += files::storedLineBytes(line);
+    return files::tooMuchToReadBack(source, script.size() + addedLines, bytes,
+                                    QT_TRANSLATE_NOOP("Messages", "script lines"));
+}
+
 Status openPreferences(const std::string& path, std::optional<ini::IniFile>& file) {
     if (auto problem = files::tooLarge(path, QT_TRANSLATE_NOOP("Messages", "a preferences file")))
         return Status::failure(*problem);
@@ -143,15 +164,23 @@ Status openPreferences(const std::string& path, std::optional<ini::IniFile>& fil
 Status loadPreferences(Options& options, const std::string& path) {
     std::optional<ini::IniFile> file;
     Status s = openPreferences(path, file);
-    if (s)
-        loadPreferences(options, *file, true);
+    if (!s)
+        return s;
+    // The file's lines join those the script holds: the whole must still be a script that a
+    // preferences file holds and reads back.
+    const auto& e = scriptEntry();
+    int asked = std::max(file->readInteger(e.section, e.key, 0), 0);
+    std::error_code ec;
+    auto size = std::filesystem::file_size(path, ec);
+    if (auto problem = scriptWouldNotFit(path, options.script(), static_cast<std::size_t>(asked),
+                                         ec ? 0 : static_cast<std::size_t>(size)))
+        return Status::failure(*problem);
+    loadPreferences(options, *file, true);
     return s;
 }
 
 std::vector<std::string_view> scriptLines(const ini::IniFile& file) {
-    const auto& e = *std::find_if(layout().begin(), layout().end(), [](const auto& entry) {
-        return entry.kind == EntryKind::Script;
-    });
+    const auto& e = scriptEntry();
     int n = std::min(file.readInteger(e.section, e.key, 0), kMaxCountFromFile);
     return file.readNumbered(e.section, "str", 1, static_cast<std::size_t>(std::max(n, 0)));
 }

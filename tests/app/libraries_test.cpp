@@ -117,6 +117,14 @@ TEST_F(LibraryTest, ReadyMadeScriptsShowAndAppend) {
     EXPECT_EQ(window->options().script(),
               (std::vector<std::string>{"mine", "alias  a", "bind \"x\" \"a\"", "alias  a",
                                         "bind \"x\" \"a\""}));
+    // Never more than a preferences file reads back: refused, naming the script and the count.
+    window->options().setScript(std::vector<std::string>(99999, "echo"));
+    click("Button12");
+    EXPECT_EQ(dialogs.errors.back(),
+              QStringLiteral("%1 would give 100001 script lines, more than the 100000 that a file "
+                             "of this program can be read back with: nothing was changed.")
+                  .arg(view("lb_scName")->currentText()));
+    EXPECT_EQ(window->options().script().size(), 99999u);
 
     QTest::keyClick(view("lb_scName"), Qt::Key_Down); // the keys choose a title too
     EXPECT_EQ(items("lb_scCode"), QStringList{QStringLiteral("echo")});

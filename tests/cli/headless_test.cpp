@@ -94,6 +94,14 @@ TEST(Headless, ImportConfigWritesPreferences) {
     EXPECT_EQ(run({"--import-config"}).code, 2);
     EXPECT_EQ(run({"--import-config", dir.file("none.cfg")}).code, 1);
     EXPECT_EQ(run({"--import-config", cfg, "-o", dir.file("no/dir/x.vtr")}).code, 1);
+    // A config whose script no preferences file would read back whole: refused, nothing written.
+    std::string many;
+    for (int i = 0; i <= 100000; ++i)
+        many += "echo " + std::to_string(i) + "\n";
+    r = run({"--import-config", dir.write("many.cfg", many), "-o", dir.file("many.vtr")});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find("many.cfg would give 100001 script lines"), std::string::npos) << r.err;
+    EXPECT_FALSE(std::filesystem::exists(dir.file("many.vtr")));
 }
 
 TEST(Headless, ImportConfigOverPreferencesWithALongerScriptLeavesNoneOfIt) {

@@ -4,6 +4,7 @@
 
 #include "common/text.h"
 #include "config/generator.h"
+#include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -218,6 +219,35 @@ TEST(Importer, ReadsTheTextTheGamesWay) {
     Options cyrillic;
     config::importConfig("name \"\xC8\xE3\xF0\xEE\xEA\"\r\n", cyrillic);
     EXPECT_EQ(cyrillic.text("gamename"), "Игрок");
+}
+
+TEST(Importer, AConfigThatWouldGiveAScriptNoPreferencesFileReadsBackIsRefused) {
+    test::TempDir dir;
+    std::string lines;
+    for (int i = 0; i <= 100000; ++i)
+        lines += "echo " + std::to_string(i) + "\n";
+    // Windows-1251 letters take two bytes each once the text is UTF-8.
+    std::string cyrillic = "say \"" + std::string(34 << 20, '\xC0') + "\"\n";
+    struct Case {
+        std::string file, bytes, message;
+    } cases[] = {
+        {"many.cfg", lines,
+         " would give 100001 script lines, more than the 100000 that a file of "
+         "this program can be read back with: nothing was changed"},
+        {"long.cfg", cyrillic,
+         " would give a file of 71368724 bytes, more than the 67108864 "
+         "that this program reads: nothing was changed"},
+    };
+    for (const auto& c : cases) {
+        Options o;
+        o.setText("gamename", "kept");
+        config::ImportResult r;
+        std::string path = dir.write(c.file, c.bytes);
+        Status s = config::importConfigFile(path, o, r);
+        EXPECT_EQ(s.message(), path + c.message);
+        EXPECT_EQ(o.text("gamename"), "kept");
+        EXPECT_TRUE(o.script().empty());
+    }
 }
 
 TEST(Importer, LaterLinesWinAsTheyDoInTheGame) {

@@ -172,9 +172,22 @@ TEST_F(PrefsTest, ScriptLines) {
     };
     for (const auto& [body, lines] : cases)
         EXPECT_EQ(loaded(std::string("[Script]\r\n") + body).script(), lines) << body;
-    // A file cannot make the program build a script without end.
-    EXPECT_EQ(loaded("[Script]\r\nStrNum=2147483647").script().size(),
-              static_cast<std::size_t>(kMaxCountFromFile));
+    // A file cannot make the program build a script without end, nor one that a preferences file
+    // could not hold: refused, naming the file and the count, and nothing changes.
+    EXPECT_TRUE(loaded("[Script]\r\nStrNum=2147483647").script().empty());
+    Options o;
+    o.setScript(std::vector<std::string>(60000, "echo"));
+    std::string half = dir.write("half.vtr", "[Script]\r\nStrNum=40000\r\n");
+    ASSERT_TRUE(prefs::loadPreferences(o, half));
+    EXPECT_EQ(o.script().size(), 100000u);
+    o.setText("gamename", "kept");
+    Status s = prefs::loadPreferences(o, dir.write("more.vtr", "[NetString]\r\ngamename=x\r\n"
+                                                               "[Script]\r\nStrNum=1\r\n"));
+    EXPECT_EQ(s.message(), dir.file("more.vtr") + " would give 100001 script lines, more than the "
+                                                  "100000 that a file of this program can be read "
+                                                  "back with: nothing was changed");
+    EXPECT_EQ(o.script().size(), 100000u);
+    EXPECT_EQ(o.text("gamename"), "kept");
 }
 
 TEST_F(PrefsTest, MissingFileReadsAsEveryKeyMissing) {
