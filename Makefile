@@ -55,7 +55,7 @@ package-check: package
 	"$$d/usr/bin/vetrano" --help >/dev/null; \
 	"$$d/usr/bin/vetrano" --make-config -o "$$d/check.cfg"; \
 	grep -q "^unbindall" "$$d/check.cfg"; \
-	for f in my_binds.txt commands.hlc scripts.vtrc; do test -f "$$d/usr/libexec/vetrano/../../share/vetrano/$$f"; done; \
+	for f in my_binds.txt commands.hlc scripts.vtrc commands.ru.hlc scripts.ru.vtrc; do test -f "$$d/usr/libexec/vetrano/../../share/vetrano/$$f"; done; \
 	echo "package-check: unpacked, validated, ran"
 
 run: build

@@ -5,6 +5,7 @@
 #include "app/library_helpers.h"
 #include "app/text_list_view.h"
 #include "scripts/commands_library.h"
+#include "scripts/default_libraries.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -32,9 +33,7 @@ bool Libraries::loadCommandsFile(const QString& file) {
     return true;
 }
 
-void Libraries::Button10Click() {
-    loadCommandsFile(m_services.dataFiles.find(QStringLiteral("commands.hlc")).path);
-}
+void Libraries::Button10Click() { loadCommandsFile(defaultLibrary(scripts::kDefaultCommands)); }
 
 void Libraries::Button9Click() {
     QString chosen = m_openCommand.openAfresh(m_services.dialogs);

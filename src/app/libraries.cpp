@@ -6,6 +6,8 @@
 #include "app/option_binder.h"
 #include "app/text_list_view.h"
 #include "common/files.h"
+#include "common/translate.h"
+#include "scripts/default_libraries.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -95,6 +97,16 @@ Libraries::~Libraries() = default;
 void Libraries::enable(std::initializer_list<const char*> names) {
     for (const char* name : names)
         control<QWidget>(name)->setEnabled(true);
+}
+
+QString Libraries::defaultLibrary(std::string_view englishName) const {
+    platform::DataFiles::Found found;
+    for (const auto& name : scripts::defaultLibraryNames(englishName, i18n::language())) {
+        found = m_services.dataFiles.find(toQ(name));
+        if (found.exists)
+            break;
+    }
+    return found.path;
 }
 
 bool Libraries::readable(const QString& file, const char* kind) {

@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <string_view>
 
 class QLineEdit;
 class QListWidget;
@@ -86,6 +87,8 @@ private:
     void connectAll(std::initializer_list<Handler> buttons, std::initializer_list<Handler> lists);
     // False, with the error shown, for a file too large to be read as that kind.
     bool readable(const QString& file, const char* kind);
+    // The default library of that name in the player's language, or the English one.
+    QString defaultLibrary(std::string_view englishName) const;
 
     QWidget* m_window;
     Services& m_services;

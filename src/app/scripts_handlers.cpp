@@ -8,6 +8,7 @@
 #include "app/text_list_view.h"
 #include "common/files.h"
 #include "prefs/preferences.h"
+#include "scripts/default_libraries.h"
 #include "scripts/scripts_library.h"
 
 #include <QLabel>
@@ -37,9 +38,7 @@ bool Libraries::loadScriptsFile(const QString& file) {
     return true;
 }
 
-void Libraries::Button8Click() {
-    loadScriptsFile(m_services.dataFiles.find(QStringLiteral("scripts.vtrc")).path);
-}
+void Libraries::Button8Click() { loadScriptsFile(defaultLibrary(scripts::kDefaultScripts)); }
 
 void Libraries::Button11Click() {
     QString chosen = m_openScript.openAfresh(m_services.dialogs);

@@ -5,6 +5,7 @@
 #include "app/application.h"
 #include "common/translate.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QLineEdit>
 
@@ -28,6 +29,17 @@ protected:
         start();
     }
     QString text(const char* name) { return find<QAbstractButton>(name)->text(); }
+    // The shipped default libraries in the test's data folder.
+    void shipLibraries() {
+        for (const char* name :
+             {"commands.hlc", "commands.ru.hlc", "scripts.vtrc", "scripts.ru.vtrc"})
+            dir.write(std::string("data/") + name,
+                      test::TempDir::read(std::string(VETRANO_DATA_FILES) + "/" + name));
+    }
+    QString firstItem(const char* name) {
+        auto* model = find<QAbstractItemView>(name)->model();
+        return model->data(model->index(0, 0)).toString();
+    }
     QString missingFileError() {
         dialogs.files = {QString::fromStdString(dir.file("none.cfg"))};
         click("Button7");
@@ -57,6 +69,35 @@ TEST_F(LanguageTest, EnglishLocaleGivesAnEnglishWindow) {
     EXPECT_EQ(find<QLineEdit>("litegamma")->toolTip(),
               QStringLiteral("Gamma of flashes (of gunfire, for example)."));
     EXPECT_TRUE(missingFileError().startsWith(QStringLiteral("File not found: ")));
+}
+
+TEST_F(LanguageTest, TheRussianWindowShowsTheRussianReadyMadeLibraries) {
+    shipLibraries();
+    startIn("ru_RU.UTF-8");
+    window->pages()->showPage(QStringLiteral("TabSheet5"));
+    EXPECT_EQ(firstItem("lb_desc"), QStringLiteral("Сетевой график, только текст"));
+    EXPECT_EQ(firstItem("lb_command"), QStringLiteral("net_graph 3"));
+    EXPECT_EQ(firstItem("lb_scName"), QStringLiteral("Прыжок с приседанием"));
+
+    // A library the player opens is shown as it is; "Load defaults" brings the Russian ones back.
+    dialogs.files = {QString::fromStdString(dir.file("data/commands.hlc"))};
+    click("Button9");
+    EXPECT_EQ(firstItem("lb_desc"), QStringLiteral("Network graph, text only"));
+    click("Button10");
+    EXPECT_EQ(firstItem("lb_desc"), QStringLiteral("Сетевой график, только текст"));
+    dialogs.files = {QString::fromStdString(dir.file("data/scripts.vtrc"))};
+    click("Button11");
+    EXPECT_EQ(firstItem("lb_scName"), QStringLiteral("Duck jump"));
+    click("Button8");
+    EXPECT_EQ(firstItem("lb_scName"), QStringLiteral("Прыжок с приседанием"));
+}
+
+TEST_F(LanguageTest, TheEnglishWindowShowsTheEnglishReadyMadeLibraries) {
+    shipLibraries();
+    startIn("en_US.UTF-8");
+    window->pages()->showPage(QStringLiteral("TabSheet5"));
+    EXPECT_EQ(firstItem("lb_desc"), QStringLiteral("Network graph, text only"));
+    EXPECT_EQ(firstItem("lb_scName"), QStringLiteral("Duck jump"));
 }
 
 } // namespace
