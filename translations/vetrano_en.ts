@@ -799,6 +799,18 @@
         <source>userconfig.cfg also runs %1, a whole config saved by Vetrano: it sets every option again at each start and undoes what is changed in the game's menus.</source>
         <translation>userconfig.cfg also runs %1, a whole config saved by Vetrano: it sets every option again at each start and undoes what is changed in the game's menus.</translation>
     </message>
+    <message>
+        <source>The name of the mod folder, "%1", begins with %2, which the game would take as a switch or a command: choose another mod folder</source>
+        <translation>The name of the mod folder, "%1", begins with %2, which the game would take as a switch or a command: choose another mod folder</translation>
+    </message>
+    <message>
+        <source>The name of the mod folder, "%1", holds %2, which the game cannot be given as a mod's name: choose another mod folder</source>
+        <translation>The name of the mod folder, "%1", holds %2, which the game cannot be given as a mod's name: choose another mod folder</translation>
+    </message>
+    <message>
+        <source>The value of "%1" holds %2, which has no place in a folder or driver name; remove it</source>
+        <translation>The value of "%1" holds %2, which has no place in a folder or driver name; remove it</translation>
+    </message>
 </context>
 <context>
     <name>Options</name>
@@ -2055,8 +2067,8 @@ you opened.</translation>
         <translation>Not specified!</translation>
     </message>
     <message>
-        <source>Half-Life folder (hl.exe):</source>
-        <translation>Half-Life folder (hl.exe):</translation>
+        <source>Half-Life folder (hl_linux / hl.exe):</source>
+        <translation>Half-Life folder (hl_linux / hl.exe):</translation>
     </message>
     <message>
         <source>Mod folder (models, maps, etc.):</source>
@@ -2431,6 +2443,54 @@ on the "Command-line / Game execution" page.)</translation>
     <message>
         <source>The game saves these settings in its own config.cfg and sets them again at every start, after autoexec.cfg: they hold when "Apply to game" puts them into the game, or when userconfig.cfg runs the config. "As the game has it" leaves a setting to the game and writes nothing.</source>
         <translation>The game saves these settings in its own config.cfg and sets them again at every start, after autoexec.cfg: they hold when "Apply to game" puts them into the game, or when userconfig.cfg runs the config. "As the game has it" leaves a setting to the game and writes nothing.</translation>
+    </message>
+    <message>
+        <source>%1 was handed to the desktop to open.</source>
+        <translation>%1 was handed to the desktop to open.</translation>
+    </message>
+    <message>
+        <source>Looked in:</source>
+        <translation>Looked in:</translation>
+    </message>
+    <message>
+        <source>Looking for the game…</source>
+        <translation>Looking for the game…</translation>
+    </message>
+    <message>
+        <source>Nothing found in the Steam folders of %1.</source>
+        <translation>Nothing found in the Steam folders of %1.</translation>
+    </message>
+    <message>
+        <source>Now choose the Half-Life folder and press "Apply path".</source>
+        <translation>Now choose the Half-Life folder and press "Apply path".</translation>
+    </message>
+    <message>
+        <source>Now choose the mod folder and press "Apply path".</source>
+        <translation>Now choose the mod folder and press "Apply path".</translation>
+    </message>
+    <message>
+        <source>Started: %1</source>
+        <translation>Started: %1</translation>
+    </message>
+    <message>
+        <source>Steam was not found, so the game was started with its own hl.sh in %1: %2. Steam should be running, or the game stops at once.</source>
+        <translation>Steam was not found, so the game was started with its own hl.sh in %1: %2. Steam should be running, or the game stops at once.</translation>
+    </message>
+    <message>
+        <source>The mod folder cannot be the Half-Life folder itself: the configs belong in a mod folder inside it, such as valve or cstrike</source>
+        <translation>The mod folder cannot be the Half-Life folder itself: the configs belong in a mod folder inside it, such as valve or cstrike</translation>
+    </message>
+    <message>
+        <source>This folder does not look like a Half-Life folder (it holds no hl_linux, hl.sh, hl.exe or valve folder); use it anyway?</source>
+        <translation>This folder does not look like a Half-Life folder (it holds no hl_linux, hl.sh, hl.exe or valve folder); use it anyway?</translation>
+    </message>
+    <message>
+        <source>This folder does not look like a mod folder (it holds no liblist.gam); use it anyway?</source>
+        <translation>This folder does not look like a mod folder (it holds no liblist.gam); use it anyway?</translation>
+    </message>
+    <message>
+        <source>This folder does not look like a mod folder of %1 (it does not lie in it); use it anyway?</source>
+        <translation>This folder does not look like a mod folder of %1 (it does not lie in it); use it anyway?</translation>
     </message>
 </context>
 </TS>

@@ -799,6 +799,18 @@
         <source>userconfig.cfg also runs %1, a whole config saved by Vetrano: it sets every option again at each start and undoes what is changed in the game's menus.</source>
         <translation>userconfig.cfg также запускает %1 — целый конфиг, сохранённый Vetrano: он при каждом запуске заново выставляет все опции и отменяет то, что изменено в меню игры.</translation>
     </message>
+    <message>
+        <source>The name of the mod folder, "%1", begins with %2, which the game would take as a switch or a command: choose another mod folder</source>
+        <translation>Имя папки мода, «%1», начинается с %2, а это игра приняла бы за ключ или команду: выберите другую папку мода</translation>
+    </message>
+    <message>
+        <source>The name of the mod folder, "%1", holds %2, which the game cannot be given as a mod's name: choose another mod folder</source>
+        <translation>Имя папки мода, «%1», содержит %2, а такое имя мода игре передать нельзя: выберите другую папку мода</translation>
+    </message>
+    <message>
+        <source>The value of "%1" holds %2, which has no place in a folder or driver name; remove it</source>
+        <translation>Значение «%1» содержит %2, а в имени папки или драйвера такому не место; уберите это</translation>
+    </message>
 </context>
 <context>
     <name>Options</name>
@@ -2056,8 +2068,8 @@ Do you want to create it?</source>
         <translation>Не указана!</translation>
     </message>
     <message>
-        <source>Half-Life folder (hl.exe):</source>
-        <translation>Папка Half-Life (hl.exe):</translation>
+        <source>Half-Life folder (hl_linux / hl.exe):</source>
+        <translation>Папка Half-Life (hl_linux / hl.exe):</translation>
     </message>
     <message>
         <source>Mod folder (models, maps, etc.):</source>
@@ -2432,6 +2444,54 @@ Do you want to create it?</source>
     <message>
         <source>The game saves these settings in its own config.cfg and sets them again at every start, after autoexec.cfg: they hold when "Apply to game" puts them into the game, or when userconfig.cfg runs the config. "As the game has it" leaves a setting to the game and writes nothing.</source>
         <translation>Игра хранит эти настройки в своём config.cfg и при каждом запуске ставит их заново, после autoexec.cfg: они действуют, когда их передаёт в игру «Применить к игре» или когда конфиг запускается из userconfig.cfg. «Как в игре» оставляет настройку игре и ничего не пишет.</translation>
+    </message>
+    <message>
+        <source>%1 was handed to the desktop to open.</source>
+        <translation>%1 передан рабочему столу для открытия.</translation>
+    </message>
+    <message>
+        <source>Looked in:</source>
+        <translation>Где искали:</translation>
+    </message>
+    <message>
+        <source>Looking for the game…</source>
+        <translation>Ищем игру…</translation>
+    </message>
+    <message>
+        <source>Nothing found in the Steam folders of %1.</source>
+        <translation>В папках Steam пользователя %1 ничего не найдено.</translation>
+    </message>
+    <message>
+        <source>Now choose the Half-Life folder and press "Apply path".</source>
+        <translation>Теперь выберите папку Half-Life и нажмите «Применить путь».</translation>
+    </message>
+    <message>
+        <source>Now choose the mod folder and press "Apply path".</source>
+        <translation>Теперь выберите папку мода и нажмите «Применить путь».</translation>
+    </message>
+    <message>
+        <source>Started: %1</source>
+        <translation>Запущено: %1</translation>
+    </message>
+    <message>
+        <source>Steam was not found, so the game was started with its own hl.sh in %1: %2. Steam should be running, or the game stops at once.</source>
+        <translation>Steam не найден, поэтому игра запущена своим hl.sh в %1: %2. Steam должен быть запущен, иначе игра сразу закроется.</translation>
+    </message>
+    <message>
+        <source>The mod folder cannot be the Half-Life folder itself: the configs belong in a mod folder inside it, such as valve or cstrike</source>
+        <translation>Папка мода не может быть самой папкой Half-Life: конфиги хранятся в папке мода внутри неё, например valve или cstrike</translation>
+    </message>
+    <message>
+        <source>This folder does not look like a Half-Life folder (it holds no hl_linux, hl.sh, hl.exe or valve folder); use it anyway?</source>
+        <translation>Эта папка не похожа на папку Half-Life (в ней нет hl_linux, hl.sh, hl.exe или папки valve); всё равно использовать её?</translation>
+    </message>
+    <message>
+        <source>This folder does not look like a mod folder (it holds no liblist.gam); use it anyway?</source>
+        <translation>Эта папка не похожа на папку мода (в ней нет liblist.gam); всё равно использовать её?</translation>
+    </message>
+    <message>
+        <source>This folder does not look like a mod folder of %1 (it does not lie in it); use it anyway?</source>
+        <translation>Эта папка не похожа на папку мода из %1 (она лежит не в ней); всё равно использовать её?</translation>
     </message>
 </context>
 </TS>

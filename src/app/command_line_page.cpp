@@ -117,6 +117,17 @@ QWidget* buildCommandLinePage(OptionBinder& binder) {
         ->addWidget(run, static_cast<QGridLayout*>(params->layout())->rowCount(), 0, 1, 4,
                     Qt::AlignHCenter);
     run->setMinimumWidth(240);
+    // What the last "Run Game" started.
+    auto* note = new QLabel(params);
+    note->setObjectName(QStringLiteral("StartNote"));
+    note->setWordWrap(true);
+    note->setTextFormat(Qt::RichText);
+    note->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    setNavy(note);
+    // Room for two lines from the start, so that the page does not move when it fills.
+    note->setMinimumHeight(2 * note->fontMetrics().lineSpacing());
+    static_cast<QGridLayout*>(params->layout())
+        ->addWidget(note, static_cast<QGridLayout*>(params->layout())->rowCount(), 0, 1, 4);
     layout->addWidget(params);
     auto* bottom = new QHBoxLayout;
     bottom->setSpacing(4);

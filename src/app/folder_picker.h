@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The folder picker "Half-Life path": chooses the game folder or the mod folder and stores one of
-// them per "Apply path".
+// The folder picker "Half-Life path": chooses the game folder or the mod folder, or both at once
+// from an installation found on this computer, and stays open until both are set.
 #pragma once
 
-#include "games/installations.h"
-
 #include <QDialog>
+
+#include <optional>
 
 class QComboBox;
 class QLabel;
@@ -22,24 +22,23 @@ class FolderStore;
 namespace vetrano::app {
 
 class Dialogs;
+class GameSearch;
 
 class TForm3 : public QDialog {
     Q_OBJECT
 public:
-    TForm3(platform::FolderStore& folders, Dialogs& dialogs, games::SteamHome steamHome,
-           QWidget* parent);
+    TForm3(platform::FolderStore& folders, Dialogs& dialogs, GameSearch& search, QWidget* parent);
 
-    // Shows the picker modally, collapsed, with the labels read afresh; returns at once.
+    // Shows the picker modally, collapsed, with the labels read afresh, and looks for the
+    // installations again; returns at once.
     void showPicker();
     bool expanded() const { return m_expanded; }
     // The folder the list stands in: the one "Apply path" stores.
     const QString& currentFolder() const { return m_current; }
     // Opens a folder in the list, as a double click on it does.
     void openFolder(const QString& path);
-    // Looks for the installations again, as every showing does.
-    void refreshFound();
-    // The first installation's game folder found at the latest showing; empty when none.
-    QString firstFound() const;
+    // Moves the list to the first installation found, once the look for them has ended.
+    void offerFirstFound();
 
     void Button1Click();
     void Button2Click() { close(); }
@@ -47,34 +46,52 @@ public:
     void rbmClick();
     // A typed path, opened with Enter.
     void PathEditEnter();
-    // An entry of "Found on this computer": the game folder with rbh, a mod folder with rbm.
+    // An entry of "Found on this computer": an installation, or one of its mods.
     void FoundListChoose(QListWidgetItem* item);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // A found entry chosen: the two folders that "Apply path" stores.
+    struct Choice {
+        QString game, mod;
+    };
+
     void setExpanded(bool expanded);
     void showPath(QLabel* label, const QString& path);
+    void showLabels();
+    void showFound();
     void moveToStored(const QString& name);
     void fillList();
     void DirListOpen(QListWidgetItem* item);
+    // The typed path as a full path (a relative one inside the folder the list shows), or
+    // nothing after telling the user that it is no folder.
+    std::optional<QString> typedFolder();
+    // Stores one folder after its checks; false when it was refused or not stored.
+    bool applyOne(const QString& name, const QString& folder);
+    bool store(const QString& name, const QString& folder);
+    // Closes the picker when both folders are set; otherwise says which one is missing.
+    void closeWhenBothSet();
 
     platform::FolderStore& m_folders;
     Dialogs& m_dialogs;
+    GameSearch& m_search;
     QRadioButton* m_rbh;
     QRadioButton* m_rbm;
     QLabel* m_label2;
     QLabel* m_label4;
     QPushButton* m_button1;
+    QLabel* m_note; // which folder is still to be set
     QComboBox* m_drives;
     QListWidget* m_dirList;
     QLineEdit* m_pathEdit;
     QLabel* m_foundLabel;
-    QListWidget* m_found; // installations (game folder entries) and their mods
-    games::SteamHome m_steamHome;
+    QListWidget* m_found; // installations and their mods
     QString m_current;
+    std::optional<Choice> m_choice;
     bool m_expanded = false;
+    bool m_offerFirst = false;
 };
 
 } // namespace vetrano::app

@@ -6,6 +6,7 @@
 #include "app/command_line_file.h"
 #include "app/config_viewer.h"
 #include "app/folder_picker.h"
+#include "app/game_search.h"
 #include "app/libraries.h"
 #include "app/option_binder.h"
 #include "app/page_control.h"
@@ -23,12 +24,33 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
 
 namespace vetrano::app {
+
+namespace {
+
+// A command as the window shows it: its arguments are never broken over two lines.
+QString commandHtml(const games::GameCommand& command) {
+    QStringList words{toQ(command.program)};
+    for (const auto& a : command.arguments)
+        words << toQ(a);
+    for (auto& w : words)
+        w = QStringLiteral("<span style=\"white-space:nowrap\">") + w.toHtmlEscaped() +
+            QStringLiteral("</span>");
+    return words.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+void TForm1::showStartNote(const QString& html) {
+    if (auto* note = control<QLabel>("StartNote"))
+        note->setText(html);
+}
 
 void TForm1::Button3Click() {
     control<QPushButton>("Button2")->setEnabled(true);
@@ -135,13 +157,40 @@ void TForm1::Button1Click() {
         m_services.dialogs.showError(toQ(refusal->message));
         return;
     }
-    QString gameFolder = m_services.folders.folder(platform::kHalfLifePath);
-    if (gameFolder.isEmpty()) {
+    if (m_services.folders.folder(platform::kHalfLifePath).isEmpty()) {
         m_services.dialogs.showError(
             Ui::tr("The game folder is not set: set it with \"Show directories\" first"));
         return;
     }
-    const auto& launch = std::get<launch::LaunchLine>(built);
+    if (m_search->done() && !m_search->searching()) {
+        startGame(std::get<launch::LaunchLine>(built));
+        return;
+    }
+    // Which Steam client owns the game folder is known once the look for the game has ended.
+    showStartNote(Ui::tr("Looking for the game…").toHtmlEscaped());
+    m_search->start();
+    if (m_startWaiting)
+        return;
+    m_startWaiting = true;
+    connect(
+        m_search, &GameSearch::finished, this,
+        [this] {
+            m_startWaiting = false;
+            Button1Click();
+        },
+        Qt::SingleShotConnection);
+}
+
+void TForm1::startGame(const launch::LaunchLine& launch) {
+    QString gameFolder = m_services.folders.folder(platform::kHalfLifePath);
+    games::StartPlace place{toPath(gameFolder),
+                            toPath(m_services.folders.folder(platform::kModPath)),
+                            m_search->found(), m_services.searchPath};
+    auto started = games::gameCommand(launch.arguments, place);
+    if (auto* refusal = std::get_if<launch::Refusal>(&started)) {
+        m_services.dialogs.showError(toQ(refusal->message));
+        return;
+    }
     QString file = gameFolder + QStringLiteral("/runME.bat");
     if (Status s = files::writeAtomically(toPath(file), launch::batchFileBytes(launch.line),
                                           toPath(gameFolder));
@@ -149,20 +198,29 @@ void TForm1::Button1Click() {
         m_services.dialogs.showError(toQ(s.message()));
         return;
     }
-    gameFolder = m_services.folders.folder(platform::kHalfLifePath);
-    auto command = games::gameCommand(launch.arguments, toPath(gameFolder),
-                                      games::findInstallations(m_services.steamHome));
+    const auto& command = std::get<games::GameCommand>(started);
     if (command.way == games::GameCommand::Way::Document) {
         m_services.shell.openDocument(file, gameFolder);
+        showStartNote(Ui::tr("%1 was handed to the desktop to open.").arg(file.toHtmlEscaped()));
         return;
     }
     QStringList arguments;
     for (const auto& a : command.arguments)
         arguments << toQ(a);
-    if (!m_services.shell.startProgram(toQ(command.program), arguments, toQ(command.workingFolder)))
+    if (!m_services.shell.startProgram(toQ(command.program), arguments,
+                                       toQ(command.workingFolder))) {
+        showStartNote({});
         m_services.dialogs.showError(
             Ui::tr("The game could not be started: %1 was not found or may not be run")
                 .arg(toQ(games::describe(command))));
+        return;
+    }
+    QString shown = commandHtml(command);
+    showStartNote(command.steamMissing
+                      ? Ui::tr("Steam was not found, so the game was started with its own hl.sh "
+                               "in %1: %2. Steam should be running, or the game stops at once.")
+                            .arg(gameFolder.toHtmlEscaped(), shown)
+                      : Ui::tr("Started: %1").arg(shown));
 }
 
 bool TForm1::loadFromCommandLine() {

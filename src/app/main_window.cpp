@@ -5,6 +5,7 @@
 #include "app/command_line_file.h"
 #include "app/config_viewer.h"
 #include "app/folder_picker.h"
+#include "app/game_search.h"
 #include "app/libraries.h"
 #include "app/model_preview.h"
 #include "app/option_binder.h"
@@ -45,7 +46,8 @@ FileRequest savePreferencesRequest() {
 
 TForm1::TForm1(Services services, QWidget* parent)
     : QWidget(parent), m_services(std::move(services)), m_binder(new OptionBinder(m_options, this)),
-      m_pages(new PageControl(this)), m_viewer(nullptr), m_picker(nullptr), m_preview(nullptr),
+      m_pages(new PageControl(this)), m_viewer(nullptr), m_picker(nullptr),
+      m_search(new GameSearch(m_services.steamHome, this)), m_preview(nullptr),
       m_libraries(nullptr), m_saveDial(configRequest()), m_saveSet(savePreferencesRequest()),
       m_openSet(FileRequest::ownFiles(
           QT_TRANSLATE_NOOP("Window", "Vetrano settings files|*.vtr|Game config files|*.cfg"),
@@ -114,7 +116,7 @@ TForm2* TForm1::configViewer() {
 
 TForm3* TForm1::folderPicker() {
     if (!m_picker) {
-        m_picker = new TForm3(m_services.folders, m_services.dialogs, m_services.steamHome, this);
+        m_picker = new TForm3(m_services.folders, m_services.dialogs, *m_search, this);
         connect(m_picker, &QDialog::finished, this, &TForm1::foldersChanged);
     }
     return m_picker;
@@ -225,10 +227,11 @@ void TForm1::FormActivate() {
                 Qt::SingleShotConnection);
         // The first start offers the game found in the Steam libraries.
         folderPicker()->showPicker();
-        if (QString first = folderPicker()->firstFound(); !first.isEmpty())
-            folderPicker()->openFolder(first);
+        folderPicker()->offerFirstFound();
         return;
     }
+    // Known by the time the player starts the game.
+    m_search->start();
     finishActivation();
 }
 

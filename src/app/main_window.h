@@ -17,8 +17,13 @@ class QPushButton;
 
 class QAbstractItemModel;
 
+namespace vetrano::launch {
+struct LaunchLine;
+}
+
 namespace vetrano::app {
 
+class GameSearch;
 class Libraries;
 class ModelPreview;
 class OptionBinder;
@@ -39,6 +44,8 @@ public:
     ModelPreview* modelPreview() const { return m_preview; }
     Libraries* libraries() const { return m_libraries; }
     PageControl* pages() const { return m_pages; }
+    // The look for the installations that the picker and "Run Game" share.
+    GameSearch* gameSearch() const { return m_search; }
 
     // The steps that run once, at the window's first activation.
     void FormActivate();
@@ -92,6 +99,10 @@ private:
     void updateGameButtons();
     // A *.cfg chosen for loading, or named on the command line, is imported instead.
     void importGameConfig(const QString& file);
+    // Starts the game with the launch line's switches, once the installations are known.
+    void startGame(const launch::LaunchLine& launch);
+    // What was started, under "Run Game".
+    void showStartNote(const QString& html);
     template <class T> T* control(const char* name) const {
         return findChild<T*>(QString::fromLatin1(name));
     }
@@ -105,6 +116,7 @@ private:
     PageControl* m_pages;
     TForm2* m_viewer;
     TForm3* m_picker;
+    GameSearch* m_search;
     ModelPreview* m_preview;
     Libraries* m_libraries;
     QAbstractItemModel* m_keyNames = nullptr; // the key-name list every key box offers
@@ -113,6 +125,7 @@ private:
     FileDialog m_openSet;
     bool m_shown = false;
     bool m_activated = false;
+    bool m_startWaiting = false; // "Run Game" waits for the look for the installations
 };
 
 } // namespace vetrano::app

@@ -5,6 +5,7 @@
 #include "app/dialogs.h"
 #include "app/read_ahead.h"
 #include "games/installations.h"
+#include "games/native_start.h"
 #include "platform/data_files.h"
 #include "platform/file_types.h"
 #include "platform/folder_store.h"
@@ -27,6 +28,7 @@ struct Services {
     games::SteamHome steamHome = games::SteamHome::fromEnvironment(); // where Steam is looked for
     // A library named on the command line, read from the program's first moment; may be null.
     std::shared_ptr<LibraryReadAhead> readAhead = nullptr;
+    std::string searchPath = games::searchPathFromEnvironment(); // where the game's starters are
 };
 
 } // namespace vetrano::app

@@ -111,9 +111,16 @@ int printGameCommand(const launch::LaunchLine& launch, std::ostream& out, std::o
             << "\n";
         return 1;
     }
-    auto command =
-        games::gameCommand(launch.arguments, gameFolder,
-                           games::findInstallations(games::SteamHome::fromEnvironment()));
+    games::StartPlace place{
+        gameFolder, games::readStoredFolder(games::folderStorePath(), games::kModPath).value_or(""),
+        games::findInstallations(games::SteamHome::fromEnvironment()),
+        games::searchPathFromEnvironment()};
+    auto started = games::gameCommand(launch.arguments, place);
+    if (auto* refusal = std::get_if<launch::Refusal>(&started)) {
+        err << "vetrano: " << refusal->message << ".\n";
+        return 1;
+    }
+    const auto& command = std::get<games::GameCommand>(started);
     if (command.way == games::GameCommand::Way::Document) {
         out << "xdg-open\n" << gameFolder << "/runME.bat\n";
         return 0;

@@ -43,10 +43,10 @@ std::optional<fs::path> steamApps(const fs::path& library) {
     return std::nullopt;
 }
 
-std::vector<Root> steamRoots(const SteamHome& where) {
+std::vector<Root> candidateRoots(const SteamHome& where) {
     fs::path home = where.home;
     fs::path data = where.dataHome.empty() ? home / ".local/share" : fs::path(where.dataHome);
-    const std::vector<Root> candidates = {
+    std::vector<Root> candidates = {
         {data / "Steam", SteamKind::Native},
         {home / ".local/share/Steam", SteamKind::Native},
         {home / ".steam/steam", SteamKind::Native},
@@ -56,8 +56,12 @@ std::vector<Root> steamRoots(const SteamHome& where) {
         {home / ".var/app/com.valvesoftware.Steam/data/Steam", SteamKind::Flatpak},
         {home / "snap/steam/common/.local/share/Steam", SteamKind::Snap},
     };
+    return candidates;
+}
+
+std::vector<Root> steamRoots(const SteamHome& where) {
     std::vector<Root> roots;
-    for (const auto& c : candidates) {
+    for (const auto& c : candidateRoots(where)) {
         auto real = folderAt(c.path);
         if (!real || !steamApps(*real))
             continue;
@@ -178,6 +182,15 @@ std::vector<Mod> findMods(const std::string& gameFolder) {
         return a.name < b.name;
     });
     return mods;
+}
+
+std::vector<std::string> steamRootsLookedAt(const SteamHome& where) {
+    std::vector<std::string> paths;
+    if (where.home.empty())
+        return paths;
+    for (const auto& c : candidateRoots(where))
+        paths.push_back(c.path.string());
+    return paths;
 }
 
 std::vector<Installation> findInstallations(const SteamHome& where) {

@@ -33,6 +33,9 @@ struct SteamHome {
 // Missing, unreadable or garbled files are skipped; no Steam gives an empty list.
 std::vector<Installation> findInstallations(const SteamHome& where);
 
+// The Steam roots that findInstallations looks in, as paths under the home.
+std::vector<std::string> steamRootsLookedAt(const SteamHome& where);
+
 // The mods of one game folder: the sub-folders holding a liblist.gam.
 std::vector<Mod> findMods(const std::string& gameFolder);
 

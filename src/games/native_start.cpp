@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The native start's command, decided from the game folder and what lies around it.
+// The native start's command, decided from the switches, the two folders and what lies around them.
 #include "games/native_start.h"
 
 #include "common/text.h"
+#include "common/translate.h"
+#include "games/game_folders.h"
 #include "launch/switch_notes.h"
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <filesystem>
 #include <unistd.h>
 
@@ -62,11 +65,49 @@ std::optional<SteamKind> steamKindOf(const std::string& gameFolder,
     return std::nullopt;
 }
 
-int appIdFor(const std::vector<std::string>& switches) {
+// The value of the switches' -game, or nothing when they have none.
+std::optional<std::string> gameValue(const std::vector<std::string>& switches) {
     auto game = std::find(switches.begin(), switches.end(), "-game");
     if (game == switches.end() || game + 1 == switches.end())
-        return 70;
-    return appIdOf(*(game + 1));
+        return std::nullopt;
+    return *(game + 1);
+}
+
+std::string programOf(SteamKind kind) {
+    switch (kind) {
+    case SteamKind::Flatpak:
+        return "flatpak";
+    case SteamKind::Snap:
+        return "snap";
+    case SteamKind::Native:
+        break;
+    }
+    return "steam";
+}
+
+std::vector<std::string> clientArguments(SteamKind kind) {
+    switch (kind) {
+    case SteamKind::Flatpak:
+        return {"run", "com.valvesoftware.Steam"};
+    case SteamKind::Snap:
+        return {"run", "steam"};
+    case SteamKind::Native:
+        break;
+    }
+    return {};
+}
+
+launch::Refusal modFolderRefusal(const std::string& name, const launch::NameFault& fault) {
+    return {i18n::localFill(
+        "Messages",
+        fault.atStart
+            ? QT_TRANSLATE_NOOP("Messages", "The name of the mod folder, \"%1\", begins with %2, "
+                                            "which the game would take as a switch or a command: "
+                                            "choose another mod folder")
+            : QT_TRANSLATE_NOOP("Messages", "The name of the mod folder, \"%1\", holds %2, which "
+                                            "the game cannot be given as a mod's name: choose "
+                                            "another mod folder"),
+        {name, launch::describeCharacter(fault.what)})};
 }
 
 } // namespace
@@ -80,48 +121,72 @@ int appIdOf(std::string_view mod) {
     return 70;
 }
 
+std::string modToStart(const std::vector<std::string>& switches, const std::string& gameFolder,
+                       const std::string& modFolder) {
+    if (auto typed = gameValue(switches); typed && !typed->empty())
+        return *typed;
+    auto name = modNameIn(modFolder, gameFolder);
+    if (!name || text::equalAsciiCase(*name, "valve"))
+        return {};
+    return *name;
+}
+
 std::vector<std::string> nativeSwitches(const std::vector<std::string>& switches) {
     std::vector<std::string> out;
     out.reserve(switches.size());
     for (std::size_t i = 0; i < switches.size(); ++i) {
+        if (launch::ignoredOnLinux(switches[i])) {
+            if (launch::takesValue(switches[i]))
+                ++i;
+            continue;
+        }
+        out.emplace_back(launch::linuxName(switches[i]));
         // A switch's value is never renamed, only the switch itself.
-        bool isValue = i > 0 && launch::takesValue(switches[i - 1]);
-        out.emplace_back(isValue ? std::string_view(switches[i]) : launch::linuxName(switches[i]));
+        if (launch::takesValue(switches[i]) && i + 1 < switches.size())
+            out.push_back(switches[++i]);
     }
     return out;
 }
 
-GameCommand gameCommand(const std::vector<std::string>& switches, const std::string& gameFolder,
-                        const std::vector<Installation>& found) {
+std::variant<GameCommand, launch::Refusal> gameCommand(const std::vector<std::string>& switches,
+                                                       const StartPlace& place) {
+    std::string mod = modToStart(switches, place.gameFolder, place.modFolder);
+    if (auto fault = launch::nameFault(mod))
+        return modFolderRefusal(mod, *fault);
+    // The mod goes first, wherever the line gave it.
+    std::vector<std::string> rest;
+    for (std::size_t i = 0; i < switches.size(); ++i) {
+        if (switches[i] == "-game")
+            ++i;
+        else
+            rest.push_back(switches[i]);
+    }
+    rest = nativeSwitches(rest);
+
     GameCommand c;
-    c.workingFolder = gameFolder;
-    auto native = nativeSwitches(switches);
-    if (auto kind = steamKindOf(gameFolder, found)) {
+    c.workingFolder = place.gameFolder;
+    auto kind = steamKindOf(place.gameFolder, place.found);
+    std::error_code ec;
+    bool script = fs::is_regular_file(fs::path(place.gameFolder) / "hl.sh", ec) &&
+                  findOnPath("bash", place.searchPath);
+    if (kind && (findOnPath(programOf(*kind), place.searchPath) || !script)) {
         c.way = GameCommand::Way::Steam;
-        switch (*kind) {
-        case SteamKind::Native:
-            c.program = "steam";
-            break;
-        case SteamKind::Flatpak:
-            c.program = "flatpak";
-            c.arguments = {"run", "com.valvesoftware.Steam"};
-            break;
-        case SteamKind::Snap:
-            c.program = "snap";
-            c.arguments = {"run", "steam"};
-            break;
-        }
+        c.program = programOf(*kind);
+        c.arguments = clientArguments(*kind);
         c.arguments.push_back("-applaunch");
-        c.arguments.push_back(std::to_string(appIdFor(switches)));
-    } else {
-        std::error_code ec;
-        if (!fs::is_regular_file(fs::path(gameFolder) / "hl.sh", ec))
-            return c;
+        c.arguments.push_back(std::to_string(appIdOf(mod.empty() ? "valve" : mod)));
+        if (!mod.empty())
+            c.arguments.insert(c.arguments.end(), {"-game", mod});
+    } else if (script) {
+        // Run by hand, the game always wants its mod named.
         c.way = GameCommand::Way::Script;
         c.program = "bash";
-        c.arguments = {"hl.sh"};
+        c.arguments = {"hl.sh", "-game", mod.empty() ? "valve" : mod};
+        c.steamMissing = kind.has_value();
+    } else {
+        return c;
     }
-    c.arguments.insert(c.arguments.end(), native.begin(), native.end());
+    c.arguments.insert(c.arguments.end(), rest.begin(), rest.end());
     return c;
 }
 
@@ -133,6 +198,11 @@ std::string describe(const GameCommand& command) {
         line += plain ? a : "\"" + a + "\"";
     }
     return line;
+}
+
+std::string searchPathFromEnvironment() {
+    const char* path = std::getenv("PATH");
+    return path ? path : "/usr/bin:/bin";
 }
 
 std::optional<std::string> findOnPath(const std::string& program, std::string_view pathList) {
@@ -149,10 +219,10 @@ std::optional<std::string> findOnPath(const std::string& program, std::string_vi
         std::size_t end = pathList.find(':', at);
         if (end == std::string_view::npos)
             end = pathList.size();
-        std::string dir(pathList.substr(at, end - at));
-        fs::path candidate = fs::path(dir.empty() ? "." : dir) / program;
-        if (runnable(candidate))
-            return candidate.string();
+        // A relative entry would find whatever the current folder holds under that name.
+        fs::path dir(pathList.substr(at, end - at));
+        if (dir.is_absolute() && runnable(dir / program))
+            return (dir / program).string();
         at = end + 1;
     }
     return std::nullopt;

@@ -1,15 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Starting the game natively on Linux: through the Steam client of the library that holds the game
-// folder, else through the game's hl.sh, else by handing runME.bat to the desktop.
+// folder, else through the game's hl.sh, else by handing runME.bat to the desktop. The one place
+// that turns the launch line's switches into the command that starts the game.
 #pragma once
 
 #include "games/installations.h"
+#include "launch/launch_line.h"
 
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace vetrano::games {
+
+// Where the game is started from.
+struct StartPlace {
+    std::string gameFolder;
+    std::string modFolder;           // the stored mod folder; may be empty
+    std::vector<Installation> found; // tells which Steam client owns the game folder
+    std::string searchPath;          // PATH: where steam, flatpak, snap and bash are looked for
+};
+
+// $PATH, or the system's folders when it is not set.
+std::string searchPathFromEnvironment();
 
 struct GameCommand {
     enum class Way { Steam, Script, Document };
@@ -17,14 +31,22 @@ struct GameCommand {
     std::string program;                // "steam", "flatpak", "snap" or "bash"; empty for Document
     std::vector<std::string> arguments; // after the program
     std::string workingFolder;          // the game folder
+    // hl.sh of a game in a Steam library whose client is not on PATH: Steam must be running.
+    bool steamMissing = false;
 };
 
-// The command for the launch line's switches (one argument each, as the line gives them).
-// `found` is the list of installations, used to tell which Steam client owns the game folder.
-GameCommand gameCommand(const std::vector<std::string>& switches, const std::string& gameFolder,
-                        const std::vector<Installation>& found);
+// The command for the launch line's switches (one argument each, as the line gives them), or a
+// refusal when the mod folder's name cannot be given to the game.
+std::variant<GameCommand, launch::Refusal> gameCommand(const std::vector<std::string>& switches,
+                                                       const StartPlace& place);
 
-// The switches as today's Linux engine knows them: -win becomes -window, -nointro -novid.
+// The mod the game starts: the value of the switches' -game when not empty, else the name of the
+// mod folder when it lies in the game folder and is not valve; empty for Half-Life itself.
+std::string modToStart(const std::vector<std::string>& switches, const std::string& gameFolder,
+                       const std::string& modFolder);
+
+// The switches as today's Linux engine knows them: -win becomes -window, -nointro -novid, and the
+// switches it ignores (with their values) are left out.
 std::vector<std::string> nativeSwitches(const std::vector<std::string>& switches);
 
 // Steam's app id for a mod folder name; 70 (Half-Life) for one it does not know.
@@ -33,7 +55,8 @@ int appIdOf(std::string_view mod);
 // The command as one line, as the error box and the log show it.
 std::string describe(const GameCommand& command);
 
-// The program's full path found in a PATH list, or nothing.
+// The program's full path found in a PATH list, or nothing. Relative entries of the list (an
+// empty one is the current folder) are never used.
 std::optional<std::string> findOnPath(const std::string& program, std::string_view pathList);
 
 } // namespace vetrano::games

@@ -47,7 +47,9 @@ std::string_view withoutBlank(std::string_view text) { return text.substr(0, tex
 
 constexpr std::string_view kBatchSyntax = "&|<>^%\"\r\n";
 
-std::string describe(char c) {
+} // namespace
+
+std::string describeCharacter(char c) {
     auto said = [](const char* text) { return std::string(i18n::local("Messages", text)); };
     if (c == '\r' || c == '\n')
         return said(QT_TRANSLATE_NOOP("Messages", "a line break"));
@@ -61,6 +63,21 @@ std::string describe(char c) {
                            {std::string_view(&c, 1)});
 }
 
+std::optional<NameFault> nameFault(std::string_view name) {
+    if (!name.empty() && (name[0] == '-' || name[0] == '+'))
+        return NameFault{name[0], true};
+    // Steam joins the arguments it hands the game with blanks, so a blank would make more
+    // arguments of one; a quote or a control character is no part of a folder's name either.
+    for (char c : name) {
+        auto u = static_cast<unsigned char>(c);
+        if (c == ' ' || c == '"' || u < 0x20 || u == 0x7F)
+            return NameFault{c, false};
+    }
+    return std::nullopt;
+}
+
+namespace {
+
 std::string captionOf(std::string_view flag) {
     return std::string(
         i18n::local("Options", options::optionSpecs()[options::findOption(flag)].caption));
@@ -73,7 +90,8 @@ std::string_view ownerOf(const Piece& piece) {
 
 // The refusal of a value that holds `what`, in the words of `pattern`.
 Refusal refusal(const char* pattern, std::string_view flag, char what) {
-    return Refusal{i18n::localFill("Messages", pattern, {captionOf(flag), describe(what)})};
+    return Refusal{
+        i18n::localFill("Messages", pattern, {captionOf(flag), describeCharacter(what)})};
 }
 
 } // namespace
@@ -105,15 +123,21 @@ std::variant<LaunchLine, Refusal> buildLaunchLine(const options::Options& option
                                                          "remove it"),
                            ownerOf(piece), value[bad]);
         }
+        // A name is one argument for the game, which Steam passes on joined with blanks.
+        if (piece.value == Value::Quoted) {
+            if (auto fault = nameFault(value))
+                return refusal(
+                    fault->atStart
+                        ? QT_TRANSLATE_NOOP("Messages", "The value of \"%1\" begins with %2, "
+                                                        "which the game would take as a switch "
+                                                        "or a command; remove it")
+                        : QT_TRANSLATE_NOOP("Messages", "The value of \"%1\" holds %2, which has "
+                                                        "no place in a folder or driver name; "
+                                                        "remove it"),
+                    ownerOf(piece), fault->what);
+        }
         // A number's box holds a number only: anything else (a blank, a "+" or "-") would add
         // switches or console commands of its own to the game's command line.
-        // A quoted value is one argument for the game, which takes one that begins with "-" or
-        // "+" as a switch or a console command of its own.
-        if (piece.value == Value::Quoted && !value.empty() && (value[0] == '-' || value[0] == '+'))
-            return refusal(QT_TRANSLATE_NOOP("Messages", "The value of \"%1\" begins with %2, "
-                                                         "which the game would take as a switch "
-                                                         "or a command; remove it"),
-                           ownerOf(piece), value[0]);
         if (piece.value == Value::Plain) {
             if (auto bad = value.find_first_not_of("0123456789"); bad != std::string::npos)
                 return refusal(QT_TRANSLATE_NOOP("Messages", "The value of \"%1\" holds %2, "

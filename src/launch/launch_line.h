@@ -4,6 +4,7 @@
 
 #include "options/options.h"
 
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -23,6 +24,17 @@ struct Refusal {
 // The line, or a refusal when a value box that goes into it holds a character that a batch line
 // takes as syntax (& | < > ^ % " or a line break).
 std::variant<LaunchLine, Refusal> buildLaunchLine(const options::Options& options);
+
+// Why a text cannot be one folder or driver name for the game: a "-" or "+" first (`atStart`),
+// or a blank, a tab, another control character or a double quote in it. Nothing when it can.
+struct NameFault {
+    char what;
+    bool atStart;
+};
+std::optional<NameFault> nameFault(std::string_view name);
+
+// A character as messages name it: "a blank", "a tab", "the character '&'".
+std::string describeCharacter(char c);
 
 // The switch a check box adds, without its value; for the video mode pair, the one its `on` or
 // other button adds. Empty for an option that adds none.

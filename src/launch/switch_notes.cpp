@@ -18,16 +18,31 @@ struct Row {
     Verdict verdict;
     std::string_view note;
     std::string_view linuxName = {}; // the engine's name, which the native start passes
+    bool ignoredOnLinux = false;     // the native start leaves it out
 };
 
 constexpr std::array kRows = {
-    Row{"-3dfxgamma", Verdict::Unknown, QT_TRANSLATE_NOOP("Check", "The engine ignores it.")},
-    Row{"-gldrv", Verdict::Unknown,
+    Row{"-3dfxgamma",
+        Verdict::Unknown,
+        QT_TRANSLATE_NOOP("Check", "The engine ignores it."),
+        {},
+        true},
+    Row{"-gldrv",
+        Verdict::Unknown,
         QT_TRANSLATE_NOOP("Check",
-                          "The engine ignores it: the Linux game uses the system's OpenGL.")},
-    Row{"-noipx", Verdict::NoEffect, QT_TRANSLATE_NOOP("Check", "Read by the Windows game only.")},
-    Row{"-wavonly", Verdict::NoEffect,
-        QT_TRANSLATE_NOOP("Check", "Read by the Windows game only.")},
+                          "The engine ignores it: the Linux game uses the system's OpenGL."),
+        {},
+        true},
+    Row{"-noipx",
+        Verdict::NoEffect,
+        QT_TRANSLATE_NOOP("Check", "Read by the Windows game only."),
+        {},
+        true},
+    Row{"-wavonly",
+        Verdict::NoEffect,
+        QT_TRANSLATE_NOOP("Check", "Read by the Windows game only."),
+        {},
+        true},
     Row{"-soft", Verdict::Works,
         QT_TRANSLATE_NOOP(
             "Check",
@@ -131,6 +146,14 @@ std::vector<SwitchNote> switchNotes(const LaunchLine& line) {
             notes.push_back(std::move(*note));
     }
     return notes;
+}
+
+bool ignoredOnLinux(std::string_view switchText) {
+    for (const auto& row : kRows) {
+        if (row.switchText == switchText)
+            return row.ignoredOnLinux;
+    }
+    return false;
 }
 
 std::string_view linuxName(std::string_view switchText) {

@@ -28,6 +28,10 @@ std::optional<SwitchNote> noteOfCheckBox(std::string_view flag, bool on = true);
 // The notes of the line's switches, in its order.
 std::vector<SwitchNote> switchNotes(const LaunchLine& line);
 
+// Whether today's engine on Linux does nothing with the switch (one it lacks, or one of Windows
+// only), so that the native start leaves it out.
+bool ignoredOnLinux(std::string_view switchText);
+
 // The name today's engine knows a switch by: "-window" for "-win"; the same for most.
 std::string_view linuxName(std::string_view switchText);
 

@@ -360,7 +360,7 @@ const std::vector<OptionSpec>& table() {
             flag("g_type", cmd, QT_TRANSLATE_NOOP("Options", "Command-line params"), "CheckBox19",
                  QT_TRANSLATE_NOOP("Options", "Modification"), false, 2),
             following(text("g_type_", cmd, QT_TRANSLATE_NOOP("Options", "Command-line params"), "",
-                           "Edit8", "", 4, 2),
+                           "Edit8", "", 32, 2),
                       "g_type", Rule::FollowsFlag),
             flag("dir_sound", cmd, QT_TRANSLATE_NOOP("Options", "Command-line params"),
                  "CheckBox17", QT_TRANSLATE_NOOP("Options", "No Direct Sound"), false, 3),

@@ -8,8 +8,6 @@
 #include <QProcess>
 #include <QUrl>
 
-#include <cstdlib>
-
 namespace vetrano::platform {
 
 void DesktopShell::openUrl(const QString& url) { QDesktopServices::openUrl(QUrl(url)); }
@@ -25,8 +23,7 @@ namespace vetrano::platform {
 
 bool DesktopShell::startProgram(const QString& program, const QStringList& arguments,
                                 const QString& workingFolder) {
-    const char* path = std::getenv("PATH");
-    auto found = games::findOnPath(program.toStdString(), path ? path : "/usr/bin:/bin");
+    auto found = games::findOnPath(program.toStdString(), games::searchPathFromEnvironment());
     if (!found)
         return false;
     return QProcess::startDetached(QString::fromStdString(*found), arguments, workingFolder);

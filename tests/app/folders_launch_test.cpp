@@ -3,6 +3,7 @@
 #include "window_fixture.h"
 
 #include "app/folder_picker.h"
+#include "app/game_search.h"
 #include "app/model_preview.h"
 #include "games/steam_home.h"
 #include "ini/ini_file.h"
@@ -14,6 +15,7 @@
 #include <QProcess>
 #include <QRadioButton>
 #include <QStandardPaths>
+#include <QTextDocument>
 #include <sys/stat.h>
 
 using namespace vetrano;
@@ -28,6 +30,16 @@ protected:
             ->findChild<QLabel*>(QString::fromLatin1(name))
             ->property("fullText")
             .toString();
+    }
+    // "Make runME.bat / Run Game", once the look for the installations has ended.
+    void runGame() {
+        click("Button1");
+        window->gameSearch()->wait();
+    }
+    QString startNote() {
+        QTextDocument shown;
+        shown.setHtml(find<QLabel>("StartNote")->text());
+        return shown.toPlainText();
     }
     void clickPicker(const char* name) {
         QTest::mouseClick(picker()->findChild<QAbstractButton*>(QString::fromLatin1(name)),
@@ -54,12 +66,27 @@ TEST_F(Folders, FirstStartCreatesBothValuesAndShowsThePickerOnce) {
     clickPicker("Button1"); // "Show path"
     EXPECT_TRUE(picker()->expanded());
     EXPECT_EQ(picker()->height(), 355);
+    dir.write("game/hl_linux", "");
     picker()->openFolder(qs(dir.file("game")));
     clickPicker("Button1"); // "Apply path"
-    EXPECT_FALSE(picker()->isVisible());
     EXPECT_EQ(folders.values.at(platform::kHalfLifePath), qs(dir.file("game")));
     EXPECT_EQ(folders.values.at(platform::kModPath), QString());
+    // One folder is set: the picker stays open and asks for the other, in the game folder.
+    ASSERT_TRUE(picker()->isVisible());
+    EXPECT_TRUE(picker()->expanded());
+    EXPECT_EQ(labelText("Label2"), qs(dir.file("game")));
+    EXPECT_EQ(picker()->findChild<QLabel*>(QStringLiteral("PickerNote"))->text(),
+              QStringLiteral("Now choose the mod folder and press \"Apply path\"."));
+    EXPECT_TRUE(picker()->findChild<QRadioButton*>(QStringLiteral("rbm"))->isChecked());
+    EXPECT_EQ(picker()->currentFolder(), qs(dir.file("game")));
+    EXPECT_EQ(find<QLineEdit>("gamename")->text(), QStringLiteral("Tamrel"));
+    dir.write("game/valve/liblist.gam", "game \"Half-Life\"\n");
+    picker()->openFolder(qs(dir.file("game/valve")));
+    clickPicker("Button1");
+    EXPECT_FALSE(picker()->isVisible());
+    EXPECT_EQ(folders.values.at(platform::kModPath), qs(dir.file("game/valve")));
     EXPECT_EQ(find<QLineEdit>("gamename")->text(), QStringLiteral("Loaded"));
+    EXPECT_TRUE(dialogs.questions.empty());
 
     window->FormActivate(); // later activations run nothing
     EXPECT_FALSE(picker()->isVisible());
@@ -108,7 +135,9 @@ TEST_F(Folders, ShowDirectoriesMovesTheListToTheStoredFolders) {
 
     // A value the store refuses is reported, and the picker stays open, expanded.
     folders.refuse = true;
+    dialogs.answers = {true}; // the test's game folder holds no game: use it all the same
     clickPicker("Button1");
+    picker()->openFolder(qs(dir.file("game")));
     clickPicker("Button1");
     EXPECT_EQ(dialogs.errors.back(), QStringLiteral("Unable to store the value HalfLifePath."));
     EXPECT_TRUE(picker()->isVisible());
@@ -154,66 +183,128 @@ TEST_F(Folders, EnterInTheFolderListOpensNeverApplies) {
     EXPECT_EQ(folders.values.at(platform::kModPath), QString());
 }
 
-TEST_F(Folders, FirstStartOffersTheGameFoundInSteam) {
+TEST_F(Folders, FirstStartOffersTheGameFoundInSteamAndSetsBothFoldersInOneStep) {
     folders.values.clear();
     std::string game = test::makeGame(dir, "home/.local/share/Steam");
     start();
     ASSERT_TRUE(picker()->isVisible());
+    window->gameSearch()->wait();
     EXPECT_EQ(picker()->currentFolder(), qs(game));
     clickPicker("Button1");
     auto* found = picker()->findChild<QListWidget*>(QStringLiteral("FoundList"));
     ASSERT_TRUE(found->isVisible());
     ASSERT_EQ(found->count(), 3);
     EXPECT_EQ(found->item(2)->text().trimmed(), QStringLiteral("Counter-Strike (cstrike)"));
+    EXPECT_EQ(picker()->height(), 355 + 110);
 
-    // The installation with rbh, then a mod with rbm: two choices, two "Apply path".
-    QTest::mouseClick(found->viewport(), Qt::LeftButton, {},
-                      found->visualItemRect(found->item(0)).center());
-    EXPECT_TRUE(picker()->findChild<QRadioButton*>(QStringLiteral("rbh"))->isChecked());
-    clickPicker("Button1");
-    EXPECT_EQ(folders.values.at(platform::kHalfLifePath), qs(game));
-    click("Button5");
-    clickPicker("Button1");
+    // "Counter-Strike (cstrike)" and one "Apply path": both folders, and the picker closes.
     QTest::mouseClick(found->viewport(), Qt::LeftButton, {},
                       found->visualItemRect(found->item(2)).center());
     EXPECT_TRUE(picker()->findChild<QRadioButton*>(QStringLiteral("rbm"))->isChecked());
     EXPECT_EQ(picker()->currentFolder(), qs(game + "/cstrike"));
     clickPicker("Button1");
-    EXPECT_EQ(folders.values.at(platform::kModPath), qs(game + "/cstrike"));
+    EXPECT_FALSE(picker()->isVisible());
     EXPECT_EQ(folders.values.at(platform::kHalfLifePath), qs(game));
+    EXPECT_EQ(folders.values.at(platform::kModPath), qs(game + "/cstrike"));
+    EXPECT_TRUE(dialogs.questions.empty());
+
+    // The installation itself: the game folder and its mod, cstrike being the only other one.
+    folders.values[platform::kModPath] = qs(dir.file("mod"));
+    click("Button5");
+    window->gameSearch()->wait();
+    clickPicker("Button1");
+    QTest::mouseClick(found->viewport(), Qt::LeftButton, {},
+                      found->visualItemRect(found->item(0)).center());
+    EXPECT_TRUE(picker()->findChild<QRadioButton*>(QStringLiteral("rbh"))->isChecked());
+    clickPicker("Button1");
+    EXPECT_FALSE(picker()->isVisible());
+    EXPECT_EQ(folders.values.at(platform::kHalfLifePath), qs(game));
+    EXPECT_EQ(folders.values.at(platform::kModPath), qs(game + "/cstrike"));
+
+    // A found entry chosen and then another folder opened: that folder is what is applied.
+    click("Button5");
+    window->gameSearch()->wait();
+    clickPicker("Button1");
+    QTest::mouseClick(found->viewport(), Qt::LeftButton, {},
+                      found->visualItemRect(found->item(1)).center());
+    picker()->openFolder(qs(game + "/cstrike"));
+    clickPicker("Button1");
+    EXPECT_EQ(folders.values.at(platform::kModPath), qs(game + "/cstrike"));
+    EXPECT_FALSE(picker()->isVisible());
 }
 
-TEST_F(Folders, RunGameStartsItThroughSteam) {
+TEST_F(Folders, RunGameStartsTheChosenModThroughSteam) {
     std::string game = test::makeGame(dir, "home/.local/share/Steam");
     folders.values[platform::kHalfLifePath] = qs(game);
+    folders.values[platform::kModPath] = qs(game + "/cstrike");
     start();
-    click("Button1");
+    runGame();
     EXPECT_EQ(test::TempDir::read(game + "/runME.bat"),
               "hl.exe -3dfxgamma -nojoy -full -console -nointro -heapsize 32000\r\n");
     ASSERT_EQ(shell.started.size(), 1u);
     EXPECT_EQ(shell.started[0].program, QStringLiteral("steam"));
     EXPECT_EQ(
         shell.started[0].arguments.join(QLatin1Char(' ')),
-        QStringLiteral("-applaunch 70 -3dfxgamma -nojoy -full -console -novid -heapsize 32000"));
+        QStringLiteral("-applaunch 10 -game cstrike -nojoy -full -console -novid -heapsize 32000"));
     EXPECT_EQ(shell.started[0].folder, qs(game));
     EXPECT_TRUE(shell.documents.empty());
+    // The window says what it started, no switch broken over two lines.
+    EXPECT_EQ(startNote(), QStringLiteral("Started: steam -applaunch 10 -game cstrike -nojoy "
+                                          "-full -console -novid -heapsize 32000"));
+    EXPECT_TRUE(
+        find<QLabel>("StartNote")
+            ->text()
+            .contains(QStringLiteral("<span style=\"white-space:nowrap\">-applaunch</span>")));
+
+    // "Modification" checked with czero, and valve as the mod folder.
+    click("CheckBox19");
+    type("Edit8", QStringLiteral("czero"));
+    runGame();
+    EXPECT_EQ(shell.started.back().arguments.mid(0, 4).join(QLatin1Char(' ')),
+              QStringLiteral("-applaunch 80 -game czero"));
+    click("CheckBox19");
+    folders.values[platform::kModPath] = qs(game + "/valve");
+    runGame();
+    EXPECT_EQ(shell.started.back().arguments.join(QLatin1Char(' ')),
+              QStringLiteral("-applaunch 70 -nojoy -full -console -novid -heapsize 32000"));
 
     shell.startFails = true;
-    click("Button1");
+    runGame();
     EXPECT_EQ(dialogs.errors.back(),
-              QStringLiteral("The game could not be started: steam -applaunch 70 -3dfxgamma "
-                             "-nojoy -full -console -novid -heapsize 32000 was not found or may "
-                             "not be run."));
+              QStringLiteral("The game could not be started: steam -applaunch 70 -nojoy -full "
+                             "-console -novid -heapsize 32000 was not found or may not be run."));
+    EXPECT_EQ(startNote(), QString());
 
-    // Outside Steam, a game folder with hl.sh starts through it.
+    // Outside Steam, a game folder with hl.sh starts through it, always with a mod.
     dir.write("game/hl.sh", "#!/bin/bash\n");
     folders.values[platform::kHalfLifePath] = qs(dir.file("game"));
     shell.startFails = false;
-    click("Button1");
+    runGame();
     EXPECT_EQ(shell.started.back().program, QStringLiteral("bash"));
-    EXPECT_EQ(shell.started.back().arguments.first(), QStringLiteral("hl.sh"));
+    EXPECT_EQ(shell.started.back().arguments.mid(0, 3).join(QLatin1Char(' ')),
+              QStringLiteral("hl.sh -game valve"));
     EXPECT_EQ(shell.started.back().folder, qs(dir.file("game")));
     EXPECT_TRUE(shell.documents.empty());
+}
+
+TEST_F(Folders, WithoutSteamOnPathTheGameInALibraryStartsThroughHlSh) {
+    std::string game = test::makeGame(dir, "home/.local/share/Steam");
+    dir.write("home/.local/share/Steam/steamapps/common/Half-Life/hl.sh", "#!/bin/bash\n");
+    folders.values[platform::kHalfLifePath] = qs(game);
+    folders.values[platform::kModPath] = qs(game + "/cstrike");
+    std::filesystem::remove(dir.file("bin/steam"));
+    start();
+    runGame();
+    ASSERT_EQ(shell.started.size(), 1u);
+    EXPECT_EQ(shell.started[0].program, QStringLiteral("bash"));
+    EXPECT_EQ(shell.started[0].arguments.join(QLatin1Char(' ')),
+              QStringLiteral("hl.sh -game cstrike -nojoy -full -console -novid -heapsize 32000"));
+    EXPECT_EQ(shell.started[0].folder, qs(game));
+    EXPECT_EQ(startNote(),
+              QStringLiteral("Steam was not found, so the game was started with its own hl.sh in "
+                             "%1: bash hl.sh -game cstrike -nojoy -full -console -novid -heapsize "
+                             "32000. Steam should be running, or the game stops at once.")
+                  .arg(qs(game)));
 }
 
 TEST_F(Folders, SavingOverAnotherProgramsConfigKeepsItAsBackup) {
@@ -273,26 +364,27 @@ TEST_F(Folders, NoSaveFollowsALinkOutOfTheGameOrToNothing) {
 
 TEST_F(Folders, LaunchFileIsWrittenAndOpenedInTheGameFolder) {
     start();
-    click("Button1");
+    runGame();
     std::string bat = dir.file("game/runME.bat");
     EXPECT_EQ(test::TempDir::read(bat),
               "hl.exe -3dfxgamma -nojoy -full -console -nointro -heapsize 32000\r\n");
     ASSERT_EQ(shell.documents.size(), 1u);
     EXPECT_EQ(shell.documents[0].first, qs(bat));
     EXPECT_EQ(shell.documents[0].second, qs(dir.file("game")));
+    EXPECT_EQ(startNote(), qs(bat) + QStringLiteral(" was handed to the desktop to open."));
 
     click("CheckBox19");
     EXPECT_TRUE(find<QWidget>("Edit8")->isEnabled());
     type("Edit8", QStringLiteral("dod"));
     click("vidwind");
-    click("Button1");
+    runGame();
     EXPECT_EQ(test::TempDir::read(bat), "hl.exe -game \"dod\" -3dfxgamma -nojoy -win -console "
                                         "-nointro -heapsize 32000\r\n");
     EXPECT_EQ(shell.documents.size(), 2u);
 
     // A value the batch line would take as a command: refused, nothing written or run.
     type("Edit8", QStringLiteral("a&b"));
-    click("Button1");
+    runGame();
     EXPECT_TRUE(dialogs.errors.back().startsWith(QStringLiteral("The value of \"Modification\"")));
     EXPECT_EQ(shell.documents.size(), 2u);
     EXPECT_NE(test::TempDir::read(bat).find("dod"), std::string::npos);
@@ -301,12 +393,12 @@ TEST_F(Folders, LaunchFileIsWrittenAndOpenedInTheGameFolder) {
 TEST_F(Folders, LaunchFileRefusals) {
     start();
     folders.values[platform::kHalfLifePath] = QString();
-    click("Button1");
+    runGame();
     EXPECT_EQ(
         dialogs.errors.back(),
         QStringLiteral("The game folder is not set: set it with \"Show directories\" first."));
     folders.values[platform::kHalfLifePath] = qs(dir.file("nowhere"));
-    click("Button1");
+    runGame();
     EXPECT_EQ(dialogs.errors.back(),
               QStringLiteral("Unable to write to %1.").arg(qs(dir.file("nowhere/runME.bat"))));
     EXPECT_TRUE(shell.documents.empty());

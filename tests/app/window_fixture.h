@@ -2,6 +2,7 @@
 // A main window on the offscreen platform, with its own folders and scripted stand-ins.
 #pragma once
 
+#include "app/game_search.h"
 #include "app/main_window.h"
 #include "app/page_control.h"
 #include "support/fakes.h"
@@ -26,6 +27,7 @@ protected:
     FakeShell shell;
     FakeFolderStore folders;
     std::unique_ptr<app::TForm1> window;
+    std::string searchPath; // PATH as the window sees it: stand-ins for steam and bash
 
     // Both folders set by default, so that no picker is shown at start.
     void SetUp() override {
@@ -34,6 +36,11 @@ protected:
         std::filesystem::create_directories(dir.file("mod"));
         folders.values[platform::kHalfLifePath] = qs(dir.file("game"));
         folders.values[platform::kModPath] = qs(dir.file("mod"));
+        for (const char* program : {"bin/steam", "bin/bash"}) {
+            dir.write(program, "#!/bin/sh\n");
+            std::filesystem::permissions(dir.file(program), std::filesystem::perms::owner_all);
+        }
+        searchPath = dir.file("bin");
     }
 
     static QString qs(const std::string& s) { return QString::fromStdString(s); }
@@ -47,11 +54,13 @@ protected:
         window = std::make_unique<app::TForm1>(app::Services{
             dialogs, shell, folders, platform::DataFiles(QStringList{qs(dir.file("data"))}),
             fileTypes(), qs(dir.file("bin/vetrano")), arguments,
-            games::SteamHome{dir.file("home"), dir.file("home/.local/share")}});
+            games::SteamHome{dir.file("home"), dir.file("home/.local/share")}, nullptr,
+            searchPath});
         window->show();
         window->FormActivate();
         QCoreApplication::processEvents(); // what the first activation leaves for after a paint
         window->pages()->buildAll();       // as the idle time after the first paint does
+        window->gameSearch()->wait();      // the installations, looked for off the window's thread
         return *window;
     }
 

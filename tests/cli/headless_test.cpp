@@ -7,6 +7,7 @@
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -188,7 +189,7 @@ class HomeCommands : public ::testing::Test {
 protected:
     TempDir dir;
     void SetUp() override {
-        for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME"}) {
+        for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "PATH"}) {
             const char* v = std::getenv(name);
             saved.emplace_back(name, v ? std::optional<std::string>(v) : std::nullopt);
         }
@@ -257,19 +258,41 @@ TEST_F(HomeCommands, GameCommandFromTheStoredFolders) {
     std::string store = vetrano::games::folderStorePath();
     EXPECT_EQ(store, dir.file("home/.config/Corvane/Vetrano.conf"));
     ASSERT_TRUE(vetrano::games::writeStoredFolder(store, vetrano::games::kHalfLifePath, game));
+    // The programs the command is started with are looked for on PATH, as the window does.
+    for (const char* program : {"bin/steam", "bin/bash", "nosteam/bash"}) {
+        dir.write(program, "#!/bin/sh\n");
+        ::chmod(dir.file(program).c_str(), 0755);
+    }
+    ::setenv("PATH", dir.file("bin").c_str(), 1);
     r = run({"--game-command"});
     EXPECT_EQ(r.code, 0);
-    EXPECT_EQ(r.out, "steam\n-applaunch\n70\n-3dfxgamma\n-nojoy\n-full\n-console\n-novid\n"
-                     "-heapsize\n32000\n");
-    std::string prefs = dir.write("cs.vtr", "[cmd_line]\r\ng_type=1\r\ng_type_=cstrike\r\n"
+    EXPECT_EQ(r.out, "steam\n-applaunch\n70\n-nojoy\n-full\n-console\n-novid\n-heapsize\n"
+                     "32000\n");
+    ASSERT_TRUE(
+        vetrano::games::writeStoredFolder(store, vetrano::games::kModPath, game + "/cstrike"));
+    r = run({"--game-command"});
+    EXPECT_EQ(r.out, "steam\n-applaunch\n10\n-game\ncstrike\n-nojoy\n-full\n-console\n"
+                     "-novid\n-heapsize\n32000\n");
+    std::string prefs = dir.write("cz.vtr", "[cmd_line]\r\ng_type=1\r\ng_type_=czero\r\n"
                                             "vid=0\r\n");
     r = run({"--game-command", prefs});
     EXPECT_EQ(r.code, 0);
-    EXPECT_EQ(r.out.substr(0, 40), "steam\n-applaunch\n10\n-game\ncstrike\n-3dfxg");
+    EXPECT_EQ(r.out.rfind("steam\n-applaunch\n80\n-game\nczero\n-nojoy\n", 0), 0u);
     EXPECT_NE(r.out.find("\n-window\n"), std::string::npos);
+    // No Steam client on PATH: the game's own hl.sh, from the game folder.
+    dir.write("home/.local/share/Steam/steamapps/common/Half-Life/hl.sh", "#!/bin/bash\n");
+    ::setenv("PATH", dir.file("nosteam").c_str(), 1);
+    r = run({"--game-command"});
+    EXPECT_EQ(r.out, "bash\nhl.sh\n-game\ncstrike\n-nojoy\n-full\n-console\n-novid\n"
+                     "-heapsize\n32000\n");
 
     std::string bad = dir.write("bad.vtr", "[cmd_line]\r\nram_=1&calc\r\n");
     EXPECT_EQ(run({"--game-command", bad}).code, 1);
+    std::filesystem::create_directories(game + "/-dev");
+    ASSERT_TRUE(vetrano::games::writeStoredFolder(store, vetrano::games::kModPath, game + "/-dev"));
+    r = run({"--game-command"});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find("The name of the mod folder, \"-dev\", begins with"), std::string::npos);
 }
 
 } // namespace

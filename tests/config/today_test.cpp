@@ -279,8 +279,8 @@ TEST(TodayCheck, TheSectionsSettingsAreSavedByTheGame) {
         o.setText(s.option, s.value);
     auto made = config::makeConfig(o, false).lines;
     auto findings = config::checkConfig(made, o);
-    auto first = static_cast<std::size_t>(
-        std::find(made.begin(), made.end(), config::kTodayTitle) - made.begin() + 4);
+    auto first = static_cast<std::size_t>(std::find(made.begin(), made.end(), config::kTodayTitle) -
+                                          made.begin() + 4);
     for (std::size_t n = first; n <= made.size(); ++n) {
         bool saved = std::any_of(findings.begin(), findings.end(), [&](const config::Finding& f) {
             return f.line == n && f.verdict == config::Verdict::Saved;
@@ -337,9 +337,12 @@ TEST(TodayStart, WidthAndHeightInTheLaunchLineAndTheNativeStart) {
     TempDir dir;
     std::filesystem::create_directories(dir.file("game"));
     dir.write("game/hl.sh", "#!/bin/bash\n");
-    auto command = games::gameCommand(built.arguments, dir.file("game"), {});
+    dir.write("bin/bash", "#!/bin/sh\n");
+    std::filesystem::permissions(dir.file("bin/bash"), std::filesystem::perms::owner_all);
+    auto command = std::get<games::GameCommand>(
+        games::gameCommand(built.arguments, {dir.file("game"), "", {}, dir.file("bin")}));
     EXPECT_EQ(command.arguments,
-              (std::vector<std::string>{"hl.sh", "-3dfxgamma", "-nojoy", "-full", "-w", "1920",
+              (std::vector<std::string>{"hl.sh", "-game", "valve", "-nojoy", "-full", "-w", "1920",
                                         "-h", "1080", "-console", "-novid", "-heapsize", "32000"}));
 
     o.setText("h", "");

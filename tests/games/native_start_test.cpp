@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The native start: which client starts the game, with which switches.
+// The native start: which client starts the game, with which mod and switches.
 #include "games/native_start.h"
 
 #include "steam_home.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace vetrano;
 using vetrano::test::TempDir;
@@ -15,57 +16,140 @@ namespace {
 
 const std::vector<std::string> kStart = {"-3dfxgamma", "-nojoy",    "-full", "-console",
                                          "-nointro",   "-heapsize", "32000"};
+// The start switches as the native start passes them.
+const std::vector<std::string> kNativeStart = {"-nojoy", "-full",     "-console",
+                                               "-novid", "-heapsize", "32000"};
 
-TEST(NativeStart, EachWayWithItsProgramAndArguments) {
+// A folder of runnable stand-ins, for a PATH of their own.
+std::string programs(const TempDir& dir, const std::string& folder,
+                     const std::vector<std::string>& names) {
+    std::filesystem::create_directories(dir.file(folder));
+    for (const auto& name : names) {
+        dir.write(folder + "/" + name, "#!/bin/sh\n");
+        ::chmod(dir.file(folder + "/" + name).c_str(), 0755);
+    }
+    return dir.file(folder);
+}
+
+std::vector<std::string> joined(std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+TEST(NativeStart, TheModChosenIsTheModStarted) {
     TempDir dir;
     std::string native = test::makeGame(dir, "home/.local/share/Steam");
+    dir.write("home/.local/share/Steam/steamapps/common/Half-Life/hl.sh", "#!/bin/bash\n");
     std::string flat =
         test::makeGame(dir, "home/.var/app/com.valvesoftware.Steam/.local/share/Steam");
     std::string snap = test::makeGame(dir, "home/snap/steam/common/.local/share/Steam");
     std::string loose = dir.file("loose");
     dir.write("loose/hl.sh", "#!/bin/bash\n");
+    dir.write("loose/cstrike/liblist.gam", "game \"Counter-Strike\"\n");
     std::string bare = dir.file("bare");
     std::filesystem::create_directories(bare);
     std::vector<games::Installation> found = {{flat, "", games::SteamKind::Flatpak, {}}};
+    std::string all = programs(dir, "all", {"steam", "flatpak", "snap", "bash"});
+    std::string noSteam = programs(dir, "nosteam", {"bash"});
 
     struct Case {
-        std::string folder;
+        const char* what;
+        std::string folder, mod;
         std::vector<std::string> switches;
+        std::string path;
         Way way;
         std::vector<std::string> command; // program, then arguments
+        bool steamMissing = false;
     };
     const std::vector<Case> cases = {
-        {native,
-         kStart,
+        {"a CS mod chosen in the picker, Modification unchecked", native, native + "/cstrike",
+         kStart, all, Way::Steam,
+         joined({"steam", "-applaunch", "10", "-game", "cstrike"}, kNativeStart)},
+        {"Modification checked with czero", native, native + "/cstrike",
+         joined({"-game", "czero"}, kStart), all, Way::Steam,
+         joined({"steam", "-applaunch", "80", "-game", "czero"}, kNativeStart)},
+        {"Modification checked but empty: the mod folder", native, native + "/cstrike",
+         joined({"-game", ""}, kStart), all, Way::Steam,
+         joined({"steam", "-applaunch", "10", "-game", "cstrike"}, kNativeStart)},
+        {"valve is Half-Life itself", native, native + "/valve", kStart, all, Way::Steam,
+         joined({"steam", "-applaunch", "70"}, kNativeStart)},
+        {"a mod folder outside the game folder", native, dir.file("elsewhere/cstrike"), kStart, all,
+         Way::Steam, joined({"steam", "-applaunch", "70"}, kNativeStart)},
+        {"an unknown mod starts Half-Life with it",
+         native,
+         "",
+         {"-game", "MyMod", "-full"},
+         all,
          Way::Steam,
-         {"steam", "-applaunch", "70", "-3dfxgamma", "-nojoy", "-full", "-console", "-novid",
-          "-heapsize", "32000"}},
-        {native,
-         {"-game", "cstrike", "-win"},
+         {"steam", "-applaunch", "70", "-game", "MyMod", "-full"}},
+        {"switches the Linux engine ignores are left out, the mod goes first",
+         native,
+         "",
+         {"-gldrv", "3dfx", "-game", "cstrike", "-noipx", "-win", "-wavonly", "-dev"},
+         all,
          Way::Steam,
-         {"steam", "-applaunch", "10", "-game", "cstrike", "-window"}},
-        {native,
-         {"-gldrv", "-win", "-game", "My Mod", "-win"},
-         Way::Steam,
-         {"steam", "-applaunch", "70", "-gldrv", "-win", "-game", "My Mod", "-window"}},
-        {flat,
+         {"steam", "-applaunch", "10", "-game", "cstrike", "-window", "-dev"}},
+        {"Flatpak",
+         flat,
+         "",
          {"-game", "CZERO"},
+         all,
          Way::Steam,
          {"flatpak", "run", "com.valvesoftware.Steam", "-applaunch", "80", "-game", "CZERO"}},
-        {snap, {"-full"}, Way::Steam, {"snap", "run", "steam", "-applaunch", "70", "-full"}},
-        {loose,
-         {"-game", "valve", "-nointro"},
+        {"Snap",
+         snap,
+         snap + "/cstrike",
+         {"-full"},
+         all,
+         Way::Steam,
+         {"snap", "run", "steam", "-applaunch", "10", "-game", "cstrike", "-full"}},
+        {"outside Steam: hl.sh with the mod", loose, loose + "/cstrike", kStart, all, Way::Script,
+         joined({"bash", "hl.sh", "-game", "cstrike"}, kNativeStart)},
+        {"hl.sh run by hand is always given a mod",
+         loose,
+         "",
+         {"-nointro"},
+         all,
          Way::Script,
          {"bash", "hl.sh", "-game", "valve", "-novid"}},
-        {bare, {"-full"}, Way::Document, {""}},
+        {"no Steam on PATH inside a library: hl.sh", native, native + "/cstrike", kStart, noSteam,
+         Way::Script, joined({"bash", "hl.sh", "-game", "cstrike"}, kNativeStart), true},
+        {"no Steam and no bash: Steam all the same",
+         native,
+         "",
+         {"-full"},
+         dir.file("none"),
+         Way::Steam,
+         {"steam", "-applaunch", "70", "-full"}},
+        {"no Steam, no hl.sh: runME.bat", bare, "", {"-full"}, all, Way::Document, {""}},
     };
     for (const auto& c : cases) {
-        auto got = games::gameCommand(c.switches, c.folder, found);
-        std::vector<std::string> command{got.program};
-        command.insert(command.end(), got.arguments.begin(), got.arguments.end());
-        EXPECT_EQ(got.way, c.way) << c.folder;
-        EXPECT_EQ(command, c.command) << c.folder;
-        EXPECT_EQ(got.workingFolder, c.folder);
+        auto result = games::gameCommand(c.switches, {c.folder, c.mod, found, c.path});
+        ASSERT_TRUE(std::holds_alternative<games::GameCommand>(result)) << c.what;
+        const auto& got = std::get<games::GameCommand>(result);
+        EXPECT_EQ(got.way, c.way) << c.what;
+        EXPECT_EQ(joined({got.program}, got.arguments), c.command) << c.what;
+        EXPECT_EQ(got.workingFolder, c.folder) << c.what;
+        EXPECT_EQ(got.steamMissing, c.steamMissing) << c.what;
+    }
+}
+
+TEST(NativeStart, AModFolderWhoseNameTheGameCannotTakeIsRefused) {
+    TempDir dir;
+    std::string game = test::makeGame(dir, "home/.local/share/Steam");
+    std::string path = programs(dir, "bin", {"steam"});
+    const std::pair<const char*, const char*> cases[] = {
+        {"cstrike +exec evil.cfg",
+         "The name of the mod folder, \"cstrike +exec evil.cfg\", holds a blank, which the game "
+         "cannot be given as a mod's name: choose another mod folder"},
+        {"+exec", "The name of the mod folder, \"+exec\", begins with the character '+', which "
+                  "the game would take as a switch or a command: choose another mod folder"},
+    };
+    for (const auto& [name, message] : cases) {
+        std::filesystem::create_directories(game + "/" + name);
+        auto result = games::gameCommand(kStart, {game, game + "/" + name, {}, path});
+        ASSERT_TRUE(std::holds_alternative<launch::Refusal>(result)) << name;
+        EXPECT_EQ(std::get<launch::Refusal>(result).message, message);
     }
 }
 
@@ -85,15 +169,22 @@ TEST(NativeStart, AppIds) {
         EXPECT_EQ(games::appIdOf(mod), id) << mod;
 }
 
-TEST(NativeStart, ProgramsAreLookedUpOnPath) {
+TEST(NativeStart, ProgramsAreLookedUpOnPathButNeverInARelativeFolder) {
     TempDir dir;
-    dir.write("bin/steam", "#!/bin/sh\n");
+    programs(dir, "bin", {"steam"});
     dir.write("other/steam", "not runnable");
-    ::chmod(dir.file("bin/steam").c_str(), 0755);
     EXPECT_EQ(games::findOnPath("steam", dir.file("other") + ":" + dir.file("bin")),
               dir.file("bin/steam"));
     EXPECT_EQ(games::findOnPath("steam", dir.file("other")), std::nullopt);
     EXPECT_EQ(games::findOnPath("steam", ""), std::nullopt);
+    // An empty entry, ".", or a relative one would find what the current folder holds.
+    std::string before = std::filesystem::current_path().string();
+    std::filesystem::current_path(dir.path());
+    for (const char* list : {"bin", ":", ".:/nowhere", "/nowhere::", "./bin"})
+        EXPECT_EQ(games::findOnPath("steam", list), std::nullopt) << list;
+    std::filesystem::current_path(dir.file("bin"));
+    EXPECT_EQ(games::findOnPath("steam", ""), std::nullopt);
+    std::filesystem::current_path(before);
     EXPECT_EQ(games::describe({Way::Steam, "steam", {"-applaunch", "70", "-game", "My Mod"}, ""}),
               "steam -applaunch 70 -game \"My Mod\"");
 }

@@ -124,19 +124,51 @@ TEST(LaunchLine, NumberBoxesHoldNumbersOnly) {
     o.setOn("ram", false);
     o.setText("ram_", "1 +quit");
     EXPECT_TRUE(std::holds_alternative<launch::LaunchLine>(launch::buildLaunchLine(o)));
-    // The native start gives each value box one argument.
-    options::Options g;
-    g.setOn("g_type", true);
-    g.setText("g_type_", "my mod -dev");
-    EXPECT_EQ(std::get<launch::LaunchLine>(launch::buildLaunchLine(g)).arguments.at(1),
-              "my mod -dev");
-    // A quoted value that begins like a switch or a console command is refused.
-    for (const char* value : {"+exec evil.cfg", "-dev"}) {
-        g.setText("g_type_", value);
-        auto built = launch::buildLaunchLine(g);
-        ASSERT_TRUE(std::holds_alternative<launch::Refusal>(built)) << value;
-        EXPECT_NE(std::get<launch::Refusal>(built).message.find("\"Modification\" begins with"),
-                  std::string::npos);
+}
+
+TEST(LaunchLine, NameBoxesHoldOneFolderOrDriverName) {
+    struct Case {
+        const char* flag;
+        const char* box;
+        const char* value;
+        const char* message; // empty: accepted
+    };
+    const Case cases[] = {
+        {"g_type", "g_type_", "cstrike +exec evil.cfg",
+         "The value of \"Modification\" holds a blank, which has no place in a folder or driver "
+         "name; remove it"},
+        {"g_type", "g_type_", "cstrike\t-dev",
+         "The value of \"Modification\" holds a tab, which has no place in a folder or driver "
+         "name; remove it"},
+        {"driver", "driver_", "gl\x1b[2J",
+         "The value of \"GL driver\" holds a control character, which has no place in a folder "
+         "or driver name; remove it"},
+        {"driver", "driver_", "a\"b",
+         "The value of \"GL driver\" holds the character '\"', which the launch file would take "
+         "as a command; remove it"},
+        {"g_type", "g_type_", "+exec",
+         "The value of \"Modification\" begins with the character '+', which the game would "
+         "take as a switch or a command; remove it"},
+        {"driver", "driver_", "-dev",
+         "The value of \"GL driver\" begins with the character '-', which the game would take "
+         "as a switch or a command; remove it"},
+        {"g_type", "g_type_", "czero-beta_2", ""},
+        {"driver", "driver_", "", ""},
+    };
+    for (const auto& c : cases) {
+        options::Options o;
+        o.setOn(c.flag, true);
+        o.setText(c.box, c.value);
+        auto built = launch::buildLaunchLine(o);
+        if (*c.message) {
+            ASSERT_TRUE(std::holds_alternative<launch::Refusal>(built)) << c.value;
+            EXPECT_EQ(std::get<launch::Refusal>(built).message, c.message);
+        } else {
+            ASSERT_TRUE(std::holds_alternative<launch::LaunchLine>(built)) << c.value;
+            // The native start gives each value box one argument.
+            const auto& args = std::get<launch::LaunchLine>(built).arguments;
+            EXPECT_EQ(args.at(1), c.value);
+        }
     }
 }
 

@@ -1,0 +1,200 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The folder picker: what "Apply path" takes and stores, and what the picker shows.
+#include "window_fixture.h"
+
+#include "app/folder_picker.h"
+#include "app/game_search.h"
+#include "games/steam_home.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QRadioButton>
+
+using namespace vetrano;
+
+namespace {
+
+class Picker : public test::WindowTest {
+protected:
+    // A game folder and its mod, as the game has them.
+    void SetUp() override {
+        WindowTest::SetUp();
+        dir.write("hl/hl_linux", "");
+        dir.write("hl/cstrike/liblist.gam", "game \"Counter-Strike\"\n");
+        dir.write("hl/notes/readme.txt", "");
+        dir.write("elsewhere/liblist.gam", "game \"Elsewhere\"\n");
+    }
+    app::TForm3* picker() { return window->folderPicker(); }
+    template <class T> T* part(const char* name) {
+        return picker()->findChild<T*>(QString::fromLatin1(name));
+    }
+    // "Show directories", then "Show path".
+    void openPicker() {
+        click("Button5");
+        window->gameSearch()->wait();
+        QTest::mouseClick(part<QPushButton>("Button1"), Qt::LeftButton);
+    }
+    void choose(const char* radio) {
+        QTest::mouseClick(part<QRadioButton>(radio), Qt::LeftButton, {}, QPoint(6, 6));
+    }
+    void typePath(const QString& text) {
+        auto* path = part<QLineEdit>("PathEdit");
+        path->setFocus();
+        path->selectAll();
+        QTest::keyClicks(path, text);
+    }
+    void apply() { QTest::mouseClick(part<QPushButton>("Button1"), Qt::LeftButton); }
+    QString stored(const QString& name) { return folders.values.at(name); }
+};
+
+TEST_F(Picker, ATypedPathIsAppliedWithoutEnterARelativeOneInsideTheListsFolder) {
+    start();
+    openPicker();
+    // A whole path, typed or pasted, and no Enter.
+    typePath(qs(dir.file("hl")));
+    apply();
+    EXPECT_EQ(stored(platform::kHalfLifePath), qs(dir.file("hl")));
+    EXPECT_FALSE(picker()->isVisible());
+
+    // A relative path is taken inside the folder the list shows.
+    openPicker();
+    choose("rbm");
+    picker()->openFolder(qs(dir.file("hl")));
+    typePath(QStringLiteral("cstrike"));
+    apply();
+    EXPECT_EQ(stored(platform::kModPath), qs(dir.file("hl/cstrike")));
+    EXPECT_FALSE(picker()->isVisible());
+    EXPECT_TRUE(dialogs.questions.empty());
+    EXPECT_TRUE(dialogs.errors.empty());
+
+    // A path that is no folder is refused with its name; nothing is stored, the picker stays.
+    openPicker();
+    picker()->openFolder(qs(dir.file("hl")));
+    for (const QString& typed : {QStringLiteral("notes/readme.txt"), QStringLiteral("gone")}) {
+        typePath(typed);
+        apply();
+        EXPECT_EQ(dialogs.errors.back(),
+                  qs(dir.file("hl/")) + typed + QStringLiteral(" is no folder."));
+        EXPECT_EQ(stored(platform::kModPath), qs(dir.file("hl/cstrike")));
+        EXPECT_TRUE(picker()->isVisible());
+    }
+}
+
+TEST_F(Picker, AFolderThatDoesNotLookLikeOneIsStoredOnlyWhenThePlayerInsists) {
+    folders.values[platform::kHalfLifePath] = qs(dir.file("hl"));
+    folders.values[platform::kModPath] = qs(dir.file("hl/cstrike"));
+    start();
+    struct Case {
+        const char* radio;
+        std::string folder;
+        QString question;
+    };
+    const Case cases[] = {
+        {"rbh", dir.file("hl/notes"),
+         QStringLiteral("This folder does not look like a Half-Life folder (it holds no hl_linux, "
+                        "hl.sh, hl.exe or valve folder); use it anyway?")},
+        {"rbm", dir.file("hl/notes"),
+         QStringLiteral("This folder does not look like a mod folder (it holds no liblist.gam); "
+                        "use it anyway?")},
+        {"rbm", dir.file("elsewhere"),
+         QStringLiteral("This folder does not look like a mod folder of %1 (it does not lie in "
+                        "it); use it anyway?")
+             .arg(qs(dir.file("hl")))},
+    };
+    for (const auto& c : cases) {
+        const std::string& folder = c.folder;
+        const QString& question = c.question;
+        QString name = c.radio == std::string("rbh") ? platform::kHalfLifePath : platform::kModPath;
+        QString before = stored(name);
+        // No: nothing is stored, and the picker stays open.
+        openPicker();
+        choose(c.radio);
+        picker()->openFolder(qs(folder));
+        apply();
+        ASSERT_FALSE(dialogs.questions.empty());
+        EXPECT_EQ(dialogs.questions.back(),
+                  QStringLiteral("Vetrano: ") + qs(folder) + QStringLiteral("\n\n") + question);
+        EXPECT_EQ(stored(name), before);
+        EXPECT_TRUE(picker()->isVisible());
+        // Yes: the player's folder is stored all the same.
+        dialogs.answers = {true};
+        apply();
+        EXPECT_EQ(stored(name), qs(folder));
+        EXPECT_FALSE(picker()->isVisible());
+        folders.values[name] = before;
+    }
+}
+
+TEST_F(Picker, AModFolderEqualToTheGameFolderIsRefused) {
+    folders.values[platform::kHalfLifePath] = qs(dir.file("hl"));
+    folders.values[platform::kModPath] = qs(dir.file("hl/cstrike"));
+    start();
+    const QString refusal = QStringLiteral(
+        "The mod folder cannot be the Half-Life folder itself: the configs belong in "
+        "a mod folder inside it, such as valve or cstrike.");
+    openPicker();
+    choose("rbm");
+    picker()->openFolder(qs(dir.file("hl")));
+    apply();
+    EXPECT_EQ(dialogs.errors.back(), refusal);
+    EXPECT_EQ(stored(platform::kModPath), qs(dir.file("hl/cstrike")));
+    // The game folder may not become the mod folder either.
+    choose("rbh");
+    picker()->openFolder(qs(dir.file("hl/cstrike")));
+    apply();
+    EXPECT_EQ(dialogs.errors.size(), 2u);
+    EXPECT_EQ(stored(platform::kHalfLifePath), qs(dir.file("hl")));
+    EXPECT_TRUE(picker()->isVisible());
+    EXPECT_TRUE(dialogs.questions.empty());
+}
+
+TEST_F(Picker, LongPathsAreCutInTheMiddleAndShownWholeInTheHint) {
+    std::string deep = "home/.local/share/Steam";
+    for (int i = 0; i < 6; ++i)
+        deep = "a-rather-long-folder-name-" + std::to_string(i) + "/" + deep;
+    std::string game = test::makeGame(dir, deep);
+    folders.values[platform::kHalfLifePath] = qs(game);
+    folders.values[platform::kModPath] = qs(game + "/cstrike");
+    // The Steam root lies deep; the home reaches it through a link.
+    std::filesystem::create_directories(dir.file("home/.local/share"));
+    std::filesystem::create_directory_symlink(dir.file(deep), dir.file("home/.local/share/Steam"));
+    start();
+    openPicker();
+    EXPECT_TRUE(part<QLabel>("Label2")->text().endsWith(QStringLiteral("Half-Life")));
+    EXPECT_TRUE(part<QLabel>("Label4")->text().endsWith(QStringLiteral("Half-Life/cstrike")));
+    EXPECT_TRUE(part<QLabel>("Label4")->text().contains(QChar(0x2026)));
+    EXPECT_TRUE(part<QLabel>("Label4")->text().startsWith(qs(dir.path()).left(8)));
+    auto* found = part<QListWidget>("FoundList");
+    ASSERT_GT(found->count(), 0);
+    QListWidgetItem* install = found->item(0);
+    EXPECT_TRUE(install->text().endsWith(QStringLiteral("/common/Half-Life")));
+    EXPECT_TRUE(install->text().contains(QChar(0x2026)));
+    EXPECT_EQ(install->toolTip(), qs(game));
+    EXPECT_EQ(found->item(2)->toolTip(), qs(game + "/cstrike"));
+    EXPECT_LE(found->fontMetrics().horizontalAdvance(install->text()), found->viewport()->width());
+    EXPECT_EQ(found->width(), picker()->width() - 16);
+}
+
+TEST_F(Picker, SaysWhileItLooksAndWhenNothingIsFound) {
+    start();
+    EXPECT_EQ(part<QRadioButton>("rbh")->text(),
+              QStringLiteral("Half-Life folder (hl_linux / hl.exe):"));
+    // Until the look for the game has ended, the picker says so.
+    picker()->showPicker();
+    QTest::mouseClick(part<QPushButton>("Button1"), Qt::LeftButton);
+    auto* label = part<QLabel>("FoundLabel");
+    EXPECT_TRUE(label->isVisible());
+    EXPECT_EQ(label->text(), QStringLiteral("Looking for the game…"));
+    EXPECT_FALSE(part<QListWidget>("FoundList")->isVisible());
+    window->gameSearch()->wait();
+    EXPECT_EQ(
+        label->text(),
+        QStringLiteral("Nothing found in the Steam folders of %1.").arg(qs(dir.file("home"))));
+    EXPECT_TRUE(label->toolTip().contains(qs(dir.file("home/.steam/steam"))));
+    EXPECT_TRUE(label->toolTip().contains(
+        qs(dir.file("home/.var/app/com.valvesoftware.Steam/.local/share/Steam"))));
+    EXPECT_FALSE(part<QListWidget>("FoundList")->isVisible());
+    EXPECT_EQ(picker()->height(), 355);
+}
+
+} // namespace
