@@ -6,11 +6,15 @@ PACKAGES := cmake ninja-build g++ libgtest-dev libgmock-dev qt6-base-dev qt6-bas
             libgl-dev libicu-dev libglib2.0-bin desktop-file-utils shared-mime-info appstream fonts-dejavu-core \
             python3 qt6-l10n-tools qt6-translations-l10n dpkg-dev lintian
 CHECK_PACKAGES := clang libclang-rt-14-dev
+BUNDLE_PACKAGES := qt6-wayland patchelf
+BUNDLE_CHECK_PACKAGES := mmdebstrap
+VERSION := $(shell sed -n '/^project/s/.*VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 FUZZ_TIME ?= 60
 FUZZERS := ini prefs key_names commands_library scripts_library key_values config_import
 
-.PHONY: deps check-deps configure build test run clean fuzz sanitize bench package package-check
+.PHONY: deps check-deps configure build test run clean fuzz sanitize bench package package-check \
+        bundle bundle-check package-install-check
 
 define install_missing
 	@missing=$$(for p in $(1); do dpkg -s $$p >/dev/null 2>&1 || echo $$p; done); \
@@ -27,8 +31,18 @@ deps:
 check-deps: deps
 	$(call install_missing,$(CHECK_PACKAGES))
 
+# Configures the build folder $(1) with the flags $(2) and CMAKE_FLAGS: when it has no build yet, or
+# when CMAKE_FLAGS is given and differs from the one it was configured with; then afresh, so that a
+# flag left out is gone too. Without CMAKE_FLAGS an existing build keeps its configuration.
+define configure_in
+	@if [ ! -f $(1)/build.ninja ] || { [ "$(origin CMAKE_FLAGS)" != file ] && \
+	    [ "$$(cat $(1)/cmake-flags 2>/dev/null)" != '$(CMAKE_FLAGS)' ]; }; then \
+	  cmake --fresh -S . -B $(1) -G Ninja $(2) $(CMAKE_FLAGS) && echo '$(CMAKE_FLAGS)' >$(1)/cmake-flags; \
+	fi
+endef
+
 configure: deps
-	@[ -f $(BUILD)/build.ninja ] || cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
+	$(call configure_in,$(BUILD),-DCMAKE_BUILD_TYPE=RelWithDebInfo)
 
 build: configure
 	cmake --build $(BUILD)
@@ -52,11 +66,29 @@ package-check: package
 	dpkg-deb -x $(BUILD)/vetrano_*.deb "$$d"; \
 	desktop-file-validate "$$d/usr/share/applications/vetrano.desktop"; \
 	appstreamcli validate --no-net "$$d/usr/share/metainfo/org.example.vetrano.metainfo.xml" >/dev/null; \
-	"$$d/usr/bin/vetrano" --help >/dev/null; \
+	"$$d/usr/bin/vetrano" --help >/dev/null; "$$d/usr/bin/vetrano" --version >/dev/null; \
+	test -f "$$d/usr/share/bash-completion/completions/vetrano"; \
 	"$$d/usr/bin/vetrano" --make-config -o "$$d/check.cfg"; \
 	grep -q "^unbindall" "$$d/check.cfg"; \
 	for f in my_binds.txt commands.hlc scripts.vtrc commands.ru.hlc scripts.ru.vtrc; do test -f "$$d/usr/libexec/vetrano/../../share/vetrano/$$f"; done; \
 	echo "package-check: unpacked, validated, ran"
+
+# The portable bundle, vetrano-VERSION-x86_64.tar.gz in $(BUILD): the programs with the libraries
+# and Qt plugins a desktop system's base lacks.
+bundle: build
+	$(call install_missing,$(BUNDLE_PACKAGES))
+	packaging/bundle/make-bundle.sh $(BUILD) $(VERSION)
+
+# The bundle unpacked and run in minimal Debian 13 and Debian 12 roots without Qt (as root).
+bundle-check: bundle
+	$(call install_missing,$(BUNDLE_CHECK_PACKAGES))
+	packaging/bundle/check-bundle.sh $(BUILD) $(BUILD)/vetrano-$(VERSION)-x86_64.tar.gz
+
+# The package installed in a minimal Debian 12 root, as a player installs it (as root): no desktop
+# entry in the home, and xdg-open of a preferences file starts the program.
+package-install-check: package
+	$(call install_missing,$(BUNDLE_CHECK_PACKAGES))
+	packaging/check-package-install.sh $(BUILD) $$(ls $(BUILD)/vetrano_*.deb)
 
 run: build
 	./$(BUILD)/src/vetrano $(ARGS)
@@ -68,8 +100,7 @@ bench: build
 
 # Every test again, built with AddressSanitizer and UndefinedBehaviorSanitizer; any report fails.
 sanitize: check-deps
-	@[ -f build-asan/build.ninja ] || cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-	  -DVETRANO_SANITIZE=ON $(CMAKE_FLAGS)
+	$(call configure_in,build-asan,-DCMAKE_BUILD_TYPE=Debug -DVETRANO_SANITIZE=ON)
 	cmake --build build-asan
 	cd build-asan && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:verify_asan_link_order=0:intercept_tls_get_addr=0 \
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizer/lsan.supp \

@@ -611,12 +611,88 @@
         <translation>characters the game's console would misread were left out of "%1"</translation>
     </message>
     <message>
+        <source>opens the window, and FILE in it: preferences, a library, or a config to import</source>
+        <translation>opens the window, and FILE in it: preferences, a library, or a config to import</translation>
+    </message>
+    <message>
+        <source>writes the config of the start values, or of FILE, as "Save config" does</source>
+        <translation>writes the config of the start values, or of FILE, as "Save config" does</translation>
+    </message>
+    <message>
+        <source>prints what today's game does with that config and with the launch line</source>
+        <translation>prints what today's game does with that config and with the launch line</translation>
+    </message>
+    <message>
+        <source>reads a console config over the start values and writes the preferences</source>
+        <translation>reads a console config over the start values and writes the preferences</translation>
+    </message>
+    <message>
+        <source>prints the launch line that runME.bat holds</source>
+        <translation>prints the launch line that runME.bat holds</translation>
+    </message>
+    <message>
+        <source>prints the command that "Run Game" starts, one argument a line</source>
+        <translation>prints the command that "Run Game" starts, one argument a line</translation>
+    </message>
+    <message>
+        <source>lists the Half-Life mods found in this user's Steam libraries</source>
+        <translation>lists the Half-Life mods found in this user's Steam libraries</translation>
+    </message>
+    <message>
+        <source>prints the program's version</source>
+        <translation>prints the program's version</translation>
+    </message>
+    <message>
+        <source>prints this help</source>
+        <translation>prints this help</translation>
+    </message>
+    <message>
+        <source>the language of the window and the messages; without it, the locale's</source>
+        <translation>the language of the window and the messages; without it, the locale's</translation>
+    </message>
+    <message>
+        <source>puts the user script into the config as well</source>
+        <translation>puts the user script into the config as well</translation>
+    </message>
+    <message>
+        <source>writes into FILE instead of standard output</source>
+        <translation>writes into FILE instead of standard output</translation>
+    </message>
+    <message>
+        <source>Commands:</source>
+        <translation>Commands:</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Options:</translation>
+    </message>
+    <message>
+        <source>usage:</source>
+        <translation>usage:</translation>
+    </message>
+    <message>
         <source>--over needs a preferences file</source>
         <translation>--over needs a preferences file</translation>
     </message>
     <message>
         <source>the mod folder is not set: set it with "Show directories" first.</source>
         <translation>the mod folder is not set: set it with "Show directories" first.</translation>
+    </message>
+    <message>
+        <source>reads the stored mod folder's configs as the game runs them and writes the preferences</source>
+        <translation>reads the stored mod folder's configs as the game runs them and writes the preferences</translation>
+    </message>
+    <message>
+        <source>prints what FILE changes in the game, one change a line</source>
+        <translation>prints what FILE changes in the game, one change a line</translation>
+    </message>
+    <message>
+        <source>writes those changes to vetrano.cfg, which userconfig.cfg runs last</source>
+        <translation>writes those changes to vetrano.cfg, which userconfig.cfg runs last</translation>
+    </message>
+    <message>
+        <source>imports over these preferences instead of the start values</source>
+        <translation>imports over these preferences instead of the start values</translation>
     </message>
 </context>
 <context>

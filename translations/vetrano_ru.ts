@@ -611,12 +611,88 @@
         <translation>для --import-config нужен файл конфига</translation>
     </message>
     <message>
+        <source>opens the window, and FILE in it: preferences, a library, or a config to import</source>
+        <translation>открывает окно и в нём FILE: настройки, библиотеку или конфиг для импорта</translation>
+    </message>
+    <message>
+        <source>writes the config of the start values, or of FILE, as "Save config" does</source>
+        <translation>записывает конфиг начальных значений или FILE, как «Сохранить конфиг»</translation>
+    </message>
+    <message>
+        <source>prints what today's game does with that config and with the launch line</source>
+        <translation>выводит, что сегодняшняя игра делает с этим конфигом и со строкой запуска</translation>
+    </message>
+    <message>
+        <source>reads a console config over the start values and writes the preferences</source>
+        <translation>читает консольный конфиг поверх начальных значений и записывает настройки</translation>
+    </message>
+    <message>
+        <source>prints the launch line that runME.bat holds</source>
+        <translation>выводит строку запуска, которую содержит runME.bat</translation>
+    </message>
+    <message>
+        <source>prints the command that "Run Game" starts, one argument a line</source>
+        <translation>выводит команду, которую запускает «Запустить игру», по аргументу в строке</translation>
+    </message>
+    <message>
+        <source>lists the Half-Life mods found in this user's Steam libraries</source>
+        <translation>перечисляет моды Half-Life в библиотеках Steam этого пользователя</translation>
+    </message>
+    <message>
+        <source>prints the program's version</source>
+        <translation>выводит версию программы</translation>
+    </message>
+    <message>
+        <source>prints this help</source>
+        <translation>выводит эту справку</translation>
+    </message>
+    <message>
+        <source>the language of the window and the messages; without it, the locale's</source>
+        <translation>язык окна и сообщений; без него — язык локали</translation>
+    </message>
+    <message>
+        <source>puts the user script into the config as well</source>
+        <translation>добавляет в конфиг и сценарий игрока</translation>
+    </message>
+    <message>
+        <source>writes into FILE instead of standard output</source>
+        <translation>записывает в FILE вместо стандартного вывода</translation>
+    </message>
+    <message>
+        <source>Commands:</source>
+        <translation>Команды:</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Параметры:</translation>
+    </message>
+    <message>
+        <source>usage:</source>
+        <translation>использование:</translation>
+    </message>
+    <message>
         <source>--over needs a preferences file</source>
         <translation>--over требует файл настроек</translation>
     </message>
     <message>
         <source>the mod folder is not set: set it with "Show directories" first.</source>
         <translation>папка мода не задана: сначала задайте её кнопкой «Папки игры».</translation>
+    </message>
+    <message>
+        <source>reads the stored mod folder's configs as the game runs them and writes the preferences</source>
+        <translation>читает конфиги сохранённой папки мода так, как их выполняет игра, и записывает настройки</translation>
+    </message>
+    <message>
+        <source>prints what FILE changes in the game, one change a line</source>
+        <translation>выводит, что FILE меняет в игре, по изменению на строку</translation>
+    </message>
+    <message>
+        <source>writes those changes to vetrano.cfg, which userconfig.cfg runs last</source>
+        <translation>записывает эти изменения в vetrano.cfg, который userconfig.cfg выполняет последним</translation>
+    </message>
+    <message>
+        <source>imports over these preferences instead of the start values</source>
+        <translation>импортирует поверх этих настроек вместо начальных значений</translation>
     </message>
 </context>
 <context>

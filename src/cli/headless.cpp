@@ -2,6 +2,7 @@
 // Headless commands: the config and the launch line of a preferences file, or of the start values.
 #include "cli/headless.h"
 #include "cli/game_commands.h"
+#include "cli/command_table.h"
 #include "common/translate.h"
 
 #include "common/files.h"
@@ -231,33 +232,25 @@ std::optional<std::string> takeLanguage(std::vector<std::string>& args) {
     return std::nullopt;
 }
 
-std::string usage() {
-    return "usage: vetrano [--lang ru|en] [FILE]\n"
-           "       vetrano --make-config [FILE.vtr] [--with-script] [-o OUT.cfg]\n"
-           "       vetrano --check [FILE.vtr] [--with-script]\n"
-           "       vetrano --import-config FILE.cfg [--over PREFS.vtr] [-o OUT.vtr]\n"
-           "       vetrano --read-game [-o OUT.vtr]\n"
-           "       vetrano --game-diff [FILE.vtr] [--with-script]\n"
-           "       vetrano --apply-to-game [FILE.vtr] [--with-script]\n"
-           "       vetrano --launch-line [FILE.vtr]\n"
-           "       vetrano --game-command [FILE.vtr]\n"
-           "       vetrano --find-games\n";
-}
+std::string usage() { return usageLines(); }
 
 std::optional<int> runHeadless(const std::vector<std::string>& args, std::ostream& out,
                                std::ostream& err) {
     if (args.empty())
         return std::nullopt;
     if (args[0] == "--help" || args[0] == "-h") {
-        out << usage();
+        out << helpText();
+        return 0;
+    }
+    if (args[0] == "--version") {
+        out << "vetrano " VETRANO_VERSION "\n";
         return 0;
     }
     if (args[0] == "--find-games")
         return findGames(args, out, err);
     if (auto code = runGameCommand(args, out, err))
         return code;
-    if (args[0] != "--make-config" && args[0] != "--check" && args[0] != "--launch-line" &&
-        args[0] != "--game-command" && args[0] != "--import-config") {
+    if (!findCommand(args[0])) {
         // Anything else that looks like an option is a mistake, not a file for the window.
         if (args[0].rfind("--", 0) == 0) {
             err << "vetrano: "

@@ -3,7 +3,9 @@
 #include "platform/file_types.h"
 
 #include "common/files.h"
+#include "common/translate.h"
 #include "ini/ini_file.h"
+#include "platform/desktop_entry.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,11 +13,15 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <cstdlib>
+
 namespace vetrano::platform {
 
 FileTypeRegistry FileTypeRegistry::standard() {
+    const char* path = std::getenv("PATH");
     return {QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation),
-            QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)};
+            QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation),
+            systemDataFolders(std::getenv("XDG_DATA_DIRS")), path ? path : "/usr/bin:/bin"};
 }
 
 QString FileTypeRegistry::mimePackagePath() const {
@@ -43,20 +49,6 @@ QByteArray FileTypeRegistry::mimePackage() { return resource(QStringLiteral("vet
 
 namespace {
 
-// A desktop entry's Exec key: the path quoted as desktop entries require, the file its argument.
-QString execQuoted(const QString& program) {
-    QString escaped = program;
-    for (const char* c : {"\\", "\"", "`", "$"})
-        escaped.replace(QLatin1String(c), QLatin1Char('\\') + QLatin1String(c));
-    escaped.replace(QLatin1Char('%'), QStringLiteral("%%"));
-    QString quoted = QLatin1Char('"') + escaped + QLatin1Char('"');
-    // The desktop looks the program up before it expands "%%", so a path holding "%" is never
-    // found as written: env, which is always found, starts it instead.
-    if (program.contains(QLatin1Char('%')))
-        return QStringLiteral("env ") + quoted;
-    return quoted;
-}
-
 // Writes a file whose content differs, through the one atomic write path.
 Status writeIfChanged(const QString& path, const QByteArray& bytes, bool& changed) {
     QFile existing(path);
@@ -66,6 +58,12 @@ Status writeIfChanged(const QString& path, const QByteArray& bytes, bool& change
     changed = true;
     return files::writeAtomically(QFile::encodeName(path).toStdString(),
                                   std::string_view(bytes.constData(), bytes.size()));
+}
+
+Status unableToWrite(const QString& path) {
+    return Status::failure(i18n::localFormat(
+        "Messages", QT_TRANSLATE_NOOP("Messages", "Unable to write to %s"),
+        QFile::encodeName(path).toStdString()));
 }
 
 void refreshCache(const QString& tool, const QString& folder) {
@@ -88,14 +86,58 @@ QByteArray FileTypeRegistry::desktopEntry(const QString& program, const QString&
         QString::fromUtf8(resource(QStringLiteral("vetrano.desktop"))).split(QLatin1Char('\n'));
     for (QString& line : lines) {
         if (line.startsWith(QLatin1String("Exec=")))
-            line = QStringLiteral("Exec=") + execQuoted(program) + QStringLiteral(" %f");
+            line = QStringLiteral("Exec=") +
+                   QString::fromStdString(execValue(QFile::encodeName(program).toStdString()));
         else if (line.startsWith(QLatin1String("Icon=")))
             line = QStringLiteral("Icon=") + icon;
     }
     return lines.join(QLatin1Char('\n')).toUtf8();
 }
 
+std::optional<std::string> FileTypeRegistry::systemEntry(const QString& program) const {
+    return systemEntryFor(QFile::encodeName(program).toStdString(), kDesktopId.toStdString(),
+                          m_systemFolders, m_pathList);
+}
+
+Status FileTypeRegistry::removeUserRegistration() const {
+    bool mimeRemoved = false, entryRemoved = false, unused = false;
+    for (auto [path, removed] : {std::pair{iconPath(), &unused},
+                                 std::pair{mimePackagePath(), &mimeRemoved},
+                                 std::pair{desktopEntryPath(), &entryRemoved}}) {
+        if (!QFileInfo::exists(path))
+            continue;
+        if (!QFile::remove(path))
+            return unableToWrite(path);
+        *removed = true;
+    }
+    // The type's default, and the defaults' file with it when nothing else is left there.
+    const std::string group = "Default Applications";
+    ini::IniFile defaults(QFile::encodeName(defaultsPath()).toStdString());
+    if (defaults.readString(group, kMimeType.toStdString(), "") == kDesktopId.toStdString()) {
+        defaults.eraseKey(group, kMimeType.toStdString());
+        bool others = false;
+        defaults.forEachKey(group, [&](std::string_view, std::string_view) { others = true; });
+        if (!others)
+            defaults.eraseSection(group);
+        Status s = defaults.serialize().find_first_not_of(" \t\r\n") == std::string::npos
+                       ? (QFile::remove(defaultsPath()) ? Status() : unableToWrite(defaultsPath()))
+                       : defaults.commit();
+        if (!s)
+            return s;
+    }
+    if (mimeRemoved)
+        refreshCache(QStringLiteral("update-mime-database"), m_dataHome + QStringLiteral("/mime"));
+    if (entryRemoved)
+        refreshCache(QStringLiteral("update-desktop-database"),
+                     m_dataHome + QStringLiteral("/applications"));
+    return {};
+}
+
 Status FileTypeRegistry::registerFor(const QString& program) const {
+    // The package's own entry already opens the files with this program: the home needs none,
+    // and one written there earlier would only shadow it.
+    if (systemEntry(program))
+        return removeUserRegistration();
     bool mimeChanged = false, entryChanged = false, unused = false;
     if (Status s = writeIfChanged(iconPath(), resource(QStringLiteral("vetrano.png")), unused); !s)
         return s;

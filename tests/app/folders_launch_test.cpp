@@ -408,12 +408,12 @@ TEST_F(Folders, RegistersTheFileTypesAndUndoesChanges) {
     start();
     auto types = fileTypes();
     std::string entry = test::TempDir::read(types.desktopEntryPath().toStdString());
-    EXPECT_NE(entry.find("Exec=\"" + dir.file("bin/vetrano") + "\" %f\n"), std::string::npos);
+    EXPECT_NE(entry.find("Exec=" + dir.file("bin/vetrano") + " %f\n"), std::string::npos);
     EXPECT_NE(entry.find("MimeType=application/x-vetrano;\n"), std::string::npos);
     std::string mime = test::TempDir::read(types.mimePackagePath().toStdString());
     for (const char* glob : {"*.vtr", "*.vtrc", "*.hlc"})
         EXPECT_NE(mime.find(std::string("<glob pattern=\"") + glob + "\"/>"), std::string::npos);
-    EXPECT_NE(mime.find("<comment>Vetrano_File</comment>"), std::string::npos);
+    EXPECT_NE(mime.find("<comment>Vetrano preferences or library</comment>"), std::string::npos);
     EXPECT_TRUE(std::filesystem::file_size(types.iconPath().toStdString()) > 1000);
     ini::IniFile defaults(types.defaultsPath().toStdString());
     EXPECT_EQ(defaults.readString("Default Applications", "application/x-vetrano", ""),
