@@ -5,7 +5,7 @@
 // ratio to the file's size. Usage: window_events_bench [SCRIPTS]
 #include "bench_window.h"
 
-#include "app/text_list_view.h"
+#include "app/support/text_list_view.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -96,6 +96,8 @@ void pageSwitches(bench::BenchWindow& bw, int rounds) {
         }
         auto sorted = ms;
         std::sort(sorted.begin(), sorted.end());
+        if (std::getenv("VETRANO_BENCH_STEPS"))
+            std::fprintf(stderr, "page %d %.1f\n", i, sorted[sorted.size() / 2]);
         if (sorted[sorted.size() / 2] > worstMedian) {
             worstMedian = sorted[sorted.size() / 2];
             worst = ms;

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The handlers that read the player's game into the pages and put the player's changes into it.
 #include "app/main_window.h"
-#include "app/ui_text.h"
+#include "app/support/ui_text.h"
 
-#include "app/option_binder.h"
+#include "app/support/qt_text.h"
 #include "games/apply_to_game.h"
 #include "games/config_order.h"
 

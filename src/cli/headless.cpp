@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Headless commands: the config and the launch line of a preferences file, or of the start values.
 #include "cli/headless.h"
-#include "cli/game_commands.h"
 #include "cli/command_table.h"
+#include "cli/game_commands.h"
 #include "common/translate.h"
 
 #include "common/files.h"
@@ -162,16 +162,16 @@ int importToPreferences(const Request& r, std::ostream& out, std::ostream& err) 
         err << "vetrano: " << s.message() << ".\n";
         return 1;
     }
-    ini::IniFile file(r.output, ini::kOwnFormats);
-    Status s = prefs::storePreferences(options, file);
-    if (s && !r.output.empty())
-        s = file.commit();
+    // A new file (or standard output) is written in one pass; an existing one key by key.
+    std::string bytes;
+    Status s = r.output.empty() ? prefs::newPreferencesFile(options, bytes)
+                                : prefs::savePreferences(options, r.output);
     if (!s) {
         err << "vetrano: " << s.message() << ".\n";
         return 1;
     }
     if (r.output.empty())
-        out << file.serialize();
+        out << bytes;
     err << "vetrano: "
         << i18n::localFill("Command line",
                            QT_TRANSLATE_NOOP("Command line", "%1 of the config's lines were set on "
@@ -238,18 +238,7 @@ std::optional<int> runHeadless(const std::vector<std::string>& args, std::ostrea
                                std::ostream& err) {
     if (args.empty())
         return std::nullopt;
-    if (args[0] == "--help" || args[0] == "-h") {
-        out << helpText();
-        return 0;
-    }
-    if (args[0] == "--version") {
-        out << "vetrano " VETRANO_VERSION "\n";
-        return 0;
-    }
-    if (args[0] == "--find-games")
-        return findGames(args, out, err);
-    if (auto code = runGameCommand(args, out, err))
-        return code;
+    // Only the commands of the table run: the usage, --help and the completion name them all.
     if (!findCommand(args[0])) {
         // Anything else that looks like an option is a mistake, not a file for the window.
         if (args[0].rfind("--", 0) == 0) {
@@ -263,6 +252,18 @@ std::optional<int> runHeadless(const std::vector<std::string>& args, std::ostrea
         }
         return std::nullopt;
     }
+    if (args[0] == "--help" || args[0] == "-h") {
+        out << helpText();
+        return 0;
+    }
+    if (args[0] == "--version") {
+        out << "vetrano " VETRANO_VERSION "\n";
+        return 0;
+    }
+    if (args[0] == "--find-games")
+        return findGames(args, out, err);
+    if (auto code = runGameCommand(args, out, err))
+        return code;
 
     Request r;
     if (auto problem = parse(args, r)) {

@@ -2,6 +2,7 @@
 // The config check.
 #include "config/config_check.h"
 
+#include "common/text.h"
 #include "common/translate.h"
 #include "config/config_tables.h"
 #include "config/console_line.h"
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <array>
+#include <unordered_map>
 
 namespace vetrano::config {
 
@@ -118,19 +120,22 @@ void checkBind(std::size_t number, const std::vector<std::string>& w, bool inScr
 }
 
 // A bind that a later one of the same key replaces never fires.
+// A key as the game tells keys apart: a one-character name as it stands, a longer one in any
+// letter case; a variable's name in any letter case.
+std::string keyFolded(std::string_view key) {
+    return key.size() == 1 ? std::string(key) : text::asciiLower(key);
+}
+
 void checkRebinds(const std::vector<Bind>& binds, std::vector<Finding>& out) {
+    std::unordered_map<std::string, std::size_t> lastBind;
+    for (std::size_t i = 0; i < binds.size(); ++i)
+        lastBind[keyFolded(binds[i].key)] = i;
     for (std::size_t i = 0; i < binds.size(); ++i) {
         const Bind& earlier = binds[i];
-        auto later = std::find_if(binds.begin() + static_cast<long>(i) + 1, binds.end(),
-                                  [&](const Bind& b) { return keys::sameKey(b.key, earlier.key); });
-        if (later == binds.end())
-            continue;
         // The last bind of the key is the one that wins.
-        auto last = later;
-        for (auto it = later; it != binds.end(); ++it) {
-            if (keys::sameKey(it->key, earlier.key))
-                last = it;
-        }
+        auto last = binds.begin() + static_cast<long>(lastBind[keyFolded(earlier.key)]);
+        if (last == binds.begin() + static_cast<long>(i))
+            continue;
         std::string line = std::to_string(last->line);
         std::string winner =
             last->who.empty()
@@ -178,11 +183,30 @@ void checkCommand(std::size_t number, const std::vector<std::string>& w, const N
 
 // A value that a later line of the user script sets again never holds.
 void checkSetAgain(const std::vector<Setting>& settings, std::vector<Finding>& out) {
-    auto same = [](const Setting& a, const Setting& b) { return sameConsoleName(a.name, b.name); };
+    // For each setting the next script line and the nearest line before that set the same
+    // variable, found in one pass each way.
+    const std::size_t none = settings.size();
+    std::vector<std::size_t> nextInScript(settings.size(), none), before(settings.size(), none);
+    std::unordered_map<std::string, std::size_t> seen;
+    for (std::size_t i = settings.size(); i-- > 0;) {
+        std::string name = text::asciiLower(settings[i].name);
+        auto found = seen.find(name);
+        if (found != seen.end())
+            nextInScript[i] = found->second;
+        if (settings[i].inScript)
+            seen[name] = i;
+    }
+    seen.clear();
+    for (std::size_t i = 0; i < settings.size(); ++i) {
+        std::string name = text::asciiLower(settings[i].name);
+        auto found = seen.find(name);
+        if (found != seen.end())
+            before[i] = found->second;
+        seen[name] = i;
+    }
     for (std::size_t i = 0; i < settings.size(); ++i) {
         const Setting& s = settings[i];
-        auto later = std::find_if(settings.begin() + static_cast<long>(i) + 1, settings.end(),
-                                  [&](const Setting& t) { return t.inScript && same(s, t); });
+        auto later = settings.begin() + static_cast<long>(nextInScript[i]);
         if (later != settings.end())
             out.push_back({s.line, Verdict::SetAgain,
                            i18n::localFill("Check",
@@ -192,9 +216,8 @@ void checkSetAgain(const std::vector<Setting>& settings, std::vector<Finding>& o
         if (!s.inScript || later != settings.end())
             continue;
         // The script line whose value wins names the line it replaces, the nearest one.
-        auto earlier = std::find_if(settings.rbegin() + static_cast<long>(settings.size() - i),
-                                    settings.rend(), [&](const Setting& t) { return same(s, t); });
-        if (earlier != settings.rend())
+        auto earlier = settings.begin() + static_cast<long>(before[i]);
+        if (earlier != settings.end())
             out.push_back({s.line, Verdict::Works,
                            i18n::localFill("Check",
                                            QT_TRANSLATE_NOOP("Check", "Sets %1 again, after line "

@@ -25,6 +25,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <unordered_map>
 
 namespace vetrano::config {
 
@@ -38,12 +39,12 @@ constexpr std::string_view kGameHeader[] = {
     "// Add custom configurations to the file \"userconfig.cfg\".",
 };
 
-std::string trimmed(std::string_view s) {
+std::string_view trimmedView(std::string_view s) {
     while (!s.empty() && static_cast<unsigned char>(s.front()) <= ' ')
         s.remove_prefix(1);
     while (!s.empty() && static_cast<unsigned char>(s.back()) <= ' ')
         s.remove_suffix(1);
-    return std::string(s);
+    return s;
 }
 
 // A value as a state's: "1" and "1.000" are one; a text compares as it stands.
@@ -69,7 +70,8 @@ bool isOwnLine(std::string_view line) {
     for (std::string_view own : kGameHeader)
         if (line == own)
             return true;
-    return trimmed(line).empty() || trimmed(line) == "//" ||
+    std::string_view bare = trimmedView(line);
+    return bare.empty() || bare == "//" ||
            std::find(footer.begin(), footer.end(), line) != footer.end();
 }
 
@@ -81,17 +83,24 @@ struct Setting {
     int level = 0;
 };
 
-// The rows a command's name writes, in order.
-std::vector<const SettingRow*> rowsNamed(std::string_view name) {
-    std::vector<const SettingRow*> out;
-    for (const SettingRow* row : settingRows()) {
-        bool named = row->kind == RowKind::GameType ? sameConsoleName(row->onValue, name) ||
-                                                          sameConsoleName(row->offValue, name)
-                                                    : sameConsoleName(row->variable, name);
-        if (named)
-            out.push_back(row);
-    }
-    return out;
+// The rows a command's name writes, in order; the table by name is made once.
+const std::vector<const SettingRow*>& rowsNamed(std::string_view name) {
+    static const auto byName = [] {
+        std::unordered_map<std::string, std::vector<const SettingRow*>> index;
+        for (const SettingRow* row : settingRows()) {
+            if (row->kind == RowKind::GameType) {
+                index[text::asciiLower(row->onValue)].push_back(row);
+                if (!sameConsoleName(row->onValue, row->offValue))
+                    index[text::asciiLower(row->offValue)].push_back(row);
+            } else {
+                index[text::asciiLower(row->variable)].push_back(row);
+            }
+        }
+        return index;
+    }();
+    static const std::vector<const SettingRow*> none;
+    auto found = byName.find(text::asciiLower(name));
+    return found == byName.end() ? none : found->second;
 }
 
 // What the row makes of the command's words, when they are one of its option's states.
@@ -157,11 +166,11 @@ bool onlyInSet(std::string_view keyId, bool cs) {
 
 // The key set the binds ask for: Counter-Strike's when any bind is of a Counter-Strike action,
 // else Half-Life's when any is of a Half-Life one, else the one chosen now.
-bool counterStrikeSet(const std::vector<ConsoleCommand>& commands, bool now) {
+struct KeySetVote {
     bool cs = false, hl = false;
-    for (const auto& c : commands) {
+    void add(const ConsoleCommand& c) {
         if (c.words.size() != 3 || !sameConsoleName(c.words[0], "bind"))
-            continue;
+            return;
         for (const auto& row : bindRows()) {
             bool own = sameConsoleName(row.command, c.words[2]);
             bool csOwn = !row.counterStrikeCommand.empty() &&
@@ -170,8 +179,8 @@ bool counterStrikeSet(const std::vector<ConsoleCommand>& commands, bool now) {
             hl = hl || (own && (!row.counterStrikeCommand.empty() || onlyInSet(row.key, false)));
         }
     }
-    return cs ? true : hl ? false : now;
-}
+    bool chosen(bool now) const { return cs ? true : hl ? false : now; }
+};
 
 // The bind row whose command, in the chosen key set, is the command; -1 for none.
 int bindRowOf(std::string_view command, bool cs) {
@@ -186,44 +195,48 @@ int bindRowOf(std::string_view command, bool cs) {
     return -1;
 }
 
-// The keys a config binds or unbinds, by the names they are looked up by.
-std::set<std::string> keysTouched(const std::vector<ConsoleCommand>& commands) {
+// What the first pass learns of the binds: the keys bound or unbound, and where the last
+// `unbindall` stands. Binds made before it leave nothing behind, unless something run in between
+// (an alias, a file) may have used them: then they stay, and so does the unbindall.
+struct BindsSeen {
     std::set<std::string> keys;
-    for (const auto& c : commands) {
-        CommandKind kind = commandKind(c.words);
-        if (kind == CommandKind::Bind || kind == CommandKind::Unbind)
-            keys.insert(keyTarget(c.words[1]));
-    }
-    return keys;
-}
-
-// Binds made before a config's last `unbindall` leave nothing behind, unless something run in
-// between (an alias, a file) may have used them: they are left out, and the config starts from
-// empty key boxes.
-bool dropBindsBeforeUnbindAll(std::vector<ConsoleCommand>& commands) {
-    auto last = std::find_if(commands.rbegin(), commands.rend(), [](const ConsoleCommand& c) {
-        return commandKind(c.words) == CommandKind::UnbindAll;
-    });
-    if (last == commands.rend())
-        return false;
-    auto end = last.base() - 1;
+    std::size_t count = 0;         // commands seen
+    std::size_t lastUnbindAll = 0; // 1-based; 0 for none
+    bool ranBeforeLast = false;    // something that may bind ran before it
+    bool ran = false;
     std::set<std::string> aliases;
-    for (auto c = commands.begin(); c != end; ++c) {
-        CommandKind kind = commandKind(c->words);
-        if (kind == CommandKind::Alias)
-            aliases.insert(text::asciiLower(c->words[1]));
-        else if (kind == CommandKind::Other && (sameConsoleName(c->words[0], "exec") ||
-                                                aliases.count(text::asciiLower(c->words[0]))))
-            return true; // what ran may have bound keys: the unbindall stays a line of its own
+    void add(const ConsoleCommand& c) {
+        ++count;
+        switch (commandKind(c.words)) {
+        case CommandKind::Bind:
+        case CommandKind::Unbind:
+            keys.insert(keyTarget(c.words[1]));
+            break;
+        case CommandKind::UnbindAll:
+            lastUnbindAll = count;
+            ranBeforeLast = ran;
+            break;
+        case CommandKind::Alias:
+            aliases.insert(text::asciiLower(c.words[1]));
+            break;
+        case CommandKind::Other:
+            ran = ran || sameConsoleName(c.words[0], "exec") ||
+                  aliases.count(text::asciiLower(c.words[0])) > 0;
+            break;
+        default:
+            break;
+        }
     }
-    auto kept = std::remove_if(commands.begin(), end, [](const ConsoleCommand& c) {
+    bool unbindsAll() const { return lastUnbindAll > 0; }
+    // Whether the `index`th command (1-based) is a bind that the last unbindall undoes.
+    bool undone(std::size_t index, const ConsoleCommand& c) const {
+        if (!unbindsAll() || ranBeforeLast || index >= lastUnbindAll)
+            return false;
         CommandKind kind = commandKind(c.words);
         return kind == CommandKind::Bind || kind == CommandKind::Unbind ||
                kind == CommandKind::UnbindAll;
-    });
-    commands.erase(kept, end);
-    return true;
-}
+    }
+};
 
 // What a preferences file holds besides the user script, at most.
 constexpr std::size_t kRestOfPreferences = 1 << 16;
@@ -263,7 +276,7 @@ public:
     // the same value, so that the config made again leaves it as the imported one did.
     void fillRepeatedRows() {
         for (const auto& [target, last] : m_lastValue) {
-            auto rows = rowsNamed(last[0]);
+            const auto& rows = rowsNamed(last[0]);
             std::size_t used = m_used[target];
             if (m_scriptTouched.count(target))
                 continue;
@@ -386,7 +399,7 @@ private:
 
     void setting(const ConsoleCommand& c) {
         const auto& w = c.words;
-        auto rows = rowsNamed(w[0]);
+        const auto& rows = rowsNamed(w[0]);
         // The game type is one option written as one of two variables.
         std::string target = rows.size() == 1 && rows[0]->kind == RowKind::GameType
                                  ? std::string("game type")
@@ -410,10 +423,10 @@ private:
     }
 
     void toScript(const std::string& text, std::initializer_list<std::string> targets) {
-        std::string line = trimmed(text);
+        std::string_view line = trimmedView(text);
         if (line.empty())
             return;
-        m_script.push_back(std::move(line));
+        m_script.emplace_back(line);
         for (const auto& t : targets)
             m_scriptTouched.insert(t);
     }
@@ -441,56 +454,34 @@ private:
     ImportResult m_result;
 };
 
-} // namespace
-
-ConfigCommands readConfigCommands(std::string_view bytes) {
-    ConfigCommands config;
-    auto decoded = codepage::decodeDetected(bytes);
-    config.codePage = decoded.codePage;
-    std::vector<std::string> lines = consoleLines(decoded.text, &config.loneCarriageReturns);
-    std::set<LeftOut>& leftOut = config.leftOut;
-    // "Save config" closes the text with a footer block each time.
-    const auto footer = footerBlock();
-    while (
-        lines.size() >= footer.size() &&
-        std::equal(footer.begin(), footer.end(), lines.end() - static_cast<long>(footer.size()))) {
-        lines.resize(lines.size() - footer.size());
-        leftOut.insert(LeftOut::OwnHeadings);
-    }
-
-    std::size_t scriptFrom = scriptStart(lines);
-    std::size_t ownEnd =
-        scriptFrom == lines.size() ? lines.size() : scriptFrom - userScriptHeader().size();
-    std::size_t first = 0;
-    if (!lines.empty() && lines[0].rfind("// +> ", 0) == 0 && !isOwnLine(lines[0])) {
-        config.author = lines[0].substr(6);
-        first = 1;
-    }
-    for (std::size_t i = first; i < ownEnd; ++i) {
-        if (isOwnLine(lines[i])) {
-            if (!trimmed(lines[i]).empty() && trimmed(lines[i]) != "//")
-                leftOut.insert(isGameHeader(lines[i]) ? LeftOut::GameHeader : LeftOut::OwnHeadings);
-            continue;
-        }
-        for (auto& c : readConsoleText(lines[i]))
-            config.commands.push_back(std::move(c));
-    }
-    config.script.assign(std::make_move_iterator(lines.begin() + static_cast<long>(scriptFrom)),
-                         std::make_move_iterator(lines.end()));
-    return config;
-}
-
-ImportResult importCommands(ConfigCommands config, Options& options) {
-    auto& commands = config.commands;
-    bool unbindsAll = dropBindsBeforeUnbindAll(commands);
-    bool cs = counterStrikeSet(commands, options.counterStrikeKeys());
-    Importer importer(options, cs, unbindsAll, keysTouched(commands));
-    for (LeftOut what : config.leftOut)
+// The import over the commands that `eachCommand(visit, last)` visits in order, twice: the key set
+// the binds ask for and what the binds do, then the import; the last visit may let them go.
+template <class EachCommand>
+ImportResult importVisited(EachCommand&& eachCommand, const std::set<LeftOut>& leftOut,
+                           std::vector<std::string> region, std::optional<std::string> author,
+                           codepage::CodePage codePage, std::size_t loneCarriageReturns,
+                           Options& options) {
+    KeySetVote vote;
+    BindsSeen seen;
+    eachCommand(
+        [&](const ConsoleCommand& c) {
+            vote.add(c);
+            seen.add(c);
+        },
+        false);
+    Importer importer(options, vote.chosen(options.counterStrikeKeys()), seen.unbindsAll(),
+                      seen.keys);
+    // What the first pass found left out.
+    for (LeftOut what : leftOut)
         importer.leaveOut(what);
-    for (const auto& c : commands)
-        importer.command(c);
+    std::size_t index = 0;
+    eachCommand(
+        [&](const ConsoleCommand& c) {
+            if (!seen.undone(++index, c))
+                importer.command(c);
+        },
+        true);
     importer.fillRepeatedRows();
-    std::vector<std::string> region = std::move(config.script);
     auto [scriptLines, scriptBytes] = importer.scriptSize(region);
     if (!files::fitsToReadBack(scriptLines, scriptBytes)) {
         ImportResult refused;
@@ -500,27 +491,110 @@ ImportResult importCommands(ConfigCommands config, Options& options) {
         return refused;
     }
     importer.apply(std::move(region));
-    if (config.author) {
-        options.setText("Name", *config.author);
+    if (author) {
+        options.setText("Name", *author);
         ++importer.result().setOnPages;
     }
-    importer.result().codePage = config.codePage;
-    importer.result().notes.push_back(readAsNote(config.codePage));
+    importer.result().codePage = codePage;
+    importer.result().notes.push_back(readAsNote(codePage));
     importer.addNotes();
-    importer.result().loneCarriageReturns = config.loneCarriageReturns;
-    if (config.loneCarriageReturns > 0)
+    importer.result().loneCarriageReturns = loneCarriageReturns;
+    if (loneCarriageReturns > 0)
         importer.result().notes.push_back(loneCarriageReturnNote());
     return importer.result();
 }
 
+// A config's lines as the importer reads them: without the footers; where the script and the
+// commands begin and end; the author line; what is left out as the program's or the game's own.
+struct ConfigLines {
+    std::vector<std::string> lines;
+    std::size_t first = 0, ownEnd = 0, scriptFrom = 0;
+    std::optional<std::string> author;
+    std::set<LeftOut> leftOut;
+    codepage::CodePage codePage = codepage::CodePage::Utf8;
+    std::size_t loneCarriageReturns = 0;
+
+    explicit ConfigLines(std::string_view bytes) {
+        auto decoded = codepage::decodeDetected(bytes);
+        codePage = decoded.codePage;
+        lines = consoleLines(decoded.text, &loneCarriageReturns);
+        // "Save config" closes the text with a footer block each time.
+        const auto footer = footerBlock();
+        while (lines.size() >= footer.size() &&
+               std::equal(footer.begin(), footer.end(),
+                          lines.end() - static_cast<long>(footer.size()))) {
+            lines.resize(lines.size() - footer.size());
+            leftOut.insert(LeftOut::OwnHeadings);
+        }
+        scriptFrom = scriptStart(lines);
+        ownEnd = scriptFrom == lines.size() ? lines.size() : scriptFrom - userScriptHeader().size();
+        if (!lines.empty() && lines[0].rfind("// +> ", 0) == 0 && !isOwnLine(lines[0])) {
+            author = lines[0].substr(6);
+            first = 1;
+        }
+    }
+
+    // Visits the commands, read from their lines each time rather than held; a line read for the
+    // last time is let go.
+    template <class Visit> void eachCommand(Visit&& visit, bool last) {
+        for (std::size_t i = first; i < ownEnd; ++i) {
+            if (isOwnLine(lines[i])) {
+                std::string_view bare = trimmedView(lines[i]);
+                if (!last && !bare.empty() && bare != "//")
+                    leftOut.insert(isGameHeader(lines[i]) ? LeftOut::GameHeader
+                                                          : LeftOut::OwnHeadings);
+                continue;
+            }
+            for (const auto& c : readConsoleText(lines[i]))
+                visit(c);
+            if (last)
+                std::string().swap(lines[i]);
+        }
+    }
+
+    std::vector<std::string> script() {
+        return {std::make_move_iterator(lines.begin() + static_cast<long>(scriptFrom)),
+                std::make_move_iterator(lines.end())};
+    }
+};
+
+} // namespace
+
 ImportResult importConfig(std::string_view bytes, Options& options) {
-    return importCommands(readConfigCommands(bytes), options);
+    ConfigLines config(bytes);
+    std::vector<std::string> script = config.script();
+    return importVisited([&](auto&& visit, bool last) { config.eachCommand(visit, last); },
+                         config.leftOut, std::move(script), config.author, config.codePage,
+                         config.loneCarriageReturns, options);
+}
+
+ConfigCommands readConfigCommands(std::string_view bytes) {
+    ConfigLines lines(bytes);
+    ConfigCommands config;
+    config.script = lines.script();
+    lines.eachCommand([&](const ConsoleCommand& c) { config.commands.push_back(c); }, false);
+    config.author = lines.author;
+    config.codePage = lines.codePage;
+    config.loneCarriageReturns = lines.loneCarriageReturns;
+    config.leftOut = lines.leftOut;
+    return config;
+}
+
+ImportResult importCommands(ConfigCommands config, Options& options) {
+    const auto& commands = config.commands;
+    return importVisited(
+        [&](auto&& visit, bool) {
+            for (const auto& c : commands)
+                visit(c);
+        },
+        config.leftOut, std::move(config.script), std::move(config.author), config.codePage,
+        config.loneCarriageReturns, options);
 }
 
 bool setsAnOption(const std::vector<std::string>& words) {
     if (words.empty())
         return false;
-    auto rows = rowsNamed(words[0]);
+    const auto& rows = rowsNamed(words[0]);
     return std::any_of(rows.begin(), rows.end(),
                        [&](const SettingRow* row) { return fit(*row, words).has_value(); });
 }

@@ -34,6 +34,14 @@ std::string_view trim(std::string_view s) {
 }
 
 // A value that would not read back unchanged is put into double quotes, which the reader removes.
+// The file keeps its code page unless a line needs a character it lacks; Windows-1251 text
+// whose bytes happen to be valid UTF-8 (such as "Я»") would be read back as UTF-8 and come out
+// garbled, so such a file is written in UTF-8 too.
+bool readsBackAsWindows1251(const std::string& bytes) {
+    return std::none_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) != 0; }) ||
+           !codepage::isUtf8(bytes);
+}
+
 std::string storedForm(std::string_view value) {
     std::string v(value);
     for (char& c : v) {
@@ -578,16 +586,24 @@ std::string IniFile::serialize() const {
         return true;
     };
     std::string out;
-    // The file keeps its code page unless a line needs a character it lacks; Windows-1251 text
-    // whose bytes happen to be valid UTF-8 (such as "Я»") would be read back as UTF-8 and come
-    // out garbled, so such a file is written in UTF-8 too.
     if (m_codePage == codepage::CodePage::Windows1251 &&
-        render(codepage::CodePage::Windows1251, out) &&
-        (std::none_of(out.begin(), out.end(), [](char c) { return (c & 0x80) != 0; }) ||
-         !codepage::isUtf8(out)))
+        render(codepage::CodePage::Windows1251, out) && readsBackAsWindows1251(out))
         return out;
     render(codepage::CodePage::Utf8, out);
     return out;
+}
+
+std::string IniFile::keyLine(std::string_view key, std::string_view value) {
+    return std::string(key) + "=" + storedForm(value);
+}
+
+std::string IniFile::encodeNewFile(const std::string& utf8, codepage::CodePage newFile) {
+    std::string out;
+    codepage::Windows1251Encoder encoder;
+    if (newFile == codepage::CodePage::Windows1251 && encoder.append(utf8, out) &&
+        readsBackAsWindows1251(out))
+        return out;
+    return utf8;
 }
 
 Status IniFile::commit() {

@@ -116,6 +116,13 @@ public:
     // The bytes commit() would write.
     std::string serialize() const;
 
+    // The line a key of that value is written as: values that would lose their outer blanks or
+    // quotes when read are quoted, line breaks become blanks.
+    static std::string keyLine(std::string_view key, std::string_view value);
+    // A new file's text in the code page commit() would write it in, for a file that did not
+    // exist: Windows-1251 (with `newFile` so) while every character fits, UTF-8 otherwise.
+    static std::string encodeNewFile(const std::string& utf8, codepage::CodePage newFile);
+
     // The text the reads' views point into (the bytes, or a Windows-1251 file's decoded text),
     // given up by a file that is read no more: views into it stay valid.
     std::string takeText() &&;

@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <type_traits>
+#include <utility>
 
 namespace vetrano::prefs {
 
@@ -47,16 +49,20 @@ int optionOf(const Entry& e) {
 }
 
 // A section of settings that may all be as the game has it goes when none is set.
-void dropEmptySections(ini::IniFile& file) {
+template <class File> void dropEmptySections(File& file) {
     std::string_view last;
     for (const auto& e : layout()) {
         if (e.kind != EntryKind::WhenSet || e.section == last)
             continue;
         last = e.section;
-        bool any = false;
-        file.forEachKey(e.section, [&any](std::string_view, std::string_view) { any = true; });
-        if (!any)
-            file.eraseSection(e.section);
+        if constexpr (std::is_same_v<File, ini::IniFile>) {
+            bool any = false;
+            file.forEachKey(e.section, [&any](std::string_view, std::string_view) { any = true; });
+            if (!any)
+                file.eraseSection(e.section);
+        } else {
+            file.eraseSectionIfEmpty(e.section);
+        }
     }
 }
 
@@ -64,16 +70,115 @@ bool startsOn(int i) { return options::optionSpecs()[i].start == "1"; }
 
 std::string_view startText(int i) { return options::optionSpecs()[i].start; }
 
-} // namespace
+// A new file, written in one pass: its sections in the order of their first key, each key in
+// the order written, a key written again keeping its place, as the INI facility lays out a file
+// it creates; the script's lines go straight into the text.
+class NewFileText {
+public:
+    void writeString(std::string_view section, std::string_view key, std::string_view value) {
+        Section& s = sectionOf(section);
+        for (auto& item : s.items) {
+            if (!item.lines && text::equalAsciiCase(item.key, key)) {
+                item.value = std::string(value);
+                return;
+            }
+        }
+        s.items.push_back({std::string(key), std::string(value), nullptr});
+    }
+    void writeInteger(std::string_view section, std::string_view key, int value) {
+        writeString(section, key, std::to_string(value));
+    }
+    void writeBool(std::string_view section, std::string_view key, bool value) {
+        writeString(section, key, value ? "1" : "0");
+    }
+    bool hasKey(std::string_view section, std::string_view key) const {
+        const Section* s = find(section);
+        return s && std::any_of(s->items.begin(), s->items.end(), [&](const Item& item) {
+                   return !item.lines && text::equalAsciiCase(item.key, key);
+               });
+    }
+    void eraseKey(std::string_view section, std::string_view key) {
+        if (Section* s = find(section))
+            std::erase_if(s->items, [&](const Item& item) {
+                return !item.lines && text::equalAsciiCase(item.key, key);
+            });
+    }
+    void eraseSectionIfEmpty(std::string_view section) {
+        std::erase_if(m_sections, [&](const Section& s) {
+            return s.items.empty() && text::equalAsciiCase(s.name, section);
+        });
+    }
+    // The keys WORD1 .. WORDn of a new section's lines: none of them was there before.
+    void writeLines(std::string_view section, std::string_view word,
+                    const std::vector<std::string>& lines) {
+        sectionOf(section).items.push_back({std::string(word), {}, &lines});
+    }
 
-Status savePreferences(const Options& options, const std::string& path) {
-    ini::IniFile file(path, ini::kOwnFormats);
-    if (Status s = storePreferences(options, file); !s)
-        return s;
-    return file.commit();
+    std::string bytes() const {
+        std::string out;
+        for (const auto& s : m_sections) {
+            out += "[" + s.name + "]\r\n";
+            for (const auto& item : s.items) {
+                if (!item.lines) {
+                    out += ini::IniFile::keyLine(item.key, item.value) + "\r\n";
+                    continue;
+                }
+                std::size_t size = out.size();
+                for (const auto& line : *item.lines)
+                    size += item.key.size() + line.size() + 14;
+                out.reserve(size);
+                for (std::size_t n = 0; n < item.lines->size(); ++n) {
+                    out += ini::IniFile::keyLine(item.key + std::to_string(n + 1),
+                                                 (*item.lines)[n]);
+                    out += "\r\n";
+                }
+            }
+        }
+        return ini::IniFile::encodeNewFile(out, ini::kOwnFormats);
+    }
+
+private:
+    struct Item {
+        std::string key; // the word, for lines
+        std::string value;
+        const std::vector<std::string>* lines;
+    };
+    struct Section {
+        std::string name;
+        std::vector<Item> items;
+    };
+    const Section* find(std::string_view name) const {
+        for (const auto& s : m_sections) {
+            if (text::equalAsciiCase(s.name, name))
+                return &s;
+        }
+        return nullptr;
+    }
+    Section* find(std::string_view name) {
+        return const_cast<Section*>(std::as_const(*this).find(name));
+    }
+    Section& sectionOf(std::string_view name) {
+        Section* s = find(name);
+        return s ? *s : m_sections.emplace_back(Section{std::string(name), {}});
+    }
+    std::vector<Section> m_sections;
+};
+
+void writeLines(ini::IniFile& file, std::string_view section, std::string_view word,
+                const std::vector<std::string>& lines) {
+    for (std::size_t n = 0; n < lines.size(); ++n)
+        file.writeString(section, std::string(word) + std::to_string(n + 1), lines[n]);
+    // No reader reads past the count: the lines of a longer script saved before go.
+    file.eraseNumberedFrom(section, word, lines.size() + 1);
 }
 
-Status storePreferences(const Options& options, ini::IniFile& file) {
+void writeLines(NewFileText& file, std::string_view section, std::string_view word,
+                const std::vector<std::string>& lines) {
+    file.writeLines(section, word, lines);
+}
+
+// Every key of the layout into the file, or a file in the making.
+template <class File> Status store(const Options& options, File& file) {
     int forward = 0;
     const std::string& forwardText = options.text(options::findOption("m_forward"));
     if (!text::parseInteger(forwardText, forward))
@@ -122,16 +227,38 @@ Status storePreferences(const Options& options, ini::IniFile& file) {
         case EntryKind::Script: {
             const auto& lines = options.script();
             file.writeInteger(e.section, e.key, static_cast<int>(lines.size()));
-            for (std::size_t n = 0; n < lines.size(); ++n)
-                file.writeString(e.section, "str" + std::to_string(n + 1), lines[n]);
-            // No reader reads past the count: the lines of a longer script saved before go.
-            file.eraseNumberedFrom(e.section, "str", lines.size() + 1);
+            writeLines(file, e.section, "str", lines);
             break;
         }
         }
     }
     dropEmptySections(file);
     return {};
+}
+
+} // namespace
+
+Status savePreferences(const Options& options, const std::string& path) {
+    if (!files::exists(path)) {
+        std::string bytes;
+        if (Status s = newPreferencesFile(options, bytes); !s)
+            return s;
+        return files::writeAtomically(path, bytes);
+    }
+    ini::IniFile file(path, ini::kOwnFormats);
+    if (Status s = storePreferences(options, file); !s)
+        return s;
+    return file.commit();
+}
+
+Status storePreferences(const Options& options, ini::IniFile& file) { return store(options, file); }
+
+Status newPreferencesFile(const Options& options, std::string& bytes) {
+    NewFileText file;
+    Status s = store(options, file);
+    if (s)
+        bytes = file.bytes();
+    return s;
 }
 
 namespace {

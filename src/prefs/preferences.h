@@ -20,6 +20,10 @@ Status savePreferences(const options::Options& options, const std::string& path)
 // The same into a file in memory, which is not written; fails, untouched, on the same check.
 Status storePreferences(const options::Options& options, ini::IniFile& file);
 
+// The bytes of a new preferences file, made in one pass: what storePreferences and commit()
+// write where no file was; fails on the same check.
+Status newPreferencesFile(const options::Options& options, std::string& bytes);
+
 // Reads the file into the options. A missing file reads as one in which every key is missing; a
 // file too large to be preferences is refused and nothing changes.
 Status loadPreferences(options::Options& options, const std::string& path);

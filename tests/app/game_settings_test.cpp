@@ -2,7 +2,7 @@
 // "Read game settings" and "Apply to game" in the window.
 #include "window_fixture.h"
 
-#include "app/folder_picker.h"
+#include "app/windows/folder_picker.h"
 
 #include <QComboBox>
 #include <QPushButton>

@@ -7,6 +7,8 @@
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 #include <sys/stat.h>
 
 using namespace vetrano;
@@ -229,6 +231,39 @@ TEST_F(PrefsTest, SaveKeepsWhatTheFileHeldBesides) {
     Options back;
     prefs::loadPreferences(back, path);
     EXPECT_EQ(back.script(), (std::vector<std::string>{"a", "b"}));
+}
+
+TEST_F(PrefsTest, ANewFileIsWrittenInOnePassAsKeyByKeyWritingWouldMakeIt) {
+    auto keyByKey = [&](const Options& o) {
+        ini::IniFile file(dir.file("absent.vtr"), ini::kOwnFormats);
+        EXPECT_TRUE(prefs::storePreferences(o, file).ok());
+        return file.serialize();
+    };
+    Options start;
+    Options changed;
+    changed.setOn("FORCSBINDS", true);
+    changed.setText("Name", "Игрок");
+    changed.setText("gamename", "  spaced  ");
+    changed.setText("servpass", "\"quoted\"");
+    changed.setText("gl_vsync", "1"); // one of the settings saved only when set
+    changed.setScript({"bind \"w\" \"+jump\"", "", " say hi ", "echo line\rbreak"});
+    Options wide = changed;
+    wide.setText("Name", "名前"); // no place in Windows-1251: the file is UTF-8
+    for (const Options* o : {&start, &changed, &wide}) {
+        std::string bytes;
+        ASSERT_TRUE(prefs::newPreferencesFile(*o, bytes).ok());
+        EXPECT_EQ(bytes, keyByKey(*o));
+        // And so the save of a file that is not there yet.
+        std::string path = dir.file("new.vtr");
+        std::filesystem::remove(path);
+        ASSERT_TRUE(prefs::savePreferences(*o, path).ok());
+        EXPECT_EQ(test::TempDir::read(path), bytes);
+    }
+    Options bad;
+    bad.setText("m_forward", "x");
+    std::string bytes = "untouched";
+    EXPECT_FALSE(prefs::newPreferencesFile(bad, bytes).ok());
+    EXPECT_EQ(bytes, "untouched");
 }
 
 TEST_F(PrefsTest, ForwardSensitivityMustBeAnIntegerBeforeAnythingIsWritten) {
