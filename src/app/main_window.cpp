@@ -149,8 +149,10 @@ TForm2* TForm1::configViewer() {
 }
 
 TForm3* TForm1::folderPicker() {
-    if (!m_picker)
+    if (!m_picker) {
         m_picker = new TForm3(m_services.folders, m_services.dialogs, *m_search, this);
+        connect(m_picker, &QDialog::finished, this, &TForm1::foldersChanged);
+    }
     return m_picker;
 }
 
@@ -170,7 +172,10 @@ void TForm1::commandLinePageBuilt(QWidget*) {
         {c.Button7, &TForm1::Button7Click}, // "Load" (program preferences)
         {c.Button5, &TForm1::Button5Click}, // "Show directories"
         {c.Button1, &TForm1::Button1Click}, // "Make runME.bat / Run Game"
+        {c.bt_readgame, &TForm1::bt_readgameClick},   // "Read game settings"
+        {c.bt_applygame, &TForm1::bt_applygameClick}, // "Apply to game"
     });
+    updateGameButtons();
 }
 
 void TForm1::scriptsPageBuilt(QWidget*) {
@@ -266,6 +271,7 @@ void TForm1::FormActivate() {
         if (!m_services.folders.value(name) && !m_services.folders.setValue(name, QString()))
             m_services.dialogs.showError(Ui::tr("Unable to store the value %1").arg(name));
     }
+    m_modFolder = m_services.folders.folder(platform::kModPath);
     if (m_services.folders.folder(platform::kHalfLifePath).isEmpty() ||
         m_services.folders.folder(platform::kModPath).isEmpty()) {
         connect(folderPicker(), &QDialog::finished, this, &TForm1::finishActivation,

@@ -30,9 +30,18 @@ QGroupBox* configGroup(QWidget* page, OptionBinder& binder, CommandLinePage& c) 
     layout->addWidget(author);
     c.Button3 = button("Button3", QT_TRANSLATE_NOOP("Window", "Make config"), group);
     c.Button2 = button("Button2", QT_TRANSLATE_NOOP("Window", "Show config"), group);
+    layout->addWidget(c.Button3);
+    layout->addWidget(c.Button2);
+    // The whole config into any file, and beside it only the player's changes into the game.
+    auto* save = new QHBoxLayout;
+    save->setSpacing(3);
     c.Button4 = button("Button4", QT_TRANSLATE_NOOP("Window", "Save config"), group);
-    for (auto* b : {c.Button3, c.Button2, c.Button4})
-        layout->addWidget(b);
+    c.bt_applygame = button("bt_applygame", QT_TRANSLATE_NOOP("Window", "Apply to game"), group);
+    save->addWidget(c.Button4);
+    save->addWidget(c.bt_applygame);
+    layout->addLayout(save);
+    c.bt_readgame = button("bt_readgame", QT_TRANSLATE_NOOP("Window", "Read game settings"), group);
+    layout->addWidget(c.bt_readgame);
     c.Button2->setEnabled(false);
     c.Button4->setEnabled(false);
     layout->addStretch(1);

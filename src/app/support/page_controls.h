@@ -87,6 +87,8 @@ struct CommandLinePage {
     QPushButton* Button3 = nullptr; // "Make config"
     QPushButton* Button2 = nullptr; // "Show config"
     QPushButton* Button4 = nullptr; // "Save config"
+    QPushButton* bt_applygame = nullptr; // "Apply to game"
+    QPushButton* bt_readgame = nullptr;  // "Read game settings"
     // "Program preferences".
     QPushButton* Button6 = nullptr; // "Save"
     QPushButton* Button7 = nullptr; // "Load"
