@@ -49,7 +49,10 @@ void TForm1::bt_readgameClick() {
     }
     m_options.assign(read);
     m_base = std::move(base);
-    m_services.dialogs.showNote(Ui::tr("Vetrano"), toQ(games::readNote(files, result)));
+    QString note = toQ(games::readNote(files, result));
+    for (const auto& line : result.notes)
+        note += QLatin1Char('\n') + toQ(line);
+    m_services.dialogs.showNote(Ui::tr("Vetrano"), note);
 }
 
 void TForm1::bt_applygameClick() {
