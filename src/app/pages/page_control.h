@@ -26,7 +26,6 @@ public:
     void addPage(const QString& name, const QString& caption, Builder build);
     // Builds a page's content now, if it is not built yet.
     void ensureBuilt(int index);
-    void ensureBuilt(const QString& name);
     bool isBuilt(int index) const { return !m_builders[static_cast<std::size_t>(index)]; }
     // Builds the next page not yet built; false when every page is built.
     bool buildNext();
