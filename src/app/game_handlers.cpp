@@ -14,8 +14,8 @@ namespace vetrano::app {
 
 void TForm1::updateGameButtons() {
     bool modSet = !m_services.folders.folder(platform::kModPath).isEmpty();
-    for (const char* name : {"bt_readgame", "bt_applygame"}) {
-        if (auto* b = control<QPushButton>(name))
+    for (auto* b : {m_commandLinePage.bt_readgame, m_commandLinePage.bt_applygame}) {
+        if (b) // null until the page is built
             b->setEnabled(modSet);
     }
 }
@@ -49,7 +49,10 @@ void TForm1::bt_readgameClick() {
     }
     m_options.assign(read);
     m_base = std::move(base);
-    m_services.dialogs.showNote(Ui::tr("Vetrano"), toQ(games::readNote(files, result)));
+    QString note = toQ(games::readNote(files, result));
+    for (const auto& line : result.notes)
+        note += QLatin1Char('\n') + toQ(line);
+    m_services.dialogs.showNote(Ui::tr("Vetrano"), note);
 }
 
 void TForm1::bt_applygameClick() {

@@ -93,6 +93,8 @@ std::optional<int> runGameCommand(const std::vector<std::string>& args, std::ost
         if (r.output.empty())
             out << file.serialize();
         err << "vetrano: " << games::readNote(read, result) << "\n";
+        for (const auto& line : result.notes)
+            err << "vetrano: " << line << "\n";
         return 0;
     }
 

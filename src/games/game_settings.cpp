@@ -49,6 +49,11 @@ public:
         bytes->resize(std::min(bytes->size(), bytes->find('\0')));
         m_files.read.push_back(key);
         config::ConfigCommands file = config::readConfigCommands(*bytes);
+        // What the note says of the files: a code page other than UTF-8, the lines left out.
+        if (file.codePage != codepage::CodePage::Utf8)
+            m_files.config.codePage = file.codePage;
+        m_files.config.leftOut.insert(file.leftOut.begin(), file.leftOut.end());
+        m_files.config.loneCarriageReturns += file.loneCarriageReturns;
         for (const auto& line : file.script)
             for (auto& c : config::readConsoleText(line))
                 file.commands.push_back(std::move(c));
@@ -153,6 +158,9 @@ config::ImportResult importGame(const GameFiles& files, options::Options& option
             all.commands.push_back(std::move(c));
     }
     std::size_t defaults = all.commands.size();
+    all.codePage = files.config.codePage;
+    all.leftOut = files.config.leftOut;
+    all.loneCarriageReturns = files.config.loneCarriageReturns;
     for (auto& c : lastOnly(files.config.commands))
         all.commands.push_back(std::move(c));
     config::ImportResult result = config::importCommands(std::move(all), options);
