@@ -203,7 +203,8 @@ TEST_F(WindowStart, ConfigViewerMarksWhatTodaysGameIgnoresOrOverrides) {
     const app::LineMark* forward = memo->markAt(lineOf("bind \"w\" \"+forward\""));
     ASSERT_NE(forward, nullptr);
     EXPECT_EQ(forward->symbol, QLatin1Char('!'));
-    EXPECT_TRUE(memo->noteOfLine(forward->line).contains(QStringLiteral("\"Forward\" never fires")));
+    EXPECT_TRUE(
+        memo->noteOfLine(forward->line).contains(QStringLiteral("\"Forward\" never fires")));
     EXPECT_EQ(memo->markAt(lineOf("bind \"a\" \"+moveleft\"")), nullptr);
     EXPECT_LE(marks.size(), viewer->findings().size());
 
