@@ -11,10 +11,11 @@ BUNDLE_CHECK_PACKAGES := mmdebstrap
 VERSION := $(shell sed -n '/^project/s/.*VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 FUZZ_TIME ?= 60
-FUZZERS := ini prefs key_names commands_library scripts_library key_values config_import
+FUZZERS := ini prefs key_names commands_library scripts_library key_values config_import config_check \
+           steam_home
 
-.PHONY: deps check-deps configure build test run clean fuzz sanitize bench package package-check \
-        bundle bundle-check package-install-check
+.PHONY: deps check-deps configure build test run clean fuzz fuzz-build fuzz-merge sanitize bench package \
+        package-check bundle bundle-check package-install-check
 
 define install_missing
 	@missing=$$(for p in $(1); do dpkg -s $$p >/dev/null 2>&1 || echo $$p; done); \
@@ -107,11 +108,13 @@ sanitize: check-deps
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --output-on-failure --no-tests=error -j$$(nproc)
 
-# Each fuzz target for FUZZ_TIME seconds on its seeds; a finding fails, its input printed.
-fuzz: check-deps
+fuzz-build: check-deps
 	@[ -f build-fuzz/build.ninja ] || cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DCMAKE_CXX_COMPILER=clang++ -DVETRANO_FUZZ=ON
 	cmake --build build-fuzz
+
+# Each fuzz target for FUZZ_TIME seconds on its seeds; a finding fails, its input printed.
+fuzz: fuzz-build
 	@set -e; for f in $(FUZZERS); do \
 	  mkdir -p build-fuzz/corpus/$$f build-fuzz/findings; \
 	  echo "fuzzing $$f for $(FUZZ_TIME) s"; \
@@ -123,6 +126,19 @@ fuzz: check-deps
 	    exit 1; \
 	  fi; \
 	  grep -E "stat::number_of_executed_units|Done" build-fuzz/$$f.log | tail -2; \
+	done
+
+# What the fuzz runs found (build-fuzz/corpus) joins the seeds in tests/fuzz/corpus, minimised: only
+# the inputs that reach code the seeds do not are added, so that depth accumulates in the repository.
+fuzz-merge: fuzz-build
+	@set -e; for f in $(FUZZERS); do \
+	  mkdir -p build-fuzz/corpus/$$f tests/fuzz/corpus/$$f; \
+	  before=$$(ls tests/fuzz/corpus/$$f | wc -l); \
+	  if ! build-fuzz/tests/fuzz/$${f}_fuzz -merge=1 -timeout=10 -rss_limit_mb=2048 \
+	      tests/fuzz/corpus/$$f build-fuzz/corpus/$$f >build-fuzz/$$f-merge.log 2>&1; then \
+	    tail -30 build-fuzz/$$f-merge.log; exit 1; \
+	  fi; \
+	  echo "$$f: $$(( $$(ls tests/fuzz/corpus/$$f | wc -l) - before )) inputs added"; \
 	done
 
 clean:

@@ -5,7 +5,7 @@
 // ratio to the file's size. Usage: window_events_bench [SCRIPTS]
 #include "bench_window.h"
 
-#include "app/text_list_view.h"
+#include "app/support/text_list_view.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -2,11 +2,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The bundle on systems without Qt: usage: check-bundle.sh BUILD BUNDLE.tar.gz
 # For Debian 13 (a newer ICU beside the bundle's) and Debian 12, a minimal root (debian-root.sh)
-# holding only a desktop system's base libraries (those the bundle leaves out) and Xvfb, kept in
-# BUILD/bundle-check. There, as a player would, the bundle is unpacked; every library its
-# programs and plugins load is found; --version, --make-config and --find-games run; the window
-# starts under Xvfb until its first paint, and registers itself in the home; install.sh --user
-# registers it and --remove takes it out again.
+# holding only a desktop system's base libraries (those the bundle leaves out), and Xvfb and
+# weston to show the window on; kept in BUILD/bundle-check. There, as a player would, the bundle
+# is unpacked; every library its programs and plugins load is found; --version, --make-config and
+# --find-games run; the window starts until its first paint under Xvfb and on weston's headless
+# Wayland, and registers itself in the home; install.sh --user registers it and --remove takes it
+# out again.
 set -euo pipefail
 build=$(realpath "$1"); bundle=$(realpath "$2")
 folder=$(basename "$bundle" .tar.gz)
@@ -18,7 +19,7 @@ base=libc6,libstdc++6,libgcc-s1,libgl1,libegl1,libopengl0,libx11-6,libx11-xcb1,l
 base+=,libxcb-glx0,libxcb-randr0,libxcb-render0,libxcb-shape0,libxcb-shm0,libxcb-sync1
 base+=,libxcb-xfixes0,libxcb-xkb1,libwayland-client0,libwayland-cursor0,libwayland-egl1
 base+=,libfontconfig1,libfreetype6,libharfbuzz0b,zlib1g,libdbus-1-3,libzstd1,fonts-dejavu-core
-base+=,mawk,xvfb
+base+=,mawk,xvfb,weston
 declare -A extra=([trixie]=,libicu76 [bookworm]=)
 
 # Both roots are made at once; most of the time goes in waiting on the mirror.

@@ -24,7 +24,7 @@ mkdir -p "$game/valve"
 printf 'game "Half-Life"\r\n' >"$game/valve/liblist.gam"
 "$bundle/vetrano" --find-games | grep -q "^$game	$game/valve	Half-Life\$" || fail "--find-games"
 
-# The window, until its first paint, on a display of its own; both folders stored, so that no
+# The window, until its first paint, on an X display of its own; both folders stored, so that no
 # folder picker waits for an answer.
 mkdir -p .config/Corvane
 printf '[General]\nHalfLifePath=%s\nMODPath=%s/valve\n' "$game" "$game" >.config/Corvane/Vetrano.conf
@@ -36,6 +36,17 @@ for language in en ru; do
   DISPLAY=:7 QT_QPA_PLATFORM=xcb VETRANO_EXIT_WHEN_STARTED=1 timeout 60 \
     "$bundle/vetrano" --lang $language >window.log 2>&1 || { cat window.log; fail "the window ($language)"; }
 done
+# The same on Wayland: weston's headless compositor (its backend's name as each version takes it).
+backend=headless
+if weston --help 2>&1 | grep -q headless-backend.so; then backend=headless-backend.so; fi
+weston --backend=$backend --socket=wayland-7 --idle-time=0 >weston.log 2>&1 &
+compositor=$!
+trap 'kill $server $compositor 2>/dev/null || true' EXIT
+for i in $(seq 1 50); do [ -e "$XDG_RUNTIME_DIR/wayland-7" ] && break; sleep 0.1; done
+WAYLAND_DISPLAY=wayland-7 QT_QPA_PLATFORM=wayland VETRANO_EXIT_WHEN_STARTED=1 timeout 60 \
+  "$bundle/vetrano" >window.log 2>&1 || { cat weston.log window.log; fail "the window on Wayland"; }
+kill $compositor
+
 entry=$HOME/.local/share/applications/vetrano.desktop
 grep -qx "Exec=$bundle/bin/vetrano %f" "$entry" || fail "the window's registration: $(cat "$entry")"
 

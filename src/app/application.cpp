@@ -2,8 +2,8 @@
 // Program start for the window.
 #include "app/application.h"
 
-#include "app/command_line_file.h"
-#include "app/dialogs.h"
+#include "app/support/command_line_file.h"
+#include "app/support/dialogs.h"
 #include "app/main_window.h"
 #include "platform/folder_store.h"
 #include "platform/shell.h"

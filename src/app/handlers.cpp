@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The handlers of the "Config" and "Program preferences" groups and of the script composer.
 #include "app/main_window.h"
-#include "app/ui_text.h"
+#include "app/support/ui_text.h"
 
-#include "app/command_line_file.h"
-#include "app/config_viewer.h"
-#include "app/folder_picker.h"
-#include "app/game_search.h"
-#include "app/libraries.h"
-#include "app/option_binder.h"
-#include "app/page_control.h"
+#include "app/support/command_line_file.h"
+#include "app/windows/config_viewer.h"
+#include "app/windows/folder_picker.h"
+#include "app/support/game_search.h"
+#include "app/libraries/libraries.h"
+#include "app/support/qt_text.h"
+#include "app/pages/page_control.h"
 #include "common/files.h"
 #include "common/text.h"
 #include "config/generator.h"

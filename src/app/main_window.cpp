@@ -2,16 +2,17 @@
 // The main window: creation, first activation, closing, and the pages.
 #include "app/main_window.h"
 
-#include "app/command_line_file.h"
-#include "app/config_viewer.h"
-#include "app/folder_picker.h"
-#include "app/game_search.h"
-#include "app/libraries.h"
-#include "app/model_preview.h"
-#include "app/option_binder.h"
-#include "app/option_pages.h"
-#include "app/page_control.h"
-#include "app/pages.h"
+#include "app/support/command_line_file.h"
+#include "app/windows/config_viewer.h"
+#include "app/windows/folder_picker.h"
+#include "app/support/game_search.h"
+#include "app/libraries/libraries.h"
+#include "app/windows/model_preview.h"
+#include "app/pages/option_binder.h"
+#include "app/pages/option_pages.h"
+#include "app/pages/page_control.h"
+#include "app/pages/pages.h"
+#include "app/support/qt_text.h"
 #include "keys/key_names.h"
 #include "models/player_models.h"
 
@@ -92,7 +93,8 @@ TForm1::TForm1(Services services, QWidget* parent)
     for (const auto& p : pages)
         m_pages->addPage(QString::fromLatin1(p.name), windowText(p.caption), p.build);
 
-    m_libraries = new Libraries(this, m_services, m_options);
+    m_libraries = new Libraries(this, m_services.dialogs, m_services.dataFiles, m_services.readAhead,
+                                m_options);
     connect(m_pages, &PageControl::pageBuilt, this, &TForm1::pageBuilt);
     connect(m_pages, &PageControl::currentChanged, this, [this](int index) {
         if (m_pages->page(index)->objectName() == QStringLiteral("TabSheet5"))
@@ -155,8 +157,7 @@ void TForm1::pageBuilt(int index) {
     } else if (name == QStringLiteral("TabSheet7")) {
         m_libraries->editorPageBuilt();
     } else if (name == QStringLiteral("TabSheet3")) {
-        m_preview = new ModelPreview(m_pages->page(index), *m_binder, m_services.folders,
-                                     m_services.dialogs);
+        m_preview = new ModelPreview(m_pages->page(index), m_services.folders, m_services.dialogs);
     }
 }
 

@@ -2,7 +2,7 @@
 // The main window: the eight pages and every handler of their buttons.
 #pragma once
 
-#include "app/dialogs.h"
+#include "app/support/dialogs.h"
 #include "app/services.h"
 #include "options/options.h"
 

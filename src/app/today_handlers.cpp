@@ -2,7 +2,6 @@
 // The handlers of the "Today's game" page's buttons.
 #include "app/main_window.h"
 
-#include "app/option_binder.h"
 #include "options/today_values.h"
 
 namespace vetrano::app {

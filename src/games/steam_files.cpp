@@ -14,14 +14,17 @@ namespace vetrano::games {
 
 namespace {
 
-// The kernel's own file systems, whose "files" may block a read for ever or never end.
+bool under(std::string_view real, std::string_view folder) {
+    return real.substr(0, folder.size()) == folder &&
+           (real.size() == folder.size() || real[folder.size()] == '/');
+}
+
+// The kernel's own file systems, whose "files" may block a read for ever or never end; /dev/shm
+// is memory that holds plain files.
 bool inKernelFolder(std::string_view real) {
-    for (std::string_view folder : {"/proc", "/sys", "/dev"}) {
-        if (real.substr(0, folder.size()) == folder &&
-            (real.size() == folder.size() || real[folder.size()] == '/'))
-            return true;
-    }
-    return false;
+    if (under(real, "/dev/shm") && real.size() > 8)
+        return false;
+    return under(real, "/proc") || under(real, "/sys") || under(real, "/dev");
 }
 
 } // namespace

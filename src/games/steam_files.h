@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the small text files of a Steam home (libraryfolders.vdf, appmanifest_*.acf,
 // liblist.gam), which anyone can link to anything: only regular files, never under /proc, /sys or
-// /dev, opened without blocking, and no larger than such a file ever is.
+// /dev (but for the memory files of /dev/shm), opened without blocking, and no larger than such a
+// file ever is.
 #pragma once
 
 #include <cstddef>

@@ -2,9 +2,9 @@
 // The ready-made actions and scripts on the window, and their editors.
 #include "window_fixture.h"
 
-#include "app/text_list_view.h"
+#include "app/support/text_list_view.h"
 
-#include "app/libraries.h"
+#include "app/libraries/libraries.h"
 #include "ini/ini_file.h"
 #include "scripts/commands_library.h"
 

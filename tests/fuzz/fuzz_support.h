@@ -2,6 +2,8 @@
 // What the fuzz targets share: a scratch folder of this process and a stop on a broken property.
 #pragma once
 
+#include "common/files.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -13,12 +15,32 @@
 
 namespace vetrano::fuzz {
 
+// The targets write thousands of throwaway files a second: what a power cut would keep of them
+// does not matter, so the write path skips fsync.
+inline const bool kNoSync = [] {
+    files::setSyncing(false);
+    return true;
+}();
+
+// A scratch folder of this process, in memory where the system has a memory file system, so that
+// saves cost no disk writes; removed when the process ends.
+struct ScratchFolder : std::string {
+    ScratchFolder() {
+        std::error_code ec;
+        bool memory =
+            std::filesystem::is_directory("/dev/shm", ec) && ::access("/dev/shm", W_OK) == 0;
+        std::string pattern = std::string(memory ? "/dev/shm" : "/tmp") + "/vetrano-fuzz-XXXXXX";
+        assign(::mkdtemp(pattern.data()));
+    }
+    ~ScratchFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(std::string(*this), ec);
+    }
+};
+
 // A file in this process's own scratch folder, holding the bytes.
 inline std::string scratchFile(const std::string& name, std::string_view bytes) {
-    static const std::string folder = [] {
-        std::string pattern = "/tmp/vetrano-fuzz-XXXXXX";
-        return std::string(::mkdtemp(pattern.data()));
-    }();
+    static const ScratchFolder folder;
     std::string path = folder + "/" + name;
     std::ofstream(path, std::ios::binary | std::ios::trunc)
         .write(bytes.data(), static_cast<long>(bytes.size()));

@@ -166,6 +166,14 @@ TEST_F(Steam, SpecialFilesAreNeverRead) {
     EXPECT_EQ(found[0].mods[0].title, "valve");
     EXPECT_EQ(found[0].mods[1].title, "big");
     EXPECT_FALSE(games::readSteamFile("/dev/zero"));
+    EXPECT_FALSE(games::readSteamFile("/dev/null"));
+    // Memory files are plain files.
+    if (std::filesystem::is_directory("/dev/shm")) {
+        std::string shm = "/dev/shm/vetrano-test-" + std::to_string(::getpid());
+        std::ofstream(shm) << "game \"Shm\"\n";
+        EXPECT_EQ(games::readSteamFile(shm), "game \"Shm\"\n");
+        std::filesystem::remove(shm);
+    }
     EXPECT_FALSE(games::readSteamFile(game + "/cstrike/liblist.gam"));
 }
 

@@ -3,7 +3,7 @@
 // what the window asked of them.
 #pragma once
 
-#include "app/dialogs.h"
+#include "app/support/dialogs.h"
 #include "platform/folder_store.h"
 #include "platform/shell.h"
 

@@ -1,0 +1,159 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The handlers of the commands and scripts libraries.
+#include "app/libraries/libraries.h"
+
+#include "app/support/command_line_file.h"
+#include "app/support/qt_text.h"
+#include "app/support/text_list_view.h"
+#include "common/files.h"
+#include "common/translate.h"
+#include "scripts/default_libraries.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QStandardPaths>
+#include <QWidget>
+
+#include <atomic>
+
+namespace vetrano::app {
+
+namespace {} // namespace
+
+Libraries::Libraries(QWidget* window, Dialogs& dialogs, const platform::DataFiles& dataFiles,
+                     std::shared_ptr<LibraryReadAhead> readAhead, options::Options& options)
+    : QObject(window), m_window(window), m_dialogs(dialogs), m_dataFiles(dataFiles),
+      m_options(options),
+      m_openCommand(FileRequest::ownFiles(
+          QT_TRANSLATE_NOOP("Window", "Vetrano command files|*.hlc"), "hlc", false)),
+      m_saveCommand(FileRequest::ownFiles(
+          QT_TRANSLATE_NOOP("Window", "Vetrano command files|*.hlc"), "hlc", true)),
+      m_openScript(FileRequest::ownFiles(QT_TRANSLATE_NOOP("Window", "Vetrano script files|*.vtrc"),
+                                         "vtrc", false)),
+      m_saveScript(FileRequest::ownFiles(QT_TRANSLATE_NOOP("Window", "Vetrano script files|*.vtrc"),
+                                         "vtrc", true)),
+      m_readAhead(readAhead ? std::move(readAhead) : std::make_shared<LibraryReadAhead>()) {}
+
+void Libraries::connectAll(std::initializer_list<Handler> buttons,
+                           std::initializer_list<Handler> lists) {
+    for (const auto& b : buttons)
+        connect(control<QAbstractButton>(b.name), &QAbstractButton::clicked, this, b.handler);
+    // A list reacts to a selection by mouse or keys, and to a click on the entry already chosen.
+    for (const auto& l : lists) {
+        connect(control<QListWidget>(l.name), &QListWidget::currentRowChanged, this, l.handler);
+        connect(control<QListWidget>(l.name), &QListWidget::itemClicked, this, l.handler);
+    }
+}
+
+void Libraries::scriptsPageBuilt() {
+    connectAll(
+        {
+            {"Button10", &Libraries::Button10Click},
+            {"Button9", &Libraries::Button9Click},
+            {"bt_action", &Libraries::bt_actionClick},
+            {"Button8", &Libraries::Button8Click},
+            {"Button11", &Libraries::Button11Click},
+            {"Button12", &Libraries::Button12Click},
+        },
+        {});
+    // The long lists: a selection by mouse or keys, and a click on the row already chosen.
+    for (const Handler& l : {Handler{"lb_desc", &Libraries::lb_descClick},
+                             Handler{"lb_command", &Libraries::lb_commandClick},
+                             Handler{"lb_scName", &Libraries::lb_scNameClick}}) {
+        auto* view = control<TextListView>(l.name);
+        connect(view, &TextListView::currentRowChanged, this, l.handler);
+        connect(view, &TextListView::rowClicked, this, l.handler);
+    }
+    control<TextListView>("lb_scName")->viewport()->installEventFilter(this);
+    control<QListWidget>("lb_scCode")->viewport()->installEventFilter(this);
+}
+
+void Libraries::editorPageBuilt() {
+    connectAll(
+        {
+            {"bt_loadcommand", &Libraries::bt_loadcommandClick},
+            {"bt_savecommand", &Libraries::bt_savecommandClick},
+            {"bt_addaction", &Libraries::bt_addactionClick},
+            {"bt_editAction", &Libraries::bt_editActionClick},
+            {"bt_remAction", &Libraries::bt_remActionClick},
+            {"bt_loadqsc", &Libraries::bt_loadqscClick},
+            {"bt_addqsc", &Libraries::bt_addqscClick},
+            {"bt_remqsc", &Libraries::bt_remqscClick},
+            {"bt_saveqsc", &Libraries::bt_saveqscClick},
+        },
+        {
+            {"lb_EditActions", &Libraries::lb_EditActionsClick},
+            {"lb_editAcDesc", &Libraries::lb_editAcDescClick},
+            {"lb_qsc", &Libraries::lb_qscClick},
+        });
+}
+
+Libraries::~Libraries() = default;
+
+void Libraries::enable(std::initializer_list<const char*> names) {
+    for (const char* name : names)
+        control<QWidget>(name)->setEnabled(true);
+}
+
+QString Libraries::defaultLibrary(std::string_view englishName) const {
+    platform::DataFiles::Found found;
+    for (const auto& name : scripts::defaultLibraryNames(englishName, i18n::language())) {
+        found = m_dataFiles.find(toQ(name));
+        if (found.exists)
+            break;
+    }
+    return found.path;
+}
+
+bool Libraries::readable(const QString& file, const char* kind) {
+    if (auto problem = files::tooLarge(toPath(file), kind)) {
+        m_dialogs.showError(toQ(*problem));
+        return false;
+    }
+    return true;
+}
+
+void Libraries::openFromCommandLine(const QString& path) {
+    bool commands = kindOfFile(path) == FileKind::CommandsLibrary;
+    (commands ? m_saveCommand : m_saveScript).setFileName(path);
+    bool loaded = commands ? loadCommandsFile(path) : loadScriptsFile(path);
+    if (!loaded) { // refused: the page shows its default library after all
+        (commands ? m_commandsChosen : m_scriptsChosen) = false;
+        TabSheet5Show();
+    }
+}
+
+bool Libraries::readAhead(const QString& path) {
+    if (!QFileInfo(path).isFile() || (!m_readAhead->startedFor(path) && !m_readAhead->start(path)))
+        return false;
+    // Showing the page loads no default library of that kind.
+    (kindOfFile(path) == FileKind::CommandsLibrary ? m_commandsChosen : m_scriptsChosen) = true;
+    return true;
+}
+
+void Libraries::TabSheet5Show() {
+    if (!m_commandsChosen && control<TextListView>("lb_desc")->count() == 0)
+        Button10Click();
+    if (!m_scriptsChosen && control<TextListView>("lb_scName")->count() == 0)
+        Button8Click();
+    control<QLabel>("l_alAuthor")->clear();
+    control<QListWidget>("lb_scCode")->clear();
+}
+
+bool Libraries::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseMove && control<TextListView>("lb_scName")) {
+        if (watched == control<TextListView>("lb_scName")->viewport())
+            lb_scNameMouseMove();
+        else if (watched == control<QListWidget>("lb_scCode")->viewport())
+            lb_scCodeMouseMove();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace vetrano::app

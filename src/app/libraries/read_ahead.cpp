@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The read-ahead of a library named on the command line.
+#include "app/libraries/read_ahead.h"
+
+#include "app/support/command_line_file.h"
+#include "app/support/qt_text.h"
+#include "scripts/scripts_library.h"
+
+namespace vetrano::app {
+
+bool LibraryReadAhead::start(const QString& path) {
+    std::string file = toPath(path);
+    FileKind kind = kindOfFile(path);
+    if (kind == FileKind::CommandsLibrary) {
+        m_commands =
+            std::async(std::launch::async, [file] { return scripts::readCommandsListing(file); });
+    } else if (kind == FileKind::ScriptsLibrary) {
+        m_scripts = std::async(std::launch::async, [file] {
+            ScriptsRead read{scripts::openScriptsLibrary(file), {}};
+            read.titles = scripts::titleList(read.file);
+            return read;
+        });
+    } else {
+        return false;
+    }
+    m_path = path;
+    return true;
+}
+
+std::optional<scripts::CommandsListing> LibraryReadAhead::takeCommands(const QString& path) {
+    if (path != m_path || !m_commands.valid())
+        return std::nullopt;
+    return m_commands.get();
+}
+
+std::optional<ScriptsRead> LibraryReadAhead::takeScripts(const QString& path) {
+    if (path != m_path || !m_scripts.valid())
+        return std::nullopt;
+    return m_scripts.get();
+}
+
+} // namespace vetrano::app

@@ -1,0 +1,172 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The "Ready-made aliases / scripts editor" page: the actions editor and the scripts editor.
+#include "app/pages/pages.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace vetrano::app {
+
+namespace {
+
+QLabel* caption(const QString& text, QWidget* parent) {
+    auto* l = new QLabel(text, parent);
+    l->setWordWrap(true);
+    l->setAlignment(Qt::AlignCenter);
+    setNavy(l);
+    return l;
+}
+
+QFrame* separator(QWidget* parent) {
+    auto* line = new QFrame(parent);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    return line;
+}
+
+using Buttons = std::initializer_list<std::pair<const char*, const char*>>;
+
+// The column of buttons at the right: the editing buttons, disabled until a library is loaded,
+// a separator line, then loading and saving.
+QVBoxLayout* buttonColumn(QWidget* group, Buttons editing, Buttons files) {
+    auto* column = new QVBoxLayout;
+    column->setSpacing(3);
+    auto add = [&](const std::pair<const char*, const char*>& b, bool enabled) {
+        auto* button = named(new QPushButton(windowText(b.second), group), b.first);
+        button->setMinimumWidth(120);
+        button->setEnabled(enabled);
+        column->addWidget(button);
+    };
+    for (const auto& b : editing)
+        add(b, false);
+    column->addWidget(separator(group));
+    for (const auto& b : files)
+        add(b, true);
+    column->addStretch(1);
+    return column;
+}
+
+QGroupBox* actionsGroup(QWidget* page) {
+    auto* group = new QGroupBox(Ui::tr("Actions"), page);
+    auto* layout = new QHBoxLayout(group);
+    layout->setContentsMargins(6, 2, 6, 4);
+    auto* header = new QVBoxLayout;
+    header->setSpacing(1);
+    header->addWidget(new QLabel(Ui::tr("Authors (nick)name:"), group));
+    header->addWidget(
+        named(new QLineEdit(group), "e_acAuthor",
+              QT_TRANSLATE_NOOP("Window",
+                                "Здесь следует ввести имя человека, собравшего данные команды в\n"
+                                "этом файле (наверное это вы сами?).")));
+    header->addWidget(new QLabel(Ui::tr("File Version:"), group));
+    header->addWidget(named(
+        new QLineEdit(group), "e_acVersion",
+        QT_TRANSLATE_NOOP("Window",
+                          "Здесь указывается версия файла Готовых действий. В большинстве\n"
+                          "случаев это необходимо при появлении доработок/изменений в файле.\n"
+                          "Таким образом появляется возможность ориентировки, к примеру,\n"
+                          "при загрузки данных файлов из сети.")));
+    header->addWidget(new QLabel(Ui::tr("Date:"), group));
+    header->addWidget(
+        named(new QLineEdit(group), "e_acDate",
+              QT_TRANSLATE_NOOP(
+                  "Window", "Здесь указывается дата создания/изменения набора Готовых действий.")));
+    header->addStretch(1);
+    layout->addLayout(header, 2);
+
+    auto* entries = new QGridLayout;
+    entries->setVerticalSpacing(1);
+    entries->addWidget(new QLabel(Ui::tr("Action Description:"), group), 0, 0);
+    entries->addWidget(named(new QLineEdit(group), "e_actionIS"), 1, 0);
+    entries->addWidget(
+        named(new QListWidget(group), "lb_EditActions",
+              QT_TRANSLATE_NOOP("Window", "Здесь перечислены пояснения к действиям.")),
+        2, 0);
+    entries->addWidget(new QLabel(Ui::tr("Action:"), group), 0, 1);
+    entries->addWidget(named(new QLineEdit(group), "e_DescOfAc"), 1, 1);
+    entries->addWidget(named(new QListWidget(group), "lb_editAcDesc",
+                             QT_TRANSLATE_NOOP("Window", "Здесь перечислены сами действия.")),
+                       2, 1);
+    for (const char* name : {"e_actionIS", "lb_EditActions", "e_DescOfAc", "lb_editAcDesc"})
+        group->findChild<QWidget*>(QString::fromLatin1(name))->setEnabled(false);
+    layout->addLayout(entries, 5);
+    layout->addLayout(
+        buttonColumn(group,
+                     {{"bt_addaction", QT_TRANSLATE_NOOP("Window", "Add action")},
+                      {"bt_editAction", QT_TRANSLATE_NOOP("Window", "Change action")},
+                      {"bt_remAction", QT_TRANSLATE_NOOP("Window", "Remove action")}},
+                     {{"bt_loadcommand", QT_TRANSLATE_NOOP("Window", "Load from file")},
+                      {"bt_savecommand", QT_TRANSLATE_NOOP("Window", "Save to file")}}));
+    return group;
+}
+
+QGroupBox* scriptsGroup(QWidget* page) {
+    auto* group = new QGroupBox(Ui::tr("Ready-made scripts"), page);
+    auto* layout = new QHBoxLayout(group);
+    layout->setContentsMargins(6, 2, 6, 4);
+    auto* titles =
+        named(new QListWidget(group), "lb_qsc",
+              QT_TRANSLATE_NOOP("Window",
+                                "Список названий готовых скриптов, находящихся в открытой вами\n"
+                                "библиотеке."));
+    titles->setEnabled(false);
+    layout->addWidget(titles, 2);
+    auto* boxes = new QVBoxLayout;
+    boxes->setSpacing(1);
+    boxes->addWidget(new QLabel(Ui::tr("Title:"), group));
+    boxes->addWidget(named(new QLineEdit(group), "e_qscName"));
+    boxes->addWidget(new QLabel(Ui::tr("Author:"), group));
+    boxes->addWidget(named(new QLineEdit(group), "e_qscAuthor"));
+    boxes->addWidget(new QLabel(Ui::tr("Description:"), group));
+    boxes->addWidget(named(new QLineEdit(group), "e_qscDesc"));
+    boxes->addStretch(1);
+    layout->addLayout(boxes, 2);
+    auto* script =
+        named(new QPlainTextEdit(group), "m_script",
+              QT_TRANSLATE_NOOP("Window", "Сам текст выбранного вами Готового скрипта."));
+    script->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    layout->addWidget(script, 3);
+    layout->addLayout(buttonColumn(group,
+                                   {{"bt_addqsc", QT_TRANSLATE_NOOP("Window", "Add script")},
+                                    {"bt_remqsc", QT_TRANSLATE_NOOP("Window", "Remove script")}},
+                                   {{"bt_loadqsc", QT_TRANSLATE_NOOP("Window", "Load from file")},
+                                    {"bt_saveqsc", QT_TRANSLATE_NOOP("Window", "Save to file")}}));
+    return group;
+}
+
+} // namespace
+
+QWidget* buildEditorPage() {
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(6, 4, 6, 4);
+    layout->setSpacing(3);
+    layout->addWidget(
+        caption(Ui::tr("You can easily create the lists of ready-made actions. The list will be "
+                       "kept in file that could be used further for ready-made scripts creation. "
+                       "You also have an opportunity to edit already available files. The usage "
+                       "of files with ready-made actions considerably simplifies work on "
+                       "ready-made scripts creation. It is possible to begin from 'native' "
+                       "library of Ready-made actions (file is in the folder with program)."),
+                page));
+    layout->addWidget(actionsGroup(page), 1);
+    layout->addWidget(
+        caption(Ui::tr("In most cases you may use not only ready-made actions, but also "
+                       "ready-made scripts. When opened scripts library (it saved in separate "
+                       "file) is free for changes. E.g. You may add/delete new scripts. You may "
+                       "share library file with your friends or publish it on Web to make it "
+                       "usable for all the world. \n You are free to start making your's scripts "
+                       "libraries with help of supplied one (in program folder)."),
+                page));
+    layout->addWidget(scriptsGroup(page), 1);
+    return page;
+}
+
+} // namespace vetrano::app

@@ -1,0 +1,121 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The Qt dialogs and the remembered names of the window's file dialogs.
+#include "app/support/dialogs.h"
+#include "app/support/ui_text.h"
+
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+
+namespace vetrano::app {
+
+QString withFullStop(const QString& text) {
+    return text.endsWith(QLatin1Char('.')) ? text : text + QLatin1Char('.');
+}
+
+QString saveRefusal(const FileRequest& request, const QString& chosen) {
+    QString folder = QFileInfo(chosen).absolutePath();
+    if (request.pathMustExist && !QFileInfo(folder).isDir())
+        return Ui::tr("The folder %1 does not exist").arg(folder);
+    return {};
+}
+
+QString FileDialog::run(Dialogs& dialogs, const QString& directory, bool saving) {
+    FileRequest r = m_request;
+    r.directory = directory;
+    QString chosen = saving ? dialogs.chooseFileToSave(r) : dialogs.chooseFileToOpen(r);
+    if (!chosen.isEmpty())
+        m_request.fileName = chosen;
+    return chosen;
+}
+
+namespace {
+
+// "Description|*.ext|Description|*.ext" as Qt writes filters: "Description (*.ext)", ...
+QStringList qtFilters(const QString& filter) {
+    auto parts = filter.split(QLatin1Char('|'));
+    if (parts.size() % 2 != 0)
+        return {filter};
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
+        filters << parts[i] + QStringLiteral(" (") + parts[i + 1] + QLatin1Char(')');
+    return filters;
+}
+
+QFileDialog* makeDialog(QWidget* parent, const FileRequest& r, bool saving) {
+    auto* d = new QFileDialog(parent);
+    d->setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    d->setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    d->setNameFilters(qtFilters(r.filter));
+    d->setOption(QFileDialog::DontConfirmOverwrite, !r.confirmOverwrite);
+    if (!r.defaultSuffix.isEmpty())
+        d->setDefaultSuffix(r.defaultSuffix);
+    // A remembered full path wins over the starting folder, as it does in every file dialog.
+    QFileInfo offered(r.fileName);
+    if (offered.isAbsolute()) {
+        d->setDirectory(offered.absolutePath());
+        d->selectFile(offered.fileName());
+    } else {
+        if (!r.directory.isEmpty() && QFileInfo(r.directory).isDir())
+            d->setDirectory(r.directory);
+        if (!r.fileName.isEmpty())
+            d->selectFile(r.fileName);
+    }
+    return d;
+}
+
+} // namespace
+
+bool QtDialogs::askYesNo(const QString& caption, const QString& text) {
+    QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Yes | QMessageBox::No,
+                    m_parent);
+    return box.exec() == QMessageBox::Yes;
+}
+
+void QtDialogs::showError(const QString& text) {
+    QMessageBox box(QMessageBox::Critical, Ui::tr("Vetrano"), withFullStop(text), QMessageBox::Ok,
+                    m_parent);
+    box.exec();
+}
+
+void QtDialogs::showNote(const QString& caption, const QString& text) {
+    QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, m_parent);
+    box.exec();
+}
+
+QString QtDialogs::chooseFileToOpen(const FileRequest& request) {
+    QFileDialog* d = makeDialog(m_parent, request, false);
+    QString chosen = d->exec() == QDialog::Accepted ? d->selectedFiles().value(0) : QString();
+    delete d;
+    return chosen;
+}
+
+QString QtDialogs::chooseFileToSave(const FileRequest& request) {
+    QFileDialog* d = makeDialog(m_parent, request, true);
+    QString chosen;
+    while (d->exec() == QDialog::Accepted) {
+        chosen = d->selectedFiles().value(0);
+        if (QString refusal = saveRefusal(request, chosen); !refusal.isEmpty()) {
+            showError(refusal);
+            chosen.clear();
+            continue;
+        }
+        if (!request.confirmCreate || QFileInfo::exists(chosen))
+            break;
+        auto answer = QMessageBox::question(
+            m_parent, Ui::tr("Vetrano"),
+            Ui::tr("%1 does not exist.\nDo you want to create it?").arg(chosen));
+        if (answer == QMessageBox::Yes)
+            break;
+        chosen.clear();
+    }
+    delete d;
+    return chosen;
+}
+
+QColor QtDialogs::chooseColour(const QColor& initial) {
+    return QColorDialog::getColor(initial, m_parent);
+}
+
+} // namespace vetrano::app

@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Texts and file names between the window's Qt strings and the core's standard ones.
+#pragma once
+
+#include <QString>
+
+#include <string>
+#include <vector>
+
+namespace vetrano::app {
+
+QString toQ(const std::string& s);
+std::string fromQ(const QString& s);
+// A file name as the core's file functions take it.
+std::string toPath(const QString& path);
+// A memo's text as its lines: an empty text holds no line, a break after the last line adds none.
+std::vector<std::string> linesOf(const QString& text);
+
+} // namespace vetrano::app
