@@ -3,7 +3,7 @@
 // them to the model.
 #pragma once
 
-#include "app/page_control.h"
+#include "app/pages/page_control.h"
 #include "options/catalogue.h"
 
 class QGridLayout;
