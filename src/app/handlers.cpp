@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -77,13 +78,21 @@ void TForm1::Button3Click() {
 
 void TForm1::Button2Click() { configViewer()->showModal(); }
 
+QString TForm1::dialogFolder() const {
+    // The game looks for a config in the mod folder first.
+    for (const QString& name : {platform::kModPath, platform::kHalfLifePath}) {
+        QString folder = m_services.folders.folder(name);
+        if (!folder.isEmpty() && QFileInfo(folder).isDir())
+            return folder;
+    }
+    return QDir::homePath();
+}
+
 void TForm1::Button4Click() {
     configViewer()->append(config::footerBlock());
-    // The game looks for a config in the mod folder first.
     QString gameFolder = m_services.folders.folder(platform::kHalfLifePath);
     QString modFolder = m_services.folders.folder(platform::kModPath);
-    QString chosen =
-        m_saveDial.save(m_services.dialogs, modFolder.isEmpty() ? gameFolder : modFolder);
+    QString chosen = m_saveDial.save(m_services.dialogs, dialogFolder());
     if (chosen.isEmpty())
         return;
     std::string inside =
@@ -117,7 +126,7 @@ void TForm1::offerUserConfigExec(const QString& saved) {
 }
 
 void TForm1::Button6Click() {
-    QString chosen = m_saveSet.save(m_services.dialogs);
+    QString chosen = m_saveSet.save(m_services.dialogs, dialogFolder());
     if (chosen.isEmpty())
         return;
     if (Status s = prefs::savePreferences(m_options, toPath(chosen)); !s)
@@ -125,7 +134,7 @@ void TForm1::Button6Click() {
 }
 
 void TForm1::Button7Click() {
-    QString chosen = m_openSet.open(m_services.dialogs);
+    QString chosen = m_openSet.open(m_services.dialogs, dialogFolder());
     if (chosen.isEmpty())
         return;
     if (kindOfFile(chosen) == FileKind::GameConfig) {

@@ -2,17 +2,18 @@
 // The main window: creation, first activation, closing, and the pages.
 #include "app/main_window.h"
 
-#include "app/support/command_line_file.h"
-#include "app/windows/config_viewer.h"
-#include "app/windows/folder_picker.h"
-#include "app/support/game_search.h"
 #include "app/libraries/libraries.h"
-#include "app/windows/model_preview.h"
 #include "app/pages/option_binder.h"
 #include "app/pages/option_pages.h"
 #include "app/pages/page_control.h"
 #include "app/pages/pages.h"
+#include "app/support/command_line_file.h"
+#include "app/support/enter_presses_buttons.h"
+#include "app/support/game_search.h"
 #include "app/support/qt_text.h"
+#include "app/windows/config_viewer.h"
+#include "app/windows/folder_picker.h"
+#include "app/windows/model_preview.h"
 #include "keys/key_names.h"
 #include "models/player_models.h"
 
@@ -28,11 +29,14 @@ namespace vetrano::app {
 
 namespace {
 
+// The dialogs of configs and preferences list hidden folders: the game's lie under ~/.steam
+// and ~/.local.
 FileRequest configRequest() {
     FileRequest r;
     r.filter = Ui::tr("CFG files|*.cfg");
     r.fileName = QStringLiteral("autoexec.cfg");
     r.pathMustExist = true;
+    r.showHidden = true;
     return r;
 }
 
@@ -40,6 +44,15 @@ FileRequest savePreferencesRequest() {
     FileRequest r = FileRequest::ownFiles(
         QT_TRANSLATE_NOOP("Window", "Vetrano settings files|*.vtr"), "vtr", true);
     r.pathMustExist = true;
+    r.showHidden = true;
+    return r;
+}
+
+FileRequest loadPreferencesRequest() {
+    FileRequest r = FileRequest::ownFiles(
+        QT_TRANSLATE_NOOP("Window", "Vetrano settings files|*.vtr|Game config files|*.cfg"), "vtr",
+        false);
+    r.showHidden = true;
     return r;
 }
 
@@ -50,9 +63,7 @@ TForm1::TForm1(Services services, QWidget* parent)
       m_pages(new PageControl(this)), m_viewer(nullptr), m_picker(nullptr),
       m_search(new GameSearch(m_services.steamHome, this)), m_preview(nullptr),
       m_libraries(nullptr), m_saveDial(configRequest()), m_saveSet(savePreferencesRequest()),
-      m_openSet(FileRequest::ownFiles(
-          QT_TRANSLATE_NOOP("Window", "Vetrano settings files|*.vtr|Game config files|*.cfg"),
-          "vtr", false)) {
+      m_openSet(loadPreferencesRequest()) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(Ui::tr("Vetrano v2.1 Final eX ::: English Extended:::"));
     setWindowIcon(QIcon(QStringLiteral(":/vetrano/vetrano.png")));
@@ -60,6 +71,7 @@ TForm1::TForm1(Services services, QWidget* parent)
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(832, 560);
+    pressButtonsWithEnter();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_pages);
@@ -93,8 +105,8 @@ TForm1::TForm1(Services services, QWidget* parent)
     for (const auto& p : pages)
         m_pages->addPage(QString::fromLatin1(p.name), windowText(p.caption), p.build);
 
-    m_libraries = new Libraries(this, m_services.dialogs, m_services.dataFiles, m_services.readAhead,
-                                m_options);
+    m_libraries = new Libraries(this, m_services.dialogs, m_services.dataFiles,
+                                m_services.readAhead, m_options);
     connect(m_pages, &PageControl::pageBuilt, this, &TForm1::pageBuilt);
     connect(m_pages, &PageControl::currentChanged, this, [this](int index) {
         if (m_pages->page(index)->objectName() == QStringLiteral("TabSheet5"))

@@ -94,6 +94,9 @@ private:
     bool loadFromCommandLine();
     // A *.cfg chosen for loading, or named on the command line, is imported instead.
     void importGameConfig(const QString& file);
+    // Where "Load", "Save" and "Save config" start: the mod folder, else the game folder, else
+    // the home folder.
+    QString dialogFolder() const;
     // Starts the game with the launch line's switches, once the installations are known.
     void startGame(const launch::LaunchLine& launch);
     // What was started, under "Run Game".

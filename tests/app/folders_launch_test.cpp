@@ -8,6 +8,7 @@
 #include "games/steam_home.h"
 #include "ini/ini_file.h"
 
+#include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
@@ -400,6 +401,41 @@ TEST_F(Folders, LaunchFileIsWrittenAndOpenedInTheGameFolder) {
     EXPECT_TRUE(dialogs.errors.back().startsWith(QStringLiteral("The value of \"Modification\"")));
     EXPECT_EQ(shell.documents.size(), 2u);
     EXPECT_NE(test::TempDir::read(bat).find("dod"), std::string::npos);
+}
+
+TEST_F(Folders, DialogsStartInTheModFolderListHiddenFoldersAndKeepTheirFilter) {
+    start();
+    std::string cfg = dir.write("mod/game.cfg", "bind \"x\" \"+jump\"\r\n");
+    // "Load": a game config, with the filter that lists them left chosen.
+    dialogs.files = {qs(cfg)};
+    dialogs.filters = {1};
+    click("Button7");
+    EXPECT_EQ(dialogs.requests.back().directory, qs(dir.file("mod")));
+    EXPECT_TRUE(dialogs.requests.back().showHidden);
+    EXPECT_EQ(dialogs.requests.back().filterIndex, 0);
+    click("Button7"); // cancelled
+    EXPECT_EQ(dialogs.requests.back().filterIndex, 1);
+    EXPECT_EQ(dialogs.requests.back().filter,
+              QStringLiteral("Vetrano settings files|*.vtr|Game config files|*.cfg"));
+    // "Save" and "Save config" start there too; without a mod folder, in the game folder, and
+    // without either, in the home folder.
+    click("Button3");
+    const std::pair<QString, QString> places[] = {
+        {qs(dir.file("mod")), qs(dir.file("mod"))},
+        {QString(), qs(dir.file("game"))},
+        {qs(dir.file("gone")), qs(dir.file("game"))},
+    };
+    for (const auto& [mod, expected] : places) {
+        folders.values[platform::kModPath] = mod;
+        for (const char* button : {"Button6", "Button4", "Button7"}) {
+            click(button);
+            EXPECT_EQ(dialogs.requests.back().directory, expected) << button;
+            EXPECT_TRUE(dialogs.requests.back().showHidden) << button;
+        }
+    }
+    folders.values[platform::kHalfLifePath] = QString();
+    click("Button6");
+    EXPECT_EQ(dialogs.requests.back().directory, QDir::homePath());
 }
 
 TEST_F(Folders, LaunchFileRefusals) {

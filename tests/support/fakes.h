@@ -19,6 +19,7 @@ class FakeDialogs : public app::Dialogs {
 public:
     std::deque<bool> answers;  // for askYesNo; No when empty
     std::deque<QString> files; // for the file dialogs; cancel when empty or empty string
+    std::deque<int> filters;   // the filter entry left chosen with each file; as offered when empty
     std::vector<QString> questions, errors, notes;
     std::vector<app::FileRequest> requests;
 
@@ -54,6 +55,11 @@ private:
             return {};
         QString f = files.front();
         files.pop_front();
+        if (!filters.empty()) {
+            if (r.filterChosen && !f.isEmpty())
+                *r.filterChosen = filters.front();
+            filters.pop_front();
+        }
         return f;
     }
 };

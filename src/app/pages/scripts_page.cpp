@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The "Scripts / Aliases" page: the script composer, the ready-made scripts and actions, and the
 // user script.
+#include "app/pages/key_box.h"
 #include "app/pages/pages.h"
 #include "app/support/text_list_view.h"
 
@@ -32,9 +33,7 @@ QLabel* navyLabel(const char* name, QWidget* parent) {
 QGroupBox* bindAliasGroup(QWidget* page) {
     auto* group = new QGroupBox(Ui::tr("Bind / Alias"), page);
     auto* grid = groupLayout(new QGridLayout(group), 2);
-    auto* key = named(new QComboBox(group), "ComboBox59");
-    key->setEditable(true);
-    key->setInsertPolicy(QComboBox::NoInsert);
+    auto* key = named(makeKeyBox(group), "ComboBox59");
     key->setFixedWidth(110);
     grid->addWidget(new QLabel(Ui::tr("Bind"), group), 0, 0);
     grid->addWidget(key, 0, 1);

@@ -4,9 +4,12 @@
 #include "app/support/ui_text.h"
 
 #include <QColorDialog>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+
+#include <algorithm>
 
 namespace vetrano::app {
 
@@ -24,9 +27,13 @@ QString saveRefusal(const FileRequest& request, const QString& chosen) {
 QString FileDialog::run(Dialogs& dialogs, const QString& directory, bool saving) {
     FileRequest r = m_request;
     r.directory = directory;
+    int filter = r.filterIndex;
+    r.filterChosen = &filter;
     QString chosen = saving ? dialogs.chooseFileToSave(r) : dialogs.chooseFileToOpen(r);
-    if (!chosen.isEmpty())
+    if (!chosen.isEmpty()) {
         m_request.fileName = chosen;
+        m_request.filterIndex = filter;
+    }
     return chosen;
 }
 
@@ -47,7 +54,12 @@ QFileDialog* makeDialog(QWidget* parent, const FileRequest& r, bool saving) {
     auto* d = new QFileDialog(parent);
     d->setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     d->setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    d->setNameFilters(qtFilters(r.filter));
+    QStringList filters = qtFilters(r.filter);
+    d->setNameFilters(filters);
+    if (r.filterIndex > 0 && r.filterIndex < filters.size())
+        d->selectNameFilter(filters[r.filterIndex]);
+    if (r.showHidden)
+        d->setFilter(d->filter() | QDir::Hidden);
     d->setOption(QFileDialog::DontConfirmOverwrite, !r.confirmOverwrite);
     if (!r.defaultSuffix.isEmpty())
         d->setDefaultSuffix(r.defaultSuffix);
@@ -63,6 +75,13 @@ QFileDialog* makeDialog(QWidget* parent, const FileRequest& r, bool saving) {
             d->selectFile(r.fileName);
     }
     return d;
+}
+
+// Tells the request which entry of its filter the confirmed dialog had chosen.
+void tellFilter(const QFileDialog* d, const FileRequest& r) {
+    if (r.filterChosen)
+        *r.filterChosen =
+            std::max<int>(0, static_cast<int>(d->nameFilters().indexOf(d->selectedNameFilter())));
 }
 
 } // namespace
@@ -87,6 +106,8 @@ void QtDialogs::showNote(const QString& caption, const QString& text) {
 QString QtDialogs::chooseFileToOpen(const FileRequest& request) {
     QFileDialog* d = makeDialog(m_parent, request, false);
     QString chosen = d->exec() == QDialog::Accepted ? d->selectedFiles().value(0) : QString();
+    if (!chosen.isEmpty())
+        tellFilter(d, request);
     delete d;
     return chosen;
 }
@@ -101,6 +122,7 @@ QString QtDialogs::chooseFileToSave(const FileRequest& request) {
             chosen.clear();
             continue;
         }
+        tellFilter(d, request);
         if (!request.confirmCreate || QFileInfo::exists(chosen))
             break;
         auto answer = QMessageBox::question(

@@ -20,6 +20,11 @@ struct FileRequest {
     bool confirmOverwrite = false;
     bool confirmCreate = false;
     bool pathMustExist = false; // a save into a folder that does not exist is refused
+    bool showHidden = false;    // hidden folders and files are listed too
+    int filterIndex = 0;        // the filter's entry chosen when the dialog opens
+    // Where a confirmed dialog tells which entry of the filter the player left chosen; may be
+    // null.
+    int* filterChosen = nullptr;
 
     // A dialog for the program's own files: opening asks for an existing file; saving asks before
     // replacing one and before creating one.
@@ -56,7 +61,7 @@ public:
 class FileDialog {
 public:
     explicit FileDialog(FileRequest request) : m_request(std::move(request)) {}
-    // Runs the dialog; a confirmed name is remembered and offered next time.
+    // Runs the dialog; a confirmed name and filter entry are remembered and offered next time.
     QString open(Dialogs& dialogs, const QString& directory = {}) {
         return run(dialogs, directory, false);
     }
