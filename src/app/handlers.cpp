@@ -12,9 +12,9 @@
 #include "app/pages/page_control.h"
 #include "common/files.h"
 #include "common/text.h"
+#include "config/config_backup.h"
 #include "config/generator.h"
 #include "config/importer.h"
-#include "games/config_order.h"
 #include "games/native_start.h"
 #include "launch/launch_line.h"
 #include "prefs/preferences.h"
@@ -97,32 +97,22 @@ void TForm1::Button4Click() {
         return;
     std::string inside =
         files::folderHolding(toPath(chosen), {toPath(gameFolder), toPath(modFolder)});
+    std::optional<std::string> backup;
+    if (Status s = config::keepOthersConfig(toPath(chosen), inside, backup); !s) {
+        m_services.dialogs.showError(toQ(s.message()));
+        return;
+    }
     if (Status s = files::writeAtomically(toPath(chosen), text::joinCrLf(configViewer()->buffer()),
                                           inside);
         !s) {
         m_services.dialogs.showError(toQ(s.message()));
         return;
     }
-    offerUserConfigExec(chosen);
-}
-
-void TForm1::offerUserConfigExec(const QString& saved) {
-    std::string modFolder = toPath(m_services.folders.folder(platform::kModPath));
-    auto name = games::execOffer(
-        toPath(saved), toPath(m_services.folders.folder(platform::kHalfLifePath)), modFolder);
-    if (!name)
-        return;
-    if (!m_services.dialogs.askYesNo(
+    if (backup)
+        m_services.dialogs.showNote(
             Ui::tr("Vetrano"),
-            Ui::tr("Half-Life runs config.cfg after autoexec.cfg, so the settings and binds "
-                   "it saved at its last quit replace most of this config. Let "
-                   "userconfig.cfg, which the game runs last, run %1 too?")
-                .arg(toQ(*name))))
-        return;
-    if (Status s = games::addExecLine(modFolder, *name,
-                                      toPath(m_services.folders.folder(platform::kHalfLifePath)));
-        !s)
-        m_services.dialogs.showError(toQ(s.message()));
+            Ui::tr("%1 was not written by Vetrano: the old file is kept as %2.")
+                .arg(QFileInfo(chosen).fileName(), QFileInfo(toQ(*backup)).fileName()));
 }
 
 void TForm1::Button6Click() {

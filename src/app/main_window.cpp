@@ -129,8 +129,10 @@ TForm2* TForm1::configViewer() {
 }
 
 TForm3* TForm1::folderPicker() {
-    if (!m_picker)
+    if (!m_picker) {
         m_picker = new TForm3(m_services.folders, m_services.dialogs, *m_search, this);
+        connect(m_picker, &QDialog::finished, this, &TForm1::foldersChanged);
+    }
     return m_picker;
 }
 
@@ -147,6 +149,9 @@ void TForm1::pageBuilt(int index) {
         click("Button7", &TForm1::Button7Click);
         click("Button5", &TForm1::Button5Click);
         click("Button1", &TForm1::Button1Click);
+        click("bt_readgame", &TForm1::bt_readgameClick);
+        click("bt_applygame", &TForm1::bt_applygameClick);
+        updateGameButtons();
     } else if (name == QStringLiteral("TabSheet5")) {
         click("bt_addbind", &TForm1::bt_addbindClick);
         click("bt_addal", &TForm1::bt_addalClick);
@@ -228,6 +233,7 @@ void TForm1::FormActivate() {
         if (!m_services.folders.value(name) && !m_services.folders.setValue(name, QString()))
             m_services.dialogs.showError(Ui::tr("Unable to store the value %1").arg(name));
     }
+    m_modFolder = m_services.folders.folder(platform::kModPath);
     if (m_services.folders.folder(platform::kHalfLifePath).isEmpty() ||
         m_services.folders.folder(platform::kModPath).isEmpty()) {
         connect(folderPicker(), &QDialog::finished, this, &TForm1::finishActivation,

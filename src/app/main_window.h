@@ -54,9 +54,10 @@ public:
     void Button3Click();
     void Button2Click();
     void Button4Click();
-    // After a config is saved: lets userconfig.cfg run it, so that the game's config.cfg does not
-    // undo it.
-    void offerUserConfigExec(const QString& saved);
+    // "Read game settings" and "Apply to game": the game's own settings into the pages, and only
+    // what the player changed since into the game.
+    void bt_readgameClick();
+    void bt_applygameClick();
     // "Program preferences" group.
     void Button6Click();
     void Button7Click();
@@ -92,6 +93,10 @@ private:
     // Loads the file named on the command line; true when a library is still to fill its lists,
     // which then tells started() itself.
     bool loadFromCommandLine();
+    // The folder picker closed: the game's buttons follow the mod folder, and a new mod folder
+    // with the game's config.cfg offers to read it, once.
+    void foldersChanged();
+    void updateGameButtons();
     // A *.cfg chosen for loading, or named on the command line, is imported instead.
     void importGameConfig(const QString& file);
     // Where "Load", "Save" and "Save config" start: the mod folder, else the game folder, else
@@ -107,6 +112,9 @@ private:
 
     Services m_services;
     options::Options m_options;
+    // Where the pages came from: the start values, or the game as "Read game settings" read it.
+    options::Options m_base;
+    QString m_modFolder; // the mod folder the window last knew
     OptionBinder* m_binder;
     PageControl* m_pages;
     TForm2* m_viewer;

@@ -22,6 +22,8 @@ public:
     std::deque<int> filters;   // the filter entry left chosen with each file; as offered when empty
     std::vector<QString> questions, errors, notes;
     std::vector<app::FileRequest> requests;
+    std::deque<bool> applyAnswers;       // for askToApply; Cancel when empty
+    std::vector<QStringList> applyLists; // the heading, then the lines, of each askToApply
 
     bool askYesNo(const QString& caption, const QString& text) override {
         questions.push_back(caption + QStringLiteral(": ") + text);
@@ -37,6 +39,15 @@ public:
     }
     QString chooseFileToOpen(const app::FileRequest& r) override { return next(r); }
     QString chooseFileToSave(const app::FileRequest& r) override { return next(r); }
+    bool askToApply(const QString& caption, const QString& heading,
+                    const QStringList& lines) override {
+        applyLists.push_back(QStringList{caption + QStringLiteral(": ") + heading} + lines);
+        if (applyAnswers.empty())
+            return false;
+        bool a = applyAnswers.front();
+        applyAnswers.pop_front();
+        return a;
+    }
     std::deque<QColor> colours; // for the colour chooser; cancel when empty
     std::vector<QColor> colourRequests;
     QColor chooseColour(const QColor& initial) override {

@@ -30,7 +30,14 @@ QGroupBox* configGroup(QWidget* page, OptionBinder& binder) {
     layout->addWidget(author);
     layout->addWidget(button("Button3", QT_TRANSLATE_NOOP("Window", "Make config"), group));
     layout->addWidget(button("Button2", QT_TRANSLATE_NOOP("Window", "Show config"), group));
-    layout->addWidget(button("Button4", QT_TRANSLATE_NOOP("Window", "Save config"), group));
+    // The whole config into any file, and beside it only the player's changes into the game.
+    auto* save = new QHBoxLayout;
+    save->setSpacing(3);
+    save->addWidget(button("Button4", QT_TRANSLATE_NOOP("Window", "Save config"), group));
+    save->addWidget(button("bt_applygame", QT_TRANSLATE_NOOP("Window", "Apply to game"), group));
+    layout->addLayout(save);
+    layout->addWidget(
+        button("bt_readgame", QT_TRANSLATE_NOOP("Window", "Read game settings"), group));
     group->findChild<QPushButton*>(QStringLiteral("Button2"))->setEnabled(false);
     group->findChild<QPushButton*>(QStringLiteral("Button4"))->setEnabled(false);
     layout->addStretch(1);

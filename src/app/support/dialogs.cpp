@@ -4,10 +4,16 @@
 #include "app/support/ui_text.h"
 
 #include <QColorDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontDatabase>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -101,6 +107,30 @@ void QtDialogs::showError(const QString& text) {
 void QtDialogs::showNote(const QString& caption, const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, m_parent);
     box.exec();
+}
+
+bool Dialogs::askToApply(const QString& caption, const QString& heading, const QStringList& lines) {
+    return askYesNo(caption, heading + QStringLiteral("\n\n") + lines.join(QLatin1Char('\n')));
+}
+
+bool QtDialogs::askToApply(const QString& caption, const QString& heading,
+                           const QStringList& lines) {
+    QDialog box(m_parent);
+    box.setWindowTitle(caption);
+    auto* layout = new QVBoxLayout(&box);
+    layout->addWidget(new QLabel(heading, &box));
+    auto* list = new QPlainTextEdit(lines.join(QLatin1Char('\n')), &box);
+    list->setReadOnly(true);
+    list->setLineWrapMode(QPlainTextEdit::NoWrap);
+    list->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    layout->addWidget(list);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Apply | QDialogButtonBox::Cancel, &box);
+    QObject::connect(buttons->button(QDialogButtonBox::Apply), &QPushButton::clicked, &box,
+                     &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &box, &QDialog::reject);
+    layout->addWidget(buttons);
+    box.resize(560, 320);
+    return box.exec() == QDialog::Accepted;
 }
 
 QString QtDialogs::chooseFileToOpen(const FileRequest& request) {

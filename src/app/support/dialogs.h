@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -49,6 +50,10 @@ public:
     // The chosen file's full path, or an empty string when cancelled.
     virtual QString chooseFileToOpen(const FileRequest& request) = 0;
     virtual QString chooseFileToSave(const FileRequest& request) = 0;
+    // A heading over lines shown as the config viewer shows a config; Apply or Cancel. Asked as a
+    // yes-or-no question where a dialogs class has no list of its own.
+    virtual bool askToApply(const QString& caption, const QString& heading,
+                            const QStringList& lines);
     // A colour, starting from `initial`; an invalid colour when the player cancels, as a stand-in
     // that does not show one always does.
     virtual QColor chooseColour(const QColor& initial) {
@@ -97,6 +102,8 @@ public:
     void showNote(const QString& caption, const QString& text) override;
     QString chooseFileToOpen(const FileRequest& request) override;
     QString chooseFileToSave(const FileRequest& request) override;
+    bool askToApply(const QString& caption, const QString& heading,
+                    const QStringList& lines) override;
     QColor chooseColour(const QColor& initial) override;
 
 private:
