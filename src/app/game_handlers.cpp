@@ -14,8 +14,8 @@ namespace vetrano::app {
 
 void TForm1::updateGameButtons() {
     bool modSet = !m_services.folders.folder(platform::kModPath).isEmpty();
-    for (const char* name : {"bt_readgame", "bt_applygame"}) {
-        if (auto* b = control<QPushButton>(name))
+    for (auto* b : {m_commandLinePage.bt_readgame, m_commandLinePage.bt_applygame}) {
+        if (b) // null until the page is built
             b->setEnabled(modSet);
     }
 }

@@ -49,12 +49,12 @@ QString commandHtml(const games::GameCommand& command) {
 } // namespace
 
 void TForm1::showStartNote(const QString& html) {
-    if (auto* note = control<QLabel>("StartNote"))
+    if (auto* note = m_commandLinePage.StartNote)
         note->setText(html);
 }
 
 void TForm1::Button3Click() {
-    control<QPushButton>("Button2")->setEnabled(true);
+    m_commandLinePage.Button2->setEnabled(true);
     auto config = config::makeConfig(m_options, false);
     if (m_services.dialogs.askYesNo(Ui::tr("Question"),
                                     Ui::tr("Do you want to add scripts to config?")))
@@ -62,7 +62,7 @@ void TForm1::Button3Click() {
     configViewer()->setBuffer(
         std::move(config.lines),
         config::checkContextFor(toPath(m_services.folders.folder(platform::kModPath))));
-    control<QPushButton>("Button4")->setEnabled(true);
+    m_commandLinePage.Button4->setEnabled(true);
     if (!config.shortened.empty()) {
         QStringList names;
         for (const auto& who : config.shortened)
@@ -267,19 +267,19 @@ bool TForm1::loadFromCommandLine() {
 
 void TForm1::bt_addbindClick() {
     m_options.appendScriptLine(
-        scripts::bindLine(fromQ(control<QComboBox>("ComboBox59")->currentText()),
-                          fromQ(control<QLineEdit>("e_addbind")->text())));
+        scripts::bindLine(fromQ(m_scriptsPage.ComboBox59->currentText()),
+                          fromQ(m_scriptsPage.e_addbind->text())));
 }
 
 void TForm1::bt_addalClick() {
-    m_options.appendScriptLine(scripts::aliasLine(fromQ(control<QLineEdit>("e_alias")->text()),
-                                                  fromQ(control<QLineEdit>("e_addal")->text())));
+    m_options.appendScriptLine(scripts::aliasLine(fromQ(m_scriptsPage.e_alias->text()),
+                                                  fromQ(m_scriptsPage.e_addal->text())));
 }
 
-void TForm1::N1Click() { control<QPlainTextEdit>("m_aliases")->clear(); }
+void TForm1::N1Click() { m_scriptsPage.m_aliases->clear(); }
 
 void TForm1::N2Click() {
-    QString selected = control<QPlainTextEdit>("m_aliases")->textCursor().selectedText();
+    QString selected = m_scriptsPage.m_aliases->textCursor().selectedText();
     if (!selected.isEmpty())
         QApplication::clipboard()->setText(
             selected.replace(QChar::ParagraphSeparator, QLatin1Char('\n')));
@@ -288,7 +288,7 @@ void TForm1::N2Click() {
 void TForm1::N3Click() {
     QString text = QApplication::clipboard()->text();
     if (!text.isEmpty())
-        control<QPlainTextEdit>("m_aliases")->insertPlainText(text);
+        m_scriptsPage.m_aliases->insertPlainText(text);
 }
 
 } // namespace vetrano::app

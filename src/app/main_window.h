@@ -3,12 +3,16 @@
 #pragma once
 
 #include "app/support/dialogs.h"
+#include "app/support/page_controls.h"
 #include "app/services.h"
 #include "options/options.h"
 
 #include <QWidget>
 
+#include <initializer_list>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class QComboBox;
 class QLineEdit;
@@ -50,29 +54,30 @@ public:
     // The steps that run once, at the window's first activation.
     void FormActivate();
 
+    // The handlers, by the controls of the pages' builders (page_controls.h) and their captions;
+    // the page hooks below connect them.
     // "Config" group.
-    void Button3Click();
-    void Button2Click();
-    void Button4Click();
+    void Button3Click(); // "Make config"
+    void Button2Click(); // "Show config"
+    void Button4Click(); // "Save config"
     // "Read game settings" and "Apply to game": the game's own settings into the pages, and only
     // what the player changed since into the game.
     void bt_readgameClick();
     void bt_applygameClick();
     // "Program preferences" group.
-    void Button6Click();
-    void Button7Click();
-    void Button5Click();
-    // "Make runME.bat / Run Game".
-    void Button1Click();
+    void Button6Click(); // "Save"
+    void Button7Click(); // "Load"
+    void Button5Click(); // "Show directories"
+    void Button1Click(); // "Make runME.bat / Run Game"
     // Script composer.
-    void bt_addbindClick();
-    void bt_addalClick();
-    void N1Click();
-    void N2Click();
-    void N3Click();
+    void bt_addbindClick(); // "Add to list +" beside "Bind"
+    void bt_addalClick();   // "Add to list +" beside "Alias"
+    void N1Click();         // the user script's menu: clear
+    void N2Click();         // copy
+    void N3Click();         // paste
     // "Today's game" page.
-    void bt_usualnetClick();
-    void bt_crosshaircolourClick();
+    void bt_usualnetClick();        // "Today's usual values"
+    void bt_crosshaircolourClick(); // "..." beside the crosshair's colour
 
 Q_SIGNALS:
     // The first activation's steps are done.
@@ -106,9 +111,15 @@ private:
     void startGame(const launch::LaunchLine& launch);
     // What was started, under "Run Game".
     void showStartNote(const QString& html);
-    template <class T> T* control(const char* name) const {
-        return findChild<T*>(QString::fromLatin1(name));
-    }
+    // What a page's first build connects.
+    using PageHook = void (TForm1::*)(QWidget* page);
+    void commandLinePageBuilt(QWidget* page);
+    void scriptsPageBuilt(QWidget* page);
+    void editorPageBuilt(QWidget* page);
+    void todayPageBuilt(QWidget* page);
+    void serverPageBuilt(QWidget* page);
+    using Handler = void (TForm1::*)();
+    void connectButtons(std::initializer_list<std::pair<QPushButton*, Handler>> buttons);
 
     Services m_services;
     options::Options m_options;
@@ -122,6 +133,12 @@ private:
     GameSearch* m_search;
     ModelPreview* m_preview;
     Libraries* m_libraries;
+    // The pages' controls, once each page is built; a page's hook, by its index.
+    ScriptsPage m_scriptsPage;
+    EditorPage m_editorPage;
+    CommandLinePage m_commandLinePage;
+    TodayPage m_todayPage;
+    std::vector<PageHook> m_pageHooks;
     QAbstractItemModel* m_keyNames = nullptr; // the key-name list every key box offers
     FileDialog m_saveDial;
     FileDialog m_saveSet;
