@@ -670,6 +670,53 @@
         <source>usage:</source>
         <translation>usage:</translation>
     </message>
+    <message>
+        <source>--over needs a preferences file</source>
+        <translation>--over needs a preferences file</translation>
+    </message>
+    <message>
+        <source>the mod folder is not set: set it with "Show directories" first.</source>
+        <translation>the mod folder is not set: set it with "Show directories" first.</translation>
+    </message>
+    <message>
+        <source>reads the stored mod folder's configs as the game runs them and writes the preferences</source>
+        <translation>reads the stored mod folder's configs as the game runs them and writes the preferences</translation>
+    </message>
+    <message>
+        <source>prints what FILE changes in the game, one change a line</source>
+        <translation>prints what FILE changes in the game, one change a line</translation>
+    </message>
+    <message>
+        <source>writes those changes to vetrano.cfg, which userconfig.cfg runs last</source>
+        <translation>writes those changes to vetrano.cfg, which userconfig.cfg runs last</translation>
+    </message>
+    <message>
+        <source>imports over these preferences instead of the start values</source>
+        <translation>imports over these preferences instead of the start values</translation>
+    </message>
+</context>
+<context>
+    <name>Game changes</name>
+    <message>
+        <source>%1: %2 → %3</source>
+        <translation>%1: %2 → %3</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(none)</translation>
+    </message>
+    <message>
+        <source>Alias %1: %2 → %3</source>
+        <translation>Alias %1: %2 → %3</translation>
+    </message>
+    <message>
+        <source>Command: %1</source>
+        <translation>Command: %1</translation>
+    </message>
+    <message>
+        <source>Key %1: %2 → %3</source>
+        <translation>Key %1: %2 → %3</translation>
+    </message>
 </context>
 <context>
     <name>Import</name>
@@ -807,6 +854,26 @@
     <message>
         <source>a preferences file</source>
         <translation>a preferences file</translation>
+    </message>
+    <message>
+        <source>%1 holds a NUL byte in line %2 (byte %3), where the game stops reading it, so a line added at its end would never run</source>
+        <translation>%1 holds a NUL byte in line %2 (byte %3), where the game stops reading it, so a line added at its end would never run</translation>
+    </message>
+    <message>
+        <source>Nothing differs from the game's settings: nothing was written.</source>
+        <translation>Nothing differs from the game's settings: nothing was written.</translation>
+    </message>
+    <message>
+        <source>Read the game's settings from %1: %2 lines were set on the pages and %3 went into the user script.</source>
+        <translation>Read the game's settings from %1: %2 lines were set on the pages and %3 went into the user script.</translation>
+    </message>
+    <message>
+        <source>The mod folder holds none of the game's configs: the pages show the game's own values.</source>
+        <translation>The mod folder holds none of the game's configs: the pages show the game's own values.</translation>
+    </message>
+    <message>
+        <source>userconfig.cfg also runs %1, a whole config saved by Vetrano: it sets every option again at each start and undoes what is changed in the game's menus.</source>
+        <translation>userconfig.cfg also runs %1, a whole config saved by Vetrano: it sets every option again at each start and undoes what is changed in the game's menus.</translation>
     </message>
     <message>
         <source>The name of the mod folder, "%1", begins with %2, which the game would take as a switch or a command: choose another mod folder</source>
@@ -2378,10 +2445,6 @@ on the "Command-line / Game execution" page.)</translation>
         <translation>Characters that the game's console would take as the end of a command were left out of the config, and over-long texts were cut to what the console takes, for: %1.</translation>
     </message>
     <message>
-        <source>Half-Life runs config.cfg after autoexec.cfg, so the settings and binds it saved at its last quit replace most of this config. Let userconfig.cfg, which the game runs last, run %1 too?</source>
-        <translation>Half-Life runs config.cfg after autoexec.cfg, so the settings and binds it saved at its last quit replace most of this config. Let userconfig.cfg, which the game runs last, run %1 too?</translation>
-    </message>
-    <message>
         <source>The game folder is not set: set it with "Show directories" first</source>
         <translation>The game folder is not set: set it with "Show directories" first</translation>
     </message>
@@ -2404,6 +2467,34 @@ on the "Command-line / Game execution" page.)</translation>
     <message>
         <source>All ready-made scripts come from the players of twhl.info, the Whole Half-Life community</source>
         <translation>All ready-made scripts come from the players of twhl.info, the Whole Half-Life community</translation>
+    </message>
+    <message>
+        <source>%1 was not written by Vetrano: the old file is kept as %2.</source>
+        <translation>%1 was not written by Vetrano: the old file is kept as %2.</translation>
+    </message>
+    <message>
+        <source>%1 changes to the game, written to vetrano.cfg, which userconfig.cfg runs last:</source>
+        <translation>%1 changes to the game, written to vetrano.cfg, which userconfig.cfg runs last:</translation>
+    </message>
+    <message>
+        <source>1 change to the game, written to vetrano.cfg, which userconfig.cfg runs last:</source>
+        <translation>1 change to the game, written to vetrano.cfg, which userconfig.cfg runs last:</translation>
+    </message>
+    <message>
+        <source>Apply to game</source>
+        <translation>Apply to game</translation>
+    </message>
+    <message>
+        <source>Read game settings</source>
+        <translation>Read game settings</translation>
+    </message>
+    <message>
+        <source>Read your game's current settings into the pages?</source>
+        <translation>Read your game's current settings into the pages?</translation>
+    </message>
+    <message>
+        <source>Take its line out of userconfig.cfg?</source>
+        <translation>Take its line out of userconfig.cfg?</translation>
     </message>
     <message>
         <source>Today's game</source>

@@ -670,6 +670,53 @@
         <source>usage:</source>
         <translation>использование:</translation>
     </message>
+    <message>
+        <source>--over needs a preferences file</source>
+        <translation>--over требует файл настроек</translation>
+    </message>
+    <message>
+        <source>the mod folder is not set: set it with "Show directories" first.</source>
+        <translation>папка мода не задана: сначала задайте её кнопкой «Папки игры».</translation>
+    </message>
+    <message>
+        <source>reads the stored mod folder's configs as the game runs them and writes the preferences</source>
+        <translation>читает конфиги сохранённой папки мода так, как их выполняет игра, и записывает настройки</translation>
+    </message>
+    <message>
+        <source>prints what FILE changes in the game, one change a line</source>
+        <translation>выводит, что FILE меняет в игре, по изменению на строку</translation>
+    </message>
+    <message>
+        <source>writes those changes to vetrano.cfg, which userconfig.cfg runs last</source>
+        <translation>записывает эти изменения в vetrano.cfg, который userconfig.cfg выполняет последним</translation>
+    </message>
+    <message>
+        <source>imports over these preferences instead of the start values</source>
+        <translation>импортирует поверх этих настроек вместо начальных значений</translation>
+    </message>
+</context>
+<context>
+    <name>Game changes</name>
+    <message>
+        <source>%1: %2 → %3</source>
+        <translation>%1: %2 → %3</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(нет)</translation>
+    </message>
+    <message>
+        <source>Alias %1: %2 → %3</source>
+        <translation>Алиас %1: %2 → %3</translation>
+    </message>
+    <message>
+        <source>Command: %1</source>
+        <translation>Команда: %1</translation>
+    </message>
+    <message>
+        <source>Key %1: %2 → %3</source>
+        <translation>Клавиша %1: %2 → %3</translation>
+    </message>
 </context>
 <context>
     <name>Import</name>
@@ -807,6 +854,26 @@
     <message>
         <source>a preferences file</source>
         <translation>файлом настроек</translation>
+    </message>
+    <message>
+        <source>%1 holds a NUL byte in line %2 (byte %3), where the game stops reading it, so a line added at its end would never run</source>
+        <translation>В %1 есть нулевой байт в строке %2 (байт %3): на нём игра перестаёт читать файл, и строка, добавленная в его конец, никогда не выполнится</translation>
+    </message>
+    <message>
+        <source>Nothing differs from the game's settings: nothing was written.</source>
+        <translation>Ничто не отличается от настроек игры: ничего не записано.</translation>
+    </message>
+    <message>
+        <source>Read the game's settings from %1: %2 lines were set on the pages and %3 went into the user script.</source>
+        <translation>Настройки игры прочитаны из %1: строк, выставленных на страницах, — %2, ушедших в скрипт пользователя — %3.</translation>
+    </message>
+    <message>
+        <source>The mod folder holds none of the game's configs: the pages show the game's own values.</source>
+        <translation>В папке мода нет ни одного конфига игры: страницы показывают собственные значения игры.</translation>
+    </message>
+    <message>
+        <source>userconfig.cfg also runs %1, a whole config saved by Vetrano: it sets every option again at each start and undoes what is changed in the game's menus.</source>
+        <translation>userconfig.cfg также запускает %1 — целый конфиг, сохранённый Vetrano: он при каждом запуске заново выставляет все опции и отменяет то, что изменено в меню игры.</translation>
     </message>
     <message>
         <source>The name of the mod folder, "%1", begins with %2, which the game would take as a switch or a command: choose another mod folder</source>
@@ -2379,10 +2446,6 @@ Do you want to create it?</source>
         <translation>Символы, которые консоль игры приняла бы за конец команды, убраны из конфига, а слишком длинные тексты урезаны до того, что консоль принимает, в полях: %1.</translation>
     </message>
     <message>
-        <source>Half-Life runs config.cfg after autoexec.cfg, so the settings and binds it saved at its last quit replace most of this config. Let userconfig.cfg, which the game runs last, run %1 too?</source>
-        <translation>Half-Life выполняет config.cfg после autoexec.cfg, поэтому настройки и назначения, сохранённые игрой при последнем выходе, заменят большую часть этого конфига. Пусть userconfig.cfg, который игра выполняет последним, запускает и %1?</translation>
-    </message>
-    <message>
         <source>The game folder is not set: set it with "Show directories" first</source>
         <translation>Папка игры не задана: сначала задайте её кнопкой «Папки игры»</translation>
     </message>
@@ -2405,6 +2468,34 @@ Do you want to create it?</source>
     <message>
         <source>All ready-made scripts come from the players of twhl.info, the Whole Half-Life community</source>
         <translation>Все готовые скрипты — от игроков twhl.info, сообщества Whole Half-Life</translation>
+    </message>
+    <message>
+        <source>%1 was not written by Vetrano: the old file is kept as %2.</source>
+        <translation>%1 записан не Vetrano: старый файл сохранён как %2.</translation>
+    </message>
+    <message>
+        <source>%1 changes to the game, written to vetrano.cfg, which userconfig.cfg runs last:</source>
+        <translation>Изменений в игре: %1. Они будут записаны в vetrano.cfg, который userconfig.cfg запускает последним:</translation>
+    </message>
+    <message>
+        <source>1 change to the game, written to vetrano.cfg, which userconfig.cfg runs last:</source>
+        <translation>Одно изменение в игре. Оно будет записано в vetrano.cfg, который userconfig.cfg запускает последним:</translation>
+    </message>
+    <message>
+        <source>Apply to game</source>
+        <translation>Применить в игре</translation>
+    </message>
+    <message>
+        <source>Read game settings</source>
+        <translation>Прочитать настройки игры</translation>
+    </message>
+    <message>
+        <source>Read your game's current settings into the pages?</source>
+        <translation>Прочитать текущие настройки вашей игры на страницы?</translation>
+    </message>
+    <message>
+        <source>Take its line out of userconfig.cfg?</source>
+        <translation>Убрать его строку из userconfig.cfg?</translation>
     </message>
     <message>
         <source>Today's game</source>

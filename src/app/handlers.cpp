@@ -12,9 +12,9 @@
 #include "app/pages/page_control.h"
 #include "common/files.h"
 #include "common/text.h"
+#include "config/config_backup.h"
 #include "config/generator.h"
 #include "config/importer.h"
-#include "games/config_order.h"
 #include "games/native_start.h"
 #include "launch/launch_line.h"
 #include "prefs/preferences.h"
@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -48,12 +49,12 @@ QString commandHtml(const games::GameCommand& command) {
 } // namespace
 
 void TForm1::showStartNote(const QString& html) {
-    if (auto* note = control<QLabel>("StartNote"))
+    if (auto* note = m_commandLinePage.StartNote)
         note->setText(html);
 }
 
 void TForm1::Button3Click() {
-    control<QPushButton>("Button2")->setEnabled(true);
+    m_commandLinePage.Button2->setEnabled(true);
     auto config = config::makeConfig(m_options, false);
     if (m_services.dialogs.askYesNo(Ui::tr("Question"),
                                     Ui::tr("Do you want to add scripts to config?")))
@@ -61,7 +62,7 @@ void TForm1::Button3Click() {
     configViewer()->setBuffer(
         std::move(config.lines),
         config::checkContextFor(toPath(m_services.folders.folder(platform::kModPath))));
-    control<QPushButton>("Button4")->setEnabled(true);
+    m_commandLinePage.Button4->setEnabled(true);
     if (!config.shortened.empty()) {
         QStringList names;
         for (const auto& who : config.shortened)
@@ -77,47 +78,45 @@ void TForm1::Button3Click() {
 
 void TForm1::Button2Click() { configViewer()->showModal(); }
 
+QString TForm1::dialogFolder() const {
+    // The game looks for a config in the mod folder first.
+    for (const QString& name : {platform::kModPath, platform::kHalfLifePath}) {
+        QString folder = m_services.folders.folder(name);
+        if (!folder.isEmpty() && QFileInfo(folder).isDir())
+            return folder;
+    }
+    return QDir::homePath();
+}
+
 void TForm1::Button4Click() {
     configViewer()->append(config::footerBlock());
-    // The game looks for a config in the mod folder first.
     QString gameFolder = m_services.folders.folder(platform::kHalfLifePath);
     QString modFolder = m_services.folders.folder(platform::kModPath);
-    QString chosen =
-        m_saveDial.save(m_services.dialogs, modFolder.isEmpty() ? gameFolder : modFolder);
+    QString chosen = m_saveDial.save(m_services.dialogs, dialogFolder());
     if (chosen.isEmpty())
         return;
     std::string inside =
         files::folderHolding(toPath(chosen), {toPath(gameFolder), toPath(modFolder)});
+    std::optional<std::string> backup;
+    if (Status s = config::keepOthersConfig(toPath(chosen), inside, backup); !s) {
+        m_services.dialogs.showError(toQ(s.message()));
+        return;
+    }
     if (Status s = files::writeAtomically(toPath(chosen), text::joinCrLf(configViewer()->buffer()),
                                           inside);
         !s) {
         m_services.dialogs.showError(toQ(s.message()));
         return;
     }
-    offerUserConfigExec(chosen);
-}
-
-void TForm1::offerUserConfigExec(const QString& saved) {
-    std::string modFolder = toPath(m_services.folders.folder(platform::kModPath));
-    auto name = games::execOffer(
-        toPath(saved), toPath(m_services.folders.folder(platform::kHalfLifePath)), modFolder);
-    if (!name)
-        return;
-    if (!m_services.dialogs.askYesNo(
+    if (backup)
+        m_services.dialogs.showNote(
             Ui::tr("Vetrano"),
-            Ui::tr("Half-Life runs config.cfg after autoexec.cfg, so the settings and binds "
-                   "it saved at its last quit replace most of this config. Let "
-                   "userconfig.cfg, which the game runs last, run %1 too?")
-                .arg(toQ(*name))))
-        return;
-    if (Status s = games::addExecLine(modFolder, *name,
-                                      toPath(m_services.folders.folder(platform::kHalfLifePath)));
-        !s)
-        m_services.dialogs.showError(toQ(s.message()));
+            Ui::tr("%1 was not written by Vetrano: the old file is kept as %2.")
+                .arg(QFileInfo(chosen).fileName(), QFileInfo(toQ(*backup)).fileName()));
 }
 
 void TForm1::Button6Click() {
-    QString chosen = m_saveSet.save(m_services.dialogs);
+    QString chosen = m_saveSet.save(m_services.dialogs, dialogFolder());
     if (chosen.isEmpty())
         return;
     if (Status s = prefs::savePreferences(m_options, toPath(chosen)); !s)
@@ -125,7 +124,7 @@ void TForm1::Button6Click() {
 }
 
 void TForm1::Button7Click() {
-    QString chosen = m_openSet.open(m_services.dialogs);
+    QString chosen = m_openSet.open(m_services.dialogs, dialogFolder());
     if (chosen.isEmpty())
         return;
     if (kindOfFile(chosen) == FileKind::GameConfig) {
@@ -268,19 +267,19 @@ bool TForm1::loadFromCommandLine() {
 
 void TForm1::bt_addbindClick() {
     m_options.appendScriptLine(
-        scripts::bindLine(fromQ(control<QComboBox>("ComboBox59")->currentText()),
-                          fromQ(control<QLineEdit>("e_addbind")->text())));
+        scripts::bindLine(fromQ(m_scriptsPage.ComboBox59->currentText()),
+                          fromQ(m_scriptsPage.e_addbind->text())));
 }
 
 void TForm1::bt_addalClick() {
-    m_options.appendScriptLine(scripts::aliasLine(fromQ(control<QLineEdit>("e_alias")->text()),
-                                                  fromQ(control<QLineEdit>("e_addal")->text())));
+    m_options.appendScriptLine(scripts::aliasLine(fromQ(m_scriptsPage.e_alias->text()),
+                                                  fromQ(m_scriptsPage.e_addal->text())));
 }
 
-void TForm1::N1Click() { control<QPlainTextEdit>("m_aliases")->clear(); }
+void TForm1::N1Click() { m_scriptsPage.m_aliases->clear(); }
 
 void TForm1::N2Click() {
-    QString selected = control<QPlainTextEdit>("m_aliases")->textCursor().selectedText();
+    QString selected = m_scriptsPage.m_aliases->textCursor().selectedText();
     if (!selected.isEmpty())
         QApplication::clipboard()->setText(
             selected.replace(QChar::ParagraphSeparator, QLatin1Char('\n')));
@@ -289,7 +288,7 @@ void TForm1::N2Click() {
 void TForm1::N3Click() {
     QString text = QApplication::clipboard()->text();
     if (!text.isEmpty())
-        control<QPlainTextEdit>("m_aliases")->insertPlainText(text);
+        m_scriptsPage.m_aliases->insertPlainText(text);
 }
 
 } // namespace vetrano::app

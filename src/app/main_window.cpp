@@ -2,17 +2,18 @@
 // The main window: creation, first activation, closing, and the pages.
 #include "app/main_window.h"
 
-#include "app/support/command_line_file.h"
-#include "app/windows/config_viewer.h"
-#include "app/windows/folder_picker.h"
-#include "app/support/game_search.h"
 #include "app/libraries/libraries.h"
-#include "app/windows/model_preview.h"
 #include "app/pages/option_binder.h"
 #include "app/pages/option_pages.h"
 #include "app/pages/page_control.h"
 #include "app/pages/pages.h"
+#include "app/support/command_line_file.h"
+#include "app/support/enter_presses_buttons.h"
+#include "app/support/game_search.h"
 #include "app/support/qt_text.h"
+#include "app/windows/config_viewer.h"
+#include "app/windows/folder_picker.h"
+#include "app/windows/model_preview.h"
 #include "keys/key_names.h"
 #include "models/player_models.h"
 
@@ -28,11 +29,14 @@ namespace vetrano::app {
 
 namespace {
 
+// The dialogs of configs and preferences list hidden folders: the game's lie under ~/.steam
+// and ~/.local.
 FileRequest configRequest() {
     FileRequest r;
     r.filter = Ui::tr("CFG files|*.cfg");
     r.fileName = QStringLiteral("autoexec.cfg");
     r.pathMustExist = true;
+    r.showHidden = true;
     return r;
 }
 
@@ -40,6 +44,15 @@ FileRequest savePreferencesRequest() {
     FileRequest r = FileRequest::ownFiles(
         QT_TRANSLATE_NOOP("Window", "Vetrano settings files|*.vtr"), "vtr", true);
     r.pathMustExist = true;
+    r.showHidden = true;
+    return r;
+}
+
+FileRequest loadPreferencesRequest() {
+    FileRequest r = FileRequest::ownFiles(
+        QT_TRANSLATE_NOOP("Window", "Vetrano settings files|*.vtr|Game config files|*.cfg"), "vtr",
+        false);
+    r.showHidden = true;
     return r;
 }
 
@@ -50,9 +63,7 @@ TForm1::TForm1(Services services, QWidget* parent)
       m_pages(new PageControl(this)), m_viewer(nullptr), m_picker(nullptr),
       m_search(new GameSearch(m_services.steamHome, this)), m_preview(nullptr),
       m_libraries(nullptr), m_saveDial(configRequest()), m_saveSet(savePreferencesRequest()),
-      m_openSet(FileRequest::ownFiles(
-          QT_TRANSLATE_NOOP("Window", "Vetrano settings files|*.vtr|Game config files|*.cfg"),
-          "vtr", false)) {
+      m_openSet(loadPreferencesRequest()) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(Ui::tr("Vetrano v2.1 Final eX ::: English Extended:::"));
     setWindowIcon(QIcon(QStringLiteral(":/vetrano/vetrano.png")));
@@ -60,6 +71,7 @@ TForm1::TForm1(Services services, QWidget* parent)
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(832, 560);
+    pressButtonsWithEnter();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_pages);
@@ -70,34 +82,54 @@ TForm1::TForm1(Services services, QWidget* parent)
         const char* name;
         const char* caption;
         PageControl::Builder build;
+        PageHook built; // connects the page's controls once they exist
     };
     OptionBinder& binder = *m_binder;
     const PageEntry pages[] = {
         {"TabSheet6", QT_TRANSLATE_NOOP("Window", "About program"),
-         [this] { return buildAboutPage(m_services.shell); }},
+         [this] { return buildAboutPage(m_services.shell); }, nullptr},
         {"TabSheet1", QT_TRANSLATE_NOOP("Window", "Optimization"),
-         [&binder] { return buildColumnsPage(options::Page::Optimization, 6, binder); }},
+         [&binder] { return buildColumnsPage(options::Page::Optimization, 6, binder); }, nullptr},
         {"TabSheet2", QT_TRANSLATE_NOOP("Window", "Keyboard / Mouse"),
-         [&binder] { return buildKeyboardPage(binder); }},
+         [&binder] { return buildKeyboardPage(binder); }, nullptr},
         {"TabSheet3", QT_TRANSLATE_NOOP("Window", "Server / Network"),
-         [&binder] { return buildColumnsPage(options::Page::Server, 5, binder); }},
+         [&binder] { return buildColumnsPage(options::Page::Server, 5, binder); },
+         &TForm1::serverPageBuilt},
         {"TabSheet5", QT_TRANSLATE_NOOP("Window", "Scripts / Aliases"),
-         [&binder] { return buildScriptsPage(binder); }},
+         [this, &binder] {
+             m_scriptsPage = buildScriptsPage(binder);
+             return m_scriptsPage.page;
+         },
+         &TForm1::scriptsPageBuilt},
         {"TabSheet7", QT_TRANSLATE_NOOP("Window", "Ready-made aliases / scripts editor"),
-         [] { return buildEditorPage(); }},
+         [this] {
+             m_editorPage = buildEditorPage();
+             return m_editorPage.page;
+         },
+         &TForm1::editorPageBuilt},
         {"TabSheet4", QT_TRANSLATE_NOOP("Window", "Command-line / Game execution"),
-         [&binder] { return buildCommandLinePage(binder); }},
+         [this, &binder] {
+             m_commandLinePage = buildCommandLinePage(binder);
+             return m_commandLinePage.page;
+         },
+         &TForm1::commandLinePageBuilt},
         {"TabSheet8", QT_TRANSLATE_NOOP("Window", "Today's game"),
-         [&binder] { return buildTodayPage(binder); }},
+         [this, &binder] {
+             m_todayPage = buildTodayPage(binder);
+             return m_todayPage.page;
+         },
+         &TForm1::todayPageBuilt},
     };
-    for (const auto& p : pages)
+    for (const auto& p : pages) {
         m_pages->addPage(QString::fromLatin1(p.name), windowText(p.caption), p.build);
+        m_pageHooks.push_back(p.built);
+    }
 
-    m_libraries = new Libraries(this, m_services.dialogs, m_services.dataFiles, m_services.readAhead,
-                                m_options);
+    m_libraries = new Libraries(this, m_services.dialogs, m_services.dataFiles,
+                                m_services.readAhead, m_options);
     connect(m_pages, &PageControl::pageBuilt, this, &TForm1::pageBuilt);
     connect(m_pages, &PageControl::currentChanged, this, [this](int index) {
-        if (m_pages->page(index)->objectName() == QStringLiteral("TabSheet5"))
+        if (m_scriptsPage.page && m_scriptsPage.page->parentWidget() == m_pages->page(index))
             m_libraries->TabSheet5Show();
     });
     FormCreate();
@@ -117,48 +149,71 @@ TForm2* TForm1::configViewer() {
 }
 
 TForm3* TForm1::folderPicker() {
-    if (!m_picker)
+    if (!m_picker) {
         m_picker = new TForm3(m_services.folders, m_services.dialogs, *m_search, this);
+        connect(m_picker, &QDialog::finished, this, &TForm1::foldersChanged);
+    }
     return m_picker;
 }
 
 void TForm1::pageBuilt(int index) {
-    const QString name = m_pages->page(index)->objectName();
-    auto click = [this](const char* control, void (TForm1::*handler)()) {
-        connect(this->control<QPushButton>(control), &QPushButton::clicked, this, handler);
+    if (PageHook hook = m_pageHooks[static_cast<std::size_t>(index)])
+        (this->*hook)(m_pages->page(index));
+}
+
+// The buttons of the main window's own pages, and their handlers.
+void TForm1::commandLinePageBuilt(QWidget*) {
+    const CommandLinePage& c = m_commandLinePage;
+    connectButtons({
+        {c.Button3, &TForm1::Button3Click}, // "Make config"
+        {c.Button2, &TForm1::Button2Click}, // "Show config"
+        {c.Button4, &TForm1::Button4Click}, // "Save config"
+        {c.Button6, &TForm1::Button6Click}, // "Save" (program preferences)
+        {c.Button7, &TForm1::Button7Click}, // "Load" (program preferences)
+        {c.Button5, &TForm1::Button5Click}, // "Show directories"
+        {c.Button1, &TForm1::Button1Click}, // "Make runME.bat / Run Game"
+        {c.bt_readgame, &TForm1::bt_readgameClick},   // "Read game settings"
+        {c.bt_applygame, &TForm1::bt_applygameClick}, // "Apply to game"
+    });
+    updateGameButtons();
+}
+
+void TForm1::scriptsPageBuilt(QWidget*) {
+    const ScriptsPage& c = m_scriptsPage;
+    connectButtons({
+        {c.bt_addbind, &TForm1::bt_addbindClick}, // "Add to list +" (bind)
+        {c.bt_addal, &TForm1::bt_addalClick},     // "Add to list +" (alias)
+    });
+    const std::pair<QAction*, Handler> items[] = {
+        {c.N1, &TForm1::N1Click}, // "Clear"
+        {c.N2, &TForm1::N2Click}, // "Copy"
+        {c.N3, &TForm1::N3Click}, // "Paste"
     };
-    if (name == QStringLiteral("TabSheet4")) {
-        click("Button3", &TForm1::Button3Click);
-        click("Button2", &TForm1::Button2Click);
-        click("Button4", &TForm1::Button4Click);
-        click("Button6", &TForm1::Button6Click);
-        click("Button7", &TForm1::Button7Click);
-        click("Button5", &TForm1::Button5Click);
-        click("Button1", &TForm1::Button1Click);
-    } else if (name == QStringLiteral("TabSheet5")) {
-        click("bt_addbind", &TForm1::bt_addbindClick);
-        click("bt_addal", &TForm1::bt_addalClick);
-        auto item = [this](const char* control, void (TForm1::*handler)()) {
-            connect(findChild<QAction*>(QString::fromLatin1(control)), &QAction::triggered, this,
-                    handler);
-        };
-        item("N1", &TForm1::N1Click);
-        item("N2", &TForm1::N2Click);
-        item("N3", &TForm1::N3Click);
-        auto* bindKey = control<QComboBox>("ComboBox59");
-        if (m_keyNames) {
-            bindKey->setModel(m_keyNames);
-            bindKey->setCurrentIndex(m_keyNames->rowCount() == 0 ? -1 : 0);
-        }
-        m_libraries->scriptsPageBuilt();
-    } else if (name == QStringLiteral("TabSheet8")) {
-        click("bt_usualnet", &TForm1::bt_usualnetClick);
-        click("bt_crosshaircolour", &TForm1::bt_crosshaircolourClick);
-    } else if (name == QStringLiteral("TabSheet7")) {
-        m_libraries->editorPageBuilt();
-    } else if (name == QStringLiteral("TabSheet3")) {
-        m_preview = new ModelPreview(m_pages->page(index), m_services.folders, m_services.dialogs);
+    for (const auto& [item, handler] : items)
+        connect(item, &QAction::triggered, this, handler);
+    if (m_keyNames) {
+        c.ComboBox59->setModel(m_keyNames);
+        c.ComboBox59->setCurrentIndex(m_keyNames->rowCount() == 0 ? -1 : 0);
     }
+    m_libraries->scriptsPageBuilt(c);
+}
+
+void TForm1::editorPageBuilt(QWidget*) { m_libraries->editorPageBuilt(m_editorPage); }
+
+void TForm1::todayPageBuilt(QWidget*) {
+    connectButtons({
+        {m_todayPage.bt_usualnet, &TForm1::bt_usualnetClick},               // "Today's usual values"
+        {m_todayPage.bt_crosshaircolour, &TForm1::bt_crosshaircolourClick}, // "..."
+    });
+}
+
+void TForm1::serverPageBuilt(QWidget* page) {
+    m_preview = new ModelPreview(page, m_services.folders, m_services.dialogs);
+}
+
+void TForm1::connectButtons(std::initializer_list<std::pair<QPushButton*, Handler>> buttons) {
+    for (const auto& [button, handler] : buttons)
+        connect(button, &QPushButton::clicked, this, handler);
 }
 
 TForm1::~TForm1() {
@@ -191,7 +246,7 @@ void TForm1::fillKeyLists() {
     for (const auto& name : std::get<std::vector<std::string>>(names))
         list << toQ(name);
     m_keyNames = m_binder->setKeyList(list);
-    if (auto* bindKey = control<QComboBox>("ComboBox59")) {
+    if (auto* bindKey = m_scriptsPage.ComboBox59) {
         bindKey->setModel(m_keyNames);
         bindKey->setCurrentIndex(list.isEmpty() ? -1 : 0);
     }
@@ -216,6 +271,7 @@ void TForm1::FormActivate() {
         if (!m_services.folders.value(name) && !m_services.folders.setValue(name, QString()))
             m_services.dialogs.showError(Ui::tr("Unable to store the value %1").arg(name));
     }
+    m_modFolder = m_services.folders.folder(platform::kModPath);
     if (m_services.folders.folder(platform::kHalfLifePath).isEmpty() ||
         m_services.folders.folder(platform::kModPath).isEmpty()) {
         connect(folderPicker(), &QDialog::finished, this, &TForm1::finishActivation,

@@ -3,12 +3,16 @@
 #pragma once
 
 #include "app/support/dialogs.h"
+#include "app/support/page_controls.h"
 #include "app/services.h"
 #include "options/options.h"
 
 #include <QWidget>
 
+#include <initializer_list>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class QComboBox;
 class QLineEdit;
@@ -50,28 +54,30 @@ public:
     // The steps that run once, at the window's first activation.
     void FormActivate();
 
+    // The handlers, by the controls of the pages' builders (page_controls.h) and their captions;
+    // the page hooks below connect them.
     // "Config" group.
-    void Button3Click();
-    void Button2Click();
-    void Button4Click();
-    // After a config is saved: lets userconfig.cfg run it, so that the game's config.cfg does not
-    // undo it.
-    void offerUserConfigExec(const QString& saved);
+    void Button3Click(); // "Make config"
+    void Button2Click(); // "Show config"
+    void Button4Click(); // "Save config"
+    // "Read game settings" and "Apply to game": the game's own settings into the pages, and only
+    // what the player changed since into the game.
+    void bt_readgameClick();
+    void bt_applygameClick();
     // "Program preferences" group.
-    void Button6Click();
-    void Button7Click();
-    void Button5Click();
-    // "Make runME.bat / Run Game".
-    void Button1Click();
+    void Button6Click(); // "Save"
+    void Button7Click(); // "Load"
+    void Button5Click(); // "Show directories"
+    void Button1Click(); // "Make runME.bat / Run Game"
     // Script composer.
-    void bt_addbindClick();
-    void bt_addalClick();
-    void N1Click();
-    void N2Click();
-    void N3Click();
+    void bt_addbindClick(); // "Add to list +" beside "Bind"
+    void bt_addalClick();   // "Add to list +" beside "Alias"
+    void N1Click();         // the user script's menu: clear
+    void N2Click();         // copy
+    void N3Click();         // paste
     // "Today's game" page.
-    void bt_usualnetClick();
-    void bt_crosshaircolourClick();
+    void bt_usualnetClick();        // "Today's usual values"
+    void bt_crosshaircolourClick(); // "..." beside the crosshair's colour
 
 Q_SIGNALS:
     // The first activation's steps are done.
@@ -92,18 +98,34 @@ private:
     // Loads the file named on the command line; true when a library is still to fill its lists,
     // which then tells started() itself.
     bool loadFromCommandLine();
+    // The folder picker closed: the game's buttons follow the mod folder, and a new mod folder
+    // with the game's config.cfg offers to read it, once.
+    void foldersChanged();
+    void updateGameButtons();
     // A *.cfg chosen for loading, or named on the command line, is imported instead.
     void importGameConfig(const QString& file);
+    // Where "Load", "Save" and "Save config" start: the mod folder, else the game folder, else
+    // the home folder.
+    QString dialogFolder() const;
     // Starts the game with the launch line's switches, once the installations are known.
     void startGame(const launch::LaunchLine& launch);
     // What was started, under "Run Game".
     void showStartNote(const QString& html);
-    template <class T> T* control(const char* name) const {
-        return findChild<T*>(QString::fromLatin1(name));
-    }
+    // What a page's first build connects.
+    using PageHook = void (TForm1::*)(QWidget* page);
+    void commandLinePageBuilt(QWidget* page);
+    void scriptsPageBuilt(QWidget* page);
+    void editorPageBuilt(QWidget* page);
+    void todayPageBuilt(QWidget* page);
+    void serverPageBuilt(QWidget* page);
+    using Handler = void (TForm1::*)();
+    void connectButtons(std::initializer_list<std::pair<QPushButton*, Handler>> buttons);
 
     Services m_services;
     options::Options m_options;
+    // Where the pages came from: the start values, or the game as "Read game settings" read it.
+    options::Options m_base;
+    QString m_modFolder; // the mod folder the window last knew
     OptionBinder* m_binder;
     PageControl* m_pages;
     TForm2* m_viewer;
@@ -111,6 +133,12 @@ private:
     GameSearch* m_search;
     ModelPreview* m_preview;
     Libraries* m_libraries;
+    // The pages' controls, once each page is built; a page's hook, by its index.
+    ScriptsPage m_scriptsPage;
+    EditorPage m_editorPage;
+    CommandLinePage m_commandLinePage;
+    TodayPage m_todayPage;
+    std::vector<PageHook> m_pageHooks;
     QAbstractItemModel* m_keyNames = nullptr; // the key-name list every key box offers
     FileDialog m_saveDial;
     FileDialog m_saveSet;

@@ -25,9 +25,19 @@ constexpr std::array kCommands{
     CommandWord{"--check", "", "[FILE.vtr] [--with-script]", "--with-script", "vtr",
                 QT_TRANSLATE_NOOP("Command line", "prints what today's game does with that config "
                                                   "and with the launch line")},
-    CommandWord{"--import-config", "", "FILE.cfg [-o OUT.vtr]", "-o", "cfg",
+    CommandWord{"--import-config", "", "FILE.cfg [--over PREFS.vtr] [-o OUT.vtr]", "--over -o",
+                "cfg",
                 QT_TRANSLATE_NOOP("Command line", "reads a console config over the start values "
                                                   "and writes the preferences")},
+    CommandWord{"--read-game", "", "[-o OUT.vtr]", "-o", "",
+                QT_TRANSLATE_NOOP("Command line", "reads the stored mod folder's configs as the "
+                                                  "game runs them and writes the preferences")},
+    CommandWord{"--game-diff", "", "[FILE.vtr] [--with-script]", "--with-script", "vtr",
+                QT_TRANSLATE_NOOP("Command line", "prints what FILE changes in the game, one "
+                                                  "change a line")},
+    CommandWord{"--apply-to-game", "", "[FILE.vtr] [--with-script]", "--with-script", "vtr",
+                QT_TRANSLATE_NOOP("Command line", "writes those changes to vetrano.cfg, which "
+                                                  "userconfig.cfg runs last")},
     CommandWord{"--launch-line", "", "[FILE.vtr]", "", "vtr",
                 QT_TRANSLATE_NOOP("Command line", "prints the launch line that runME.bat holds")},
     CommandWord{"--game-command", "", "[FILE.vtr]", "", "vtr",
@@ -47,6 +57,9 @@ constexpr std::array kOptions{
                                                   "without it, the locale's")},
     CommandWord{"--with-script", "", "", "", "",
                 QT_TRANSLATE_NOOP("Command line", "puts the user script into the config as well")},
+    CommandWord{"--over", "", "PREFS.vtr", "", "",
+                QT_TRANSLATE_NOOP("Command line", "imports over these preferences instead of the "
+                                                  "start values")},
     CommandWord{"-o", "", "FILE", "", "",
                 QT_TRANSLATE_NOOP("Command line", "writes into FILE instead of standard output")},
 };

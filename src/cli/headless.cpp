@@ -2,6 +2,7 @@
 // Headless commands: the config and the launch line of a preferences file, or of the start values.
 #include "cli/headless.h"
 #include "cli/command_table.h"
+#include "cli/game_commands.h"
 #include "common/translate.h"
 
 #include "common/files.h"
@@ -26,6 +27,7 @@ struct Request {
     std::string command;
     std::string input;
     std::string output;
+    std::string over; // --import-config: the preferences imported over
     bool withScript = false;
 };
 
@@ -40,6 +42,12 @@ std::optional<std::string> parse(const std::vector<std::string>& args, Request& 
                 return std::string(i18n::local(
                     "Command line", QT_TRANSLATE_NOOP("Command line", "-o needs a file name")));
             r.output = args[i];
+        } else if (r.command == "--import-config" && a == "--over") {
+            if (++i == args.size() || args[i].empty())
+                return std::string(i18n::local(
+                    "Command line",
+                    QT_TRANSLATE_NOOP("Command line", "--over needs a preferences file")));
+            r.over = args[i];
         } else if (!a.empty() && a[0] == '-') {
             return i18n::localFill("Command line",
                                    QT_TRANSLATE_NOOP("Command line", "unknown option %1"), {a});
@@ -124,7 +132,8 @@ int printGameCommand(const launch::LaunchLine& launch, std::ostream& out, std::o
     return 0;
 }
 
-// The start values with the config imported over them, saved as preferences.
+// The start values, or the preferences of --over, with the config imported over them, saved as
+// preferences.
 int importToPreferences(const Request& r, std::ostream& out, std::ostream& err) {
     if (r.input.empty()) {
         err << "vetrano: "
@@ -135,6 +144,19 @@ int importToPreferences(const Request& r, std::ostream& out, std::ostream& err) 
         return 2;
     }
     options::Options options;
+    if (!r.over.empty()) {
+        if (!files::exists(r.over)) {
+            err << "vetrano: "
+                << i18n::localFormat("Messages",
+                                     QT_TRANSLATE_NOOP("Messages", "File not found: %s"), r.over)
+                << "\n";
+            return 1;
+        }
+        if (Status s = prefs::loadPreferences(options, r.over); !s) {
+            err << "vetrano: " << s.message() << ".\n";
+            return 1;
+        }
+    }
     config::ImportResult result;
     if (Status s = config::importConfigFile(r.input, options, result); !s) {
         err << "vetrano: " << s.message() << ".\n";
@@ -240,6 +262,8 @@ std::optional<int> runHeadless(const std::vector<std::string>& args, std::ostrea
     }
     if (args[0] == "--find-games")
         return findGames(args, out, err);
+    if (auto code = runGameCommand(args, out, err))
+        return code;
 
     Request r;
     if (auto problem = parse(args, r)) {

@@ -215,6 +215,14 @@ std::span<const SettingRow> mouseRows() { return kMouse; }
 std::span<const SettingRow> multiplayerRows() { return kMultiplayer; }
 std::span<const SettingRow> todayRows() { return kToday; }
 
+std::vector<const SettingRow*> settingRows() {
+    std::vector<const SettingRow*> rows;
+    for (auto table : {optimizationRows(), mouseRows(), multiplayerRows(), todayRows()})
+        for (const auto& row : table)
+            rows.push_back(&row);
+    return rows;
+}
+
 int optionOf(const SettingRow& row) {
     using options::Kind;
     auto pick = [&](Kind a, Kind b) {

@@ -4,6 +4,7 @@
 
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace vetrano::config {
 
@@ -38,6 +39,9 @@ std::span<const BindRow> bindRows();
 std::span<const SettingRow> mouseRows();
 std::span<const SettingRow> multiplayerRows();
 std::span<const SettingRow> todayRows();
+
+// The rows of every section that writes settings, in the order the config writes them.
+std::vector<const SettingRow*> settingRows();
 
 // The option a setting row writes, by index into optionSpecs().
 int optionOf(const SettingRow& row);

@@ -15,6 +15,7 @@
 #include "config/config_tables.h"
 #include "config/console_line.h"
 #include "config/console_reader.h"
+#include "config/console_state.h"
 #include "config/generator.h"
 #include "config/import_note.h"
 #include "keys/key_sets.h"
@@ -47,16 +48,11 @@ std::string_view trimmedView(std::string_view s) {
 }
 
 // A value as a state's: "1" and "1.000" are one; a text compares as it stands.
-bool sameValue(std::string_view a, std::string_view b) {
-    auto x = text::parseNumber(a), y = text::parseNumber(b);
-    return x && y ? *x == *y : a == b;
-}
+bool sameValue(std::string_view a, std::string_view b) { return sameVariableValue(a, b); }
 
 // The names a key goes by for the game: a one-character name as it stands, a longer one in any
 // letter case.
-std::string keyTarget(std::string_view key) {
-    return "key:" + (key.size() == 1 ? std::string(key) : text::asciiLower(key));
-}
+std::string keyTarget(std::string_view key) { return "key:" + keyLookupName(key); }
 
 std::string variableTarget(std::string_view name) { return "var:" + text::asciiLower(name); }
 
@@ -87,16 +83,6 @@ struct Setting {
     int level = 0;
 };
 
-// The setting rows in the order the generator writes them.
-std::vector<const SettingRow*> settingRows() {
-    std::vector<const SettingRow*> rows;
-    for (auto table : {optimizationRows(), mouseRows(), multiplayerRows(), todayRows()})
-        for (const auto& row : table)
-            rows.push_back(&row);
-    return rows;
-}
-
-// The rows a command's name writes, in order.
 // The rows a command's name writes, in order; the table by name is made once.
 const std::vector<const SettingRow*>& rowsNamed(std::string_view name) {
     static const auto byName = [] {
@@ -209,12 +195,57 @@ int bindRowOf(std::string_view command, bool cs) {
     return -1;
 }
 
+// What the first pass learns of the binds: the keys bound or unbound, and where the last
+// `unbindall` stands. Binds made before it leave nothing behind, unless something run in between
+// (an alias, a file) may have used them: then they stay, and so does the unbindall.
+struct BindsSeen {
+    std::set<std::string> keys;
+    std::size_t count = 0;         // commands seen
+    std::size_t lastUnbindAll = 0; // 1-based; 0 for none
+    bool ranBeforeLast = false;    // something that may bind ran before it
+    bool ran = false;
+    std::set<std::string> aliases;
+    void add(const ConsoleCommand& c) {
+        ++count;
+        switch (commandKind(c.words)) {
+        case CommandKind::Bind:
+        case CommandKind::Unbind:
+            keys.insert(keyTarget(c.words[1]));
+            break;
+        case CommandKind::UnbindAll:
+            lastUnbindAll = count;
+            ranBeforeLast = ran;
+            break;
+        case CommandKind::Alias:
+            aliases.insert(text::asciiLower(c.words[1]));
+            break;
+        case CommandKind::Other:
+            ran = ran || sameConsoleName(c.words[0], "exec") ||
+                  aliases.count(text::asciiLower(c.words[0])) > 0;
+            break;
+        default:
+            break;
+        }
+    }
+    bool unbindsAll() const { return lastUnbindAll > 0; }
+    // Whether the `index`th command (1-based) is a bind that the last unbindall undoes.
+    bool undone(std::size_t index, const ConsoleCommand& c) const {
+        if (!unbindsAll() || ranBeforeLast || index >= lastUnbindAll)
+            return false;
+        CommandKind kind = commandKind(c.words);
+        return kind == CommandKind::Bind || kind == CommandKind::Unbind ||
+               kind == CommandKind::UnbindAll;
+    }
+};
+
 // What a preferences file holds besides the user script, at most.
 constexpr std::size_t kRestOfPreferences = 1 << 16;
 
 class Importer {
 public:
-    Importer(Options& options, bool cs) : m_options(options), m_cs(cs) {}
+    Importer(Options& options, bool cs, bool unbindsAll, std::set<std::string> keysTouched)
+        : m_options(options), m_cs(cs), m_unbindsAll(unbindsAll),
+          m_keysTouched(std::move(keysTouched)) {}
 
     void command(const ConsoleCommand& c) {
         const auto& w = c.words;
@@ -271,9 +302,13 @@ public:
     void apply(std::vector<std::string> scriptRegion) {
         if (m_cs != m_options.counterStrikeKeys())
             m_options.setOn("FORCSBINDS", m_cs);
-        // Every key box the config binds no key to is empty, as an empty box gives no line.
-        for (std::size_t k = 0; k < options::keySpecs().size(); ++k)
-            m_options.setKeyText(static_cast<int>(k), {});
+        // After an unbindall every key box the config binds no key to is empty, as an empty box
+        // gives no line; else a box whose key the config binds elsewhere or unbinds.
+        for (std::size_t k = 0; k < options::keySpecs().size(); ++k) {
+            const std::string& now = m_options.keyText(static_cast<int>(k));
+            if (m_unbindsAll || (!now.empty() && m_keysTouched.count(keyTarget(now))))
+                m_options.setKeyText(static_cast<int>(k), {});
+        }
         for (const auto& [k, key] : m_keys)
             m_options.setKeyText(k, key);
         for (const SettingRow* row : settingRows()) {
@@ -339,7 +374,7 @@ private:
         // A key bound again goes to a box only after the one it bound before, in the order the
         // binds are made, so that the last bind still wins.
         auto placed = m_placedKeys.find(target);
-        bool free = action >= 0 && !m_keys.count(action) &&
+        bool free = action >= 0 && !m_keys.count(action) && keepsNoOtherKey(action, target) &&
                     (placed == m_placedKeys.end() || placed->second < row) &&
                     !m_scriptTouched.count(target) && !m_allKeysTouched;
         m_bound = true;
@@ -352,6 +387,14 @@ private:
         m_keys[action] = w[1];
         m_placedKeys[target] = row;
         ++m_result.setOnPages;
+    }
+
+    // Whether the box of the action holds no key that would stop running it: an empty box, the
+    // same key, or a key the config binds again anyway. A config that unbinds all starts empty.
+    bool keepsNoOtherKey(int action, const std::string& target) const {
+        const std::string& now = m_options.keyText(action);
+        return m_unbindsAll || now.empty() || keyTarget(now) == target ||
+               m_keysTouched.count(keyTarget(now));
     }
 
     void setting(const ConsoleCommand& c) {
@@ -395,8 +438,10 @@ private:
 
     Options& m_options;
     bool m_cs;
-    bool m_bound = false;          // a bind was read: a later unbindall is the user's own
-    bool m_allKeysTouched = false; // a script line unbinds every key
+    bool m_unbindsAll;                   // the config runs unbindall
+    std::set<std::string> m_keysTouched; // the keys the config binds or unbinds
+    bool m_bound = false;                // a bind was read: a later unbindall is the user's own
+    bool m_allKeysTouched = false;       // a script line unbinds every key
     std::map<int, std::string> m_keys;
     std::map<std::string, int> m_placedKeys; // the last bind row of each key in a box
     std::set<std::string> m_scriptTouched;
@@ -409,59 +454,34 @@ private:
     ImportResult m_result;
 };
 
-} // namespace
-
-ImportResult importConfig(std::string_view bytes, Options& options) {
-    auto decoded = codepage::decodeDetected(bytes);
-    std::size_t loneCarriageReturns = 0;
-    std::vector<std::string> lines = consoleLines(decoded.text, &loneCarriageReturns);
-    std::set<LeftOut> leftOut;
-    // "Save config" closes the text with a footer block each time.
-    const auto footer = footerBlock();
-    while (
-        lines.size() >= footer.size() &&
-        std::equal(footer.begin(), footer.end(), lines.end() - static_cast<long>(footer.size()))) {
-        lines.resize(lines.size() - footer.size());
-        leftOut.insert(LeftOut::OwnHeadings);
-    }
-
-    std::size_t scriptFrom = scriptStart(lines);
-    std::size_t ownEnd =
-        scriptFrom == lines.size() ? lines.size() : scriptFrom - userScriptHeader().size();
-    std::size_t first = 0;
-    std::optional<std::string> author;
-    if (!lines.empty() && lines[0].rfind("// +> ", 0) == 0 && !isOwnLine(lines[0])) {
-        author = lines[0].substr(6);
-        first = 1;
-    }
-    // Two passes over the commands, read from their lines each time rather than held: the key
-    // set the binds ask for (and what is left out), then the import; a line read for the last
-    // time is let go.
-    auto eachCommand = [&](auto&& visit, bool last) {
-        for (std::size_t i = first; i < ownEnd; ++i) {
-            if (isOwnLine(lines[i])) {
-                std::string_view bare = trimmedView(lines[i]);
-                if (!last && !bare.empty() && bare != "//")
-                    leftOut.insert(isGameHeader(lines[i]) ? LeftOut::GameHeader
-                                                          : LeftOut::OwnHeadings);
-                continue;
-            }
-            for (const auto& c : readConsoleText(lines[i]))
-                visit(c);
-            if (last)
-                std::string().swap(lines[i]);
-        }
-    };
+// The import over the commands that `eachCommand(visit, last)` visits in order, twice: the key set
+// the binds ask for and what the binds do, then the import; the last visit may let them go.
+template <class EachCommand>
+ImportResult importVisited(EachCommand&& eachCommand, const std::set<LeftOut>& leftOut,
+                           std::vector<std::string> region, std::optional<std::string> author,
+                           codepage::CodePage codePage, std::size_t loneCarriageReturns,
+                           Options& options) {
     KeySetVote vote;
-    eachCommand([&vote](const ConsoleCommand& c) { vote.add(c); }, false);
-    Importer importer(options, vote.chosen(options.counterStrikeKeys()));
+    BindsSeen seen;
+    eachCommand(
+        [&](const ConsoleCommand& c) {
+            vote.add(c);
+            seen.add(c);
+        },
+        false);
+    Importer importer(options, vote.chosen(options.counterStrikeKeys()), seen.unbindsAll(),
+                      seen.keys);
+    // What the first pass found left out.
     for (LeftOut what : leftOut)
         importer.leaveOut(what);
-    eachCommand([&importer](const ConsoleCommand& c) { importer.command(c); }, true);
+    std::size_t index = 0;
+    eachCommand(
+        [&](const ConsoleCommand& c) {
+            if (!seen.undone(++index, c))
+                importer.command(c);
+        },
+        true);
     importer.fillRepeatedRows();
-    std::vector<std::string> region(
-        std::make_move_iterator(lines.begin() + static_cast<long>(scriptFrom)),
-        std::make_move_iterator(lines.end()));
     auto [scriptLines, scriptBytes] = importer.scriptSize(region);
     if (!files::fitsToReadBack(scriptLines, scriptBytes)) {
         ImportResult refused;
@@ -475,13 +495,108 @@ ImportResult importConfig(std::string_view bytes, Options& options) {
         options.setText("Name", *author);
         ++importer.result().setOnPages;
     }
-    importer.result().codePage = decoded.codePage;
-    importer.result().notes.push_back(readAsNote(decoded.codePage));
+    importer.result().codePage = codePage;
+    importer.result().notes.push_back(readAsNote(codePage));
     importer.addNotes();
     importer.result().loneCarriageReturns = loneCarriageReturns;
     if (loneCarriageReturns > 0)
         importer.result().notes.push_back(loneCarriageReturnNote());
     return importer.result();
+}
+
+// A config's lines as the importer reads them: without the footers; where the script and the
+// commands begin and end; the author line; what is left out as the program's or the game's own.
+struct ConfigLines {
+    std::vector<std::string> lines;
+    std::size_t first = 0, ownEnd = 0, scriptFrom = 0;
+    std::optional<std::string> author;
+    std::set<LeftOut> leftOut;
+    codepage::CodePage codePage = codepage::CodePage::Utf8;
+    std::size_t loneCarriageReturns = 0;
+
+    explicit ConfigLines(std::string_view bytes) {
+        auto decoded = codepage::decodeDetected(bytes);
+        codePage = decoded.codePage;
+        lines = consoleLines(decoded.text, &loneCarriageReturns);
+        // "Save config" closes the text with a footer block each time.
+        const auto footer = footerBlock();
+        while (lines.size() >= footer.size() &&
+               std::equal(footer.begin(), footer.end(),
+                          lines.end() - static_cast<long>(footer.size()))) {
+            lines.resize(lines.size() - footer.size());
+            leftOut.insert(LeftOut::OwnHeadings);
+        }
+        scriptFrom = scriptStart(lines);
+        ownEnd = scriptFrom == lines.size() ? lines.size() : scriptFrom - userScriptHeader().size();
+        if (!lines.empty() && lines[0].rfind("// +> ", 0) == 0 && !isOwnLine(lines[0])) {
+            author = lines[0].substr(6);
+            first = 1;
+        }
+    }
+
+    // Visits the commands, read from their lines each time rather than held; a line read for the
+    // last time is let go.
+    template <class Visit> void eachCommand(Visit&& visit, bool last) {
+        for (std::size_t i = first; i < ownEnd; ++i) {
+            if (isOwnLine(lines[i])) {
+                std::string_view bare = trimmedView(lines[i]);
+                if (!last && !bare.empty() && bare != "//")
+                    leftOut.insert(isGameHeader(lines[i]) ? LeftOut::GameHeader
+                                                          : LeftOut::OwnHeadings);
+                continue;
+            }
+            for (const auto& c : readConsoleText(lines[i]))
+                visit(c);
+            if (last)
+                std::string().swap(lines[i]);
+        }
+    }
+
+    std::vector<std::string> script() {
+        return {std::make_move_iterator(lines.begin() + static_cast<long>(scriptFrom)),
+                std::make_move_iterator(lines.end())};
+    }
+};
+
+} // namespace
+
+ImportResult importConfig(std::string_view bytes, Options& options) {
+    ConfigLines config(bytes);
+    std::vector<std::string> script = config.script();
+    return importVisited([&](auto&& visit, bool last) { config.eachCommand(visit, last); },
+                         config.leftOut, std::move(script), config.author, config.codePage,
+                         config.loneCarriageReturns, options);
+}
+
+ConfigCommands readConfigCommands(std::string_view bytes) {
+    ConfigLines lines(bytes);
+    ConfigCommands config;
+    config.script = lines.script();
+    lines.eachCommand([&](const ConsoleCommand& c) { config.commands.push_back(c); }, false);
+    config.author = lines.author;
+    config.codePage = lines.codePage;
+    config.loneCarriageReturns = lines.loneCarriageReturns;
+    config.leftOut = lines.leftOut;
+    return config;
+}
+
+ImportResult importCommands(ConfigCommands config, Options& options) {
+    const auto& commands = config.commands;
+    return importVisited(
+        [&](auto&& visit, bool) {
+            for (const auto& c : commands)
+                visit(c);
+        },
+        config.leftOut, std::move(config.script), std::move(config.author), config.codePage,
+        config.loneCarriageReturns, options);
+}
+
+bool setsAnOption(const std::vector<std::string>& words) {
+    if (words.empty())
+        return false;
+    const auto& rows = rowsNamed(words[0]);
+    return std::any_of(rows.begin(), rows.end(),
+                       [&](const SettingRow* row) { return fit(*row, words).has_value(); });
 }
 
 std::string loneCarriageReturnNote() {

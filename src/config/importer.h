@@ -6,9 +6,13 @@
 
 #include "common/code_page.h"
 #include "common/status.h"
+#include "config/console_reader.h"
+#include "config/import_note.h"
 #include "options/options.h"
 
 #include <cstddef>
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,11 +35,28 @@ struct ImportResult {
     std::size_t scriptLines = 0, scriptBytes = 0; // what the user script would hold
 };
 
+// A config as the importer reads it: its commands, without the lines this program and the game
+// write for themselves; the user script of a config this program made, as its lines; its author.
+struct ConfigCommands {
+    std::vector<ConsoleCommand> commands;
+    std::vector<std::string> script;
+    std::optional<std::string> author;
+    codepage::CodePage codePage = codepage::CodePage::Utf8;
+    std::size_t loneCarriageReturns = 0; // as in ImportResult
+    std::set<LeftOut> leftOut;           // the lines left out, by their reasons
+};
+ConfigCommands readConfigCommands(std::string_view bytes);
+
 // Imports the config's bytes (UTF-8, or the code page found where they are not) over the options:
-// the settings and binds it holds set their options and key boxes, every key box it binds no key
-// to is emptied, mouse look and autosave follow their lines, and everything else becomes the user
-// script. What a config does not describe (the launch switches, the folders) keeps its value.
+// the settings and binds it holds set their options and key boxes, mouse look and autosave follow
+// their lines, and everything else becomes the user script. A config that runs `unbindall`
+// empties every key box it binds no key to; one that does not changes only the boxes of the keys
+// it binds. What a config does not describe (the launch switches, the folders) keeps its value.
 ImportResult importConfig(std::string_view bytes, options::Options& options);
+ImportResult importCommands(ConfigCommands config, options::Options& options);
+
+// Whether the command sets an option of the pages to one of its values.
+bool setsAnOption(const std::vector<std::string>& words);
 
 // What the import note adds when the config had lone CRs.
 std::string loneCarriageReturnNote();

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// userconfig.cfg's `exec` line for a saved config.
+// userconfig.cfg's `exec vetrano.cfg` line.
 #include "games/config_order.h"
 #include "common/translate.h"
 
 #include "common/files.h"
+#include "common/folder_lock.h"
 #include "config/console_reader.h"
+#include "config/generator.h"
+#include "games/game_settings.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -15,23 +18,23 @@ namespace vetrano::games {
 
 namespace {
 
-// A name the game's exec takes and the console keeps in one piece: one dot, ending ".cfg", none of
-// the characters exec refuses or the console splits at.
-bool execAccepts(const std::string& name) {
-    if (name.size() <= 4 || std::count(name.begin(), name.end(), '.') != 1)
-        return false;
-    if (!config::sameConsoleName(name.substr(name.size() - 4), ".cfg"))
-        return false;
-    return std::none_of(name.begin(), name.end(), [](char c) {
-        return static_cast<unsigned char>(c) <= ' ' || c == '"' || c == ';' || c == ':' ||
-               c == '~' || c == '\\' || c == '/';
-    });
+// The name a line runs when `exec NAME` is all it does; empty otherwise.
+std::string execOnly(std::string_view line) {
+    std::string name;
+    int count = 0;
+    for (const auto& c : config::readConsoleText(line)) {
+        if (c.words.empty())
+            continue;
+        ++count;
+        if (c.words.size() == 2 && config::sameConsoleName(c.words[0], "exec"))
+            name = c.words[1];
+    }
+    return count == 1 ? name : std::string();
 }
 
-std::string real(const fs::path& p) {
-    std::error_code ec;
-    fs::path r = fs::weakly_canonical(p, ec);
-    return ec ? p.lexically_normal().string() : r.string();
+bool savedByThisProgram(const std::string& path) {
+    auto bytes = files::readAll(path);
+    return bytes && bytes->find(config::footerBlock()[1]) != std::string::npos;
 }
 
 } // namespace
@@ -40,64 +43,103 @@ std::string userConfigPath(const std::string& modFolder) {
     return (fs::path(modFolder) / "userconfig.cfg").string();
 }
 
-std::optional<std::string> execOffer(const std::string& saved, const std::string& gameFolder,
-                                     const std::string& modFolder) {
-    if (modFolder.empty())
-        return std::nullopt;
-    fs::path file(saved);
-    std::string name = file.filename().string();
-    if (!execAccepts(name) || config::sameConsoleName(name, "config.cfg") ||
-        config::sameConsoleName(name, "userconfig.cfg"))
-        return std::nullopt;
-    std::string folder = real(file.parent_path());
-    bool reachable = folder == real(modFolder) ||
-                     (!gameFolder.empty() && (folder == real(gameFolder) ||
-                                              folder == real(fs::path(gameFolder) / "valve")));
-    if (!reachable)
-        return std::nullopt;
-    auto current = files::readAll(userConfigPath(modFolder));
-    if (current && runsConfig(*current, name))
-        return std::nullopt;
-    return name;
-}
-
-bool runsConfig(std::string_view consoleText, std::string_view name) {
-    for (const auto& command : config::readConsoleText(consoleText)) {
-        const auto& w = command.words;
-        if (w.size() >= 2 && config::sameConsoleName(w[0], "exec") &&
-            config::sameConsoleName(w[1], name))
-            return true;
+std::vector<std::string> savedConfigRuns(const std::string& gameFolder,
+                                         const std::string& modFolder) {
+    std::vector<std::string> names;
+    auto text = files::readAll(userConfigPath(modFolder));
+    if (!text)
+        return names;
+    std::vector<std::string> folders{modFolder};
+    if (!gameFolder.empty())
+        folders.insert(folders.end(), {gameFolder, gameFolder + "/valve"});
+    std::string_view rest(*text);
+    while (!rest.empty()) {
+        std::string_view line = rest.substr(0, rest.find('\n'));
+        rest.remove_prefix(std::min(rest.size(), line.size() + 1));
+        std::string name = execOnly(line);
+        if (name.empty() || config::sameConsoleName(name, kOwnConfig) ||
+            name.find_first_of("/\\") != std::string::npos)
+            continue;
+        // The file the game runs is the first it finds.
+        for (const auto& folder : folders) {
+            std::string path = folder + "/" + name;
+            if (!files::exists(path))
+                continue;
+            if (savedByThisProgram(path) &&
+                std::find(names.begin(), names.end(), name) == names.end())
+                names.push_back(name);
+            break;
+        }
     }
-    return false;
+    return names;
 }
 
-std::string withExecLine(std::string_view text, std::string_view name) {
-    std::string ending = "\r\n";
-    if (auto at = text.find_first_of("\r\n"); at != std::string_view::npos)
-        ending = text.compare(at, 2, "\r\n") == 0 ? "\r\n" : std::string(1, text[at]);
-    std::string out(text);
-    if (!out.empty() && out.back() != '\n' && out.back() != '\r')
-        out += ending;
+std::string withOwnConfigLast(std::string_view text, const std::vector<std::string>& without) {
+    auto dropped = [&](std::string_view line) {
+        std::string name = execOnly(line);
+        if (name.empty())
+            return false;
+        return config::sameConsoleName(name, kOwnConfig) ||
+               std::any_of(without.begin(), without.end(),
+                           [&](const std::string& w) { return config::sameConsoleName(w, name); });
+    };
+    std::string out;
+    out.reserve(text.size() + 20);
+    std::string_view rest = text;
+    while (!rest.empty()) {
+        std::size_t end = rest.find('\n');
+        std::size_t size = end == std::string_view::npos ? rest.size() : end + 1;
+        std::string_view line = rest.substr(0, size);
+        if (!dropped(line))
+            out += line;
+        rest.remove_prefix(size);
+    }
+    // The game ends a line only at an LF: a file of CR-ended lines is one line to it.
+    auto lf = text.find('\n');
+    std::string ending = lf == std::string_view::npos     ? (text.empty() ? "\r\n" : "\n")
+                         : lf > 0 && text[lf - 1] == '\r' ? "\r\n"
+                                                          : "\n";
+    if (!out.empty() && out.back() != '\n')
+        out += (ending == "\r\n" && out.back() == '\r') ? std::string("\n") : ending;
     out += "exec ";
-    out += name;
+    out += kOwnConfig;
     out += ending;
     return out;
 }
 
-Status addExecLine(const std::string& modFolder, std::string_view name,
-                   const std::string& gameFolder) {
+std::string gameBoundary(const std::string& path, const std::string& gameFolder,
+                         const std::string& modFolder) {
+    std::string inside = files::folderHolding(path, {gameFolder, modFolder});
+    return inside.empty() ? modFolder : inside;
+}
+
+Status runOwnConfigLast(const std::string& modFolder, const std::vector<std::string>& without,
+                        const std::string& gameFolder) {
     std::string path = userConfigPath(modFolder);
+    files::FolderLock lock(modFolder);
     std::string current;
     if (files::exists(path)) {
+        if (auto problem = files::tooLarge(path, QT_TRANSLATE_NOOP("Messages", "a game config")))
+            return Status::failure(*problem);
         auto bytes = files::readAll(path);
         if (!bytes)
             return Status::failure(i18n::localFormat(
                 "Messages", QT_TRANSLATE_NOOP("Messages", "Unable to read %s"), path));
         current = std::move(*bytes);
     }
-    std::string inside = files::folderHolding(path, {gameFolder, modFolder});
-    return files::writeAtomically(path, withExecLine(current, name),
-                                  inside.empty() ? modFolder : inside);
+    if (auto nul = current.find('\0'); nul != std::string::npos) {
+        auto line = std::count(current.begin(), current.begin() + static_cast<long>(nul), '\n') + 1;
+        return Status::failure(i18n::localFill(
+            "Messages",
+            QT_TRANSLATE_NOOP("Messages", "%1 holds a NUL byte in line %2 (byte %3), where the "
+                                          "game stops reading it, so a line added at its end "
+                                          "would never run"),
+            {path, std::to_string(line), std::to_string(nul + 1)}));
+    }
+    std::string wanted = withOwnConfigLast(current, without);
+    if (wanted == current && files::exists(path))
+        return {};
+    return files::writeAtomically(path, wanted, gameBoundary(path, gameFolder, modFolder));
 }
 
 } // namespace vetrano::games

@@ -144,6 +144,23 @@ void Options::replaceScriptLines(std::size_t first, std::size_t count,
     notify({Change::What::Script});
 }
 
+void Options::assign(const Options& other) {
+    for (std::size_t i = 0; i < m_values.size(); ++i) {
+        const Value &a = m_values[i], &b = other.m_values[i];
+        if (a.on == b.on && a.text == b.text && a.level == b.level && a.enabled == b.enabled)
+            continue;
+        m_values[i] = b;
+        notify({Change::What::Option, static_cast<int>(i)});
+    }
+    for (std::size_t k = 0; k < m_keys.size(); ++k) {
+        if (m_keys[k].text == other.m_keys[k].text && m_keys[k].enabled == other.m_keys[k].enabled)
+            continue;
+        m_keys[k] = other.m_keys[k];
+        notify({Change::What::Key, static_cast<int>(k)});
+    }
+    setScript(other.m_script);
+}
+
 int Options::subscribe(Observer observer) {
     m_observers.emplace(m_nextHandle, std::move(observer));
     return m_nextHandle++;

@@ -56,6 +56,10 @@ public:
     // Replaces `count` lines from `first` on with `lines`, as an edit of a few lines does.
     void replaceScriptLines(std::size_t first, std::size_t count, std::vector<std::string> lines);
 
+    // Takes every value, key, enabled state and the script of `other`, telling the observers what
+    // changed; the observers stay.
+    void assign(const Options& other);
+
     using Observer = std::function<void(const Change&)>;
     int subscribe(Observer observer);
     void unsubscribe(int handle);

@@ -8,6 +8,7 @@
 #include "games/steam_home.h"
 #include "ini/ini_file.h"
 
+#include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
@@ -307,38 +308,26 @@ TEST_F(Folders, WithoutSteamOnPathTheGameInALibraryStartsThroughHlSh) {
                   .arg(qs(game)));
 }
 
-TEST_F(Folders, SavedConfigIsRunByUserconfig) {
+TEST_F(Folders, SavingOverAnotherProgramsConfigKeepsItAsBackup) {
     start();
     click("Button3");
-    std::string autoexec = dir.file("mod/autoexec.cfg");
+    std::string autoexec = dir.write("mod/autoexec.cfg", "bind \"f\" \"+use\"\n");
     dialogs.files = {qs(autoexec)};
-    dialogs.answers = {true};
     click("Button4");
     // The dialog starts in the mod folder, where the game looks first.
     EXPECT_EQ(dialogs.requests.back().directory, qs(dir.file("mod")));
-    ASSERT_EQ(dialogs.questions.size(), 2u);
-    EXPECT_TRUE(dialogs.questions.back().contains(
-        QStringLiteral("Let userconfig.cfg, which the game runs last, run autoexec.cfg too?")));
-    EXPECT_EQ(test::TempDir::read(dir.file("mod/userconfig.cfg")), "exec autoexec.cfg\r\n");
-    // Asked once: userconfig.cfg runs it now.
+    EXPECT_EQ(test::TempDir::read(dir.file("mod/autoexec.bak")), "bind \"f\" \"+use\"\n");
+    ASSERT_FALSE(dialogs.notes.empty());
+    EXPECT_EQ(dialogs.notes.back(),
+              QStringLiteral("Vetrano: autoexec.cfg was not written by Vetrano: the "
+                             "old file is kept as autoexec.bak."));
+    // A file this program wrote is replaced without a backup; the one backup stays.
+    std::size_t notes = dialogs.notes.size();
     dialogs.files = {qs(autoexec)};
     click("Button4");
-    EXPECT_EQ(dialogs.questions.size(), 2u);
-    // No: nothing changes. The game's own config.cfg is never offered.
-    dialogs.files = {qs(dir.file("mod/mine.cfg")), qs(dir.file("mod/config.cfg"))};
-    click("Button4");
-    EXPECT_EQ(dialogs.questions.size(), 3u);
-    click("Button4");
-    EXPECT_EQ(dialogs.questions.size(), 3u);
-    EXPECT_EQ(test::TempDir::read(dir.file("mod/userconfig.cfg")), "exec autoexec.cfg\r\n");
-    // A userconfig.cfg that may not be written: reported; the config stays saved.
-    ::chmod(dir.file("mod/userconfig.cfg").c_str(), 0444);
-    dialogs.files = {qs(dir.file("mod/other.cfg"))};
-    dialogs.answers = {true};
-    click("Button4");
-    EXPECT_TRUE(std::filesystem::exists(dir.file("mod/other.cfg")));
-    EXPECT_EQ(dialogs.errors.back(),
-              QStringLiteral("Unable to write to %1.").arg(qs(dir.file("mod/userconfig.cfg"))));
+    EXPECT_EQ(dialogs.notes.size(), notes);
+    EXPECT_EQ(test::TempDir::read(dir.file("mod/autoexec.bak")), "bind \"f\" \"+use\"\n");
+    EXPECT_TRUE(dialogs.questions.size() == 1u); // only "add scripts?"; no question after saving
 }
 
 TEST_F(Folders, NoSaveFollowsALinkOutOfTheGameOrToNothing) {
@@ -361,9 +350,9 @@ TEST_F(Folders, NoSaveFollowsALinkOutOfTheGameOrToNothing) {
               QStringLiteral("%1 is a link to %2, which does not exist: nothing was written.")
                   .arg(qs(dir.file("mod/autoexec.cfg")), qs(dir.file("nowhere/a.cfg"))));
     EXPECT_FALSE(std::filesystem::exists(dir.file("nowhere")));
-    dialogs.files = {qs(dir.file("mod/mine.cfg"))};
-    dialogs.answers = {true};
-    click("Button4");
+    window->options().setText("gamename", "Someone");
+    dialogs.applyAnswers = {true};
+    click("bt_applygame");
     EXPECT_EQ(dialogs.errors.back(), leaves("mod/userconfig.cfg"));
     EXPECT_EQ(test::TempDir::read(outside), "keep");
     // A file the player chose outside the game's folders is written as asked.
@@ -400,6 +389,41 @@ TEST_F(Folders, LaunchFileIsWrittenAndOpenedInTheGameFolder) {
     EXPECT_TRUE(dialogs.errors.back().startsWith(QStringLiteral("The value of \"Modification\"")));
     EXPECT_EQ(shell.documents.size(), 2u);
     EXPECT_NE(test::TempDir::read(bat).find("dod"), std::string::npos);
+}
+
+TEST_F(Folders, DialogsStartInTheModFolderListHiddenFoldersAndKeepTheirFilter) {
+    start();
+    std::string cfg = dir.write("mod/game.cfg", "bind \"x\" \"+jump\"\r\n");
+    // "Load": a game config, with the filter that lists them left chosen.
+    dialogs.files = {qs(cfg)};
+    dialogs.filters = {1};
+    click("Button7");
+    EXPECT_EQ(dialogs.requests.back().directory, qs(dir.file("mod")));
+    EXPECT_TRUE(dialogs.requests.back().showHidden);
+    EXPECT_EQ(dialogs.requests.back().filterIndex, 0);
+    click("Button7"); // cancelled
+    EXPECT_EQ(dialogs.requests.back().filterIndex, 1);
+    EXPECT_EQ(dialogs.requests.back().filter,
+              QStringLiteral("Vetrano settings files|*.vtr|Game config files|*.cfg"));
+    // "Save" and "Save config" start there too; without a mod folder, in the game folder, and
+    // without either, in the home folder.
+    click("Button3");
+    const std::pair<QString, QString> places[] = {
+        {qs(dir.file("mod")), qs(dir.file("mod"))},
+        {QString(), qs(dir.file("game"))},
+        {qs(dir.file("gone")), qs(dir.file("game"))},
+    };
+    for (const auto& [mod, expected] : places) {
+        folders.values[platform::kModPath] = mod;
+        for (const char* button : {"Button6", "Button4", "Button7"}) {
+            click(button);
+            EXPECT_EQ(dialogs.requests.back().directory, expected) << button;
+            EXPECT_TRUE(dialogs.requests.back().showHidden) << button;
+        }
+    }
+    folders.values[platform::kHalfLifePath] = QString();
+    click("Button6");
+    EXPECT_EQ(dialogs.requests.back().directory, QDir::homePath());
 }
 
 TEST_F(Folders, LaunchFileRefusals) {

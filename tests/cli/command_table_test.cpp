@@ -5,6 +5,7 @@
 #include "cli/headless.h"
 #include "common/translate.h"
 
+#include "support/scoped_env.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -141,6 +142,8 @@ TEST(CommandTable, CompletionOffersTheFilesOfEachCommandsEndings) {
 
 TEST(CommandTable, TheParserTakesEachCommandsOptionsAndNoOther) {
     TempDir dir;
+    // The commands on the stored folders find none in a home of the test's own.
+    vetrano::test::ScopedEnv config("XDG_CONFIG_HOME", dir.file("config"));
     for (const auto& row : cli::commands()) {
         if (row.endings.empty() || row.word.empty())
             continue;

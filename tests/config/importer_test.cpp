@@ -160,7 +160,8 @@ TEST(Importer, TheNoteNamesTheCodePageAndEveryLineNotShownAsItWas) {
         // The first bind in the file takes the box, as the game's first key would show.
         {"bind \"ENTER\" \"+attack\"\nbind \"MOUSE1\" \"+attack\"\nbind \"x\" \"+attack\"\n"
          "bind \"k\" \"+jump\"\nbind \"k\" \"+duck\"\n",
-         {read("UTF-8"), "Duck: k kept in the script.",
+         // Without unbindall the jump box keeps its own key, which still jumps.
+         {read("UTF-8"), "Duck: k kept in the script.", "Jump: k kept in the script.",
           "Fire: ENTER; MOUSE1, x kept in the script."}},
         {"name \"Jo\xE3o\"\nbind \"F5\" \"say Ol\xE1 pessoal\"\n", {read("Windows-1252")}},
     };
@@ -256,23 +257,31 @@ TEST(Importer, LaterLinesWinAsTheyDoInTheGame) {
                          "bind \"w\" \"+jump\"\n"
                          "bind \"w\" \"+forward\"\n" // a second bind of the key
                          "fps_max 90\nfps_max 80\n"  // a second value
-                         "unbindall\n"               // the user's own, after binds
+                         "unbindall\n"               // the binds before it leave nothing behind
                          "bind \"q\" \"lastinv\"\n",
                          o);
-    EXPECT_EQ(o.keyText("jump"), "w");
+    EXPECT_EQ(o.keyText("jump"), "");
     EXPECT_EQ(o.keyText("forward"), "");
-    EXPECT_EQ(o.keyText("lastweap"), "");
+    EXPECT_EQ(o.keyText("lastweap"), "q");
     EXPECT_EQ(o.text("speed"), "90");
-    EXPECT_EQ(o.script(), (std::vector<std::string>{"m_filter \"2\"", "m_filter \"1\"",
-                                                    "bind \"w\" \"+forward\"", "fps_max 80",
-                                                    "unbindall", "bind \"q\" \"lastinv\""}));
+    EXPECT_EQ(o.script(),
+              (std::vector<std::string>{"m_filter \"2\"", "m_filter \"1\"", "fps_max 80"}));
+    // Unless something run between them may have used them: then the unbindall stays a line.
+    Options ran;
+    config::importConfig("alias go \"bind x jump\"\nbind \"w\" \"+jump\"\ngo\nunbindall\n"
+                         "bind \"q\" \"lastinv\"\n",
+                         ran);
+    EXPECT_EQ(ran.keyText("jump"), "w");
+    EXPECT_EQ(ran.keyText("lastweap"), "");
+    EXPECT_EQ(ran.script(), (std::vector<std::string>{"alias go \"bind x jump\"", "go", "unbindall",
+                                                      "bind \"q\" \"lastinv\""}));
     // A key or value the config could not write back as it stands stays in the script as it is.
     Options odd;
     config::importConfig(std::string("bind \"\x02\" \"load quick\"\nbind \"\" \"+jump\"\n"
                                      "name \"a\x01b\"\n"),
                          odd);
-    EXPECT_EQ(odd.keyText("q_load"), "");
-    EXPECT_EQ(odd.keyText("jump"), "");
+    EXPECT_EQ(odd.keyText("q_load"), Options().keyText("q_load"));
+    EXPECT_EQ(odd.keyText("jump"), Options().keyText("jump"));
     EXPECT_EQ(odd.script(), (std::vector<std::string>{"bind \"\x02\" \"load quick\"",
                                                       "bind \"\" \"+jump\"", "name \"a\x01b\""}));
 
@@ -282,6 +291,34 @@ TEST(Importer, LaterLinesWinAsTheyDoInTheGame) {
     config::importConfig("fps_max 90\n", before);
     EXPECT_FALSE(before.isOn("3dfx"));
     EXPECT_EQ(before.text("gamma"), "4");
+}
+
+} // namespace
+
+namespace {
+
+TEST(Importer, AFileChangesOnlyTheBindsItMakesUnlessItUnbindsAll) {
+    Options o;
+    o.setKeyText(findKey("fire2"), "MOUSE2");
+    o.setKeyText(findKey("use"), "e");
+    o.setKeyText(findKey("reload"), "r");
+    // No unbindall: the binds it makes, and the box whose key now runs something else emptied.
+    config::importConfig("bind \"f\" \"+use\"\nbind \"r\" \"say hi\"\n", o);
+    EXPECT_EQ(o.keyText("use"), "e") << "still uses: f goes to the script";
+    EXPECT_EQ(o.keyText("reload"), "");
+    EXPECT_EQ(o.keyText("fire2"), "MOUSE2");
+    EXPECT_EQ(o.keyText("jump"), Options().keyText("jump"));
+    EXPECT_EQ(o.script(),
+              (std::vector<std::string>{"bind \"f\" \"+use\"", "bind \"r\" \"say hi\""}));
+    // A box whose key the file binds again anyway takes the file's key.
+    config::importConfig("bind \"e\" \"+reload\"\nbind \"g\" \"+use\"\n", o);
+    EXPECT_EQ(o.keyText("reload"), "e");
+    EXPECT_EQ(o.keyText("use"), "g");
+    // With unbindall every box it binds no key to is empty.
+    config::importConfig("unbindall\nbind \"f\" \"+use\"\n", o);
+    EXPECT_EQ(o.keyText("use"), "f");
+    EXPECT_EQ(o.keyText("fire2"), "");
+    EXPECT_EQ(o.keyText("jump"), "");
 }
 
 } // namespace

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The userconfig.cfg line that makes a saved config run after the game's config.cfg.
+// The userconfig.cfg line that makes vetrano.cfg run last.
 #include "games/config_order.h"
 
+#include "common/folder_lock.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace vetrano;
@@ -13,62 +15,96 @@ using vetrano::test::TempDir;
 
 namespace {
 
-TEST(ConfigOrder, WhichSavedFilesAreOffered) {
-    TempDir dir;
-    std::string game = dir.file("Half-Life"), mod = dir.file("Half-Life/cstrike");
-    std::filesystem::create_directories(mod);
-    std::filesystem::create_directories(game + "/valve");
-    std::filesystem::create_directories(dir.file("elsewhere"));
+TEST(ConfigOrder, TheLineComesLastOnceAndKeepsEveryOtherByte) {
     struct Case {
-        std::string saved;
-        std::optional<std::string> offer;
+        std::string text, without, wanted;
     };
     const std::vector<Case> cases = {
-        {mod + "/autoexec.cfg", "autoexec.cfg"}, {mod + "/my.cfg", "my.cfg"},
-        {game + "/valve/Mine.CFG", "Mine.CFG"},  {game + "/autoexec.cfg", "autoexec.cfg"},
-        {mod + "/../cstrike/x.cfg", "x.cfg"},    {dir.file("elsewhere/autoexec.cfg"), std::nullopt},
-        {mod + "/config.cfg", std::nullopt},     {mod + "/UserConfig.cfg", std::nullopt},
-        {mod + "/my.binds.cfg", std::nullopt},   {mod + "/autoexec", std::nullopt},
-        {mod + "/auto exec.cfg", std::nullopt},  {mod + "/a;quit.cfg", std::nullopt},
+        {"", "", "exec vetrano.cfg\r\n"},
+        {"a\nb\n", "", "a\nb\nexec vetrano.cfg\n"},
+        {"a\r\nb", "", "a\r\nb\r\nexec vetrano.cfg\r\n"},
+        // The game ends a line only at an LF.
+        {"a\rb\r", "", "a\rb\r\nexec vetrano.cfg\n"},
+        {"a\rb", "", "a\rb\nexec vetrano.cfg\n"},
+        // One such line only, and the last.
+        {"exec vetrano.cfg\nbind \"f\" \"+use\"\n", "", "bind \"f\" \"+use\"\nexec vetrano.cfg\n"},
+        {"a\nEXEC \"Vetrano.cfg\" // mine\n", "", "a\nexec vetrano.cfg\n"},
+        {"a\nexec vetrano.cfg\n", "", "a\nexec vetrano.cfg\n"},
+        // A line that does more stays.
+        {"echo hi; exec vetrano.cfg\n", "", "echo hi; exec vetrano.cfg\nexec vetrano.cfg\n"},
+        // After a lone CR the line goes on for the game: the exec is an argument of echo.
+        {"echo hi\rexec vetrano.cfg\n", "", "echo hi\rexec vetrano.cfg\nexec vetrano.cfg\n"},
+        // The line of an older saved config is taken out when asked.
+        {"exec autoexec.cfg\r\nbind \"f\" \"+use\"\r\n", "autoexec.cfg",
+         "bind \"f\" \"+use\"\r\nexec vetrano.cfg\r\n"},
+        {"exec autoexec.cfg\r\n", "", "exec autoexec.cfg\r\nexec vetrano.cfg\r\n"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(games::execOffer(c.saved, game, mod), c.offer) << c.saved;
-    EXPECT_EQ(games::execOffer(mod + "/autoexec.cfg", game, ""), std::nullopt);
-
-    // Not offered again once userconfig.cfg runs it, whatever the letter case or layout.
-    dir.write("Half-Life/cstrike/userconfig.cfg", "echo hi; EXEC  \"AutoExec.cfg\" // mine\n");
-    EXPECT_EQ(games::execOffer(mod + "/autoexec.cfg", game, mod), std::nullopt);
-    dir.write("Half-Life/cstrike/userconfig.cfg", "// exec autoexec.cfg\nexecautoexec.cfg\n");
-    EXPECT_EQ(games::execOffer(mod + "/autoexec.cfg", game, mod), "autoexec.cfg");
-    // After a lone CR the line goes on for the game: the exec is an argument of echo.
-    dir.write("Half-Life/cstrike/userconfig.cfg", "echo hi\rexec autoexec.cfg\r");
-    EXPECT_EQ(games::execOffer(mod + "/autoexec.cfg", game, mod), "autoexec.cfg");
+    for (const auto& c : cases) {
+        std::vector<std::string> without;
+        if (!c.without.empty())
+            without.push_back(c.without);
+        EXPECT_EQ(games::withOwnConfigLast(c.text, without), c.wanted) << c.text;
+    }
 }
 
-TEST(ConfigOrder, TheLineKeepsEveryOtherByteAndTheFilesLineEnds) {
-    EXPECT_EQ(games::withExecLine("", "autoexec.cfg"), "exec autoexec.cfg\r\n");
-    EXPECT_EQ(games::withExecLine("a\nb\n", "x.cfg"), "a\nb\nexec x.cfg\n");
-    EXPECT_EQ(games::withExecLine("a\r\nb", "x.cfg"), "a\r\nb\r\nexec x.cfg\r\n");
-    EXPECT_EQ(games::withExecLine("a\rb\r", "x.cfg"), "a\rb\rexec x.cfg\r");
-    EXPECT_EQ(games::withExecLine(std::string("\xEF\xBB\xBFsay \xD0\xAF\0\n", 11), "x.cfg"),
-              std::string("\xEF\xBB\xBFsay \xD0\xAF\0\nexec x.cfg\n", 22));
-}
-
-TEST(ConfigOrder, AddingTheLine) {
+TEST(ConfigOrder, UserconfigIsCreatedAppendedOrRefused) {
     TempDir dir;
     std::string mod = dir.file("mod");
     std::filesystem::create_directories(mod);
-    ASSERT_TRUE(games::addExecLine(mod, "autoexec.cfg"));
-    EXPECT_EQ(TempDir::read(mod + "/userconfig.cfg"), "exec autoexec.cfg\r\n");
+    ASSERT_TRUE(games::runOwnConfigLast(mod));
+    EXPECT_EQ(TempDir::read(mod + "/userconfig.cfg"), "exec vetrano.cfg\r\n");
     dir.write("mod/userconfig.cfg", "bind \"f\" \"+use\"\n");
-    ASSERT_TRUE(games::addExecLine(mod, "autoexec.cfg"));
-    EXPECT_EQ(TempDir::read(mod + "/userconfig.cfg"), "bind \"f\" \"+use\"\nexec autoexec.cfg\n");
+    ASSERT_TRUE(games::runOwnConfigLast(mod));
+    EXPECT_EQ(TempDir::read(mod + "/userconfig.cfg"), "bind \"f\" \"+use\"\nexec vetrano.cfg\n");
 
     ::chmod((mod + "/userconfig.cfg").c_str(), 0444);
-    Status s = games::addExecLine(mod, "other.cfg");
+    dir.write("mod/other.cfg", "");
+    Status s = games::runOwnConfigLast(mod, {"x.cfg"});
+    EXPECT_TRUE(s); // nothing to change: nothing written
+    dir.write("mod/userconfig.cfg", "");
+    ::chmod((mod + "/userconfig.cfg").c_str(), 0444);
+    s = games::runOwnConfigLast(mod);
     EXPECT_FALSE(s);
     EXPECT_EQ(s.message(), "Unable to write to " + mod + "/userconfig.cfg");
-    EXPECT_EQ(TempDir::read(mod + "/userconfig.cfg"), "bind \"f\" \"+use\"\nexec autoexec.cfg\n");
+    ::chmod((mod + "/userconfig.cfg").c_str(), 0644);
+
+    // A NUL byte hides every line after it from the game: refused, naming its place.
+    dir.write("mod/userconfig.cfg", std::string("echo a\nbind \"x\" \"y\0\"\n", 21));
+    s = games::runOwnConfigLast(mod);
+    EXPECT_FALSE(s);
+    EXPECT_EQ(s.message(), mod + "/userconfig.cfg holds a NUL byte in line 2 (byte 19), where "
+                                 "the game stops reading it, so a line added at its end would "
+                                 "never run");
+    EXPECT_EQ(TempDir::read(mod + "/userconfig.cfg").size(), 21u);
+}
+
+TEST(ConfigOrder, TwoSavesAtOnceKeepBothLines) {
+    TempDir dir;
+    std::string mod = dir.file("mod");
+    dir.write("mod/userconfig.cfg", "echo a\n");
+    std::thread other;
+    {
+        // Another save holds the folder: this one waits, then reads what the other wrote.
+        files::FolderLock lock(mod);
+        other = std::thread([&] { EXPECT_TRUE(games::runOwnConfigLast(mod)); });
+        dir.write("mod/userconfig.cfg", "echo a\necho b\n");
+    }
+    other.join();
+    EXPECT_EQ(TempDir::read(mod + "/userconfig.cfg"), "echo a\necho b\nexec vetrano.cfg\n");
+}
+
+TEST(ConfigOrder, SavedConfigsThatUserconfigRuns) {
+    TempDir dir;
+    std::string game = dir.file("Half-Life"), mod = dir.file("Half-Life/cstrike");
+    dir.write("Half-Life/cstrike/autoexec.cfg",
+              "unbindall\r\n \r\n// +> Config generated by Vetrano\r\n");
+    dir.write("Half-Life/valve/mine.cfg", "// +> Config generated by Vetrano\r\n");
+    dir.write("Half-Life/cstrike/binds.cfg", "bind \"f\" \"+use\"\n");
+    dir.write("Half-Life/cstrike/userconfig.cfg",
+              "exec autoexec.cfg\nexec binds.cfg\nexec mine.cfg\necho x; exec autoexec.cfg\n"
+              "exec vetrano.cfg\nexec missing.cfg\n");
+    EXPECT_EQ(games::savedConfigRuns(game, mod),
+              (std::vector<std::string>{"autoexec.cfg", "mine.cfg"}));
 }
 
 } // namespace

@@ -19,8 +19,11 @@ class FakeDialogs : public app::Dialogs {
 public:
     std::deque<bool> answers;  // for askYesNo; No when empty
     std::deque<QString> files; // for the file dialogs; cancel when empty or empty string
+    std::deque<int> filters;   // the filter entry left chosen with each file; as offered when empty
     std::vector<QString> questions, errors, notes;
     std::vector<app::FileRequest> requests;
+    std::deque<bool> applyAnswers;       // for askToApply; Cancel when empty
+    std::vector<QStringList> applyLists; // the heading, then the lines, of each askToApply
 
     bool askYesNo(const QString& caption, const QString& text) override {
         questions.push_back(caption + QStringLiteral(": ") + text);
@@ -36,6 +39,15 @@ public:
     }
     QString chooseFileToOpen(const app::FileRequest& r) override { return next(r); }
     QString chooseFileToSave(const app::FileRequest& r) override { return next(r); }
+    bool askToApply(const QString& caption, const QString& heading,
+                    const QStringList& lines) override {
+        applyLists.push_back(QStringList{caption + QStringLiteral(": ") + heading} + lines);
+        if (applyAnswers.empty())
+            return false;
+        bool a = applyAnswers.front();
+        applyAnswers.pop_front();
+        return a;
+    }
     std::deque<QColor> colours; // for the colour chooser; cancel when empty
     std::vector<QColor> colourRequests;
     QColor chooseColour(const QColor& initial) override {
@@ -54,6 +66,11 @@ private:
             return {};
         QString f = files.front();
         files.pop_front();
+        if (!filters.empty()) {
+            if (r.filterChosen && !f.isEmpty())
+                *r.filterChosen = filters.front();
+            filters.pop_front();
+        }
         return f;
     }
 };

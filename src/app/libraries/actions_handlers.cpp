@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QSignalBlocker>
 
 namespace vetrano::app {
@@ -24,13 +25,13 @@ bool Libraries::loadCommandsFile(const QString& file) {
     m_commandsChosen = true;
     auto ahead = m_readAhead->takeCommands(file);
     auto listing = ahead ? std::move(*ahead) : scripts::readCommandsListing(toPath(file));
-    control<QLabel>("l_vers")->setText(toQ(listing.version));
-    control<QLabel>("l_author")->setText(toQ(listing.author));
-    control<QLabel>("l_date")->setText(toQ(listing.date));
-    auto* desc = control<TextListView>("lb_desc");
+    m_scriptsPage.l_vers->setText(toQ(listing.version));
+    m_scriptsPage.l_author->setText(toQ(listing.author));
+    m_scriptsPage.l_date->setText(toQ(listing.date));
+    auto* desc = m_scriptsPage.lb_desc;
     desc->setTexts(std::move(listing.descriptions));
-    control<TextListView>("lb_command")->setTexts(std::move(listing.commands));
-    control<QLabel>("l_nofcom")->setText(QString::number(desc->count()));
+    m_scriptsPage.lb_command->setTexts(std::move(listing.commands));
+    m_scriptsPage.l_nofcom->setText(QString::number(desc->count()));
     return true;
 }
 
@@ -43,18 +44,18 @@ void Libraries::Button9Click() {
 }
 
 void Libraries::lb_descClick() {
-    follow(control<TextListView>("lb_desc"), control<TextListView>("lb_command"));
+    follow(m_scriptsPage.lb_desc, m_scriptsPage.lb_command);
 }
 
 void Libraries::lb_commandClick() {
-    follow(control<TextListView>("lb_command"), control<TextListView>("lb_desc"));
+    follow(m_scriptsPage.lb_command, m_scriptsPage.lb_desc);
 }
 
 void Libraries::bt_actionClick() {
-    auto* commands = control<TextListView>("lb_command");
+    auto* commands = m_scriptsPage.lb_command;
     if (commands->currentRow() < 0)
         return;
-    auto* line = control<QLineEdit>("e_addal");
+    auto* line = m_scriptsPage.e_addal;
     line->setText(line->text() + QLatin1Char(' ') + commands->currentText() + QLatin1Char(';'));
 }
 
@@ -62,20 +63,21 @@ void Libraries::bt_loadcommandClick() {
     QString chosen = m_openCommand.openAfresh(m_dialogs);
     if (chosen.isEmpty() || !readable(chosen, QT_TRANSLATE_NOOP("Messages", "a commands library")))
         return;
-    enable({"lb_EditActions", "lb_editAcDesc", "e_actionIS", "e_DescOfAc", "bt_addaction",
-            "bt_editAction", "bt_remAction"});
+    enable({m_editorPage.lb_EditActions, m_editorPage.lb_editAcDesc, m_editorPage.e_actionIS,
+            m_editorPage.e_DescOfAc, m_editorPage.bt_addaction, m_editorPage.bt_editAction,
+            m_editorPage.bt_remAction});
     auto library = scripts::readCommandsLibrary(toPath(chosen));
-    control<QLineEdit>("e_acAuthor")->setText(toQ(library.author));
-    control<QLineEdit>("e_acVersion")->setText(toQ(library.version));
-    control<QLineEdit>("e_acDate")->setText(toQ(library.date));
+    m_editorPage.e_acAuthor->setText(toQ(library.author));
+    m_editorPage.e_acVersion->setText(toQ(library.version));
+    m_editorPage.e_acDate->setText(toQ(library.date));
     // Loaded entries join those the editor holds.
     QStringList descriptions, commands;
     for (const auto& entry : library.entries) {
         descriptions << toQ(entry.description);
         commands << toQ(entry.command);
     }
-    control<QListWidget>("lb_EditActions")->addItems(descriptions);
-    control<QListWidget>("lb_editAcDesc")->addItems(commands);
+    m_editorPage.lb_EditActions->addItems(descriptions);
+    m_editorPage.lb_editAcDesc->addItems(commands);
 }
 
 void Libraries::bt_savecommandClick() {
@@ -83,11 +85,11 @@ void Libraries::bt_savecommandClick() {
     if (chosen.isEmpty())
         return;
     scripts::CommandsLibrary library;
-    library.version = fromQ(control<QLineEdit>("e_acVersion")->text());
-    library.date = fromQ(control<QLineEdit>("e_acDate")->text());
-    library.author = fromQ(control<QLineEdit>("e_acAuthor")->text());
-    auto* desc = control<QListWidget>("lb_EditActions");
-    auto* command = control<QListWidget>("lb_editAcDesc");
+    library.version = fromQ(m_editorPage.e_acVersion->text());
+    library.date = fromQ(m_editorPage.e_acDate->text());
+    library.author = fromQ(m_editorPage.e_acAuthor->text());
+    auto* desc = m_editorPage.lb_EditActions;
+    auto* command = m_editorPage.lb_editAcDesc;
     for (int i = 0; i < desc->count(); ++i)
         library.entries.push_back({fromQ(desc->item(i)->text()), fromQ(command->item(i)->text())});
     if (Status s = scripts::writeCommandsLibrary(toPath(chosen), library); !s)
@@ -95,42 +97,42 @@ void Libraries::bt_savecommandClick() {
 }
 
 void Libraries::lb_EditActionsClick() {
-    auto* desc = control<QListWidget>("lb_EditActions");
-    auto* command = control<QListWidget>("lb_editAcDesc");
+    auto* desc = m_editorPage.lb_EditActions;
+    auto* command = m_editorPage.lb_editAcDesc;
     follow(desc, command);
     if (desc->currentItem()) {
-        control<QLineEdit>("e_actionIS")->setText(desc->currentItem()->text());
-        control<QLineEdit>("e_DescOfAc")->setText(command->currentItem()->text());
+        m_editorPage.e_actionIS->setText(desc->currentItem()->text());
+        m_editorPage.e_DescOfAc->setText(command->currentItem()->text());
     }
 }
 
 void Libraries::lb_editAcDescClick() {
-    follow(control<QListWidget>("lb_editAcDesc"), control<QListWidget>("lb_EditActions"));
+    follow(m_editorPage.lb_editAcDesc, m_editorPage.lb_EditActions);
     lb_EditActionsClick();
 }
 
 void Libraries::bt_addactionClick() {
-    control<QListWidget>("lb_EditActions")->addItem(control<QLineEdit>("e_actionIS")->text());
-    control<QListWidget>("lb_editAcDesc")->addItem(control<QLineEdit>("e_DescOfAc")->text());
+    m_editorPage.lb_EditActions->addItem(m_editorPage.e_actionIS->text());
+    m_editorPage.lb_editAcDesc->addItem(m_editorPage.e_DescOfAc->text());
 }
 
 void Libraries::bt_editActionClick() {
-    int row = control<QListWidget>("lb_EditActions")->currentRow();
+    int row = m_editorPage.lb_EditActions->currentRow();
     if (row < 0)
         return;
-    control<QListWidget>("lb_EditActions")
+    m_editorPage.lb_EditActions
         ->item(row)
-        ->setText(control<QLineEdit>("e_actionIS")->text());
-    control<QListWidget>("lb_editAcDesc")
+        ->setText(m_editorPage.e_actionIS->text());
+    m_editorPage.lb_editAcDesc
         ->item(row)
-        ->setText(control<QLineEdit>("e_DescOfAc")->text());
+        ->setText(m_editorPage.e_DescOfAc->text());
 }
 
 void Libraries::bt_remActionClick() {
-    control<QLineEdit>("e_actionIS")->clear();
-    control<QLineEdit>("e_DescOfAc")->clear();
-    auto* desc = control<QListWidget>("lb_EditActions");
-    auto* command = control<QListWidget>("lb_editAcDesc");
+    m_editorPage.e_actionIS->clear();
+    m_editorPage.e_DescOfAc->clear();
+    auto* desc = m_editorPage.lb_EditActions;
+    auto* command = m_editorPage.lb_editAcDesc;
     int row = desc->currentRow();
     if (row < 0)
         return;

@@ -10,6 +10,7 @@
 #include "scripts/default_libraries.h"
 
 #include <QAbstractButton>
+#include <QPushButton>
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
@@ -28,7 +29,7 @@ namespace {} // namespace
 
 Libraries::Libraries(QWidget* window, Dialogs& dialogs, const platform::DataFiles& dataFiles,
                      std::shared_ptr<LibraryReadAhead> readAhead, options::Options& options)
-    : QObject(window), m_window(window), m_dialogs(dialogs), m_dataFiles(dataFiles),
+    : QObject(window), m_dialogs(dialogs), m_dataFiles(dataFiles),
       m_options(options),
       m_openCommand(FileRequest::ownFiles(
           QT_TRANSLATE_NOOP("Window", "Vetrano command files|*.hlc"), "hlc", false)),
@@ -40,65 +41,69 @@ Libraries::Libraries(QWidget* window, Dialogs& dialogs, const platform::DataFile
                                          "vtrc", true)),
       m_readAhead(readAhead ? std::move(readAhead) : std::make_shared<LibraryReadAhead>()) {}
 
-void Libraries::connectAll(std::initializer_list<Handler> buttons,
-                           std::initializer_list<Handler> lists) {
+void Libraries::connectAll(std::initializer_list<Button> buttons, std::initializer_list<List> lists) {
     for (const auto& b : buttons)
-        connect(control<QAbstractButton>(b.name), &QAbstractButton::clicked, this, b.handler);
+        connect(b.control, &QAbstractButton::clicked, this, b.handler);
     // A list reacts to a selection by mouse or keys, and to a click on the entry already chosen.
     for (const auto& l : lists) {
-        connect(control<QListWidget>(l.name), &QListWidget::currentRowChanged, this, l.handler);
-        connect(control<QListWidget>(l.name), &QListWidget::itemClicked, this, l.handler);
+        connect(l.control, &QListWidget::currentRowChanged, this, l.handler);
+        connect(l.control, &QListWidget::itemClicked, this, l.handler);
     }
 }
 
-void Libraries::scriptsPageBuilt() {
+void Libraries::scriptsPageBuilt(const ScriptsPage& page) {
+    m_scriptsPage = page;
+    const ScriptsPage& c = m_scriptsPage;
     connectAll(
         {
-            {"Button10", &Libraries::Button10Click},
-            {"Button9", &Libraries::Button9Click},
-            {"bt_action", &Libraries::bt_actionClick},
-            {"Button8", &Libraries::Button8Click},
-            {"Button11", &Libraries::Button11Click},
-            {"Button12", &Libraries::Button12Click},
+            {c.Button10, &Libraries::Button10Click},   // "Load defaults" (actions)
+            {c.Button9, &Libraries::Button9Click},     // "Load from file" (actions)
+            {c.bt_action, &Libraries::bt_actionClick}, // "Add to 'script line'"
+            {c.Button8, &Libraries::Button8Click},     // "Load defaults" (scripts)
+            {c.Button11, &Libraries::Button11Click},   // "Load from file" (scripts)
+            {c.Button12, &Libraries::Button12Click},   // "Add to list +"
         },
         {});
     // The long lists: a selection by mouse or keys, and a click on the row already chosen.
-    for (const Handler& l : {Handler{"lb_desc", &Libraries::lb_descClick},
-                             Handler{"lb_command", &Libraries::lb_commandClick},
-                             Handler{"lb_scName", &Libraries::lb_scNameClick}}) {
-        auto* view = control<TextListView>(l.name);
-        connect(view, &TextListView::currentRowChanged, this, l.handler);
-        connect(view, &TextListView::rowClicked, this, l.handler);
+    const std::pair<TextListView*, void (Libraries::*)()> views[] = {
+        {c.lb_desc, &Libraries::lb_descClick},
+        {c.lb_command, &Libraries::lb_commandClick},
+        {c.lb_scName, &Libraries::lb_scNameClick}};
+    for (const auto& [view, handler] : views) {
+        connect(view, &TextListView::currentRowChanged, this, handler);
+        connect(view, &TextListView::rowClicked, this, handler);
     }
-    control<TextListView>("lb_scName")->viewport()->installEventFilter(this);
-    control<QListWidget>("lb_scCode")->viewport()->installEventFilter(this);
+    c.lb_scName->viewport()->installEventFilter(this);
+    c.lb_scCode->viewport()->installEventFilter(this);
 }
 
-void Libraries::editorPageBuilt() {
+void Libraries::editorPageBuilt(const EditorPage& page) {
+    m_editorPage = page;
+    const EditorPage& c = m_editorPage;
     connectAll(
         {
-            {"bt_loadcommand", &Libraries::bt_loadcommandClick},
-            {"bt_savecommand", &Libraries::bt_savecommandClick},
-            {"bt_addaction", &Libraries::bt_addactionClick},
-            {"bt_editAction", &Libraries::bt_editActionClick},
-            {"bt_remAction", &Libraries::bt_remActionClick},
-            {"bt_loadqsc", &Libraries::bt_loadqscClick},
-            {"bt_addqsc", &Libraries::bt_addqscClick},
-            {"bt_remqsc", &Libraries::bt_remqscClick},
-            {"bt_saveqsc", &Libraries::bt_saveqscClick},
+            {c.bt_loadcommand, &Libraries::bt_loadcommandClick}, // "Load from file" (actions)
+            {c.bt_savecommand, &Libraries::bt_savecommandClick}, // "Save to file" (actions)
+            {c.bt_addaction, &Libraries::bt_addactionClick},     // "Add action"
+            {c.bt_editAction, &Libraries::bt_editActionClick},   // "Change action"
+            {c.bt_remAction, &Libraries::bt_remActionClick},     // "Remove action"
+            {c.bt_loadqsc, &Libraries::bt_loadqscClick},         // "Load from file" (scripts)
+            {c.bt_addqsc, &Libraries::bt_addqscClick},           // "Add script"
+            {c.bt_remqsc, &Libraries::bt_remqscClick},           // "Remove script"
+            {c.bt_saveqsc, &Libraries::bt_saveqscClick},         // "Save to file" (scripts)
         },
         {
-            {"lb_EditActions", &Libraries::lb_EditActionsClick},
-            {"lb_editAcDesc", &Libraries::lb_editAcDescClick},
-            {"lb_qsc", &Libraries::lb_qscClick},
+            {c.lb_EditActions, &Libraries::lb_EditActionsClick},
+            {c.lb_editAcDesc, &Libraries::lb_editAcDescClick},
+            {c.lb_qsc, &Libraries::lb_qscClick},
         });
 }
 
 Libraries::~Libraries() = default;
 
-void Libraries::enable(std::initializer_list<const char*> names) {
-    for (const char* name : names)
-        control<QWidget>(name)->setEnabled(true);
+void Libraries::enable(std::initializer_list<QWidget*> controls) {
+    for (QWidget* control : controls)
+        control->setEnabled(true);
 }
 
 QString Libraries::defaultLibrary(std::string_view englishName) const {
@@ -138,19 +143,19 @@ bool Libraries::readAhead(const QString& path) {
 }
 
 void Libraries::TabSheet5Show() {
-    if (!m_commandsChosen && control<TextListView>("lb_desc")->count() == 0)
+    if (!m_commandsChosen && m_scriptsPage.lb_desc->count() == 0)
         Button10Click();
-    if (!m_scriptsChosen && control<TextListView>("lb_scName")->count() == 0)
+    if (!m_scriptsChosen && m_scriptsPage.lb_scName->count() == 0)
         Button8Click();
-    control<QLabel>("l_alAuthor")->clear();
-    control<QListWidget>("lb_scCode")->clear();
+    m_scriptsPage.l_alAuthor->clear();
+    m_scriptsPage.lb_scCode->clear();
 }
 
 bool Libraries::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseMove && control<TextListView>("lb_scName")) {
-        if (watched == control<TextListView>("lb_scName")->viewport())
+    if (event->type() == QEvent::MouseMove && m_scriptsPage.lb_scName) {
+        if (watched == m_scriptsPage.lb_scName->viewport())
             lb_scNameMouseMove();
-        else if (watched == control<QListWidget>("lb_scCode")->viewport())
+        else if (watched == m_scriptsPage.lb_scCode->viewport())
             lb_scCodeMouseMove();
     }
     return QObject::eventFilter(watched, event);

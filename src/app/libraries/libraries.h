@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/support/dialogs.h"
+#include "app/support/page_controls.h"
 #include "app/libraries/read_ahead.h"
 #include "ini/ini_file.h"
 #include "options/options.h"
@@ -15,6 +16,7 @@
 #include <memory>
 #include <string_view>
 
+class QAbstractButton;
 class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
@@ -34,8 +36,8 @@ public:
     const ini::IniFile* editedLibrary() const { return m_editing.get(); }
 
     // Connects the handlers of a page once it is built.
-    void scriptsPageBuilt();
-    void editorPageBuilt();
+    void scriptsPageBuilt(const ScriptsPage& page);
+    void editorPageBuilt(const EditorPage& page);
 
     // Starts reading a library named on the command line while the window is built; false when
     // the path names no library file.
@@ -46,53 +48,57 @@ public:
     bool loadCommandsFile(const QString& path);
     bool loadScriptsFile(const QString& path);
 
+    // The handlers, by the controls of the pages' builders (page_controls.h) and their captions.
     // "Scripts / Aliases" page.
     void TabSheet5Show();
-    void Button10Click();
-    void Button9Click();
+    void Button10Click(); // "Load defaults" (actions)
+    void Button9Click(); // "Load from file" (actions)
     void lb_descClick();
     void lb_commandClick();
-    void bt_actionClick();
-    void Button8Click();
-    void Button11Click();
+    void bt_actionClick(); // "Add to 'script line'"
+    void Button8Click(); // "Load defaults" (scripts)
+    void Button11Click(); // "Load from file" (scripts)
     void lb_scNameClick();
     void lb_scNameMouseMove();
     void lb_scCodeMouseMove();
-    void Button12Click();
+    void Button12Click(); // "Add to list +" (scripts)
     // The editors.
-    void bt_loadcommandClick();
-    void bt_savecommandClick();
+    void bt_loadcommandClick(); // "Load from file" (actions)
+    void bt_savecommandClick(); // "Save to file" (actions)
     void lb_EditActionsClick();
     void lb_editAcDescClick();
-    void bt_addactionClick();
-    void bt_editActionClick();
-    void bt_remActionClick();
-    void bt_loadqscClick();
+    void bt_addactionClick(); // "Add action"
+    void bt_editActionClick(); // "Change action"
+    void bt_remActionClick(); // "Remove action"
+    void bt_loadqscClick(); // "Load from file" (scripts)
     void lb_qscClick();
-    void bt_addqscClick();
-    void bt_remqscClick();
-    void bt_saveqscClick();
+    void bt_addqscClick(); // "Add script"
+    void bt_remqscClick(); // "Remove script"
+    void bt_saveqscClick(); // "Save to file" (scripts)
     void RefreshQscList();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    template <class T> T* control(const char* name) const {
-        return m_window->findChild<T*>(QString::fromLatin1(name));
-    }
-    void enable(std::initializer_list<const char*> names);
-    struct Handler {
-        const char* name;
-        void (Libraries::*handler)();
+    void enable(std::initializer_list<QWidget*> controls);
+    using Handler = void (Libraries::*)();
+    struct Button {
+        QAbstractButton* control;
+        Handler handler;
     };
-    void connectAll(std::initializer_list<Handler> buttons, std::initializer_list<Handler> lists);
+    struct List {
+        QListWidget* control;
+        Handler handler;
+    };
+    void connectAll(std::initializer_list<Button> buttons, std::initializer_list<List> lists);
     // False, with the error shown, for a file too large to be read as that kind.
     bool readable(const QString& file, const char* kind);
     // The default library of that name in the player's language, or the English one.
     QString defaultLibrary(std::string_view englishName) const;
 
-    QWidget* m_window;
+    ScriptsPage m_scriptsPage; // empty until the page is built
+    EditorPage m_editorPage;
     Dialogs& m_dialogs;
     const platform::DataFiles& m_dataFiles;
     options::Options& m_options;

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QPlainTextEdit>
 
 namespace vetrano::app {
@@ -26,16 +27,16 @@ bool Libraries::loadScriptsFile(const QString& file) {
     if (!readable(file, QT_TRANSLATE_NOOP("Messages", "a scripts library")))
         return false;
     m_scriptsChosen = true;
-    control<QListWidget>("lb_scCode")->clear();
+    m_scriptsPage.lb_scCode->clear();
     // Read once and kept: a selection or a hover looks its script up in memory.
     m_hintRow = -1;
     if (auto ahead = m_readAhead->takeScripts(file)) {
         m_scripts = std::make_unique<ini::IniFile>(std::move(ahead->file));
-        control<TextListView>("lb_scName")->setTexts(std::move(ahead->titles));
+        m_scriptsPage.lb_scName->setTexts(std::move(ahead->titles));
         return true;
     }
     m_scripts = std::make_unique<ini::IniFile>(scripts::openScriptsLibrary(toPath(file)));
-    control<TextListView>("lb_scName")->setTexts(scripts::titleList(*m_scripts));
+    m_scriptsPage.lb_scName->setTexts(scripts::titleList(*m_scripts));
     return true;
 }
 
@@ -48,16 +49,16 @@ void Libraries::Button11Click() {
 }
 
 void Libraries::lb_scNameClick() {
-    auto* titles = control<TextListView>("lb_scName");
+    auto* titles = m_scriptsPage.lb_scName;
     if (titles->currentRow() < 0 || !m_scripts)
         return;
     auto script = scripts::readScript(*m_scripts, fromQ(titles->currentText()));
-    control<QLabel>("l_alAuthor")->setText(toQ(script.author));
-    fillList(control<QListWidget>("lb_scCode"), script.lines);
+    m_scriptsPage.l_alAuthor->setText(toQ(script.author));
+    fillList(m_scriptsPage.lb_scCode, script.lines);
 }
 
 void Libraries::lb_scNameMouseMove() {
-    auto* titles = control<TextListView>("lb_scName");
+    auto* titles = m_scriptsPage.lb_scName;
     // The hint follows the chosen row: looked up again only when that row changes.
     if (titles->currentRow() < 0 || !m_scripts || titles->currentRow() == m_hintRow)
         return;
@@ -67,14 +68,14 @@ void Libraries::lb_scNameMouseMove() {
 }
 
 void Libraries::lb_scCodeMouseMove() {
-    auto* code = control<QListWidget>("lb_scCode");
+    auto* code = m_scriptsPage.lb_scCode;
     if (QListWidgetItem* selected = code->currentItem())
         code->setToolTip(selected->text());
 }
 
 void Libraries::Button12Click() {
     std::vector<std::string> lines;
-    auto* code = control<QListWidget>("lb_scCode");
+    auto* code = m_scriptsPage.lb_scCode;
     std::size_t bytes = 0;
     for (int i = 0; i < code->count(); ++i) {
         lines.push_back(fromQ(code->item(i)->text()));
@@ -82,7 +83,7 @@ void Libraries::Button12Click() {
     }
     // The user script must stay one that a preferences file holds and reads back whole.
     if (auto problem =
-            prefs::scriptWouldNotFit(fromQ(control<TextListView>("lb_scName")->currentText()),
+            prefs::scriptWouldNotFit(fromQ(m_scriptsPage.lb_scName->currentText()),
                                      m_options.script(), lines.size(), bytes)) {
         m_dialogs.showError(toQ(*problem));
         return;
@@ -94,7 +95,7 @@ void Libraries::bt_loadqscClick() {
     QString chosen = m_openScript.openAfresh(m_dialogs);
     if (chosen.isEmpty() || !readable(chosen, QT_TRANSLATE_NOOP("Messages", "a scripts library")))
         return;
-    enable({"bt_addqsc", "bt_remqsc", "lb_qsc"});
+    enable({m_editorPage.bt_addqsc, m_editorPage.bt_remqsc, m_editorPage.lb_qsc});
     // The editor works on the library in memory; only "Save to file" writes it.
     if (files::isReadableFile(toPath(chosen)))
         m_editing = std::make_unique<ini::IniFile>(scripts::openScriptsLibrary(toPath(chosen)));
@@ -105,29 +106,29 @@ void Libraries::bt_loadqscClick() {
 }
 
 void Libraries::RefreshQscList() {
-    fillList(control<QListWidget>("lb_qsc"),
+    fillList(m_editorPage.lb_qsc,
              m_editing ? scripts::readTitles(*m_editing) : std::vector<std::string>());
-    for (const char* name : {"e_qscName", "e_qscAuthor", "e_qscDesc"})
-        control<QLineEdit>(name)->clear();
-    control<QPlainTextEdit>("m_script")->clear();
+    for (auto* box : {m_editorPage.e_qscName, m_editorPage.e_qscAuthor, m_editorPage.e_qscDesc})
+        box->clear();
+    m_editorPage.m_script->clear();
 }
 
 void Libraries::lb_qscClick() {
-    QListWidgetItem* selected = control<QListWidget>("lb_qsc")->currentItem();
+    QListWidgetItem* selected = m_editorPage.lb_qsc->currentItem();
     if (!selected || !m_editing)
         return;
     auto script = scripts::readScript(*m_editing, fromQ(selected->text()));
-    control<QLineEdit>("e_qscName")->setText(selected->text());
-    control<QLineEdit>("e_qscAuthor")->setText(toQ(script.author));
-    control<QLineEdit>("e_qscDesc")->setText(toQ(script.description.value_or("")));
+    m_editorPage.e_qscName->setText(selected->text());
+    m_editorPage.e_qscAuthor->setText(toQ(script.author));
+    m_editorPage.e_qscDesc->setText(toQ(script.description.value_or("")));
     QStringList lines;
     for (const auto& line : script.lines)
         lines << toQ(line);
-    control<QPlainTextEdit>("m_script")->setPlainText(lines.join(QLatin1Char('\n')));
+    m_editorPage.m_script->setPlainText(lines.join(QLatin1Char('\n')));
 }
 
 void Libraries::bt_addqscClick() {
-    QString title = control<QLineEdit>("e_qscName")->text();
+    QString title = m_editorPage.e_qscName->text();
     if (title.isEmpty()) {
         m_dialogs.showNote(Ui::tr("Error"), Ui::tr("Script name not specified"));
         return;
@@ -140,16 +141,16 @@ void Libraries::bt_addqscClick() {
     if (!m_editing)
         m_editing = std::make_unique<ini::IniFile>(scripts::openScriptsLibrary(std::string()));
     scripts::ReadyScript script;
-    script.author = fromQ(control<QLineEdit>("e_qscAuthor")->text());
-    script.description = fromQ(control<QLineEdit>("e_qscDesc")->text());
+    script.author = fromQ(m_editorPage.e_qscAuthor->text());
+    script.description = fromQ(m_editorPage.e_qscDesc->text());
     // A line of the script is a line as typed, however the box wraps it on screen.
-    script.lines = linesOf(control<QPlainTextEdit>("m_script")->toPlainText());
+    script.lines = linesOf(m_editorPage.m_script->toPlainText());
     scripts::writeScript(*m_editing, fromQ(title), script);
     RefreshQscList();
 }
 
 void Libraries::bt_remqscClick() {
-    QListWidgetItem* selected = control<QListWidget>("lb_qsc")->currentItem();
+    QListWidgetItem* selected = m_editorPage.lb_qsc->currentItem();
     if (!selected || !m_editing)
         return;
     scripts::removeScript(*m_editing, fromQ(selected->text()));

@@ -18,7 +18,7 @@ namespace vetrano::app {
 
 namespace {
 
-QGroupBox* configGroup(QWidget* page, OptionBinder& binder) {
+QGroupBox* configGroup(QWidget* page, OptionBinder& binder, CommandLinePage& c) {
     auto* group = new QGroupBox(Ui::tr("Config"), page);
     auto* layout = groupLayout(new QVBoxLayout(group), 3);
     layout->addWidget(new QLabel(Ui::tr("Author:"), group));
@@ -28,21 +28,34 @@ QGroupBox* configGroup(QWidget* page, OptionBinder& binder) {
     limitTyping(author, entry.limit);
     binder.bindText(options::findOption("Name"), author);
     layout->addWidget(author);
-    layout->addWidget(button("Button3", QT_TRANSLATE_NOOP("Window", "Make config"), group));
-    layout->addWidget(button("Button2", QT_TRANSLATE_NOOP("Window", "Show config"), group));
-    layout->addWidget(button("Button4", QT_TRANSLATE_NOOP("Window", "Save config"), group));
-    group->findChild<QPushButton*>(QStringLiteral("Button2"))->setEnabled(false);
-    group->findChild<QPushButton*>(QStringLiteral("Button4"))->setEnabled(false);
+    c.Button3 = button("Button3", QT_TRANSLATE_NOOP("Window", "Make config"), group);
+    c.Button2 = button("Button2", QT_TRANSLATE_NOOP("Window", "Show config"), group);
+    layout->addWidget(c.Button3);
+    layout->addWidget(c.Button2);
+    // The whole config into any file, and beside it only the player's changes into the game.
+    auto* save = new QHBoxLayout;
+    save->setSpacing(3);
+    c.Button4 = button("Button4", QT_TRANSLATE_NOOP("Window", "Save config"), group);
+    c.bt_applygame = button("bt_applygame", QT_TRANSLATE_NOOP("Window", "Apply to game"), group);
+    save->addWidget(c.Button4);
+    save->addWidget(c.bt_applygame);
+    layout->addLayout(save);
+    c.bt_readgame = button("bt_readgame", QT_TRANSLATE_NOOP("Window", "Read game settings"), group);
+    layout->addWidget(c.bt_readgame);
+    c.Button2->setEnabled(false);
+    c.Button4->setEnabled(false);
     layout->addStretch(1);
     return group;
 }
 
-QGroupBox* preferencesGroup(QWidget* page) {
+QGroupBox* preferencesGroup(QWidget* page, CommandLinePage& c) {
     auto* group = new QGroupBox(Ui::tr("Program preferences"), page);
     auto* layout = groupLayout(new QVBoxLayout(group), 3);
-    layout->addWidget(button("Button6", QT_TRANSLATE_NOOP("Window", "Save"), group));
-    layout->addWidget(button("Button7", QT_TRANSLATE_NOOP("Window", "Load"), group));
-    layout->addWidget(button("Button5", QT_TRANSLATE_NOOP("Window", "Show directories"), group));
+    c.Button6 = button("Button6", QT_TRANSLATE_NOOP("Window", "Save"), group);
+    c.Button7 = button("Button7", QT_TRANSLATE_NOOP("Window", "Load"), group);
+    c.Button5 = button("Button5", QT_TRANSLATE_NOOP("Window", "Show directories"), group);
+    for (auto* b : {c.Button6, c.Button7, c.Button5})
+        layout->addWidget(b);
     layout->addStretch(1);
     return group;
 }
@@ -100,18 +113,19 @@ QGroupBox* instructionsGroup(QWidget* page) {
 
 } // namespace
 
-QWidget* buildCommandLinePage(OptionBinder& binder) {
-    auto* page = new QWidget;
+CommandLinePage buildCommandLinePage(OptionBinder& binder) {
+    CommandLinePage c;
+    auto* page = c.page = new QWidget;
     auto* layout = pageLayout(new QVBoxLayout(page), 4);
     auto* params = buildCommandLineParams(binder);
     params->setParent(page);
-    auto* run = button("Button1", QT_TRANSLATE_NOOP("Window", "Make runME.bat / Run Game"), params);
+    auto* run = c.Button1 = button("Button1", QT_TRANSLATE_NOOP("Window", "Make runME.bat / Run Game"), params);
     static_cast<QGridLayout*>(params->layout())
         ->addWidget(run, static_cast<QGridLayout*>(params->layout())->rowCount(), 0, 1, 4,
                     Qt::AlignHCenter);
     run->setMinimumWidth(240);
     // What the last "Run Game" started.
-    auto* note = new QLabel(params);
+    auto* note = c.StartNote = new QLabel(params);
     note->setObjectName(QStringLiteral("StartNote"));
     note->setWordWrap(true);
     note->setTextFormat(Qt::RichText);
@@ -125,12 +139,12 @@ QWidget* buildCommandLinePage(OptionBinder& binder) {
     auto* bottom = new QHBoxLayout;
     bottom->setSpacing(4);
     auto* left = new QVBoxLayout;
-    left->addWidget(configGroup(page, binder));
-    left->addWidget(preferencesGroup(page));
+    left->addWidget(configGroup(page, binder, c));
+    left->addWidget(preferencesGroup(page, c));
     bottom->addLayout(left, 1);
     bottom->addWidget(instructionsGroup(page), 4);
     layout->addLayout(bottom, 1);
-    return page;
+    return c;
 }
 
 } // namespace vetrano::app

@@ -31,15 +31,20 @@ QFrame* separator(QWidget* parent) {
     return line;
 }
 
-using Buttons = std::initializer_list<std::pair<const char*, const char*>>;
+struct ButtonEntry {
+    const char* name;
+    const char* caption;
+    QPushButton** control;
+};
+using Buttons = std::initializer_list<ButtonEntry>;
 
 // The column of buttons at the right: the editing buttons, disabled until a library is loaded,
 // a separator line, then loading and saving.
 QVBoxLayout* buttonColumn(QWidget* group, Buttons editing, Buttons files) {
     auto* column = new QVBoxLayout;
     column->setSpacing(3);
-    auto add = [&](const std::pair<const char*, const char*>& b, bool enabled) {
-        auto* button = named(new QPushButton(windowText(b.second), group), b.first);
+    auto add = [&](const ButtonEntry& b, bool enabled) {
+        auto* button = *b.control = named(new QPushButton(windowText(b.caption), group), b.name);
         button->setMinimumWidth(120);
         button->setEnabled(enabled);
         column->addWidget(button);
@@ -53,7 +58,7 @@ QVBoxLayout* buttonColumn(QWidget* group, Buttons editing, Buttons files) {
     return column;
 }
 
-QGroupBox* actionsGroup(QWidget* page) {
+QGroupBox* actionsGroup(QWidget* page, EditorPage& c) {
     auto* group = new QGroupBox(Ui::tr("Actions"), page);
     auto* layout = new QHBoxLayout(group);
     layout->setContentsMargins(6, 2, 6, 4);
@@ -61,12 +66,12 @@ QGroupBox* actionsGroup(QWidget* page) {
     header->setSpacing(1);
     header->addWidget(new QLabel(Ui::tr("Authors (nick)name:"), group));
     header->addWidget(
-        named(new QLineEdit(group), "e_acAuthor",
+        c.e_acAuthor = named(new QLineEdit(group), "e_acAuthor",
               QT_TRANSLATE_NOOP("Window",
                                 "Здесь следует ввести имя человека, собравшего данные команды в\n"
                                 "этом файле (наверное это вы сами?).")));
     header->addWidget(new QLabel(Ui::tr("File Version:"), group));
-    header->addWidget(named(
+    header->addWidget(c.e_acVersion = named(
         new QLineEdit(group), "e_acVersion",
         QT_TRANSLATE_NOOP("Window",
                           "Здесь указывается версия файла Готовых действий. В большинстве\n"
@@ -75,7 +80,7 @@ QGroupBox* actionsGroup(QWidget* page) {
                           "при загрузки данных файлов из сети.")));
     header->addWidget(new QLabel(Ui::tr("Date:"), group));
     header->addWidget(
-        named(new QLineEdit(group), "e_acDate",
+        c.e_acDate = named(new QLineEdit(group), "e_acDate",
               QT_TRANSLATE_NOOP(
                   "Window", "Здесь указывается дата создания/изменения набора Готовых действий.")));
     header->addStretch(1);
@@ -84,34 +89,39 @@ QGroupBox* actionsGroup(QWidget* page) {
     auto* entries = new QGridLayout;
     entries->setVerticalSpacing(1);
     entries->addWidget(new QLabel(Ui::tr("Action Description:"), group), 0, 0);
-    entries->addWidget(named(new QLineEdit(group), "e_actionIS"), 1, 0);
+    entries->addWidget(c.e_actionIS = named(new QLineEdit(group), "e_actionIS"), 1, 0);
     entries->addWidget(
-        named(new QListWidget(group), "lb_EditActions",
+        c.lb_EditActions = named(new QListWidget(group), "lb_EditActions",
               QT_TRANSLATE_NOOP("Window", "Здесь перечислены пояснения к действиям.")),
         2, 0);
     entries->addWidget(new QLabel(Ui::tr("Action:"), group), 0, 1);
-    entries->addWidget(named(new QLineEdit(group), "e_DescOfAc"), 1, 1);
-    entries->addWidget(named(new QListWidget(group), "lb_editAcDesc",
+    entries->addWidget(c.e_DescOfAc = named(new QLineEdit(group), "e_DescOfAc"), 1, 1);
+    entries->addWidget(c.lb_editAcDesc = named(new QListWidget(group), "lb_editAcDesc",
                              QT_TRANSLATE_NOOP("Window", "Здесь перечислены сами действия.")),
                        2, 1);
-    for (const char* name : {"e_actionIS", "lb_EditActions", "e_DescOfAc", "lb_editAcDesc"})
-        group->findChild<QWidget*>(QString::fromLatin1(name))->setEnabled(false);
+    for (QWidget* entry : std::initializer_list<QWidget*>{c.e_actionIS, c.lb_EditActions,
+                                                          c.e_DescOfAc, c.lb_editAcDesc})
+        entry->setEnabled(false);
     layout->addLayout(entries, 5);
     layout->addLayout(
         buttonColumn(group,
-                     {{"bt_addaction", QT_TRANSLATE_NOOP("Window", "Add action")},
-                      {"bt_editAction", QT_TRANSLATE_NOOP("Window", "Change action")},
-                      {"bt_remAction", QT_TRANSLATE_NOOP("Window", "Remove action")}},
-                     {{"bt_loadcommand", QT_TRANSLATE_NOOP("Window", "Load from file")},
-                      {"bt_savecommand", QT_TRANSLATE_NOOP("Window", "Save to file")}}));
+                     {{"bt_addaction", QT_TRANSLATE_NOOP("Window", "Add action"), &c.bt_addaction},
+                      {"bt_editAction", QT_TRANSLATE_NOOP("Window", "Change action"),
+                       &c.bt_editAction},
+                      {"bt_remAction", QT_TRANSLATE_NOOP("Window", "Remove action"),
+                       &c.bt_remAction}},
+                     {{"bt_loadcommand", QT_TRANSLATE_NOOP("Window", "Load from file"),
+                       &c.bt_loadcommand},
+                      {"bt_savecommand", QT_TRANSLATE_NOOP("Window", "Save to file"),
+                       &c.bt_savecommand}}));
     return group;
 }
 
-QGroupBox* scriptsGroup(QWidget* page) {
+QGroupBox* scriptsGroup(QWidget* page, EditorPage& c) {
     auto* group = new QGroupBox(Ui::tr("Ready-made scripts"), page);
     auto* layout = new QHBoxLayout(group);
     layout->setContentsMargins(6, 2, 6, 4);
-    auto* titles =
+    auto* titles = c.lb_qsc =
         named(new QListWidget(group), "lb_qsc",
               QT_TRANSLATE_NOOP("Window",
                                 "Список названий готовых скриптов, находящихся в открытой вами\n"
@@ -121,30 +131,35 @@ QGroupBox* scriptsGroup(QWidget* page) {
     auto* boxes = new QVBoxLayout;
     boxes->setSpacing(1);
     boxes->addWidget(new QLabel(Ui::tr("Title:"), group));
-    boxes->addWidget(named(new QLineEdit(group), "e_qscName"));
+    boxes->addWidget(c.e_qscName = named(new QLineEdit(group), "e_qscName"));
     boxes->addWidget(new QLabel(Ui::tr("Author:"), group));
-    boxes->addWidget(named(new QLineEdit(group), "e_qscAuthor"));
+    boxes->addWidget(c.e_qscAuthor = named(new QLineEdit(group), "e_qscAuthor"));
     boxes->addWidget(new QLabel(Ui::tr("Description:"), group));
-    boxes->addWidget(named(new QLineEdit(group), "e_qscDesc"));
+    boxes->addWidget(c.e_qscDesc = named(new QLineEdit(group), "e_qscDesc"));
     boxes->addStretch(1);
     layout->addLayout(boxes, 2);
-    auto* script =
+    auto* script = c.m_script =
         named(new QPlainTextEdit(group), "m_script",
               QT_TRANSLATE_NOOP("Window", "Сам текст выбранного вами Готового скрипта."));
     script->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     layout->addWidget(script, 3);
     layout->addLayout(buttonColumn(group,
-                                   {{"bt_addqsc", QT_TRANSLATE_NOOP("Window", "Add script")},
-                                    {"bt_remqsc", QT_TRANSLATE_NOOP("Window", "Remove script")}},
-                                   {{"bt_loadqsc", QT_TRANSLATE_NOOP("Window", "Load from file")},
-                                    {"bt_saveqsc", QT_TRANSLATE_NOOP("Window", "Save to file")}}));
+                                   {{"bt_addqsc", QT_TRANSLATE_NOOP("Window", "Add script"),
+                                     &c.bt_addqsc},
+                                    {"bt_remqsc", QT_TRANSLATE_NOOP("Window", "Remove script"),
+                                     &c.bt_remqsc}},
+                                   {{"bt_loadqsc", QT_TRANSLATE_NOOP("Window", "Load from file"),
+                                     &c.bt_loadqsc},
+                                    {"bt_saveqsc", QT_TRANSLATE_NOOP("Window", "Save to file"),
+                                     &c.bt_saveqsc}}));
     return group;
 }
 
 } // namespace
 
-QWidget* buildEditorPage() {
-    auto* page = new QWidget;
+EditorPage buildEditorPage() {
+    EditorPage c;
+    auto* page = c.page = new QWidget;
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(6, 4, 6, 4);
     layout->setSpacing(3);
@@ -156,7 +171,7 @@ QWidget* buildEditorPage() {
                        "ready-made scripts creation. It is possible to begin from 'native' "
                        "library of Ready-made actions (file is in the folder with program)."),
                 page));
-    layout->addWidget(actionsGroup(page), 1);
+    layout->addWidget(actionsGroup(page, c), 1);
     layout->addWidget(
         caption(Ui::tr("In most cases you may use not only ready-made actions, but also "
                        "ready-made scripts. When opened scripts library (it saved in separate "
@@ -165,8 +180,8 @@ QWidget* buildEditorPage() {
                        "usable for all the world. \n You are free to start making your's scripts "
                        "libraries with help of supplied one (in program folder)."),
                 page));
-    layout->addWidget(scriptsGroup(page), 1);
-    return page;
+    layout->addWidget(scriptsGroup(page, c), 1);
+    return c;
 }
 
 } // namespace vetrano::app

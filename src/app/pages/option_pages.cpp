@@ -2,9 +2,10 @@
 // Option controls made from the catalogue table.
 #include "app/pages/option_pages.h"
 
-#include "app/support/length_limit.h"
+#include "app/pages/key_box.h"
 #include "app/pages/option_binder.h"
 #include "app/pages/pages.h"
+#include "app/support/length_limit.h"
 #include "launch/switch_notes.h"
 
 #include <QButtonGroup>
@@ -328,7 +329,9 @@ QWidget* buildKeyboardPage(OptionBinder& binder) {
         grid->setColumnStretch(1, 1);
         col->addLayout(grid);
         cols.push_back(grid);
-        keys->addLayout(col, 1);
+        // No stretch: the room left after the captions goes to the key boxes in equal parts, so
+        // that a column of long captions does not get the narrowest boxes.
+        keys->addLayout(col);
         if (c == 3) {
             auto* defaults = buildGroup(options::Page::Keyboard, "\"Defaults\"", binder);
             defaults->setParent(widget);
@@ -342,11 +345,9 @@ QWidget* buildKeyboardPage(OptionBinder& binder) {
     const auto entries = options::keySpecs();
     for (std::size_t k = 0; k < entries.size(); ++k) {
         const auto& entry = entries[k];
-        auto* box = new QComboBox(widget);
+        auto* box = makeKeyBox(widget);
         box->setObjectName(q(entry.control));
         box->setMinimumWidth(80);
-        box->setEditable(true);
-        box->setInsertPolicy(QComboBox::NoInsert);
         // Sized by a few characters, not by measuring every key name of the shared list.
         box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         box->setMinimumContentsLength(6);

@@ -2,6 +2,7 @@
 // The window's pages that are not made from the option catalogue alone.
 #pragma once
 
+#include "app/support/page_controls.h"
 #include "app/support/ui_text.h"
 
 #include <type_traits>
@@ -22,10 +23,10 @@ namespace vetrano::app {
 class OptionBinder;
 
 QWidget* buildAboutPage(platform::Shell& shell);
-QWidget* buildScriptsPage(OptionBinder& binder);
-QWidget* buildEditorPage();
-QWidget* buildCommandLinePage(OptionBinder& binder);
-QWidget* buildTodayPage(OptionBinder& binder);
+ScriptsPage buildScriptsPage(OptionBinder& binder);
+EditorPage buildEditorPage();
+CommandLinePage buildCommandLinePage(OptionBinder& binder);
+TodayPage buildTodayPage(OptionBinder& binder);
 
 // Small helpers shared by the page builders. Captions and hints given to them are marked with
 // QT_TRANSLATE_NOOP("Window", ...) and translated here.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The "Scripts / Aliases" page: the script composer, the ready-made scripts and actions, and the
 // user script.
+#include "app/pages/key_box.h"
 #include "app/pages/pages.h"
 #include "app/support/text_list_view.h"
 
@@ -19,6 +20,8 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
+#include <tuple>
+
 namespace vetrano::app {
 
 namespace {
@@ -29,60 +32,60 @@ QLabel* navyLabel(const char* name, QWidget* parent) {
     return l;
 }
 
-QGroupBox* bindAliasGroup(QWidget* page) {
+QGroupBox* bindAliasGroup(QWidget* page, ScriptsPage& c) {
     auto* group = new QGroupBox(Ui::tr("Bind / Alias"), page);
     auto* grid = groupLayout(new QGridLayout(group), 2);
-    auto* key = named(new QComboBox(group), "ComboBox59");
-    key->setEditable(true);
-    key->setInsertPolicy(QComboBox::NoInsert);
+    auto* key = c.ComboBox59 = named(makeKeyBox(group), "ComboBox59");
     key->setFixedWidth(110);
     grid->addWidget(new QLabel(Ui::tr("Bind"), group), 0, 0);
     grid->addWidget(key, 0, 1);
     grid->addWidget(new QLabel(Ui::tr("Action to bind:"), group), 0, 2);
-    grid->addWidget(named(new QLineEdit(group), "e_addbind"), 0, 3);
-    grid->addWidget(button("bt_addbind", QT_TRANSLATE_NOOP("Window", "Add to list +"), group), 0,
-                    4);
-    auto* alias = named(new QLineEdit(group), "e_alias");
+    grid->addWidget(c.e_addbind = named(new QLineEdit(group), "e_addbind"), 0, 3);
+    c.bt_addbind = button("bt_addbind", QT_TRANSLATE_NOOP("Window", "Add to list +"), group);
+    grid->addWidget(c.bt_addbind, 0, 4);
+    auto* alias = c.e_alias = named(new QLineEdit(group), "e_alias");
     alias->setFixedWidth(110);
     grid->addWidget(new QLabel(Ui::tr("Alias"), group), 1, 0);
     grid->addWidget(alias, 1, 1);
     grid->addWidget(new QLabel(Ui::tr("Action to alias - SCRIPT LINE:"), group), 1, 2);
-    grid->addWidget(named(new QLineEdit(group), "e_addal"), 1, 3);
-    grid->addWidget(button("bt_addal", QT_TRANSLATE_NOOP("Window", "Add to list +"), group), 1, 4);
+    grid->addWidget(c.e_addal = named(new QLineEdit(group), "e_addal"), 1, 3);
+    c.bt_addal = button("bt_addal", QT_TRANSLATE_NOOP("Window", "Add to list +"), group);
+    grid->addWidget(c.bt_addal, 1, 4);
     grid->setColumnStretch(3, 1);
     return group;
 }
 
-QGroupBox* readyScriptsGroup(QWidget* page) {
+QGroupBox* readyScriptsGroup(QWidget* page, ScriptsPage& c) {
     auto* group = new QGroupBox(Ui::tr("Ready-made scripts"), page);
     auto* grid = groupLayout(new QGridLayout(group), 2);
     grid->addWidget(new QLabel(Ui::tr("Title:"), group), 0, 0, 1, 2);
-    auto* titles = named(new TextListView(group), "lb_scName");
+    auto* titles = c.lb_scName = named(new TextListView(group), "lb_scName");
     titles->setFixedWidth(220);
     titles->setMouseTracking(true);
     grid->addWidget(titles, 1, 0, 1, 2);
     grid->addWidget(new QLabel(Ui::tr("Author:"), group), 2, 0);
-    auto* author = named(new QLabel(group), "l_alAuthor");
+    auto* author = c.l_alAuthor = named(new QLabel(group), "l_alAuthor");
     setMaroon(author);
     grid->addWidget(author, 2, 1);
     grid->addWidget(new QLabel(Ui::tr("Script:"), group), 0, 2);
-    auto* code = named(new QListWidget(group), "lb_scCode");
+    auto* code = c.lb_scCode = named(new QListWidget(group), "lb_scCode");
     code->setMouseTracking(true);
     grid->addWidget(code, 1, 2, 2, 1);
     auto* buttons = new QVBoxLayout;
-    buttons->addWidget(button("Button8", QT_TRANSLATE_NOOP("Window", "Load defaults"), group));
-    buttons->addWidget(button("Button11", QT_TRANSLATE_NOOP("Window", "Load from file"), group));
-    buttons->addWidget(button("Button12", QT_TRANSLATE_NOOP("Window", "Add to list +"), group));
+    c.Button8 = button("Button8", QT_TRANSLATE_NOOP("Window", "Load defaults"), group);
+    c.Button11 = button("Button11", QT_TRANSLATE_NOOP("Window", "Load from file"), group);
+    c.Button12 = button("Button12", QT_TRANSLATE_NOOP("Window", "Add to list +"), group);
+    for (auto* b : {c.Button8, c.Button11, c.Button12})
+        buttons->addWidget(b);
     buttons->addStretch(1);
     grid->addLayout(buttons, 1, 3, 2, 1);
     grid->setColumnStretch(2, 1);
-    group->findChild<QPushButton*>(QStringLiteral("Button8"))
-        ->setToolTip(Ui::tr("Загружает родную библиотеку Готовых скриптов из файла scripts.vtrc "
+    c.Button8->setToolTip(Ui::tr("Загружает родную библиотеку Готовых скриптов из файла scripts.vtrc "
                             "\n(находится в папке с программой)."));
     return group;
 }
 
-QGroupBox* readyActionsGroup(QWidget* page) {
+QGroupBox* readyActionsGroup(QWidget* page, ScriptsPage& c) {
     auto* group = new QGroupBox(Ui::tr("Ready-made actions"), page);
     auto* layout = groupLayout(new QVBoxLayout(group), 2);
     auto* heads = new QHBoxLayout;
@@ -90,33 +93,35 @@ QGroupBox* readyActionsGroup(QWidget* page) {
     heads->addWidget(new QLabel(Ui::tr("command"), group), 1);
     layout->addLayout(heads);
     auto* splitter = named(new QSplitter(Qt::Horizontal, group), "Splitter1");
-    splitter->addWidget(named(new TextListView(splitter), "lb_desc"));
-    splitter->addWidget(named(new TextListView(splitter), "lb_command"));
+    splitter->addWidget(c.lb_desc = named(new TextListView(splitter), "lb_desc"));
+    splitter->addWidget(c.lb_command = named(new TextListView(splitter), "lb_command"));
     splitter->setChildrenCollapsible(false);
     layout->addWidget(splitter, 1);
     auto* header = new QGridLayout;
     header->setVerticalSpacing(0);
-    const std::pair<const char*, const char*> fields[] = {
-        {QT_TRANSLATE_NOOP("Window", "Version:"), "l_vers"},
-        {QT_TRANSLATE_NOOP("Window", "Author:"), "l_author"},
-        {QT_TRANSLATE_NOOP("Window", "Date:"), "l_date"},
-        {QT_TRANSLATE_NOOP("Window", "Command #:"), "l_nofcom"}};
+    const std::tuple<const char*, const char*, QLabel**> fields[] = {
+        {QT_TRANSLATE_NOOP("Window", "Version:"), "l_vers", &c.l_vers},
+        {QT_TRANSLATE_NOOP("Window", "Author:"), "l_author", &c.l_author},
+        {QT_TRANSLATE_NOOP("Window", "Date:"), "l_date", &c.l_date},
+        {QT_TRANSLATE_NOOP("Window", "Command #:"), "l_nofcom", &c.l_nofcom}};
     int n = 0;
-    for (const auto& [caption, name] : fields) {
+    for (const auto& [caption, name, field] : fields) {
         auto* l = new QLabel(windowText(caption), group);
         setNavy(l);
         header->addWidget(l, n / 2, (n % 2) * 2);
-        header->addWidget(navyLabel(name, group), n / 2, (n % 2) * 2 + 1);
+        header->addWidget(*field = navyLabel(name, group), n / 2, (n % 2) * 2 + 1);
         ++n;
     }
     header->setColumnStretch(1, 1);
     header->setColumnStretch(3, 1);
     layout->addLayout(header);
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(
-        button("bt_action", QT_TRANSLATE_NOOP("Window", "Add to 'script line'"), group));
-    buttons->addWidget(button("Button9", QT_TRANSLATE_NOOP("Window", "Load from file"), group));
-    auto* defaults = button("Button10", QT_TRANSLATE_NOOP("Window", "Load defaults"), group);
+    c.bt_action = button("bt_action", QT_TRANSLATE_NOOP("Window", "Add to 'script line'"), group);
+    buttons->addWidget(c.bt_action);
+    c.Button9 = button("Button9", QT_TRANSLATE_NOOP("Window", "Load from file"), group);
+    buttons->addWidget(c.Button9);
+    auto* defaults = c.Button10 =
+        button("Button10", QT_TRANSLATE_NOOP("Window", "Load defaults"), group);
     defaults->setToolTip(
         Ui::tr("Загружает родную библиотеку Готовых действий из файла commands.hlc\n"
                "(находится в папке с программой).\n"
@@ -126,21 +131,21 @@ QGroupBox* readyActionsGroup(QWidget* page) {
     return group;
 }
 
-QWidget* scriptList(QWidget* page, OptionBinder& binder) {
+QWidget* scriptList(QWidget* page, OptionBinder& binder, ScriptsPage& c) {
     auto* box = new QWidget(page);
     auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
     layout->addWidget(new QLabel(Ui::tr("This is script list:"), box));
-    auto* memo = named(new QPlainTextEdit(box), "m_aliases");
+    auto* memo = c.m_aliases = named(new QPlainTextEdit(box), "m_aliases");
     memo->setLineWrapMode(QPlainTextEdit::NoWrap);
     memo->setToolTip(Ui::tr("А это тот самый скрипт, который вы можете добавить в ваш конфиг.\n"
                             "(Вас спросят нужно ли добавлять этот скрипт при создании конфига -\n"
                             "на вкладке Командная строка / Запуск игры)"));
     auto* menu = named(new QMenu(memo), "CodePopUp");
-    named(menu->addAction(Ui::tr("Очистить")), "N1");
-    named(menu->addAction(Ui::tr("Копировать")), "N2");
-    named(menu->addAction(Ui::tr("Вставить")), "N3");
+    c.N1 = named(menu->addAction(Ui::tr("Очистить")), "N1");
+    c.N2 = named(menu->addAction(Ui::tr("Копировать")), "N2");
+    c.N3 = named(menu->addAction(Ui::tr("Вставить")), "N3");
     memo->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(memo, &QWidget::customContextMenuRequested, menu,
                      [memo, menu](const QPoint& at) { menu->popup(memo->mapToGlobal(at)); });
@@ -151,8 +156,9 @@ QWidget* scriptList(QWidget* page, OptionBinder& binder) {
 
 } // namespace
 
-QWidget* buildScriptsPage(OptionBinder& binder) {
-    auto* page = new QWidget;
+ScriptsPage buildScriptsPage(OptionBinder& binder) {
+    ScriptsPage c;
+    auto* page = c.page = new QWidget;
     auto* layout = pageLayout(new QVBoxLayout(page), 3);
     auto* credit =
         new QLabel(Ui::tr("All ready-made scripts come from the players of twhl.info, the Whole "
@@ -161,13 +167,13 @@ QWidget* buildScriptsPage(OptionBinder& binder) {
     credit->setAlignment(Qt::AlignCenter);
     setNavy(credit);
     layout->addWidget(credit);
-    layout->addWidget(bindAliasGroup(page));
-    layout->addWidget(readyScriptsGroup(page), 3);
+    layout->addWidget(bindAliasGroup(page, c));
+    layout->addWidget(readyScriptsGroup(page, c), 3);
     auto* bottom = new QHBoxLayout;
-    bottom->addWidget(readyActionsGroup(page), 5);
-    bottom->addWidget(scriptList(page, binder), 4);
+    bottom->addWidget(readyActionsGroup(page, c), 5);
+    bottom->addWidget(scriptList(page, binder, c), 4);
     layout->addLayout(bottom, 4);
-    return page;
+    return c;
 }
 
 } // namespace vetrano::app

@@ -29,8 +29,9 @@ std::pair<QGridLayout*, int> placeOf(QWidget* box) {
 
 } // namespace
 
-QWidget* buildTodayPage(OptionBinder& binder) {
-    auto* page = new QWidget;
+TodayPage buildTodayPage(OptionBinder& binder) {
+    TodayPage c;
+    auto* page = c.page = new QWidget;
     auto* layout = pageLayout(new QVBoxLayout(page), 4);
     auto* columns = buildColumnsPage(options::Page::Today, 2, binder);
     columns->setParent(page);
@@ -47,7 +48,7 @@ QWidget* buildTodayPage(OptionBinder& binder) {
 
     // "Today's usual values" under the network's boxes.
     auto [network, last] = placeOf(page->findChild<QLineEdit*>(QStringLiteral("ex_interp")));
-    auto* usual = button("bt_usualnet", QT_TRANSLATE_NOOP("Window", "Today's usual values"),
+    auto* usual = c.bt_usualnet = button("bt_usualnet", QT_TRANSLATE_NOOP("Window", "Today's usual values"),
                          network->parentWidget());
     usual->setToolTip(Ui::tr("Fills 100000, 102 and 0.01, and puts 105 into \"Update rate\" on "
                              "the \"Server / Network\" page."));
@@ -60,7 +61,7 @@ QWidget* buildTodayPage(OptionBinder& binder) {
     auto* place = new QHBoxLayout;
     place->setSpacing(2);
     place->addWidget(colour, 1);
-    auto* choose =
+    auto* choose = c.bt_crosshaircolour =
         button("bt_crosshaircolour", QT_TRANSLATE_NOOP("Window", "..."), colour->parentWidget());
     choose->setToolTip(Ui::tr("Choose the crosshair's colour"));
     choose->setFixedWidth(kChooserWidth);
@@ -79,7 +80,7 @@ QWidget* buildTodayPage(OptionBinder& binder) {
     setNavy(note);
     layout->addWidget(note);
     layout->addWidget(columns, 1);
-    return page;
+    return c;
 }
 
 } // namespace vetrano::app

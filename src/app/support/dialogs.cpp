@@ -4,9 +4,18 @@
 #include "app/support/ui_text.h"
 
 #include <QColorDialog>
+#include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontDatabase>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace vetrano::app {
 
@@ -24,9 +33,13 @@ QString saveRefusal(const FileRequest& request, const QString& chosen) {
 QString FileDialog::run(Dialogs& dialogs, const QString& directory, bool saving) {
     FileRequest r = m_request;
     r.directory = directory;
+    int filter = r.filterIndex;
+    r.filterChosen = &filter;
     QString chosen = saving ? dialogs.chooseFileToSave(r) : dialogs.chooseFileToOpen(r);
-    if (!chosen.isEmpty())
+    if (!chosen.isEmpty()) {
         m_request.fileName = chosen;
+        m_request.filterIndex = filter;
+    }
     return chosen;
 }
 
@@ -47,7 +60,12 @@ QFileDialog* makeDialog(QWidget* parent, const FileRequest& r, bool saving) {
     auto* d = new QFileDialog(parent);
     d->setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     d->setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    d->setNameFilters(qtFilters(r.filter));
+    QStringList filters = qtFilters(r.filter);
+    d->setNameFilters(filters);
+    if (r.filterIndex > 0 && r.filterIndex < filters.size())
+        d->selectNameFilter(filters[r.filterIndex]);
+    if (r.showHidden)
+        d->setFilter(d->filter() | QDir::Hidden);
     d->setOption(QFileDialog::DontConfirmOverwrite, !r.confirmOverwrite);
     if (!r.defaultSuffix.isEmpty())
         d->setDefaultSuffix(r.defaultSuffix);
@@ -63,6 +81,13 @@ QFileDialog* makeDialog(QWidget* parent, const FileRequest& r, bool saving) {
             d->selectFile(r.fileName);
     }
     return d;
+}
+
+// Tells the request which entry of its filter the confirmed dialog had chosen.
+void tellFilter(const QFileDialog* d, const FileRequest& r) {
+    if (r.filterChosen)
+        *r.filterChosen =
+            std::max<int>(0, static_cast<int>(d->nameFilters().indexOf(d->selectedNameFilter())));
 }
 
 } // namespace
@@ -84,9 +109,35 @@ void QtDialogs::showNote(const QString& caption, const QString& text) {
     box.exec();
 }
 
+bool Dialogs::askToApply(const QString& caption, const QString& heading, const QStringList& lines) {
+    return askYesNo(caption, heading + QStringLiteral("\n\n") + lines.join(QLatin1Char('\n')));
+}
+
+bool QtDialogs::askToApply(const QString& caption, const QString& heading,
+                           const QStringList& lines) {
+    QDialog box(m_parent);
+    box.setWindowTitle(caption);
+    auto* layout = new QVBoxLayout(&box);
+    layout->addWidget(new QLabel(heading, &box));
+    auto* list = new QPlainTextEdit(lines.join(QLatin1Char('\n')), &box);
+    list->setReadOnly(true);
+    list->setLineWrapMode(QPlainTextEdit::NoWrap);
+    list->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    layout->addWidget(list);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Apply | QDialogButtonBox::Cancel, &box);
+    QObject::connect(buttons->button(QDialogButtonBox::Apply), &QPushButton::clicked, &box,
+                     &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &box, &QDialog::reject);
+    layout->addWidget(buttons);
+    box.resize(560, 320);
+    return box.exec() == QDialog::Accepted;
+}
+
 QString QtDialogs::chooseFileToOpen(const FileRequest& request) {
     QFileDialog* d = makeDialog(m_parent, request, false);
     QString chosen = d->exec() == QDialog::Accepted ? d->selectedFiles().value(0) : QString();
+    if (!chosen.isEmpty())
+        tellFilter(d, request);
     delete d;
     return chosen;
 }
@@ -101,6 +152,7 @@ QString QtDialogs::chooseFileToSave(const FileRequest& request) {
             chosen.clear();
             continue;
         }
+        tellFilter(d, request);
         if (!request.confirmCreate || QFileInfo::exists(chosen))
             break;
         auto answer = QMessageBox::question(

@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -20,6 +21,11 @@ struct FileRequest {
     bool confirmOverwrite = false;
     bool confirmCreate = false;
     bool pathMustExist = false; // a save into a folder that does not exist is refused
+    bool showHidden = false;    // hidden folders and files are listed too
+    int filterIndex = 0;        // the filter's entry chosen when the dialog opens
+    // Where a confirmed dialog tells which entry of the filter the player left chosen; may be
+    // null.
+    int* filterChosen = nullptr;
 
     // A dialog for the program's own files: opening asks for an existing file; saving asks before
     // replacing one and before creating one.
@@ -44,6 +50,10 @@ public:
     // The chosen file's full path, or an empty string when cancelled.
     virtual QString chooseFileToOpen(const FileRequest& request) = 0;
     virtual QString chooseFileToSave(const FileRequest& request) = 0;
+    // A heading over lines shown as the config viewer shows a config; Apply or Cancel. Asked as a
+    // yes-or-no question where a dialogs class has no list of its own.
+    virtual bool askToApply(const QString& caption, const QString& heading,
+                            const QStringList& lines);
     // A colour, starting from `initial`; an invalid colour when the player cancels, as a stand-in
     // that does not show one always does.
     virtual QColor chooseColour(const QColor& initial) {
@@ -56,7 +66,7 @@ public:
 class FileDialog {
 public:
     explicit FileDialog(FileRequest request) : m_request(std::move(request)) {}
-    // Runs the dialog; a confirmed name is remembered and offered next time.
+    // Runs the dialog; a confirmed name and filter entry are remembered and offered next time.
     QString open(Dialogs& dialogs, const QString& directory = {}) {
         return run(dialogs, directory, false);
     }
@@ -92,6 +102,8 @@ public:
     void showNote(const QString& caption, const QString& text) override;
     QString chooseFileToOpen(const FileRequest& request) override;
     QString chooseFileToSave(const FileRequest& request) override;
+    bool askToApply(const QString& caption, const QString& heading,
+                    const QStringList& lines) override;
     QColor chooseColour(const QColor& initial) override;
 
 private:

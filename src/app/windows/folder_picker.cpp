@@ -82,7 +82,8 @@ TForm3::TForm3(platform::FolderStore& folders, Dialogs& dialogs, GameSearch& sea
     m_note->setObjectName(QStringLiteral("PickerNote"));
     m_note->setStyleSheet(QStringLiteral("color: navy"));
     m_note->setVisible(false);
-    // Enter belongs to the list and the path box: it never applies a value or closes the window.
+    // No dialog default: Enter in the list or the path box opens a folder, and never applies a
+    // value or closes the window. On a focused button it presses that button.
     m_button1->setAutoDefault(false);
     cancel->setAutoDefault(false);
 

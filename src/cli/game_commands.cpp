@@ -1,0 +1,130 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The game's settings read, compared and applied from the command line.
+#include "cli/game_commands.h"
+#include "common/translate.h"
+
+#include "cli/headless.h"
+#include "common/files.h"
+#include "config/game_diff.h"
+#include "games/apply_to_game.h"
+#include "games/config_order.h"
+#include "games/game_settings.h"
+#include "games/stored_folders.h"
+#include "ini/ini_file.h"
+#include "prefs/preferences.h"
+
+namespace vetrano::cli {
+
+namespace {
+
+struct GameRequest {
+    std::string command, input, output;
+    bool withScript = false;
+};
+
+std::optional<std::string> parse(const std::vector<std::string>& args, GameRequest& r) {
+    r.command = args[0];
+    bool reading = r.command == "--read-game";
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (!reading && a == "--with-script") {
+            r.withScript = true;
+        } else if (reading && a == "-o") {
+            if (++i == args.size() || args[i].empty())
+                return std::string(i18n::local(
+                    "Command line", QT_TRANSLATE_NOOP("Command line", "-o needs a file name")));
+            r.output = args[i];
+        } else if (reading || (!a.empty() && a[0] == '-')) {
+            return i18n::localFill("Command line",
+                                   QT_TRANSLATE_NOOP("Command line", "unknown option %1"), {a});
+        } else if (r.input.empty()) {
+            r.input = a;
+        } else {
+            return std::string(i18n::local(
+                "Command line",
+                QT_TRANSLATE_NOOP("Command line", "more than one preferences file given")));
+        }
+    }
+    return std::nullopt;
+}
+
+int fail(std::ostream& err, const std::string& message) {
+    err << "vetrano: " << message << ".\n";
+    return 1;
+}
+
+} // namespace
+
+std::optional<int> runGameCommand(const std::vector<std::string>& args, std::ostream& out,
+                                  std::ostream& err) {
+    if (args.empty() ||
+        (args[0] != "--read-game" && args[0] != "--game-diff" && args[0] != "--apply-to-game"))
+        return std::nullopt;
+    GameRequest r;
+    if (auto problem = parse(args, r)) {
+        err << "vetrano: " << *problem << "\n" << usage();
+        return 2;
+    }
+    std::string store = games::folderStorePath();
+    std::string mod = games::readStoredFolder(store, games::kModPath).value_or("");
+    if (mod.empty()) {
+        err << "vetrano: "
+            << i18n::local(
+                   "Command line",
+                   QT_TRANSLATE_NOOP(
+                       "Command line",
+                       "the mod folder is not set: set it with \"Show directories\" first."))
+            << "\n";
+        return 1;
+    }
+
+    if (r.command == "--read-game") {
+        options::Options options;
+        config::ImportResult result;
+        std::vector<std::string> read;
+        if (Status s = games::readGameSettings(mod, options, result, read); !s)
+            return fail(err, s.message());
+        ini::IniFile file(r.output, ini::kOwnFormats);
+        Status s = prefs::storePreferences(options, file);
+        if (s && !r.output.empty())
+            s = file.commit();
+        if (!s)
+            return fail(err, s.message());
+        if (r.output.empty())
+            out << file.serialize();
+        err << "vetrano: " << games::readNote(read, result) << "\n";
+        for (const auto& line : result.notes)
+            err << "vetrano: " << line << "\n";
+        return 0;
+    }
+
+    options::Options current;
+    if (!r.input.empty()) {
+        if (!files::exists(r.input))
+            return fail(err, i18n::localFormat("Messages",
+                                               QT_TRANSLATE_NOOP("Messages", "File not found: %s"),
+                                               r.input));
+        if (Status s = prefs::loadPreferences(current, r.input); !s)
+            return fail(err, s.message());
+    }
+    std::vector<config::GameChange> changes;
+    if (Status s = games::changesForGame(mod, nullptr, current, r.withScript, changes); !s)
+        return fail(err, s.message());
+    if (r.command == "--game-diff") {
+        for (const auto& c : changes)
+            out << config::changeSubject(c) << '\t' << c.gameValue << '\t' << c.newValue << '\n';
+        return 0;
+    }
+    if (changes.empty()) {
+        err << "vetrano: " << games::nothingToApply() << "\n";
+        return 0;
+    }
+    std::string game = games::readStoredFolder(store, games::kHalfLifePath).value_or("");
+    if (Status s = games::applyToGame(game, mod, changes, {}); !s)
+        return fail(err, s.message());
+    for (const auto& name : games::savedConfigRuns(game, mod))
+        err << "vetrano: " << games::savedConfigNote(name) << "\n";
+    return 0;
+}
+
+} // namespace vetrano::cli

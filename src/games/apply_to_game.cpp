@@ -1,0 +1,106 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The game's side of "Read game settings" and "Apply to game".
+#include "games/apply_to_game.h"
+#include "common/translate.h"
+
+#include "common/files.h"
+#include "games/config_order.h"
+#include "games/game_settings.h"
+
+#include <ctime>
+
+namespace vetrano::games {
+
+namespace {
+
+std::string now() {
+    std::time_t t = std::time(nullptr);
+    std::tm local{};
+    ::localtime_r(&t, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &local);
+    return text;
+}
+
+} // namespace
+
+Status readGameSettings(const std::string& modFolder, options::Options& options,
+                        config::ImportResult& result, std::vector<std::string>& read) {
+    GameFiles files;
+    if (Status s = readGameFiles(modFolder, true, files); !s)
+        return s;
+    result = importGame(files, options);
+    read = files.read;
+    if (result.tooMuch)
+        return Status::failure(
+            *files::tooMuchToReadBack(modFolder, result.scriptLines, result.scriptBytes,
+                                      QT_TRANSLATE_NOOP("Messages", "script lines")));
+    return {};
+}
+
+Status readGameBase(const std::string& modFolder, options::Options& base) {
+    GameFiles files;
+    if (Status s = readGameFiles(modFolder, false, files); !s)
+        return s;
+    importGame(files, base);
+    return {};
+}
+
+Status changesForGame(const std::string& modFolder, options::Options* base,
+                      options::Options& current, bool withScript,
+                      std::vector<config::GameChange>& changes) {
+    GameFiles files;
+    if (Status s = readGameFiles(modFolder, false, files); !s)
+        return s;
+    options::Options readNow;
+    if (!base) {
+        importGame(files, readNow);
+        base = &readNow;
+    }
+    changes = config::gameChanges(*base, current, gameState(files), withScript);
+    return {};
+}
+
+Status applyToGame(const std::string& gameFolder, const std::string& modFolder,
+                   const std::vector<config::GameChange>& changes,
+                   const std::vector<std::string>& without) {
+    std::string path = modFolder + "/" + std::string(kOwnConfig);
+    if (Status s = files::writeAtomically(path, config::ownConfigText(changes, now()),
+                                          gameBoundary(path, gameFolder, modFolder));
+        !s)
+        return s;
+    return runOwnConfigLast(modFolder, without, gameFolder);
+}
+
+std::string readNote(const std::vector<std::string>& read, const config::ImportResult& result) {
+    if (read.empty())
+        return std::string(i18n::local(
+            "Messages", QT_TRANSLATE_NOOP("Messages", "The mod folder holds none of the game's "
+                                                      "configs: the pages show the game's own "
+                                                      "values.")));
+    std::string names;
+    for (const auto& name : read)
+        names += (names.empty() ? "" : ", ") + name;
+    return i18n::localFill(
+        "Messages",
+        QT_TRANSLATE_NOOP("Messages", "Read the game's settings from %1: %2 lines were set on the "
+                                      "pages and %3 went into the user script."),
+        {names, std::to_string(result.setOnPages), std::to_string(result.toScript)});
+}
+
+std::string nothingToApply() {
+    return std::string(i18n::local(
+        "Messages", QT_TRANSLATE_NOOP("Messages", "Nothing differs from the game's settings: "
+                                                  "nothing was written.")));
+}
+
+std::string savedConfigNote(const std::string& name) {
+    return i18n::localFill(
+        "Messages",
+        QT_TRANSLATE_NOOP("Messages", "userconfig.cfg also runs %1, a whole config saved by "
+                                      "Vetrano: it sets every option again at each start and "
+                                      "undoes what is changed in the game's menus."),
+        {name});
+}
+
+} // namespace vetrano::games

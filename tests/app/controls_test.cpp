@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Controls as a player uses them: key boxes that show their whole key name, Enter on a button.
+#include "window_fixture.h"
+
+#include "app/pages/key_box.h"
+#include "app/windows/folder_picker.h"
+#include "options/catalogue.h"
+
+#include <QLineEdit>
+
+using namespace vetrano;
+
+namespace {
+
+class Controls : public test::WindowTest {};
+
+TEST_F(Controls, AKeyBoxShowsItsWholeKeyNameOrCutsItInTheMiddleWithTheWholeNameInTheHint) {
+    const QStringList names = {QStringLiteral("MWHEELDOWN"), QStringLiteral("KP_PGDN"),
+                               QStringLiteral("BACKSPACE"), QStringLiteral("KP_RIGHTARROW"),
+                               QStringLiteral("A_KEY_NAME_OF_MY_OWN_THAT_NO_BOX_HOLDS")};
+    dir.write("data/my_binds.txt", names.join(QStringLiteral("\r\n")).toStdString() + "\r\n");
+    start();
+    int cut = 0;
+    for (const auto& key : options::keySpecs()) {
+        auto* box = find<QComboBox>(std::string(key.control).c_str());
+        showPageOf(std::string(key.control).c_str());
+        for (const QString& name : names) {
+            box->setEditText(name);
+            QString shown = app::shownKeyName(box);
+            EXPECT_EQ(box->toolTip(), name);
+            EXPECT_LE(box->lineEdit()->fontMetrics().horizontalAdvance(shown),
+                      box->lineEdit()->width());
+            if (shown == name)
+                continue;
+            ++cut;
+            // Cut in the middle: both ends of the name show.
+            EXPECT_TRUE(shown.contains(QChar(0x2026))) << shown.toStdString();
+            EXPECT_TRUE(shown.startsWith(name.left(2))) << shown.toStdString();
+            EXPECT_TRUE(shown.endsWith(name.right(2))) << shown.toStdString();
+        }
+        box->setEditText(QString());
+    }
+    EXPECT_GE(cut, 58); // the name no box holds, at least
+    // Being typed in, the box shows the name whole.
+    auto* box = find<QComboBox>("ComboBox59");
+    showPageOf("ComboBox59");
+    box->setEditText(names.back());
+    EXPECT_NE(app::shownKeyName(box), names.back());
+    QApplication::setActiveWindow(window.get());
+    box->lineEdit()->setFocus();
+    ASSERT_TRUE(box->lineEdit()->hasFocus());
+    EXPECT_EQ(app::shownKeyName(box), names.back());
+}
+
+TEST_F(Controls, EnterOnAFocusedPushButtonPressesIt) {
+    start();
+    showPageOf("Button3");
+    QApplication::setActiveWindow(window.get());
+    auto* make = find<QPushButton>("Button3");
+    make->setFocus();
+    QTest::keyClick(make, Qt::Key_Return);
+    ASSERT_EQ(dialogs.questions.size(), 1u); // "Make config" asks about the scripts
+    QTest::keyClick(make, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(dialogs.questions.size(), 2u);
+    // Enter in a text box presses no button.
+    auto* author = find<QLineEdit>("Edit1");
+    author->setFocus();
+    QTest::keyClick(author, Qt::Key_Return);
+    EXPECT_EQ(dialogs.questions.size(), 2u);
+
+    // In the picker too: Enter on "Cancel" closes it.
+    click("Button5");
+    auto* picker = window->folderPicker();
+    ASSERT_TRUE(picker->isVisible());
+    auto* cancel = picker->findChild<QPushButton*>(QStringLiteral("Button2"));
+    QApplication::setActiveWindow(picker);
+    cancel->setFocus();
+    QTest::keyClick(cancel, Qt::Key_Return);
+    EXPECT_FALSE(picker->isVisible());
+}
+
+} // namespace
