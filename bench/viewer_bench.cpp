@@ -118,7 +118,8 @@ int main(int argc, char** argv) {
             makePlain.push_back(timeOne([&] { plain.show(all); }));
         }
         // PageDown through the marked lines.
-        auto* memo = window.configViewer()->findChild<app::MarkedTextView*>(QStringLiteral("Memo1"));
+        auto* memo =
+            window.configViewer()->findChild<app::MarkedTextView*>(QStringLiteral("Memo1"));
         PlainViewer plain;
         plain.show(all);
         QCoreApplication::processEvents();

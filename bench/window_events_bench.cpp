@@ -45,7 +45,8 @@ void pageSwitches(bench::BenchWindow& bw, int rounds) {
     for (int r = 0; r < rounds; ++r) {
         bench::BenchWindow fresh("switch");
         fresh.open();
-        first.push_back(timeOne([&] { fresh.window->pages()->showPage(QStringLiteral("TabSheet4")); }));
+        first.push_back(
+            timeOne([&] { fresh.window->pages()->showPage(QStringLiteral("TabSheet4")); }));
         PlainPages plain(8);
         firstPlain.push_back(timeOne([&] { plain.stack.setCurrentIndex(6); }));
     }
@@ -74,9 +75,8 @@ void pageSwitches(bench::BenchWindow& bw, int rounds) {
         }
         steps.push_back(longest);
         PlainPages plain(1);
-        stepsPlain.push_back(timeOne([&] {
-            plain.stack.addWidget(new QLabel(QStringLiteral("Page")));
-        }));
+        stepsPlain.push_back(
+            timeOne([&] { plain.stack.addWidget(new QLabel(QStringLiteral("Page"))); }));
     }
     bench::reportPairs("build_step", steps, stepsPlain);
     auto* pages = bw.window->pages();

@@ -128,8 +128,8 @@ public:
                     size += item.key.size() + line.size() + 14;
                 out.reserve(size);
                 for (std::size_t n = 0; n < item.lines->size(); ++n) {
-                    out += ini::IniFile::keyLine(item.key + std::to_string(n + 1),
-                                                 (*item.lines)[n]);
+                    out +=
+                        ini::IniFile::keyLine(item.key + std::to_string(n + 1), (*item.lines)[n]);
                     out += "\r\n";
                 }
             }

@@ -203,7 +203,8 @@ TEST_F(WindowStart, ConfigViewerMarksWhatTodaysGameIgnoresOrOverrides) {
     const app::LineMark* forward = memo->markAt(lineOf("bind \"w\" \"+forward\""));
     ASSERT_NE(forward, nullptr);
     EXPECT_EQ(forward->symbol, QLatin1Char('!'));
-    EXPECT_TRUE(memo->noteOfLine(forward->line).contains(QStringLiteral("\"Forward\" never fires")));
+    EXPECT_TRUE(
+        memo->noteOfLine(forward->line).contains(QStringLiteral("\"Forward\" never fires")));
     EXPECT_EQ(memo->markAt(lineOf("bind \"a\" \"+moveleft\"")), nullptr);
     EXPECT_LE(marks.size(), viewer->findings().size());
 
@@ -704,3 +705,37 @@ TEST_F(WindowStart, EditsOfTheScriptBoxReachTheModelLineByLine) {
 }
 
 } // namespace
+
+TEST(PageControlSteps, APageIsBuiltAStepAtATimeOrWholeWhenShown) {
+    std::vector<std::string> done;
+    app::PageControl pages;
+    auto page = [&](const char* name) {
+        return [&done, name]() -> app::PageControl::BuiltPage {
+            done.push_back(std::string(name) + " content");
+            return {new QWidget,
+                    {[&done, name] { done.push_back(std::string(name) + " 1"); },
+                     [&done, name] { done.push_back(std::string(name) + " 2"); }}};
+        };
+    };
+    pages.addPage(QStringLiteral("A"), QStringLiteral("A"), page("A"));
+    pages.addPage(QStringLiteral("B"), QStringLiteral("B"), page("B"));
+    std::vector<int> built;
+    QObject::connect(&pages, &app::PageControl::pageBuilt, &pages,
+                     [&built](int index) { built.push_back(index); });
+    // Idle time takes one step at a time, in order.
+    EXPECT_TRUE(pages.buildNext());
+    EXPECT_TRUE(pages.buildNext());
+    EXPECT_FALSE(pages.isBuilt(0));
+    EXPECT_EQ(done, (std::vector<std::string>{"A content", "A 1"}));
+    EXPECT_TRUE(built.empty());
+    // A page asked for at once is finished at once, each step once, and told once.
+    pages.setCurrentIndex(0);
+    pages.setCurrentIndex(1);
+    EXPECT_TRUE(pages.isBuilt(0) && pages.isBuilt(1));
+    EXPECT_EQ(done,
+              (std::vector<std::string>{"A content", "A 1", "A 2", "B content", "B 1", "B 2"}));
+    EXPECT_EQ(built, (std::vector<int>{0, 1}));
+    pages.buildAll();
+    EXPECT_FALSE(pages.buildNext());
+    EXPECT_EQ(built.size(), 2u);
+}

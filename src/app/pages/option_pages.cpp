@@ -312,14 +312,13 @@ QWidget* buildColumnsPage(options::Page page, int columns, OptionBinder& binder)
     return widget;
 }
 
-QWidget* buildKeyboardPage(OptionBinder& binder) {
+PageControl::BuiltPage buildKeyboardPage(OptionBinder& binder) {
     auto* widget = new QWidget;
     auto* layout = pageLayout(new QVBoxLayout(widget), 4);
     auto* keys = new QHBoxLayout;
     keys->setSpacing(10);
     layout->addLayout(keys);
     std::vector<QGridLayout*> cols;
-    std::vector<int> rows(4, 0);
     QWidget* defaultsGroup = nullptr;
     for (int c = 0; c < 4; ++c) {
         auto* col = new QVBoxLayout;
@@ -341,20 +340,6 @@ QWidget* buildKeyboardPage(OptionBinder& binder) {
             defaultsGroup = defaults;
         }
         col->addStretch(1);
-    }
-    const auto entries = options::keySpecs();
-    for (std::size_t k = 0; k < entries.size(); ++k) {
-        const auto& entry = entries[k];
-        auto* box = makeKeyBox(widget);
-        box->setObjectName(q(entry.control));
-        box->setMinimumWidth(80);
-        // Sized by a few characters, not by measuring every key name of the shared list.
-        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        box->setMinimumContentsLength(6);
-        int c = entry.column;
-        cols[c]->addWidget(label(entry.caption, widget), rows[c], 0);
-        cols[c]->addWidget(box, rows[c]++, 1);
-        binder.bindKey(static_cast<int>(k), box);
     }
 
     // "Mouse options": check boxes in three columns, the sensitivity boxes, the track bar.
@@ -378,26 +363,51 @@ QWidget* buildKeyboardPage(OptionBinder& binder) {
     grid->setColumnStretch(4, 1);
     layout->addWidget(mouse);
 
-    // Tab follows the eye: the key columns top to bottom, left to right, then "Defaults", then
-    // the mouse options.
-    std::vector<QWidget*> order;
+    // The key boxes (editable, each with its completer) a column at a time, each column an idle
+    // step of its own; then the tab order.
+    const auto entries = options::keySpecs();
+    std::vector<std::function<void()>> steps;
     for (int c = 0; c < 4; ++c) {
-        for (std::size_t k = 0; k < entries.size(); ++k) {
-            if (entries[k].column == c)
-                order.push_back(widget->findChild<QComboBox*>(q(entries[k].control)));
-        }
+        steps.push_back([c, cols, widget, &binder, entries] {
+            int row = 0;
+            for (std::size_t k = 0; k < entries.size(); ++k) {
+                const auto& entry = entries[k];
+                if (entry.column != c)
+                    continue;
+                auto* box = makeKeyBox(widget);
+                box->setObjectName(q(entry.control));
+                box->setMinimumWidth(80);
+                // Sized by a few characters, not by measuring every key name of the shared list.
+                box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+                box->setMinimumContentsLength(6);
+                cols[c]->addWidget(label(entry.caption, widget), row, 0);
+                cols[c]->addWidget(box, row++, 1);
+                binder.bindKey(static_cast<int>(k), box);
+            }
+        });
     }
-    for (QWidget* group : {defaultsGroup, static_cast<QWidget*>(mouse)}) {
-        for (auto* child : group->findChildren<QWidget*>()) {
-            if (child != group && (child->focusPolicy() & Qt::TabFocus) && child->isWidgetType() &&
-                !qobject_cast<QGroupBox*>(child) && child->parentWidget() &&
-                !qobject_cast<QComboBox*>(child->parentWidget()))
-                order.push_back(child);
+    steps.push_back([widget, defaultsGroup, mouse, entries] {
+        // Tab follows the eye: the key columns top to bottom, left to right, then "Defaults", then
+        // the mouse options.
+        std::vector<QWidget*> order;
+        for (int c = 0; c < 4; ++c) {
+            for (std::size_t k = 0; k < entries.size(); ++k) {
+                if (entries[k].column == c)
+                    order.push_back(widget->findChild<QComboBox*>(q(entries[k].control)));
+            }
         }
-    }
-    for (std::size_t i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(order[i - 1], order[i]);
-    return widget;
+        for (QWidget* group : {defaultsGroup, static_cast<QWidget*>(mouse)}) {
+            for (auto* child : group->findChildren<QWidget*>()) {
+                if (child != group && (child->focusPolicy() & Qt::TabFocus) &&
+                    child->isWidgetType() && !qobject_cast<QGroupBox*>(child) &&
+                    child->parentWidget() && !qobject_cast<QComboBox*>(child->parentWidget()))
+                    order.push_back(child);
+            }
+        }
+        for (std::size_t i = 1; i < order.size(); ++i)
+            QWidget::setTabOrder(order[i - 1], order[i]);
+    });
+    return {widget, std::move(steps)};
 }
 
 QGroupBox* buildCommandLineParams(OptionBinder& binder) {

@@ -3,6 +3,7 @@
 // them to the model.
 #pragma once
 
+#include "app/pages/page_control.h"
 #include "options/catalogue.h"
 
 class QGridLayout;
@@ -17,7 +18,7 @@ class OptionBinder;
 QWidget* buildColumnsPage(options::Page page, int columns, OptionBinder& binder);
 
 // The key actions in their four columns, the "Defaults" group and "Mouse options".
-QWidget* buildKeyboardPage(OptionBinder& binder);
+PageControl::BuiltPage buildKeyboardPage(OptionBinder& binder);
 
 // The group "Command-line params": its switches in rows of four places, and the video mode.
 QGroupBox* buildCommandLineParams(OptionBinder& binder);

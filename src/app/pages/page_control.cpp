@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QKeyEvent>
+#include <QPixmap>
 #include <QPushButton>
 #include <QStackedLayout>
 #include <QVBoxLayout>
@@ -77,6 +78,8 @@ void PageControl::addPage(const QString& name, const QString& caption, Builder b
     layout->setContentsMargins(0, 0, 0, 0);
     int index = m_stack->addWidget(page);
     m_builders.push_back(std::move(build));
+    m_rest.emplace_back();
+    m_prepared.push_back(false);
     auto* tab = new QPushButton(caption, this);
     tab->setCheckable(true);
     tab->setFocusPolicy(Qt::TabFocus);
@@ -116,15 +119,30 @@ void PageControl::arrangeTabs(int width) {
         static_cast<QHBoxLayout*>(m_tabRows->itemAt(r)->layout())->addStretch(1);
 }
 
+bool PageControl::stepOf(int index) {
+    auto i = static_cast<std::size_t>(index);
+    if (auto& build = m_builders[i]) {
+        Builder builder = std::move(build);
+        build = nullptr;
+        BuiltPage built = builder();
+        built.content->setParent(page(index));
+        page(index)->layout()->addWidget(built.content);
+        // Taken from the back: the last step is at the front.
+        m_rest[i].assign(std::make_move_iterator(built.rest.rbegin()),
+                         std::make_move_iterator(built.rest.rend()));
+    } else if (!m_rest[i].empty()) {
+        auto step = std::move(m_rest[i].back());
+        m_rest[i].pop_back();
+        step();
+    }
+    return isBuilt(index);
+}
+
 void PageControl::ensureBuilt(int index) {
-    auto& build = m_builders[static_cast<std::size_t>(index)];
-    if (!build)
+    if (isBuilt(index))
         return;
-    Builder builder = std::move(build);
-    build = nullptr;
-    QWidget* content = builder();
-    content->setParent(page(index));
-    page(index)->layout()->addWidget(content);
+    while (!stepOf(index)) {
+    }
     Q_EMIT pageBuilt(index);
 }
 
@@ -138,9 +156,29 @@ void PageControl::ensureBuilt(const QString& name) {
 bool PageControl::buildNext() {
     for (int i = 0; i < count(); ++i) {
         if (!isBuilt(i)) {
-            ensureBuilt(i);
+            if (stepOf(i))
+                Q_EMIT pageBuilt(i);
             return true;
         }
+    }
+    return prepareNext();
+}
+
+bool PageControl::prepareNext() {
+    for (int i = 0; i < count(); ++i) {
+        if (m_prepared[static_cast<std::size_t>(i)])
+            continue;
+        m_prepared[static_cast<std::size_t>(i)] = true;
+        QWidget* p = page(i);
+        if (p->isVisible())
+            continue; // shown already: nothing left to prepare
+        p->ensurePolished();
+        p->resize(m_stack->parentWidget()->size());
+        if (p->layout())
+            p->layout()->activate();
+        QPixmap scratch(p->size());
+        p->render(&scratch);
+        return true;
     }
     return false;
 }

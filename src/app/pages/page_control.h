@@ -20,15 +20,28 @@ class PageControl : public QWidget {
 public:
     explicit PageControl(QWidget* parent = nullptr);
 
-    using Builder = std::function<QWidget*()>;
+    // A page's content, and the steps that finish it, each short enough for one idle moment;
+    // a page that is shown before its steps are done runs them at once.
+    struct BuiltPage {
+        BuiltPage(QWidget* page) : content(page) {} // NOLINT: a page built in one step
+        BuiltPage(QWidget* page, std::vector<std::function<void()>> more)
+            : content(page), rest(std::move(more)) {}
+        QWidget* content;
+        std::vector<std::function<void()>> rest;
+    };
+    using Builder = std::function<BuiltPage()>;
     // Adds a page of that object name; its caption goes on its tab button. The page's content is
     // built when the page is first shown (or asked for), not before.
     void addPage(const QString& name, const QString& caption, Builder build);
     // Builds a page's content now, if it is not built yet.
     void ensureBuilt(int index);
     void ensureBuilt(const QString& name);
-    bool isBuilt(int index) const { return !m_builders[static_cast<std::size_t>(index)]; }
-    // Builds the next page not yet built; false when every page is built.
+    bool isBuilt(int index) const {
+        auto i = static_cast<std::size_t>(index);
+        return !m_builders[i] && m_rest[i].empty();
+    }
+    // Takes the next step of building the pages not yet built, or of making a built one ready to
+    // show; false when every page is built and ready.
     bool buildNext();
     void buildAll();
     void setCurrentIndex(int index);
@@ -54,7 +67,14 @@ private:
     QButtonGroup* m_tabs;
     QVBoxLayout* m_tabRows;
     ShownPageLayout* m_stack;
-    std::vector<Builder> m_builders; // empty once built
+    std::vector<Builder> m_builders;                        // empty once its content is made
+    std::vector<std::vector<std::function<void()>>> m_rest; // the steps still to take, in order
+    // Takes the next step of building a page; true when the page is then built.
+    bool stepOf(int index);
+    // Polishes and lays out a built page while it is hidden, so that its first showing only
+    // paints; false when every page is ready.
+    bool prepareNext();
+    std::vector<bool> m_prepared;
     bool m_arranged = false;
 };
 

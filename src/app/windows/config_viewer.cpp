@@ -61,7 +61,8 @@ QString legendText() {
     QStringList items;
     for (const auto& kind : kMarkKinds)
         items << QStringLiteral("<nobr>%1 %2</nobr>")
-                     .arg(QString(QLatin1Char(kind.symbol)), windowText(kind.meaning).toHtmlEscaped());
+                     .arg(QString(QLatin1Char(kind.symbol)),
+                          windowText(kind.meaning).toHtmlEscaped());
     return Ui::tr("Marks:") + QLatin1Char(' ') + items.join(QStringLiteral("; "));
 }
 
@@ -91,9 +92,8 @@ QToolButton* stepButton(QWidget* parent, const char* name, Qt::ArrowType arrow,
 
 TForm2::TForm2(const options::Options& options, QWidget* parent)
     : QDialog(parent), m_options(options), m_memo(new MarkedTextView(this)),
-      m_summary(new QLabel(this)),
-      m_previous(stepButton(this, "PreviousFinding", Qt::UpArrow,
-                            Ui::tr("Previous finding (Shift+F3)"))),
+      m_summary(new QLabel(this)), m_previous(stepButton(this, "PreviousFinding", Qt::UpArrow,
+                                                         Ui::tr("Previous finding (Shift+F3)"))),
       m_next(stepButton(this, "NextFinding", Qt::DownArrow, Ui::tr("Next finding (F3)"))) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(Ui::tr("View config"));
