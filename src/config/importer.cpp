@@ -127,8 +127,8 @@ std::optional<Setting> fit(const SettingRow& row, const std::vector<std::string>
     case RowKind::Level: {
         int level = 0;
         auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), level);
-        if (ec != std::errc() || end != value.data() + value.size() || level < options::kLowestLevel ||
-            level > options::kHighestLevel ||
+        if (ec != std::errc() || end != value.data() + value.size() ||
+            level < options::kLowestLevel || level > options::kHighestLevel ||
             std::to_string(level) != value)
             return std::nullopt;
         return Setting{option, Setting::What::Level, {}, level};
