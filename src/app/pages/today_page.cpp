@@ -48,8 +48,9 @@ TodayPage buildTodayPage(OptionBinder& binder) {
 
     // "Today's usual values" under the network's boxes.
     auto [network, last] = placeOf(page->findChild<QLineEdit*>(QStringLiteral("ex_interp")));
-    auto* usual = c.bt_usualnet = button("bt_usualnet", QT_TRANSLATE_NOOP("Window", "Today's usual values"),
-                         network->parentWidget());
+    auto* usual = c.bt_usualnet =
+        button("bt_usualnet", QT_TRANSLATE_NOOP("Window", "Today's usual values"),
+               network->parentWidget());
     usual->setToolTip(Ui::tr("Fills 100000, 102 and 0.01, and puts 105 into \"Update rate\" on "
                              "the \"Server / Network\" page."));
     network->addWidget(usual, last + 1, 0, 1, 2);
