@@ -2519,7 +2519,7 @@ Do you want to create it?</source>
     </message>
     <message>
         <source>The game saves these settings in its own config.cfg and sets them again at every start, after autoexec.cfg: they hold when "Apply to game" puts them into the game, or when userconfig.cfg runs the config. "As the game has it" leaves a setting to the game and writes nothing.</source>
-        <translation>Игра хранит эти настройки в своём config.cfg и при каждом запуске ставит их заново, после autoexec.cfg: они действуют, когда их передаёт в игру «Применить к игре» или когда конфиг запускается из userconfig.cfg. «Как в игре» оставляет настройку игре и ничего не пишет.</translation>
+        <translation>Игра хранит эти настройки в своём config.cfg и при каждом запуске ставит их заново, после autoexec.cfg: они действуют, когда их передаёт в игру «Применить в игре» или когда конфиг запускается из userconfig.cfg. «Как в игре» оставляет настройку игре и ничего не пишет.</translation>
     </message>
     <message>
         <source>%1 was handed to the desktop to open.</source>

@@ -128,18 +128,20 @@ bool isUtf8(std::string_view bytes) {
     return true;
 }
 
+Coding codingOf(std::string_view bytes) {
+    if (!isUtf8(bytes))
+        return {CodePage::Windows1251, false};
+    return {CodePage::Utf8, bytes.starts_with(kByteOrderMark)};
+}
+
 Decoded decode(std::string_view bytes) {
     Decoded d;
-    if (isUtf8(bytes)) {
-        if (bytes.substr(0, 3) == "\xEF\xBB\xBF") {
-            d.byteOrderMark = true;
-            bytes.remove_prefix(3);
-        }
-        d.text = std::string(bytes);
-        return d;
-    }
-    d.codePage = CodePage::Windows1251;
-    d.text = fromWindows1251(bytes);
+    Coding coding = codingOf(bytes);
+    d.codePage = coding.codePage;
+    if (coding.codePage == CodePage::Utf8)
+        d.text = std::string(bytes.substr(coding.byteOrderMark ? kByteOrderMark.size() : 0));
+    else
+        d.text = fromWindows1251(bytes);
     return d;
 }
 

@@ -28,8 +28,18 @@ std::string_view codePageName(CodePage codePage);
 struct Decoded {
     std::string text; // UTF-8, without a byte-order mark
     CodePage codePage = CodePage::Utf8;
-    bool byteOrderMark = false;
 };
+
+// UTF-8's byte-order mark.
+inline constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// How a whole text is coded: valid UTF-8 throughout (perhaps after a byte-order mark), or else
+// Windows-1251 in every line.
+struct Coding {
+    CodePage codePage = CodePage::Utf8;
+    bool byteOrderMark = false; // a UTF-8 text starts with the mark
+};
+Coding codingOf(std::string_view bytes);
 
 // Bytes that are valid UTF-8 read as UTF-8 (a byte-order mark is dropped); anything else reads as
 // Windows-1251.

@@ -77,7 +77,7 @@ void appendUtf8(std::string& out, UChar32 c) {
 std::string foldCase(std::string_view text) {
     // Most names are already folded ASCII: then the copy is the answer.
     if (std::none_of(text.begin(), text.end(), [](char c) {
-            return (c >= 'A' && c <= 'Z') || (static_cast<unsigned char>(c) & 0x80);
+            return isAsciiUpper(c) || (static_cast<unsigned char>(c) & 0x80);
         }))
         return std::string(text);
     std::string out;
@@ -86,7 +86,7 @@ std::string foldCase(std::string_view text) {
     while (i < text.size()) {
         if (static_cast<unsigned char>(text[i]) < 0x80) { // the common case, without a look-up
             char c = text[i++];
-            out += (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
+            out += asciiLower(c);
             continue;
         }
         std::size_t start = i;
@@ -105,18 +105,17 @@ std::string foldCase(std::string_view text) {
 }
 
 bool equalAsciiCase(std::string_view a, std::string_view b) {
-    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                              [&](char x, char y) { return lower(x) == lower(y); });
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(),
+                      [](char x, char y) { return asciiLower(x) == asciiLower(y); });
 }
 
 bool equalFolded(std::string_view a, std::string_view b) {
-    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
     std::size_t i = 0;
     for (; i < a.size() && i < b.size(); ++i) {
         if ((static_cast<unsigned char>(a[i]) | static_cast<unsigned char>(b[i])) & 0x80)
             return foldCase(a.substr(i)) == foldCase(b.substr(i)); // beyond ASCII from here
-        if (lower(a[i]) != lower(b[i]))
+        if (asciiLower(a[i]) != asciiLower(b[i]))
             return false;
     }
     return i == a.size() && i == b.size()
@@ -128,7 +127,7 @@ bool equalFolded(std::string_view a, std::string_view b) {
 std::string asciiLower(std::string_view text) {
     std::string out(text);
     for (char& c : out)
-        c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
+        c = asciiLower(c);
     return out;
 }
 

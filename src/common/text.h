@@ -22,6 +22,10 @@ void appendCrLf(std::string& out, const std::vector<std::string>& lines);
 // without regard to letter case.
 std::string foldCase(std::string_view text);
 
+// An ASCII letter in lower case; any other byte as it is.
+constexpr bool isAsciiUpper(char c) { return c >= 'A' && c <= 'Z'; }
+constexpr char asciiLower(char c) { return isAsciiUpper(c) ? static_cast<char>(c - 'A' + 'a') : c; }
+
 // The text with its ASCII letters in lower case, as the game and Steam fold names.
 std::string asciiLower(std::string_view text);
 

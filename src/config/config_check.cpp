@@ -93,7 +93,7 @@ void checkBind(std::size_t number, const std::vector<std::string>& w, bool inScr
     const std::string& key = w[1];
     switch (keys::classifyKeyName(key)) {
     case keys::KeyName::UpperCaseLetter: {
-        std::string lower(1, static_cast<char>(key[0] + ('a' - 'A')));
+        std::string lower(1, text::asciiLower(key[0]));
         out.push_back(
             {number, Verdict::NeverFires,
              i18n::localFill("Check",

@@ -115,15 +115,11 @@ IniFile::IniFile(std::string path, codepage::CodePage newFile)
     m_bytes = std::move(*bytes);
     std::string_view all(m_bytes);
     // One decision for the whole file: valid UTF-8 throughout, or Windows-1251 in every line.
-    std::size_t from = 0;
-    if (codepage::isUtf8(all)) {
-        m_codePage = codepage::CodePage::Utf8;
-        if (all.substr(0, 3) == "\xEF\xBB\xBF") {
-            m_byteOrderMark = true;
-            from = 3;
-        }
-    } else {
-        m_codePage = codepage::CodePage::Windows1251;
+    const codepage::Coding coding = codepage::codingOf(all);
+    m_codePage = coding.codePage;
+    m_byteOrderMark = coding.byteOrderMark;
+    std::size_t from = m_byteOrderMark ? codepage::kByteOrderMark.size() : 0;
+    if (m_codePage == codepage::CodePage::Windows1251) {
         m_decoded = codepage::fromWindows1251(all);
         // Line ends are the same bytes in both codings, so both split into the same lines.
         m_textStarts = lineStarts(m_decoded, 0);
@@ -240,8 +236,8 @@ std::string_view IniFile::rawOf(std::uint32_t i) const {
 
 IniFile::Kind IniFile::classify(std::string_view t) {
     // Two files joined leave a byte-order mark at the start of a line: it hides nothing.
-    if (t.substr(0, 3) == "\xEF\xBB\xBF")
-        t.remove_prefix(3);
+    if (t.starts_with(codepage::kByteOrderMark))
+        t.remove_prefix(codepage::kByteOrderMark.size());
     while (!t.empty() && isBlank(t.front()))
         t.remove_prefix(1);
     if (!t.empty() && t.front() == '[')
@@ -254,8 +250,8 @@ IniFile::Kind IniFile::classify(std::string_view t) {
 }
 
 std::string_view IniFile::nameOf(std::string_view t, Kind kind) {
-    if (t.substr(0, 3) == "\xEF\xBB\xBF")
-        t.remove_prefix(3);
+    if (t.starts_with(codepage::kByteOrderMark))
+        t.remove_prefix(codepage::kByteOrderMark.size());
     t = trim(t);
     if (kind == Kind::Header) {
         auto close = t.find(']');
@@ -381,8 +377,8 @@ std::uint32_t IniFile::offsetOf(std::string_view value) const {
 }
 
 std::string_view IniFile::keyNameOf(std::string_view t) {
-    if (t.substr(0, 3) == "\xEF\xBB\xBF")
-        t.remove_prefix(3);
+    if (t.starts_with(codepage::kByteOrderMark))
+        t.remove_prefix(codepage::kByteOrderMark.size());
     return trim(t);
 }
 
@@ -569,7 +565,7 @@ std::string IniFile::serialize() const {
         out.clear();
         out.reserve(m_bytes.size() + 64);
         if (m_byteOrderMark)
-            out += "\xEF\xBB\xBF";
+            out += codepage::kByteOrderMark;
         codepage::Windows1251Encoder encoder;
         for (std::uint32_t i = first(); i != kNone; i = next(i)) {
             if (erased(i))

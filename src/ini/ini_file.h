@@ -36,8 +36,6 @@ public:
     IniFile& operator=(IniFile&&) noexcept;
 
     const std::string& path() const { return m_path; }
-    // Where commit() writes: a library kept in memory is saved under another name.
-    void setPath(std::string path) { m_path = std::move(path); }
     // The file exists but was too large to read; commit() then refuses to replace it.
     bool tooLarge() const { return m_tooLarge; }
 

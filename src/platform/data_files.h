@@ -20,7 +20,6 @@ public:
         QStringList tried; // every path looked at, in order
     };
     Found find(const QString& name) const;
-    const QStringList& folders() const { return m_folders; }
 
 private:
     QStringList m_folders;

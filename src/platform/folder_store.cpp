@@ -19,6 +19,4 @@ bool SettingsFolderStore::setValue(const QString& name, const QString& value) {
     return games::writeStoredFolder(m_path, name.toStdString(), value.toStdString()).ok();
 }
 
-QString SettingsFolderStore::storePath() const { return QString::fromStdString(m_path); }
-
 } // namespace vetrano::platform

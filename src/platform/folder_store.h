@@ -3,6 +3,8 @@
 // store afresh, so a value written is in force for the next operation at once.
 #pragma once
 
+#include "games/stored_folders.h"
+
 #include <QString>
 
 #include <optional>
@@ -10,8 +12,9 @@
 
 namespace vetrano::platform {
 
-inline const QString kHalfLifePath = QStringLiteral("HalfLifePath");
-inline const QString kModPath = QStringLiteral("MODPath");
+// The store's key names, as the core spells them.
+inline const QString kHalfLifePath = QString::fromLatin1(games::kHalfLifePath);
+inline const QString kModPath = QString::fromLatin1(games::kModPath);
 
 class FolderStore {
 public:
@@ -30,7 +33,6 @@ public:
     SettingsFolderStore();
     std::optional<QString> value(const QString& name) const override;
     bool setValue(const QString& name, const QString& value) override;
-    QString storePath() const;
 
 private:
     std::string m_path;

@@ -43,9 +43,28 @@ std::string expanded(std::string text, const std::string& home) {
     return text;
 }
 
-void write(const fs::path& file, std::string_view bytes) {
+// Whether the path, links resolved, stays in the home: the home's links may point anywhere, and
+// nothing is ever made through them.
+bool inHome(const fs::path& path, const std::string& home) {
     std::error_code ec;
-    fs::create_directories(file.parent_path(), ec);
+    std::string real = fs::weakly_canonical(path, ec).string();
+    return !ec && real.size() > home.size() && real.compare(0, home.size(), home) == 0 &&
+           real[home.size()] == '/';
+}
+
+void makeFolders(const fs::path& folder, const std::string& home) {
+    std::error_code ec;
+    if (inHome(folder, home))
+        fs::create_directories(folder, ec);
+}
+
+// A new file in place of whatever was there (a FIFO, a link), never through a link.
+void write(const fs::path& file, std::string_view bytes, const std::string& home) {
+    makeFolders(file.parent_path(), home);
+    if (!inHome(file.parent_path() / "x", home))
+        return;
+    std::error_code ec;
+    fs::remove(file, ec);
     std::ofstream(file, std::ios::binary | std::ios::trunc)
         .write(bytes.data(), static_cast<long>(bytes.size()));
 }
@@ -54,7 +73,7 @@ void write(const fs::path& file, std::string_view bytes) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const fuzz::ScratchFolder scratch;
-    const std::string home = scratch + "/home";
+    static const std::string home = fs::canonical(std::string(scratch)).string() + "/home";
     std::error_code ec;
     fs::remove_all(home, ec);
     fs::create_directories(home, ec);
@@ -66,16 +85,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         fs::path mod = game / kMods[in.ConsumeIntegralInRange<std::size_t>(0, 4)];
         switch (in.ConsumeIntegralInRange(0, 5)) {
         case 0:
-            fs::create_directories(apps, ec);
+            makeFolders(apps, home);
             break;
         case 1:
-            write(apps / "libraryfolders.vdf", expanded(in.ConsumeRandomLengthString(512), home));
+            write(apps / "libraryfolders.vdf", expanded(in.ConsumeRandomLengthString(512), home),
+                  home);
             break;
         case 2:
-            write(apps / "appmanifest_70.acf", expanded(in.ConsumeRandomLengthString(256), home));
+            write(apps / "appmanifest_70.acf", expanded(in.ConsumeRandomLengthString(256), home),
+                  home);
             break;
         case 3:
-            write(mod / "liblist.gam", in.ConsumeRandomLengthString(128));
+            write(mod / "liblist.gam", in.ConsumeRandomLengthString(128), home);
             break;
         case 4: {
             // A link in place of a file or a folder of the home.
@@ -83,16 +104,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             fs::path link = *places[in.ConsumeIntegralInRange<std::size_t>(0, 3)];
             if (in.ConsumeBool())
                 link /= in.ConsumeBool() ? "liblist.gam" : "libraryfolders.vdf";
-            fs::create_directories(link.parent_path(), ec);
+            makeFolders(link.parent_path(), home);
             std::string target = kTargets[in.ConsumeIntegralInRange<std::size_t>(0, 8)];
             if (target == "lib/one")
                 target = home + "/" + target;
-            fs::create_symlink(target, link, ec);
+            if (inHome(link.parent_path() / "x", home))
+                fs::create_symlink(target, link, ec);
             break;
         }
         default:
-            fs::create_directories(mod, ec);
-            ::mkfifo((mod / "liblist.gam").c_str(), 0644);
+            makeFolders(mod, home);
+            if (inHome(mod / "x", home))
+                ::mkfifo((mod / "liblist.gam").c_str(), 0644);
             break;
         }
     }

@@ -29,8 +29,6 @@ public:
     OptionBinder(options::Options& model, QObject* parent);
     ~OptionBinder() override;
 
-    options::Options& model() { return m_model; }
-
     void bindPair(int option, QRadioButton* on, QRadioButton* off);
     void bindFlag(int option, QCheckBox* box);
     void bindText(int option, QLineEdit* box);

@@ -146,13 +146,6 @@ void PageControl::ensureBuilt(int index) {
     Q_EMIT pageBuilt(index);
 }
 
-void PageControl::ensureBuilt(const QString& name) {
-    for (int i = 0; i < count(); ++i) {
-        if (page(i)->objectName() == name)
-            ensureBuilt(i);
-    }
-}
-
 bool PageControl::buildNext() {
     for (int i = 0; i < count(); ++i) {
         if (!isBuilt(i)) {

@@ -35,7 +35,6 @@ public:
     void addPage(const QString& name, const QString& caption, Builder build);
     // Builds a page's content now, if it is not built yet.
     void ensureBuilt(int index);
-    void ensureBuilt(const QString& name);
     bool isBuilt(int index) const {
         auto i = static_cast<std::size_t>(index);
         return !m_builders[i] && m_rest[i].empty();
