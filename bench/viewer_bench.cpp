@@ -78,7 +78,9 @@ int residentAfterMake(bool program, int lines) {
         click(window, "Button2");
         QCoreApplication::processEvents();
     } else {
-        bw.open(); // the same window, its viewer plain
+        // The same window holding the same script, its viewer plain.
+        bw.open().options().setScript(scriptOf(lines));
+        QCoreApplication::processEvents();
         PlainViewer plain;
         auto script = scriptOf(lines);
         QStringList all;

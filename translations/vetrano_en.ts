@@ -800,6 +800,10 @@
         <translation>Unable to read %s</translation>
     </message>
     <message>
+        <source>actions</source>
+        <translation>actions</translation>
+    </message>
+    <message>
         <source>an INI file</source>
         <translation>an INI file</translation>
     </message>

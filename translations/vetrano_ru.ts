@@ -800,6 +800,10 @@
         <translation>Не удаётся прочитать %s</translation>
     </message>
     <message>
+        <source>actions</source>
+        <translation>действий</translation>
+    </message>
+    <message>
         <source>an INI file</source>
         <translation>файлом INI</translation>
     </message>

@@ -34,7 +34,7 @@ if [ $remove = yes ]; then
 fi
 
 # The Exec value: the path quoted only where it holds a blank or a character the desktop entry
-# specification reserves; "%" doubled, and the program started through env, as the desktop
+# format reserves; "%" doubled, and the program started through env, as the desktop
 # looks a program up before it expands "%%"; backslashes doubled as a desktop entry's strings
 # want them.
 program=$here/bin/vetrano

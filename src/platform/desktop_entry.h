@@ -12,7 +12,7 @@
 namespace vetrano::platform {
 
 // The Exec value that opens a file with the program: the path as it stands, quoted only where it
-// holds a blank or a character the desktop entry specification reserves, then " %f".
+// holds a blank or a character the desktop entry format reserves, then " %f".
 std::string execValue(std::string_view program);
 
 // The program that an entry's Exec key starts (its first word, unquoted and unescaped; the word

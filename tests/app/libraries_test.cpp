@@ -209,6 +209,30 @@ TEST_F(LibraryTest, ActionsEditorLoadsAppendsAndSaves) {
     EXPECT_EQ(dialogs.requests.back().fileName, saved);
 }
 
+TEST_F(LibraryTest, EditorsNeverHoldMoreThanALibraryReadsBack) {
+    start();
+    // Two loads of 60,000 actions: the second would make a library that reads back cut.
+    std::string big = dir.write("big.hlc", "[Version]\r\nNumOfCom=59999\r\n");
+    dialogs.files = {qs(big), qs(big)};
+    click("bt_loadcommand");
+    click("bt_loadcommand");
+    EXPECT_EQ(list("lb_EditActions")->count(), 60000);
+    EXPECT_EQ(dialogs.errors.back(),
+              QStringLiteral("%1 would give 120000 actions, more than the 100000 that a file of "
+                             "this program can be read back with: nothing was changed.")
+                  .arg(qs(big)));
+    // A script of more lines than a library keeps.
+    dialogs.files = {qs(dir.file("data/scripts.vtrc"))};
+    click("bt_loadqsc");
+    type("e_qscName", QStringLiteral("Long"));
+    find<QPlainTextEdit>("m_script")->setPlainText(QStringLiteral("x\n").repeated(100001));
+    click("bt_addqsc");
+    EXPECT_TRUE(dialogs.errors.back().startsWith(QStringLiteral("Long would give 100001 script "
+                                                                "lines")))
+        << dialogs.errors.back().toStdString();
+    EXPECT_EQ(items("lb_qsc").size(), 3);
+}
+
 TEST_F(LibraryTest, ScriptsEditorWorksOnTheLibraryInMemory) {
     start();
     EXPECT_FALSE(find<QWidget>("bt_addqsc")->isEnabled());

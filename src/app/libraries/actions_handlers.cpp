@@ -5,6 +5,7 @@
 #include "app/libraries/library_helpers.h"
 #include "app/support/qt_text.h"
 #include "app/support/text_list_view.h"
+#include "common/files.h"
 #include "scripts/commands_library.h"
 #include "scripts/default_libraries.h"
 
@@ -63,6 +64,23 @@ void Libraries::bt_loadcommandClick() {
             m_editorPage.e_DescOfAc, m_editorPage.bt_addaction, m_editorPage.bt_editAction,
             m_editorPage.bt_remAction});
     auto library = scripts::readCommandsLibrary(toPath(chosen));
+    // Loaded entries join those the editor holds: together they must still be a library that
+    // reads back whole.
+    std::size_t count =
+        static_cast<std::size_t>(m_editorPage.lb_EditActions->count()) + library.entries.size();
+    std::size_t bytes = 0;
+    for (int i = 0; i < m_editorPage.lb_EditActions->count(); ++i)
+        bytes += 2 * files::storedLineBytes({}) +
+                 static_cast<std::size_t>(m_editorPage.lb_EditActions->item(i)->text().size() +
+                                          m_editorPage.lb_editAcDesc->item(i)->text().size()) *
+                     3;
+    for (const auto& entry : library.entries)
+        bytes += files::storedLineBytes(entry.description) + files::storedLineBytes(entry.command);
+    if (auto problem = files::tooMuchToReadBack(toPath(chosen), count, bytes,
+                                                QT_TRANSLATE_NOOP("Messages", "actions"))) {
+        m_dialogs.showError(toQ(*problem));
+        return;
+    }
     m_editorPage.e_acAuthor->setText(toQ(library.author));
     m_editorPage.e_acVersion->setText(toQ(library.version));
     m_editorPage.e_acDate->setText(toQ(library.date));

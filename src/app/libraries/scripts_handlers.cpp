@@ -144,6 +144,15 @@ void Libraries::bt_addqscClick() {
     script.description = fromQ(m_editorPage.e_qscDesc->text());
     // A line of the script is a line as typed, however the box wraps it on screen.
     script.lines = linesOf(m_editorPage.m_script->toPlainText());
+    // A script of more lines than a library's count may ask for would not read back whole.
+    std::size_t bytes = 0;
+    for (const auto& line : script.lines)
+        bytes += files::storedLineBytes(line);
+    if (auto problem = files::tooMuchToReadBack(fromQ(title), script.lines.size(), bytes,
+                                                QT_TRANSLATE_NOOP("Messages", "script lines"))) {
+        m_dialogs.showError(toQ(*problem));
+        return;
+    }
     scripts::writeScript(*m_editing, fromQ(title), script);
     RefreshQscList();
 }
