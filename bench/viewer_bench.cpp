@@ -7,8 +7,8 @@
 //        viewer_bench memory window|plain LINES   prints the resident MiB after "Make config"
 #include "bench_window.h"
 
-#include "app/windows/config_viewer.h"
 #include "app/support/marked_text_view.h"
+#include "app/windows/config_viewer.h"
 
 #include <QApplication>
 #include <QDialog>

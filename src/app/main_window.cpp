@@ -166,13 +166,13 @@ void TForm1::pageBuilt(int index) {
 void TForm1::commandLinePageBuilt(QWidget*) {
     const CommandLinePage& c = m_commandLinePage;
     connectButtons({
-        {c.Button3, &TForm1::Button3Click}, // "Make config"
-        {c.Button2, &TForm1::Button2Click}, // "Show config"
-        {c.Button4, &TForm1::Button4Click}, // "Save config"
-        {c.Button6, &TForm1::Button6Click}, // "Save" (program preferences)
-        {c.Button7, &TForm1::Button7Click}, // "Load" (program preferences)
-        {c.Button5, &TForm1::Button5Click}, // "Show directories"
-        {c.Button1, &TForm1::Button1Click}, // "Make runME.bat / Run Game"
+        {c.Button3, &TForm1::Button3Click},           // "Make config"
+        {c.Button2, &TForm1::Button2Click},           // "Show config"
+        {c.Button4, &TForm1::Button4Click},           // "Save config"
+        {c.Button6, &TForm1::Button6Click},           // "Save" (program preferences)
+        {c.Button7, &TForm1::Button7Click},           // "Load" (program preferences)
+        {c.Button5, &TForm1::Button5Click},           // "Show directories"
+        {c.Button1, &TForm1::Button1Click},           // "Make runME.bat / Run Game"
         {c.bt_readgame, &TForm1::bt_readgameClick},   // "Read game settings"
         {c.bt_applygame, &TForm1::bt_applygameClick}, // "Apply to game"
     });
@@ -203,7 +203,7 @@ void TForm1::editorPageBuilt(QWidget*) { m_libraries->editorPageBuilt(m_editorPa
 
 void TForm1::todayPageBuilt(QWidget*) {
     connectButtons({
-        {m_todayPage.bt_usualnet, &TForm1::bt_usualnetClick},               // "Today's usual values"
+        {m_todayPage.bt_usualnet, &TForm1::bt_usualnetClick}, // "Today's usual values"
         {m_todayPage.bt_crosshaircolour, &TForm1::bt_crosshaircolourClick}, // "..."
     });
 }

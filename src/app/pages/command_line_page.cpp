@@ -3,9 +3,9 @@
 // "Program preferences" groups, and the instructions.
 #include "app/pages/pages.h"
 
-#include "app/support/length_limit.h"
 #include "app/pages/option_binder.h"
 #include "app/pages/option_pages.h"
+#include "app/support/length_limit.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -119,7 +119,8 @@ CommandLinePage buildCommandLinePage(OptionBinder& binder) {
     auto* layout = pageLayout(new QVBoxLayout(page), 4);
     auto* params = buildCommandLineParams(binder);
     params->setParent(page);
-    auto* run = c.Button1 = button("Button1", QT_TRANSLATE_NOOP("Window", "Make runME.bat / Run Game"), params);
+    auto* run = c.Button1 =
+        button("Button1", QT_TRANSLATE_NOOP("Window", "Make runME.bat / Run Game"), params);
     static_cast<QGridLayout*>(params->layout())
         ->addWidget(run, static_cast<QGridLayout*>(params->layout())->rowCount(), 0, 1, 4,
                     Qt::AlignHCenter);

@@ -249,7 +249,7 @@ void addControls(const OptionSpec& entry, QWidget* group, QGridLayout* grid, int
     case Kind::Level: {
         auto* slider = new QSlider(Qt::Horizontal, group);
         slider->setObjectName(q(entry.control));
-        slider->setRange(1, 9);
+        slider->setRange(options::kLowestLevel, options::kHighestLevel);
         slider->setTickPosition(QSlider::TicksAbove);
         slider->setTickInterval(1);
         slider->setPageStep(1);
