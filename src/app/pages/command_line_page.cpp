@@ -86,8 +86,8 @@ QGroupBox* instructionsGroup(QWidget* page) {
                "preferences. Loading may also be done by double click on file (preferences "
                "files %4 are automatically associated with this application).<br>%5 button "
                "brings the dialog for user to define path with executable (hl.exe not "
-               "cstrike.exe) and with modification you want to adjust (these two path may be "
-               "identical). In choosen folder will be stored config files and others.")
+               "cstrike.exe) and with modification you want to adjust (a folder inside it, such "
+               "as valve or cstrike). In choosen folder will be stored config files and others.")
             .arg(key(Ui::tr("Program preferences")), key(Ui::tr("Save")), key(Ui::tr("Load")),
                  key(QStringLiteral("*.vtr")), key(Ui::tr("Show directories"))),
         group));
