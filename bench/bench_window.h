@@ -4,9 +4,9 @@
 #pragma once
 
 #include "app/application.h"
-#include "app/support/dialogs.h"
 #include "app/main_window.h"
 #include "app/pages/page_control.h"
+#include "app/support/dialogs.h"
 #include "platform/folder_store.h"
 #include "platform/shell.h"
 

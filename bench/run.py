@@ -338,7 +338,9 @@ def main():
                 ok &= row("--check of %d lines / a one-pass tokenizer" % n, times, 2.0)
         ok &= growth_rows("--check", check_sizes, check_times)
 
-        import_sizes = [1000, 10000] if args.small else [10000, 100000, 1000000]
+        # A config of more lines than a preferences file can hold as a script is refused, so the
+        # largest is the largest script a file takes.
+        import_sizes = [1000, 10000] if args.small else [1000, 10000, 100000]
         import_times = []
         for n in import_sizes:
             cfg = os.path.join(folder, "import-%d.cfg" % n)

@@ -7,8 +7,8 @@
 //        viewer_bench memory window|plain LINES   prints the resident MiB after "Make config"
 #include "bench_window.h"
 
-#include "app/windows/config_viewer.h"
 #include "app/support/marked_text_view.h"
+#include "app/windows/config_viewer.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -78,7 +78,9 @@ int residentAfterMake(bool program, int lines) {
         click(window, "Button2");
         QCoreApplication::processEvents();
     } else {
-        bw.open(); // the same window, its viewer plain
+        // The same window holding the same script, its viewer plain.
+        bw.open().options().setScript(scriptOf(lines));
+        QCoreApplication::processEvents();
         PlainViewer plain;
         auto script = scriptOf(lines);
         QStringList all;

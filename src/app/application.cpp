@@ -2,9 +2,9 @@
 // Program start for the window.
 #include "app/application.h"
 
+#include "app/main_window.h"
 #include "app/support/command_line_file.h"
 #include "app/support/dialogs.h"
-#include "app/main_window.h"
 #include "platform/folder_store.h"
 #include "platform/shell.h"
 

@@ -3,13 +3,13 @@
 #include "app/main_window.h"
 #include "app/support/ui_text.h"
 
+#include "app/libraries/libraries.h"
+#include "app/pages/page_control.h"
 #include "app/support/command_line_file.h"
+#include "app/support/game_search.h"
+#include "app/support/qt_text.h"
 #include "app/windows/config_viewer.h"
 #include "app/windows/folder_picker.h"
-#include "app/support/game_search.h"
-#include "app/libraries/libraries.h"
-#include "app/support/qt_text.h"
-#include "app/pages/page_control.h"
 #include "common/files.h"
 #include "common/text.h"
 #include "config/config_backup.h"
@@ -266,9 +266,8 @@ bool TForm1::loadFromCommandLine() {
 }
 
 void TForm1::bt_addbindClick() {
-    m_options.appendScriptLine(
-        scripts::bindLine(fromQ(m_scriptsPage.ComboBox59->currentText()),
-                          fromQ(m_scriptsPage.e_addbind->text())));
+    m_options.appendScriptLine(scripts::bindLine(fromQ(m_scriptsPage.ComboBox59->currentText()),
+                                                 fromQ(m_scriptsPage.e_addbind->text())));
 }
 
 void TForm1::bt_addalClick() {

@@ -89,11 +89,12 @@ TForm1::TForm1(Services services, QWidget* parent)
         {"TabSheet6", QT_TRANSLATE_NOOP("Window", "About program"),
          [this] { return buildAboutPage(m_services.shell); }, nullptr},
         {"TabSheet1", QT_TRANSLATE_NOOP("Window", "Optimization"),
-         [&binder] { return buildColumnsPage(options::Page::Optimization, 6, binder); }, nullptr},
+         [&binder] { return buildColumnsPageInSteps(options::Page::Optimization, 6, binder); },
+         nullptr},
         {"TabSheet2", QT_TRANSLATE_NOOP("Window", "Keyboard / Mouse"),
          [&binder] { return buildKeyboardPage(binder); }, nullptr},
         {"TabSheet3", QT_TRANSLATE_NOOP("Window", "Server / Network"),
-         [&binder] { return buildColumnsPage(options::Page::Server, 5, binder); },
+         [&binder] { return buildColumnsPageInSteps(options::Page::Server, 5, binder); },
          &TForm1::serverPageBuilt},
         {"TabSheet5", QT_TRANSLATE_NOOP("Window", "Scripts / Aliases"),
          [this, &binder] {
@@ -165,13 +166,13 @@ void TForm1::pageBuilt(int index) {
 void TForm1::commandLinePageBuilt(QWidget*) {
     const CommandLinePage& c = m_commandLinePage;
     connectButtons({
-        {c.Button3, &TForm1::Button3Click}, // "Make config"
-        {c.Button2, &TForm1::Button2Click}, // "Show config"
-        {c.Button4, &TForm1::Button4Click}, // "Save config"
-        {c.Button6, &TForm1::Button6Click}, // "Save" (program preferences)
-        {c.Button7, &TForm1::Button7Click}, // "Load" (program preferences)
-        {c.Button5, &TForm1::Button5Click}, // "Show directories"
-        {c.Button1, &TForm1::Button1Click}, // "Make runME.bat / Run Game"
+        {c.Button3, &TForm1::Button3Click},           // "Make config"
+        {c.Button2, &TForm1::Button2Click},           // "Show config"
+        {c.Button4, &TForm1::Button4Click},           // "Save config"
+        {c.Button6, &TForm1::Button6Click},           // "Save" (program preferences)
+        {c.Button7, &TForm1::Button7Click},           // "Load" (program preferences)
+        {c.Button5, &TForm1::Button5Click},           // "Show directories"
+        {c.Button1, &TForm1::Button1Click},           // "Make runME.bat / Run Game"
         {c.bt_readgame, &TForm1::bt_readgameClick},   // "Read game settings"
         {c.bt_applygame, &TForm1::bt_applygameClick}, // "Apply to game"
     });
@@ -202,7 +203,7 @@ void TForm1::editorPageBuilt(QWidget*) { m_libraries->editorPageBuilt(m_editorPa
 
 void TForm1::todayPageBuilt(QWidget*) {
     connectButtons({
-        {m_todayPage.bt_usualnet, &TForm1::bt_usualnetClick},               // "Today's usual values"
+        {m_todayPage.bt_usualnet, &TForm1::bt_usualnetClick}, // "Today's usual values"
         {m_todayPage.bt_crosshaircolour, &TForm1::bt_crosshaircolourClick}, // "..."
     });
 }

@@ -2,9 +2,9 @@
 // The main window: the eight pages and every handler of their buttons.
 #pragma once
 
+#include "app/services.h"
 #include "app/support/dialogs.h"
 #include "app/support/page_controls.h"
-#include "app/services.h"
 #include "options/options.h"
 
 #include <QWidget>

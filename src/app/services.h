@@ -2,8 +2,8 @@
 // What the main window is given to reach outside itself; tests give it their own.
 #pragma once
 
-#include "app/support/dialogs.h"
 #include "app/libraries/read_ahead.h"
+#include "app/support/dialogs.h"
 #include "games/installations.h"
 #include "games/native_start.h"
 #include "platform/data_files.h"

@@ -42,7 +42,16 @@ std::string quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
 
 // Whether any line sets fps_override to something other than 0.
 bool setsFpsOverride(const std::vector<std::string>& lines) {
+    auto names = [](std::string_view line) {
+        constexpr std::string_view name = "fps_override";
+        auto at =
+            std::search(line.begin(), line.end(), name.begin(), name.end(),
+                        [](char a, char b) { return (a >= 'A' && a <= 'Z' ? a + 32 : a) == b; });
+        return at != line.end();
+    };
     for (const auto& line : lines) {
+        if (!names(line))
+            continue; // a line that does not name it cannot set it: not read word by word
         for (const auto& command : readConsoleText(line)) {
             const auto& w = command.words;
             if (w.size() >= 2 && sameConsoleName(w[0], "fps_override") && w[1] != "0" &&
@@ -60,14 +69,14 @@ bool isCounterStrikeMod(std::string_view mod) {
 
 // Whether the config is for Counter-Strike: the mod folder, the -game switch, the key set or a
 // bind of one of Counter-Strike's own commands says so.
-bool forCounterStrike(const std::vector<std::string>& lines, const options::Options& options,
-                      const CheckContext& context) {
+bool forCounterStrike(const std::vector<std::vector<ConsoleCommand>>& lines,
+                      const options::Options& options, const CheckContext& context) {
     if (isCounterStrikeMod(context.mod) ||
         (options.isOn("g_type") && isCounterStrikeMod(options.text("g_type_"))) ||
         options.counterStrikeKeys())
         return true;
-    for (const auto& line : lines) {
-        for (const auto& command : readConsoleText(line)) {
+    for (const auto& commands : lines) {
+        for (const auto& command : commands) {
             const auto& w = command.words;
             if (w.size() == 3 && sameConsoleName(w[0], "bind") && isCounterStrikeCommand(w[2]))
                 return true;
@@ -259,7 +268,12 @@ std::vector<Finding> checkConfig(const std::vector<std::string>& lines,
         lines.begin(), lines.begin() + static_cast<long>(std::min(end + 1, lines.size())));
     if (end < lines.size())
         read.back().resize(read.back().find('\0'));
-    NoteContext game{forCounterStrike(read, options, context),
+    // Each line read into its commands once, for every pass below.
+    std::vector<std::vector<ConsoleCommand>> commands;
+    commands.reserve(read.size());
+    for (const auto& line : read)
+        commands.push_back(readConsoleText(line));
+    NoteContext game{forCounterStrike(commands, options, context),
                      setsFpsOverride(read) || setsFpsOverride(options.script())};
     std::vector<Bind> binds;
     std::vector<Setting> settings;
@@ -267,7 +281,7 @@ std::vector<Finding> checkConfig(const std::vector<std::string>& lines,
         std::size_t number = i + 1;
         bool inScript = i >= scriptFrom;
         checkLineText(number, read[i], out);
-        for (const auto& command : readConsoleText(read[i])) {
+        for (const auto& command : commands[i]) {
             const auto& w = command.words;
             if (w.empty())
                 continue;

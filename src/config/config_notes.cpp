@@ -317,6 +317,17 @@ std::optional<Note> valueNoteOf(std::string_view name, std::string_view value,
     return std::nullopt;
 }
 
+// The words of each bind row's command, read once.
+const std::vector<std::vector<std::string>>& bindRowWords() {
+    static const auto words = [] {
+        std::vector<std::vector<std::string>> out;
+        for (const auto& row : kBindRows)
+            out.push_back(consoleWords(row.command));
+        return out;
+    }();
+    return words;
+}
+
 std::optional<Note> bindNote(std::string_view key, std::string_view command) {
     if (sameConsoleName(key, "ESCAPE"))
         return translated(
@@ -327,11 +338,11 @@ std::optional<Note> bindNote(std::string_view key, std::string_view command) {
         return translated(V::Forced, QT_TRANSLATE_NOOP("Check", "The game binds ` and ~ to the "
                                                                 "console after config.cfg "
                                                                 "anyway."));
-    for (const auto& row : kBindRows) {
-        auto rowWords = consoleWords(row.command);
+    for (std::size_t i = 0; i < kBindRows.size(); ++i) {
+        const auto& rowWords = bindRowWords()[i];
         if (rowWords.size() == words.size() &&
             std::equal(words.begin(), words.end(), rowWords.begin(), sameConsoleName))
-            return translated(row.verdict, row.text);
+            return translated(kBindRows[i].verdict, kBindRows[i].text);
     }
     return std::nullopt;
 }

@@ -240,9 +240,12 @@ int optionOf(const SettingRow& row) {
         return options::findOption(row.option, Kind::FourWay);
     case RowKind::WhenSet:
         return options::findOption(row.option);
-    default:
-        return pick(Kind::Text, Kind::Choice);
+    case RowKind::Text:
+    case RowKind::OmitEmpty:
+    case RowKind::Password:
+        break;
     }
+    return pick(Kind::Text, Kind::Choice);
 }
 
 std::string_view textureMode(std::string_view method) {

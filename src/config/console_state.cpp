@@ -100,10 +100,12 @@ void ConsoleState::run(const ConsoleCommand& command) {
         value.value = w[1]; // only the first argument counts
         m_variables[text::asciiLower(w[0])] = std::move(value);
         break;
-    default:
+    case CommandKind::None: // left above
+    case CommandKind::Other:
         value.name = w[0];
         value.value = value.text;
         m_commands.push_back(std::move(value));
+        break;
     }
 }
 

@@ -97,9 +97,11 @@ std::string changeSubject(const GameChange& change) {
         return "bind " + change.name;
     case GameChange::Kind::Alias:
         return "alias " + change.name;
-    default:
-        return change.name;
+    case GameChange::Kind::Variable:
+    case GameChange::Kind::Command:
+        break;
     }
+    return change.name;
 }
 
 std::string describeChange(const GameChange& change) {

@@ -127,7 +127,8 @@ std::optional<Setting> fit(const SettingRow& row, const std::vector<std::string>
     case RowKind::Level: {
         int level = 0;
         auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), level);
-        if (ec != std::errc() || end != value.data() + value.size() || level < 1 || level > 9 ||
+        if (ec != std::errc() || end != value.data() + value.size() ||
+            level < options::kLowestLevel || level > options::kHighestLevel ||
             std::to_string(level) != value)
             return std::nullopt;
         return Setting{option, Setting::What::Level, {}, level};
@@ -149,9 +150,13 @@ std::optional<Setting> fit(const SettingRow& row, const std::vector<std::string>
             return Setting{option, Setting::What::Text, std::string(item->value)};
         return std::nullopt;
     }
-    default:
-        return Setting{option, Setting::What::Text, value};
+    case RowKind::BareWhenOn: // taken above
+    case RowKind::Text:
+    case RowKind::OmitEmpty:
+    case RowKind::Password:
+        break;
     }
+    return Setting{option, Setting::What::Text, value};
 }
 
 // Whether a key action's box is enabled only under one key set: Counter-Strike's when `cs`.
@@ -223,7 +228,8 @@ struct BindsSeen {
             ran = ran || sameConsoleName(c.words[0], "exec") ||
                   aliases.count(text::asciiLower(c.words[0])) > 0;
             break;
-        default:
+        case CommandKind::None:
+        case CommandKind::Variable:
             break;
         }
     }

@@ -116,7 +116,9 @@ std::vector<config::ConsoleCommand> lastOnly(const std::vector<config::ConsoleCo
         case CommandKind::Alias:
             what = "alias:" + text::asciiLower(w[1]);
             break;
-        default:
+        case CommandKind::None:
+        case CommandKind::UnbindAll:
+        case CommandKind::Other:
             continue;
         }
         keep[i] = later.insert(what).second;

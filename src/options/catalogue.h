@@ -14,13 +14,17 @@ namespace vetrano::options {
 
 enum class Page { About, Optimization, Keyboard, Server, Scripts, Editor, CommandLine, Today };
 
+// The positions of a track bar.
+inline constexpr int kLowestLevel = 1;
+inline constexpr int kHighestLevel = 9;
+
 enum class Kind {
     TwoState, // a pair of radio buttons; "on" is the first control
     Flag,     // a check box
     Text,     // an edit box
     Choice,   // an editable drop-down box with fixed items
     FourWay,  // the four radio buttons of the rendering methods
-    Level,    // a track bar, 1 to 9
+    Level,    // a track bar, kLowestLevel to kHighestLevel
     List,     // a drop-down box of fixed entries, "As the game has it" (the empty value) first
 };
 

@@ -21,8 +21,12 @@ Options::Options() {
         case Kind::Level:
             v.level = std::stoi(std::string(entry.start));
             break;
-        default:
+        case Kind::Text:
+        case Kind::Choice:
+        case Kind::FourWay:
+        case Kind::List:
             v.text = entry.start;
+            break;
         }
         m_values.push_back(std::move(v));
     }
@@ -70,7 +74,7 @@ void Options::setText(int i, std::string value) {
 }
 
 void Options::setLevel(int i, int value) {
-    value = std::clamp(value, 1, 9);
+    value = std::clamp(value, kLowestLevel, kHighestLevel);
     if (m_values[i].level == value)
         return;
     m_values[i].level = value;

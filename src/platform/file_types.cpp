@@ -61,9 +61,9 @@ Status writeIfChanged(const QString& path, const QByteArray& bytes, bool& change
 }
 
 Status unableToWrite(const QString& path) {
-    return Status::failure(i18n::localFormat(
-        "Messages", QT_TRANSLATE_NOOP("Messages", "Unable to write to %s"),
-        QFile::encodeName(path).toStdString()));
+    return Status::failure(i18n::localFormat("Messages",
+                                             QT_TRANSLATE_NOOP("Messages", "Unable to write to %s"),
+                                             QFile::encodeName(path).toStdString()));
 }
 
 void refreshCache(const QString& tool, const QString& folder) {
@@ -101,9 +101,9 @@ std::optional<std::string> FileTypeRegistry::systemEntry(const QString& program)
 
 Status FileTypeRegistry::removeUserRegistration() const {
     bool mimeRemoved = false, entryRemoved = false, unused = false;
-    for (auto [path, removed] : {std::pair{iconPath(), &unused},
-                                 std::pair{mimePackagePath(), &mimeRemoved},
-                                 std::pair{desktopEntryPath(), &entryRemoved}}) {
+    for (auto [path, removed] :
+         {std::pair{iconPath(), &unused}, std::pair{mimePackagePath(), &mimeRemoved},
+          std::pair{desktopEntryPath(), &entryRemoved}}) {
         if (!QFileInfo::exists(path))
             continue;
         if (!QFile::remove(path))

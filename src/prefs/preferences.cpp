@@ -41,11 +41,12 @@ int optionOf(const Entry& e) {
         return -1;
     case EntryKind::WhenSet:
         return options::findOption(id);
-    default: {
-        int i = options::findOption(id, Kind::Text);
-        return i >= 0 ? i : options::findOption(id, Kind::Choice);
+    case EntryKind::Text:
+    case EntryKind::Forward:
+        break;
     }
-    }
+    int i = options::findOption(id, Kind::Text);
+    return i >= 0 ? i : options::findOption(id, Kind::Choice);
 }
 
 // A section of settings that may all be as the game has it goes when none is set.

@@ -2,8 +2,8 @@
 // The folder picker: what "Apply path" takes and stores, and what the picker shows.
 #include "window_fixture.h"
 
-#include "app/windows/folder_picker.h"
 #include "app/support/game_search.h"
+#include "app/windows/folder_picker.h"
 #include "games/steam_home.h"
 
 #include <QLabel>

@@ -2,8 +2,8 @@
 // Game folders, the folder picker, the launch file, file types and the player model preview.
 #include "window_fixture.h"
 
-#include "app/windows/folder_picker.h"
 #include "app/support/game_search.h"
+#include "app/windows/folder_picker.h"
 #include "app/windows/model_preview.h"
 #include "games/steam_home.h"
 #include "ini/ini_file.h"

@@ -2,9 +2,9 @@
 // The main window driven as a user would: by control name, with scripted dialogs.
 #include "window_fixture.h"
 
-#include "app/windows/config_viewer.h"
 #include "app/support/marked_text_view.h"
 #include "app/support/qt_text.h"
+#include "app/windows/config_viewer.h"
 #include "common/text.h"
 #include "config/generator.h"
 #include "ini/ini_file.h"
@@ -670,8 +670,7 @@ TEST_F(WindowStart, EditsOfTheScriptBoxReachTheModelLineByLine) {
     auto* memo = find<QPlainTextEdit>("m_aliases");
     memo->setFocus();
     auto same = [&](const char* step) {
-        EXPECT_EQ(window->options().script(), app::linesOf(memo->toPlainText()))
-            << step;
+        EXPECT_EQ(window->options().script(), app::linesOf(memo->toPlainText())) << step;
     };
     QTest::keyClicks(memo, QStringLiteral("bind a b"));
     same("typed");

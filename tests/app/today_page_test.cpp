@@ -26,6 +26,16 @@ TEST_F(TodayPage, StandsAfterTheCommandLinePageWithEveryControlAsTheGameHasIt) {
     EXPECT_EQ(find<QLineEdit>("today_rate")->text(), QString());
     EXPECT_FALSE(find<QLineEdit>("m_customaccel_scale")->isEnabled());
     EXPECT_TRUE(find<QLabel>("todayNote")->text().contains(QStringLiteral("config.cfg")));
+    // The buttons stand in the tab order beside their boxes.
+    auto next = [](QWidget* w) {
+        do
+            w = w->nextInFocusChain();
+        while (!(w->focusPolicy() & Qt::TabFocus));
+        return w;
+    };
+    EXPECT_EQ(next(find<QWidget>("ex_interp")), find<QWidget>("bt_usualnet"));
+    EXPECT_EQ(next(find<QWidget>("cl_crosshair_color")), find<QWidget>("bt_crosshaircolour"));
+    EXPECT_EQ(next(find<QWidget>("bt_crosshaircolour")), find<QWidget>("cl_crosshair_size"));
 }
 
 TEST_F(TodayPage, PickedAndTypedValuesReachTheConfigAndTheLaunchFile) {

@@ -2,9 +2,9 @@
 // A main window on the offscreen platform, with its own folders and scripted stand-ins.
 #pragma once
 
-#include "app/support/game_search.h"
 #include "app/main_window.h"
 #include "app/pages/page_control.h"
+#include "app/support/game_search.h"
 #include "support/fakes.h"
 #include "support/temp_dir.h"
 

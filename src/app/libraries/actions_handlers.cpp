@@ -44,13 +44,9 @@ void Libraries::Button9Click() {
         loadCommandsFile(chosen);
 }
 
-void Libraries::lb_descClick() {
-    follow(m_scriptsPage.lb_desc, m_scriptsPage.lb_command);
-}
+void Libraries::lb_descClick() { follow(m_scriptsPage.lb_desc, m_scriptsPage.lb_command); }
 
-void Libraries::lb_commandClick() {
-    follow(m_scriptsPage.lb_command, m_scriptsPage.lb_desc);
-}
+void Libraries::lb_commandClick() { follow(m_scriptsPage.lb_command, m_scriptsPage.lb_desc); }
 
 void Libraries::bt_actionClick() {
     auto* commands = m_scriptsPage.lb_command;
@@ -138,12 +134,8 @@ void Libraries::bt_editActionClick() {
     int row = m_editorPage.lb_EditActions->currentRow();
     if (row < 0)
         return;
-    m_editorPage.lb_EditActions
-        ->item(row)
-        ->setText(m_editorPage.e_actionIS->text());
-    m_editorPage.lb_editAcDesc
-        ->item(row)
-        ->setText(m_editorPage.e_DescOfAc->text());
+    m_editorPage.lb_EditActions->item(row)->setText(m_editorPage.e_actionIS->text());
+    m_editorPage.lb_editAcDesc->item(row)->setText(m_editorPage.e_DescOfAc->text());
 }
 
 void Libraries::bt_remActionClick() {

@@ -10,7 +10,6 @@
 #include "scripts/default_libraries.h"
 
 #include <QAbstractButton>
-#include <QPushButton>
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
@@ -18,6 +17,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QWidget>
 
@@ -29,8 +29,7 @@ namespace {} // namespace
 
 Libraries::Libraries(QWidget* window, Dialogs& dialogs, const platform::DataFiles& dataFiles,
                      std::shared_ptr<LibraryReadAhead> readAhead, options::Options& options)
-    : QObject(window), m_dialogs(dialogs), m_dataFiles(dataFiles),
-      m_options(options),
+    : QObject(window), m_dialogs(dialogs), m_dataFiles(dataFiles), m_options(options),
       m_openCommand(FileRequest::ownFiles(
           QT_TRANSLATE_NOOP("Window", "Vetrano command files|*.hlc"), "hlc", false)),
       m_saveCommand(FileRequest::ownFiles(
@@ -41,7 +40,8 @@ Libraries::Libraries(QWidget* window, Dialogs& dialogs, const platform::DataFile
                                          "vtrc", true)),
       m_readAhead(readAhead ? std::move(readAhead) : std::make_shared<LibraryReadAhead>()) {}
 
-void Libraries::connectAll(std::initializer_list<Button> buttons, std::initializer_list<List> lists) {
+void Libraries::connectAll(std::initializer_list<Button> buttons,
+                           std::initializer_list<List> lists) {
     for (const auto& b : buttons)
         connect(b.control, &QAbstractButton::clicked, this, b.handler);
     // A list reacts to a selection by mouse or keys, and to a click on the entry already chosen.

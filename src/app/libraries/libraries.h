@@ -3,9 +3,9 @@
 // page, and their editors on the "Ready-made aliases / scripts editor" page.
 #pragma once
 
+#include "app/libraries/read_ahead.h"
 #include "app/support/dialogs.h"
 #include "app/support/page_controls.h"
-#include "app/libraries/read_ahead.h"
 #include "ini/ini_file.h"
 #include "options/options.h"
 #include "platform/data_files.h"
@@ -52,12 +52,12 @@ public:
     // "Scripts / Aliases" page.
     void TabSheet5Show();
     void Button10Click(); // "Load defaults" (actions)
-    void Button9Click(); // "Load from file" (actions)
+    void Button9Click();  // "Load from file" (actions)
     void lb_descClick();
     void lb_commandClick();
     void bt_actionClick(); // "Add to 'script line'"
-    void Button8Click(); // "Load defaults" (scripts)
-    void Button11Click(); // "Load from file" (scripts)
+    void Button8Click();   // "Load defaults" (scripts)
+    void Button11Click();  // "Load from file" (scripts)
     void lb_scNameClick();
     void lb_scNameMouseMove();
     void lb_scCodeMouseMove();
@@ -67,13 +67,13 @@ public:
     void bt_savecommandClick(); // "Save to file" (actions)
     void lb_EditActionsClick();
     void lb_editAcDescClick();
-    void bt_addactionClick(); // "Add action"
+    void bt_addactionClick();  // "Add action"
     void bt_editActionClick(); // "Change action"
-    void bt_remActionClick(); // "Remove action"
-    void bt_loadqscClick(); // "Load from file" (scripts)
+    void bt_remActionClick();  // "Remove action"
+    void bt_loadqscClick();    // "Load from file" (scripts)
     void lb_qscClick();
-    void bt_addqscClick(); // "Add script"
-    void bt_remqscClick(); // "Remove script"
+    void bt_addqscClick();  // "Add script"
+    void bt_remqscClick();  // "Remove script"
     void bt_saveqscClick(); // "Save to file" (scripts)
     void RefreshQscList();
 

@@ -15,8 +15,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPushButton>
 #include <QPlainTextEdit>
+#include <QPushButton>
 
 namespace vetrano::app {
 
@@ -82,9 +82,8 @@ void Libraries::Button12Click() {
         bytes += files::storedLineBytes(lines.back());
     }
     // The user script must stay one that a preferences file holds and reads back whole.
-    if (auto problem =
-            prefs::scriptWouldNotFit(fromQ(m_scriptsPage.lb_scName->currentText()),
-                                     m_options.script(), lines.size(), bytes)) {
+    if (auto problem = prefs::scriptWouldNotFit(fromQ(m_scriptsPage.lb_scName->currentText()),
+                                                m_options.script(), lines.size(), bytes)) {
         m_dialogs.showError(toQ(*problem));
         return;
     }
@@ -135,7 +134,7 @@ void Libraries::bt_addqscClick() {
     }
     if (auto problem = scripts::titleProblem(fromQ(title))) {
         m_dialogs.showNote(Ui::tr("Error"),
-                                    Ui::tr("The title cannot be stored: %1.").arg(toQ(*problem)));
+                           Ui::tr("The title cannot be stored: %1.").arg(toQ(*problem)));
         return;
     }
     if (!m_editing)

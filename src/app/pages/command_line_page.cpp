@@ -3,9 +3,9 @@
 // "Program preferences" groups, and the instructions.
 #include "app/pages/pages.h"
 
-#include "app/support/length_limit.h"
 #include "app/pages/option_binder.h"
 #include "app/pages/option_pages.h"
+#include "app/support/length_limit.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -86,8 +86,8 @@ QGroupBox* instructionsGroup(QWidget* page) {
                "preferences. Loading may also be done by double click on file (preferences "
                "files %4 are automatically associated with this application).<br>%5 button "
                "brings the dialog for user to define path with executable (hl.exe not "
-               "cstrike.exe) and with modification you want to adjust (these two path may be "
-               "identical). In choosen folder will be stored config files and others.")
+               "cstrike.exe) and with modification you want to adjust (a folder inside it, such "
+               "as valve or cstrike). In choosen folder will be stored config files and others.")
             .arg(key(Ui::tr("Program preferences")), key(Ui::tr("Save")), key(Ui::tr("Load")),
                  key(QStringLiteral("*.vtr")), key(Ui::tr("Show directories"))),
         group));
@@ -119,7 +119,8 @@ CommandLinePage buildCommandLinePage(OptionBinder& binder) {
     auto* layout = pageLayout(new QVBoxLayout(page), 4);
     auto* params = buildCommandLineParams(binder);
     params->setParent(page);
-    auto* run = c.Button1 = button("Button1", QT_TRANSLATE_NOOP("Window", "Make runME.bat / Run Game"), params);
+    auto* run = c.Button1 =
+        button("Button1", QT_TRANSLATE_NOOP("Window", "Make runME.bat / Run Game"), params);
     static_cast<QGridLayout*>(params->layout())
         ->addWidget(run, static_cast<QGridLayout*>(params->layout())->rowCount(), 0, 1, 4,
                     Qt::AlignHCenter);

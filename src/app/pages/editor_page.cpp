@@ -66,23 +66,26 @@ QGroupBox* actionsGroup(QWidget* page, EditorPage& c) {
     header->setSpacing(1);
     header->addWidget(new QLabel(Ui::tr("Authors (nick)name:"), group));
     header->addWidget(
-        c.e_acAuthor = named(new QLineEdit(group), "e_acAuthor",
-              QT_TRANSLATE_NOOP("Window",
-                                "Здесь следует ввести имя человека, собравшего данные команды в\n"
+        c.e_acAuthor =
+            named(new QLineEdit(group), "e_acAuthor",
+                  QT_TRANSLATE_NOOP(
+                      "Window", "Здесь следует ввести имя человека, собравшего данные команды в\n"
                                 "этом файле (наверное это вы сами?).")));
     header->addWidget(new QLabel(Ui::tr("File Version:"), group));
-    header->addWidget(c.e_acVersion = named(
-        new QLineEdit(group), "e_acVersion",
-        QT_TRANSLATE_NOOP("Window",
-                          "Здесь указывается версия файла Готовых действий. В большинстве\n"
-                          "случаев это необходимо при появлении доработок/изменений в файле.\n"
-                          "Таким образом появляется возможность ориентировки, к примеру,\n"
-                          "при загрузки данных файлов из сети.")));
+    header->addWidget(
+        c.e_acVersion = named(
+            new QLineEdit(group), "e_acVersion",
+            QT_TRANSLATE_NOOP("Window",
+                              "Здесь указывается версия файла Готовых действий. В большинстве\n"
+                              "случаев это необходимо при появлении доработок/изменений в файле.\n"
+                              "Таким образом появляется возможность ориентировки, к примеру,\n"
+                              "при загрузки данных файлов из сети.")));
     header->addWidget(new QLabel(Ui::tr("Date:"), group));
     header->addWidget(
-        c.e_acDate = named(new QLineEdit(group), "e_acDate",
-              QT_TRANSLATE_NOOP(
-                  "Window", "Здесь указывается дата создания/изменения набора Готовых действий.")));
+        c.e_acDate = named(
+            new QLineEdit(group), "e_acDate",
+            QT_TRANSLATE_NOOP(
+                "Window", "Здесь указывается дата создания/изменения набора Готовых действий.")));
     header->addStretch(1);
     layout->addLayout(header, 2);
 
@@ -90,30 +93,27 @@ QGroupBox* actionsGroup(QWidget* page, EditorPage& c) {
     entries->setVerticalSpacing(1);
     entries->addWidget(new QLabel(Ui::tr("Action Description:"), group), 0, 0);
     entries->addWidget(c.e_actionIS = named(new QLineEdit(group), "e_actionIS"), 1, 0);
-    entries->addWidget(
-        c.lb_EditActions = named(new QListWidget(group), "lb_EditActions",
-              QT_TRANSLATE_NOOP("Window", "Здесь перечислены пояснения к действиям.")),
-        2, 0);
+    entries->addWidget(c.lb_EditActions = named(
+                           new QListWidget(group), "lb_EditActions",
+                           QT_TRANSLATE_NOOP("Window", "Здесь перечислены пояснения к действиям.")),
+                       2, 0);
     entries->addWidget(new QLabel(Ui::tr("Action:"), group), 0, 1);
     entries->addWidget(c.e_DescOfAc = named(new QLineEdit(group), "e_DescOfAc"), 1, 1);
-    entries->addWidget(c.lb_editAcDesc = named(new QListWidget(group), "lb_editAcDesc",
-                             QT_TRANSLATE_NOOP("Window", "Здесь перечислены сами действия.")),
+    entries->addWidget(c.lb_editAcDesc =
+                           named(new QListWidget(group), "lb_editAcDesc",
+                                 QT_TRANSLATE_NOOP("Window", "Здесь перечислены сами действия.")),
                        2, 1);
     for (QWidget* entry : std::initializer_list<QWidget*>{c.e_actionIS, c.lb_EditActions,
                                                           c.e_DescOfAc, c.lb_editAcDesc})
         entry->setEnabled(false);
     layout->addLayout(entries, 5);
-    layout->addLayout(
-        buttonColumn(group,
-                     {{"bt_addaction", QT_TRANSLATE_NOOP("Window", "Add action"), &c.bt_addaction},
-                      {"bt_editAction", QT_TRANSLATE_NOOP("Window", "Change action"),
-                       &c.bt_editAction},
-                      {"bt_remAction", QT_TRANSLATE_NOOP("Window", "Remove action"),
-                       &c.bt_remAction}},
-                     {{"bt_loadcommand", QT_TRANSLATE_NOOP("Window", "Load from file"),
-                       &c.bt_loadcommand},
-                      {"bt_savecommand", QT_TRANSLATE_NOOP("Window", "Save to file"),
-                       &c.bt_savecommand}}));
+    layout->addLayout(buttonColumn(
+        group,
+        {{"bt_addaction", QT_TRANSLATE_NOOP("Window", "Add action"), &c.bt_addaction},
+         {"bt_editAction", QT_TRANSLATE_NOOP("Window", "Change action"), &c.bt_editAction},
+         {"bt_remAction", QT_TRANSLATE_NOOP("Window", "Remove action"), &c.bt_remAction}},
+        {{"bt_loadcommand", QT_TRANSLATE_NOOP("Window", "Load from file"), &c.bt_loadcommand},
+         {"bt_savecommand", QT_TRANSLATE_NOOP("Window", "Save to file"), &c.bt_savecommand}}));
     return group;
 }
 
@@ -143,15 +143,12 @@ QGroupBox* scriptsGroup(QWidget* page, EditorPage& c) {
               QT_TRANSLATE_NOOP("Window", "Сам текст выбранного вами Готового скрипта."));
     script->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     layout->addWidget(script, 3);
-    layout->addLayout(buttonColumn(group,
-                                   {{"bt_addqsc", QT_TRANSLATE_NOOP("Window", "Add script"),
-                                     &c.bt_addqsc},
-                                    {"bt_remqsc", QT_TRANSLATE_NOOP("Window", "Remove script"),
-                                     &c.bt_remqsc}},
-                                   {{"bt_loadqsc", QT_TRANSLATE_NOOP("Window", "Load from file"),
-                                     &c.bt_loadqsc},
-                                    {"bt_saveqsc", QT_TRANSLATE_NOOP("Window", "Save to file"),
-                                     &c.bt_saveqsc}}));
+    layout->addLayout(
+        buttonColumn(group,
+                     {{"bt_addqsc", QT_TRANSLATE_NOOP("Window", "Add script"), &c.bt_addqsc},
+                      {"bt_remqsc", QT_TRANSLATE_NOOP("Window", "Remove script"), &c.bt_remqsc}},
+                     {{"bt_loadqsc", QT_TRANSLATE_NOOP("Window", "Load from file"), &c.bt_loadqsc},
+                      {"bt_saveqsc", QT_TRANSLATE_NOOP("Window", "Save to file"), &c.bt_saveqsc}}));
     return group;
 }
 

@@ -249,7 +249,7 @@ void addControls(const OptionSpec& entry, QWidget* group, QGridLayout* grid, int
     case Kind::Level: {
         auto* slider = new QSlider(Qt::Horizontal, group);
         slider->setObjectName(q(entry.control));
-        slider->setRange(1, 9);
+        slider->setRange(options::kLowestLevel, options::kHighestLevel);
         slider->setTickPosition(QSlider::TicksAbove);
         slider->setTickInterval(1);
         slider->setPageStep(1);
@@ -288,28 +288,39 @@ QGroupBox* buildGroup(options::Page page, std::string_view caption, OptionBinder
     return group;
 }
 
-QWidget* buildColumnsPage(options::Page page, int columns, OptionBinder& binder) {
+PageControl::BuiltPage buildColumnsPageInSteps(options::Page page, int columns,
+                                               OptionBinder& binder) {
     auto* widget = new QWidget;
     auto* layout = pageLayout(new QHBoxLayout(widget), 4);
-    std::vector<QVBoxLayout*> cols;
+    // The groups a column at a time, each column an idle step of its own.
+    std::vector<std::function<void()>> steps;
     for (int c = 0; c < columns; ++c) {
         auto* col = new QVBoxLayout;
         col->setSpacing(3);
         layout->addLayout(col, 1);
-        cols.push_back(col);
+        steps.push_back([c, col, widget, page, &binder] {
+            std::string_view last;
+            for (const auto& entry : options::optionSpecs()) {
+                if (entry.page != page || entry.group == last)
+                    continue;
+                last = entry.group;
+                if (entry.column != c)
+                    continue;
+                auto* group = buildGroup(page, entry.group, binder);
+                group->setParent(widget);
+                col->addWidget(group);
+            }
+            col->addStretch(1);
+        });
     }
-    std::string_view last;
-    for (const auto& entry : options::optionSpecs()) {
-        if (entry.page != page || entry.group == last)
-            continue;
-        last = entry.group;
-        auto* group = buildGroup(page, entry.group, binder);
-        group->setParent(widget);
-        cols[entry.column]->addWidget(group);
-    }
-    for (auto* col : cols)
-        col->addStretch(1);
-    return widget;
+    return {widget, std::move(steps)};
+}
+
+QWidget* buildColumnsPage(options::Page page, int columns, OptionBinder& binder) {
+    auto built = buildColumnsPageInSteps(page, columns, binder);
+    for (auto& step : built.rest)
+        step();
+    return built.content;
 }
 
 PageControl::BuiltPage buildKeyboardPage(OptionBinder& binder) {

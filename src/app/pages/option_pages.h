@@ -16,6 +16,9 @@ class OptionBinder;
 
 // A page of group boxes standing in columns: "Optimization" and "Server / Network".
 QWidget* buildColumnsPage(options::Page page, int columns, OptionBinder& binder);
+// The same, its groups a column at a time: each column an idle step of its own.
+PageControl::BuiltPage buildColumnsPageInSteps(options::Page page, int columns,
+                                               OptionBinder& binder);
 
 // The key actions in their four columns, the "Defaults" group and "Mouse options".
 PageControl::BuiltPage buildKeyboardPage(OptionBinder& binder);

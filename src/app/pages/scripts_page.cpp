@@ -80,8 +80,9 @@ QGroupBox* readyScriptsGroup(QWidget* page, ScriptsPage& c) {
     buttons->addStretch(1);
     grid->addLayout(buttons, 1, 3, 2, 1);
     grid->setColumnStretch(2, 1);
-    c.Button8->setToolTip(Ui::tr("Загружает родную библиотеку Готовых скриптов из файла scripts.vtrc "
-                            "\n(находится в папке с программой)."));
+    c.Button8->setToolTip(
+        Ui::tr("Загружает родную библиотеку Готовых скриптов из файла scripts.vtrc "
+               "\n(находится в папке с программой)."));
     return group;
 }
 

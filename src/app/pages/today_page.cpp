@@ -48,11 +48,13 @@ TodayPage buildTodayPage(OptionBinder& binder) {
 
     // "Today's usual values" under the network's boxes.
     auto [network, last] = placeOf(page->findChild<QLineEdit*>(QStringLiteral("ex_interp")));
-    auto* usual = c.bt_usualnet = button("bt_usualnet", QT_TRANSLATE_NOOP("Window", "Today's usual values"),
-                         network->parentWidget());
+    auto* usual = c.bt_usualnet =
+        button("bt_usualnet", QT_TRANSLATE_NOOP("Window", "Today's usual values"),
+               network->parentWidget());
     usual->setToolTip(Ui::tr("Fills 100000, 102 and 0.01, and puts 105 into \"Update rate\" on "
                              "the \"Server / Network\" page."));
     network->addWidget(usual, last + 1, 0, 1, 2);
+    QWidget::setTabOrder(page->findChild<QLineEdit*>(QStringLiteral("ex_interp")), usual);
 
     // The crosshair's colour chooser beside its box.
     auto* colour = page->findChild<QLineEdit*>(QStringLiteral("cl_crosshair_color"));
@@ -68,6 +70,7 @@ TodayPage buildTodayPage(OptionBinder& binder) {
     colour->setFixedWidth(kBoxWidth - kChooserWidth - place->spacing());
     place->addWidget(choose);
     weapons->addLayout(place, row, 1);
+    QWidget::setTabOrder(colour, choose); // Tab goes from the box to its chooser, then on
 
     auto* note = new QLabel(
         Ui::tr("The game saves these settings in its own config.cfg and sets them again at every "

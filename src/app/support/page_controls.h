@@ -84,9 +84,9 @@ struct CommandLinePage {
     QPushButton* Button1 = nullptr; // "Make runME.bat / Run Game"
     QLabel* StartNote = nullptr;    // what the last "Run Game" started
     // "Config".
-    QPushButton* Button3 = nullptr; // "Make config"
-    QPushButton* Button2 = nullptr; // "Show config"
-    QPushButton* Button4 = nullptr; // "Save config"
+    QPushButton* Button3 = nullptr;      // "Make config"
+    QPushButton* Button2 = nullptr;      // "Show config"
+    QPushButton* Button4 = nullptr;      // "Save config"
     QPushButton* bt_applygame = nullptr; // "Apply to game"
     QPushButton* bt_readgame = nullptr;  // "Read game settings"
     // "Program preferences".

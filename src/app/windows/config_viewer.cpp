@@ -51,9 +51,15 @@ const MarkKind& kindOf(Verdict verdict) {
     case Verdict::NoEffect:
     case Verdict::Unknown:
         return kMarkKinds[3];
-    default:
-        return kMarkKinds[4];
+    case Verdict::Range:
+    case Verdict::BoundTwice:
+    case Verdict::NeverFires:
+    case Verdict::ConsoleSplit:
+    case Verdict::SetAgain:
+    case Verdict::Loop:
+        break;
     }
+    return kMarkKinds[4];
 }
 
 // Each symbol with its meaning, kept together on a line.
