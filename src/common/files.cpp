@@ -219,10 +219,6 @@ std::optional<Status> leavingLink(const std::string& requested, const std::strin
 
 } // namespace
 
-bool liesInside(const std::string& path, const std::string& folder) {
-    return within(realPath(path), realPath(folder));
-}
-
 std::string folderHolding(const std::string& path, std::initializer_list<std::string> folders) {
     std::string folder = realPath(folderOf(path));
     for (const auto& f : folders) {

@@ -46,9 +46,6 @@ inline std::size_t storedLineBytes(std::string_view line) { return line.size() +
 Status writeAtomically(const std::string& path, std::string_view bytes,
                        const std::string& inside = {});
 
-// Whether `path`, links resolved, lies inside `folder` (links resolved too).
-bool liesInside(const std::string& path, const std::string& folder);
-
 // The first of the folders that holds the file's folder, or empty: the folder a file saved there
 // must stay inside (a file chosen elsewhere is the player's own business).
 std::string folderHolding(const std::string& path, std::initializer_list<std::string> folders);
