@@ -207,10 +207,10 @@ TEST(Importer, ReadsTheTextTheGamesWay) {
     EXPECT_EQ(r.loneCarriageReturns, 0u);
 
     // A CR alone ends no line for the game: the lines around it are one command, a blank
-    // between them. This bind has five arguments, so it binds nothing.
+    // between them. This bind has five arguments, so it binds nothing, and the box keeps its key.
     Options joined;
     r = config::importConfig("bind \"e\" \"+use\"\rfps_max 99\r", joined);
-    EXPECT_EQ(joined.keyText("use"), "");
+    EXPECT_EQ(joined.keyText("use"), Options().keyText("use"));
     EXPECT_EQ(joined.text("speed"), Options().text("speed"));
     EXPECT_EQ(joined.script(), (std::vector<std::string>{"bind \"e\" \"+use\" fps_max 99"}));
     EXPECT_EQ(r.loneCarriageReturns, 2u);
