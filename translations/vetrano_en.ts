@@ -780,24 +780,24 @@
         <translation>a scripts library</translation>
     </message>
     <message>
-        <source>File not found: %s</source>
-        <translation>File not found: %s</translation>
+        <source>File not found: %1</source>
+        <translation>File not found: %1</translation>
     </message>
     <message>
         <source>The file %1 is too large to be %2</source>
         <translation>The file %1 is too large to be %2</translation>
     </message>
     <message>
-        <source>Unable to write to %s</source>
-        <translation>Unable to write to %s</translation>
+        <source>Unable to write to %1</source>
+        <translation>Unable to write to %1</translation>
     </message>
     <message>
         <source>a game config</source>
         <translation>a game config</translation>
     </message>
     <message>
-        <source>Unable to read %s</source>
-        <translation>Unable to read %s</translation>
+        <source>Unable to read %1</source>
+        <translation>Unable to read %1</translation>
     </message>
     <message>
         <source>actions</source>
@@ -812,8 +812,20 @@
         <translation>a key list</translation>
     </message>
     <message>
-        <source>Cannot open file %s</source>
-        <translation>Cannot open file %s</translation>
+        <source>a title cannot hold the character ']'</source>
+        <translation>a title cannot hold the character ']'</translation>
+    </message>
+    <message>
+        <source>a title cannot hold a line break</source>
+        <translation>a title cannot hold a line break</translation>
+    </message>
+    <message>
+        <source>a title cannot begin or end with a blank</source>
+        <translation>a title cannot begin or end with a blank</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Cannot open file %1</translation>
     </message>
     <message>
         <source>a line break</source>
@@ -852,8 +864,8 @@
         <translation>The value of "%1" holds %2, which is no part of a number; remove it</translation>
     </message>
     <message>
-        <source>'%s' is not a valid integer value</source>
-        <translation>'%s' is not a valid integer value</translation>
+        <source>'%1' is not a valid integer value</source>
+        <translation>'%1' is not a valid integer value</translation>
     </message>
     <message>
         <source>a preferences file</source>

@@ -780,24 +780,24 @@
         <translation>библиотекой скриптов</translation>
     </message>
     <message>
-        <source>File not found: %s</source>
-        <translation>Файл не найден: %s</translation>
+        <source>File not found: %1</source>
+        <translation>Файл не найден: %1</translation>
     </message>
     <message>
         <source>The file %1 is too large to be %2</source>
         <translation>Файл %1 слишком велик, чтобы быть %2</translation>
     </message>
     <message>
-        <source>Unable to write to %s</source>
-        <translation>Не удаётся записать %s</translation>
+        <source>Unable to write to %1</source>
+        <translation>Не удаётся записать %1</translation>
     </message>
     <message>
         <source>a game config</source>
         <translation>конфигом игры</translation>
     </message>
     <message>
-        <source>Unable to read %s</source>
-        <translation>Не удаётся прочитать %s</translation>
+        <source>Unable to read %1</source>
+        <translation>Не удаётся прочитать %1</translation>
     </message>
     <message>
         <source>actions</source>
@@ -812,8 +812,20 @@
         <translation>списком клавиш</translation>
     </message>
     <message>
-        <source>Cannot open file %s</source>
-        <translation>Не удаётся открыть файл %s</translation>
+        <source>a title cannot hold the character ']'</source>
+        <translation>в названии не может быть знака «]»</translation>
+    </message>
+    <message>
+        <source>a title cannot hold a line break</source>
+        <translation>в названии не может быть переноса строки</translation>
+    </message>
+    <message>
+        <source>a title cannot begin or end with a blank</source>
+        <translation>название не может начинаться или кончаться пробелом</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Не удаётся открыть файл %1</translation>
     </message>
     <message>
         <source>a line break</source>
@@ -852,8 +864,8 @@
         <translation>В значении «%1» есть %2, а в числе такого не бывает; уберите это</translation>
     </message>
     <message>
-        <source>'%s' is not a valid integer value</source>
-        <translation>«%s» — не целое число</translation>
+        <source>'%1' is not a valid integer value</source>
+        <translation>«%1» — не целое число</translation>
     </message>
     <message>
         <source>a preferences file</source>

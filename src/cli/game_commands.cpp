@@ -101,9 +101,9 @@ std::optional<int> runGameCommand(const std::vector<std::string>& args, std::ost
     options::Options current;
     if (!r.input.empty()) {
         if (!files::exists(r.input))
-            return fail(err, i18n::localFormat("Messages",
-                                               QT_TRANSLATE_NOOP("Messages", "File not found: %s"),
-                                               r.input));
+            return fail(err, i18n::localFill("Messages",
+                                             QT_TRANSLATE_NOOP("Messages", "File not found: %1"),
+                                             {r.input}));
         if (Status s = prefs::loadPreferences(current, r.input); !s)
             return fail(err, s.message());
     }

@@ -147,8 +147,8 @@ int importToPreferences(const Request& r, std::ostream& out, std::ostream& err) 
     if (!r.over.empty()) {
         if (!files::exists(r.over)) {
             err << "vetrano: "
-                << i18n::localFormat("Messages",
-                                     QT_TRANSLATE_NOOP("Messages", "File not found: %s"), r.over)
+                << i18n::localFill("Messages", QT_TRANSLATE_NOOP("Messages", "File not found: %1"),
+                                   {r.over})
                 << "\n";
             return 1;
         }
@@ -279,8 +279,8 @@ std::optional<int> runHeadless(const std::vector<std::string>& args, std::ostrea
     if (!r.input.empty()) {
         if (!files::exists(r.input)) {
             err << "vetrano: "
-                << i18n::localFormat("Messages",
-                                     QT_TRANSLATE_NOOP("Messages", "File not found: %s"), r.input)
+                << i18n::localFill("Messages", QT_TRANSLATE_NOOP("Messages", "File not found: %1"),
+                                   {r.input})
                 << "\n";
             return 1;
         }
@@ -329,8 +329,7 @@ std::optional<int> runHeadless(const std::vector<std::string>& args, std::ostrea
             for (auto line : script) {
                 auto safe = config::scriptLine(line);
                 lost = lost || safe.shortened;
-                bytes += safe.line;
-                bytes += "\r\n";
+                text::appendCrLf(bytes, safe.line);
             }
             if (lost)
                 err << "vetrano: " << misreadNote(config::userScriptName()) << "\n";

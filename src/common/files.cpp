@@ -110,8 +110,8 @@ std::optional<std::string> tooMuchToReadBack(const std::string& source, std::siz
 namespace {
 
 Status refused(const std::string& path) {
-    return Status::failure(i18n::localFormat(
-        "Messages", QT_TRANSLATE_NOOP("Messages", "Unable to write to %s"), path));
+    return Status::failure(i18n::localFill(
+        "Messages", QT_TRANSLATE_NOOP("Messages", "Unable to write to %1"), {path}));
 }
 
 mode_t newFileMode() {

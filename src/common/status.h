@@ -22,7 +22,4 @@ private:
     std::string m_message;
 };
 
-// "%s"-style message with one argument, as the program's messages are written.
-std::string formatMessage(std::string_view pattern, std::string_view argument);
-
 } // namespace vetrano

@@ -40,10 +40,8 @@ void appendCrLf(std::string& out, const std::vector<std::string>& lines) {
     for (const auto& line : lines)
         size += line.size() + 2;
     out.reserve(size);
-    for (const auto& line : lines) {
-        out += line;
-        out += "\r\n";
-    }
+    for (const auto& line : lines)
+        appendCrLf(out, line);
 }
 
 namespace {

@@ -17,6 +17,11 @@ std::vector<std::string> splitLines(std::string_view text);
 std::string joinCrLf(const std::vector<std::string>& lines);
 // Appends lines so to `out`.
 void appendCrLf(std::string& out, const std::vector<std::string>& lines);
+// Appends one line and its CR LF.
+inline void appendCrLf(std::string& out, std::string_view line) {
+    out += line;
+    out += "\r\n";
+}
 
 // The UTF-8 text with every letter case-folded (Unicode simple case folding), so that names compare
 // without regard to letter case.

@@ -74,9 +74,4 @@ std::string localFill(std::string_view scope, std::string_view pattern,
     return out;
 }
 
-std::string localFormat(std::string_view scope, std::string_view pattern,
-                        std::string_view argument) {
-    return formatMessage(local(scope, pattern), argument);
-}
-
 } // namespace vetrano::i18n

@@ -33,8 +33,5 @@ std::string_view local(std::string_view scope, std::string_view text);
 // The text translated, then %1, %2, ... replaced by the arguments in turn.
 std::string localFill(std::string_view scope, std::string_view pattern,
                       std::initializer_list<std::string_view> arguments);
-// The same for a pattern holding one %s, then filled.
-std::string localFormat(std::string_view scope, std::string_view pattern,
-                        std::string_view argument);
 
 } // namespace vetrano::i18n

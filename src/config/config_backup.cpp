@@ -22,8 +22,8 @@ Status keepOthersConfig(const std::string& path, const std::string& inside,
         return {};
     auto bytes = files::readAll(path);
     if (!bytes)
-        return Status::failure(i18n::localFormat(
-            "Messages", QT_TRANSLATE_NOOP("Messages", "Unable to read %s"), path));
+        return Status::failure(i18n::localFill(
+            "Messages", QT_TRANSLATE_NOOP("Messages", "Unable to read %1"), {path}));
     if (bytes->find(footerBlock()[1]) != std::string::npos)
         return {};
     std::string target = backupPath(path);

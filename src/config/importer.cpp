@@ -615,14 +615,14 @@ std::string loneCarriageReturnNote() {
 
 Status importConfigFile(const std::string& path, Options& options, ImportResult& result) {
     if (!files::exists(path))
-        return Status::failure(i18n::localFormat(
-            "Messages", QT_TRANSLATE_NOOP("Messages", "File not found: %s"), path));
+        return Status::failure(i18n::localFill(
+            "Messages", QT_TRANSLATE_NOOP("Messages", "File not found: %1"), {path}));
     if (auto problem = files::tooLarge(path, QT_TRANSLATE_NOOP("Messages", "a game config")))
         return Status::failure(*problem);
     auto bytes = files::readAll(path);
     if (!bytes)
-        return Status::failure(i18n::localFormat(
-            "Messages", QT_TRANSLATE_NOOP("Messages", "Unable to read %s"), path));
+        return Status::failure(i18n::localFill(
+            "Messages", QT_TRANSLATE_NOOP("Messages", "Unable to read %1"), {path}));
     result = importConfig(*bytes, options);
     if (result.tooMuch)
         return Status::failure(

@@ -125,8 +125,8 @@ Status runOwnConfigLast(const std::string& modFolder, const std::vector<std::str
             return Status::failure(*problem);
         auto bytes = files::readAll(path);
         if (!bytes)
-            return Status::failure(i18n::localFormat(
-                "Messages", QT_TRANSLATE_NOOP("Messages", "Unable to read %s"), path));
+            return Status::failure(i18n::localFill(
+                "Messages", QT_TRANSLATE_NOOP("Messages", "Unable to read %1"), {path}));
         current = std::move(*bytes);
     }
     if (auto nul = current.find('\0'); nul != std::string::npos) {

@@ -43,8 +43,8 @@ public:
             return Status::failure(*problem);
         auto bytes = files::readAll(path);
         if (!bytes)
-            return Status::failure(i18n::localFormat(
-                "Messages", QT_TRANSLATE_NOOP("Messages", "Unable to read %s"), path));
+            return Status::failure(i18n::localFill(
+                "Messages", QT_TRANSLATE_NOOP("Messages", "Unable to read %1"), {path}));
         // The game reads a config as C text: nothing after a NUL byte runs.
         bytes->resize(std::min(bytes->size(), bytes->find('\0')));
         m_files.read.push_back(key);

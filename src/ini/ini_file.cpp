@@ -23,8 +23,6 @@ constexpr std::uint32_t kWalkedLines = 32;
 
 constexpr std::string_view kEndings[] = {"", "\n", "\r", "\r\n"};
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\v'; }
-
 std::string_view trim(std::string_view s) {
     while (!s.empty() && isBlank(s.front()))
         s.remove_prefix(1);
@@ -606,8 +604,8 @@ Status IniFile::commit() {
     if (!m_touched)
         return {};
     if (m_tooLarge)
-        return Status::failure(i18n::localFormat(
-            "Messages", QT_TRANSLATE_NOOP("Messages", "Unable to write to %s"), m_path));
+        return Status::failure(i18n::localFill(
+            "Messages", QT_TRANSLATE_NOOP("Messages", "Unable to write to %1"), {m_path}));
     Status status = files::writeAtomically(m_path, serialize());
     if (status)
         m_touched = false;
@@ -616,8 +614,8 @@ Status IniFile::commit() {
 
 Status IniFile::saveAs(const std::string& path) {
     if (m_tooLarge)
-        return Status::failure(i18n::localFormat(
-            "Messages", QT_TRANSLATE_NOOP("Messages", "Unable to write to %s"), path));
+        return Status::failure(i18n::localFill(
+            "Messages", QT_TRANSLATE_NOOP("Messages", "Unable to write to %1"), {path}));
     return files::writeAtomically(path, serialize());
 }
 

@@ -25,6 +25,9 @@ namespace vetrano::ini {
 // character fits, so that the Windows copies players share them with read them.
 inline constexpr codepage::CodePage kOwnFormats = codepage::CodePage::Windows1251;
 
+// The blanks trimmed around a name or a value.
+constexpr bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\v'; }
+
 class IniFile {
 public:
     // Reads the file; a missing or unreadable file reads as an empty one. `newFile` is the code

@@ -24,9 +24,9 @@ std::variant<std::vector<std::string>, KeyNamesError> readKeyNames(const std::st
     if (!bytes) {
         std::error_code ec;
         auto full = std::filesystem::absolute(path, ec);
-        return KeyNamesError{i18n::localFormat("Messages",
-                                               QT_TRANSLATE_NOOP("Messages", "Cannot open file %s"),
-                                               ec ? path : full.lexically_normal().string())};
+        return KeyNamesError{i18n::localFill("Messages",
+                                             QT_TRANSLATE_NOOP("Messages", "Cannot open file %1"),
+                                             {ec ? path : full.lexically_normal().string()})};
     }
     return parseKeyNames(*bytes);
 }

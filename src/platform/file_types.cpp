@@ -61,9 +61,9 @@ Status writeIfChanged(const QString& path, const QByteArray& bytes, bool& change
 }
 
 Status unableToWrite(const QString& path) {
-    return Status::failure(i18n::localFormat("Messages",
-                                             QT_TRANSLATE_NOOP("Messages", "Unable to write to %s"),
-                                             QFile::encodeName(path).toStdString()));
+    return Status::failure(i18n::localFill("Messages",
+                                           QT_TRANSLATE_NOOP("Messages", "Unable to write to %1"),
+                                           {QFile::encodeName(path).toStdString()}));
 }
 
 void refreshCache(const QString& tool, const QString& folder) {

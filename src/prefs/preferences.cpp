@@ -183,9 +183,9 @@ template <class File> Status store(const Options& options, File& file) {
     int forward = 0;
     const std::string& forwardText = options.text(options::findOption("m_forward"));
     if (!text::parseInteger(forwardText, forward))
-        return Status::failure(i18n::localFormat(
-            "Messages", QT_TRANSLATE_NOOP("Messages", "'%s' is not a valid integer value"),
-            forwardText));
+        return Status::failure(i18n::localFill(
+            "Messages", QT_TRANSLATE_NOOP("Messages", "'%1' is not a valid integer value"),
+            {forwardText}));
 
     for (const auto& e : layout()) {
         int i = optionOf(e);

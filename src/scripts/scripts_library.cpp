@@ -3,6 +3,7 @@
 #include "scripts/scripts_library.h"
 
 #include "common/limits.h"
+#include "common/translate.h"
 #include "ini/ini_file.h"
 
 #include <algorithm>
@@ -11,7 +12,6 @@ namespace vetrano::scripts {
 
 namespace {
 std::string lineKey(int n) { return "al_" + std::to_string(n); }
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\v'; }
 } // namespace
 
 ini::IniFile openScriptsLibrary(const std::string& path) {
@@ -46,12 +46,15 @@ ReadyScript readScript(const ini::IniFile& file, const std::string& title) {
 }
 
 std::optional<std::string> titleProblem(const std::string& title) {
+    auto problem = [](const char* text) {
+        return std::optional<std::string>(i18n::local("Messages", text));
+    };
     if (title.find(']') != std::string::npos)
-        return "a title cannot hold the character ']'";
+        return problem(QT_TRANSLATE_NOOP("Messages", "a title cannot hold the character ']'"));
     if (title.find_first_of("\r\n") != std::string::npos)
-        return "a title cannot hold a line break";
-    if (!title.empty() && (isBlank(title.front()) || isBlank(title.back())))
-        return "a title cannot begin or end with a blank";
+        return problem(QT_TRANSLATE_NOOP("Messages", "a title cannot hold a line break"));
+    if (!title.empty() && (ini::isBlank(title.front()) || ini::isBlank(title.back())))
+        return problem(QT_TRANSLATE_NOOP("Messages", "a title cannot begin or end with a blank"));
     return std::nullopt;
 }
 

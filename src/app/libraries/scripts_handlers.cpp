@@ -99,8 +99,8 @@ void Libraries::bt_loadqscClick() {
     if (files::isReadableFile(toPath(chosen)))
         m_editing = std::make_unique<ini::IniFile>(scripts::openScriptsLibrary(toPath(chosen)));
     else
-        m_dialogs.showError(toQ(i18n::localFormat(
-            "Messages", QT_TRANSLATE_NOOP("Messages", "Cannot open file %s"), toPath(chosen))));
+        m_dialogs.showError(toQ(i18n::localFill(
+            "Messages", QT_TRANSLATE_NOOP("Messages", "Cannot open file %1"), {toPath(chosen)})));
     RefreshQscList();
 }
 
