@@ -249,14 +249,10 @@ int optionOf(const SettingRow& row) {
 }
 
 std::string_view textureMode(std::string_view method) {
-    if (method == "biLOW")
-        return "GL_NEAREST_MIPMAP_NEAREST";
-    if (method == "biHI")
-        return "GL_LINEAR_MIPMAP_NEAREST";
-    if (method == "triLOW")
-        return "GL_NEAREST_MIPMAP_LINEAR";
-    if (method == "triHI")
-        return "GL_LINEAR_MIPMAP_LINEAR";
+    for (const auto& m : options::renderMethods()) {
+        if (m.control == method)
+            return m.textureMode;
+    }
     return {};
 }
 

@@ -135,7 +135,7 @@ std::optional<Setting> fit(const SettingRow& row, const std::vector<std::string>
     }
     case RowKind::RenderMode:
         for (const auto& method : options::renderMethods()) {
-            if (text::equalAsciiCase(textureMode(method.control), value))
+            if (text::equalAsciiCase(method.textureMode, value))
                 return Setting{option, Setting::What::Text, std::string(method.control)};
         }
         return std::nullopt;

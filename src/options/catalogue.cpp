@@ -452,10 +452,14 @@ constexpr std::array<KeySpec, 58> kKeys = {{
 }};
 
 constexpr std::array<RenderMethod, 4> kRenderMethods = {{
-    {"biLOW", QT_TRANSLATE_NOOP("Options", "Low"), QT_TRANSLATE_NOOP("Options", "Bilinear")},
-    {"biHI", QT_TRANSLATE_NOOP("Options", "High"), QT_TRANSLATE_NOOP("Options", "Bilinear")},
-    {"triLOW", QT_TRANSLATE_NOOP("Options", "Low"), QT_TRANSLATE_NOOP("Options", "Trilinear")},
-    {"triHI", QT_TRANSLATE_NOOP("Options", "High"), QT_TRANSLATE_NOOP("Options", "Trilinear")},
+    {"biLOW", QT_TRANSLATE_NOOP("Options", "Low"), QT_TRANSLATE_NOOP("Options", "Bilinear"),
+     "GL_NEAREST_MIPMAP_NEAREST"},
+    {"biHI", QT_TRANSLATE_NOOP("Options", "High"), QT_TRANSLATE_NOOP("Options", "Bilinear"),
+     "GL_LINEAR_MIPMAP_NEAREST"},
+    {"triLOW", QT_TRANSLATE_NOOP("Options", "Low"), QT_TRANSLATE_NOOP("Options", "Trilinear"),
+     "GL_NEAREST_MIPMAP_LINEAR"},
+    {"triHI", QT_TRANSLATE_NOOP("Options", "High"), QT_TRANSLATE_NOOP("Options", "Trilinear"),
+     "GL_LINEAR_MIPMAP_LINEAR"},
 }};
 
 } // namespace

@@ -82,7 +82,8 @@ struct KeySpec {
 struct RenderMethod {
     std::string_view control;
     std::string_view caption;
-    std::string_view label; // the row label it stands under
+    std::string_view label;       // the row label it stands under
+    std::string_view textureMode; // the value of gl_texturemode it writes
 };
 
 std::span<const OptionSpec> optionSpecs();

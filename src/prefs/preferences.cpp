@@ -283,6 +283,10 @@ std::optional<std::string> scriptWouldNotFit(const std::string& source,
 }
 
 Status openPreferences(const std::string& path, std::optional<ini::IniFile>& file) {
+    // A folder, or a file this user may not read, would read as a file with every key missing.
+    if (files::exists(path) && !files::isReadableFile(path))
+        return Status::failure(i18n::localFill(
+            "Messages", QT_TRANSLATE_NOOP("Messages", "Unable to read %1"), {path}));
     if (auto problem = files::tooLarge(path, QT_TRANSLATE_NOOP("Messages", "a preferences file")))
         return Status::failure(*problem);
     file.emplace(path);

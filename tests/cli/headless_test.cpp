@@ -164,6 +164,14 @@ TEST(Headless, LaunchLineAndErrors) {
     EXPECT_NE(r.err.find("\"RAM amount\""), std::string::npos);
 
     EXPECT_EQ(run({"--launch-line", dir.file("none.vtr")}).code, 1);
+    // A folder named as the preferences file is no file to read.
+    std::filesystem::create_directory(dir.file("folder.vtr"));
+    for (const char* command : {"--make-config", "--check", "--launch-line", "--game-command"}) {
+        r = run({command, dir.file("folder.vtr")});
+        EXPECT_EQ(r.code, 1) << command;
+        EXPECT_TRUE(r.out.empty()) << command;
+        EXPECT_EQ(r.err, "vetrano: Unable to read " + dir.file("folder.vtr") + ".\n") << command;
+    }
     EXPECT_EQ(run({"--make-config", "-o"}).code, 2);
     EXPECT_EQ(run({"--make-config", "--bogus"}).code, 2);
     EXPECT_EQ(run({"--make-config", "-o", dir.file("no/dir/x.cfg")}).code, 1);

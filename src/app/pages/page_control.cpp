@@ -92,7 +92,7 @@ void PageControl::addPage(const QString& name, const QString& caption, Builder b
 
 void PageControl::showEvent(QShowEvent* event) {
     if (!m_arranged)
-        arrangeTabs(width() > 100 ? width() : 832);
+        arrangeTabs(width() > 100 || !parentWidget() ? width() : parentWidget()->width());
     QWidget::showEvent(event);
 }
 
