@@ -192,11 +192,18 @@ int printCheck(options::Options& options, bool withScript, std::ostream& out) {
         config.lines, options,
         config::checkContextFor(
             games::readStoredFolder(games::folderStorePath(), games::kModPath).value_or("")));
+    // Written as one text: a long config has a finding on nearly every line.
+    std::string text;
     for (const auto& f : findings) {
-        out << i18n::localFill("Command line", QT_TRANSLATE_NOOP("Command line", "line %1: %2"),
-                               {std::to_string(f.line), config.lines[f.line - 1]})
-            << "\n    " << config::verdictName(f.verdict) << ": " << f.note << "\n";
+        text += i18n::localFill("Command line", QT_TRANSLATE_NOOP("Command line", "line %1: %2"),
+                                {std::to_string(f.line), config.lines[f.line - 1]});
+        text += "\n    ";
+        text += config::verdictName(f.verdict);
+        text += ": ";
+        text += f.note;
+        text += "\n";
     }
+    out << text;
     auto built = launch::buildLaunchLine(options);
     if (auto* refusal = std::get_if<launch::Refusal>(&built)) {
         out << i18n::localFill("Command line",

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <cstdlib>
 #include <span>
 
@@ -46,15 +47,37 @@ std::string_view languageName(Language language) {
 void setLanguage(Language language) { g_language = language; }
 Language language() { return g_language; }
 
+namespace {
+
+// The last texts looked up, by where they are stored: a table's text is asked for again and
+// again (a note per finding). Each thread keeps its own; a hit is checked against the entry.
+struct Remembered {
+    const char* scope = nullptr;
+    const char* text = nullptr;
+    Language language = Language::English;
+    const Entry* entry = nullptr;
+};
+
+} // namespace
+
 std::string_view local(std::string_view scope, std::string_view text) {
-    auto entries = g_language.load() == Language::Russian ? russianEntries() : englishEntries();
+    Language language = g_language.load();
+    thread_local Remembered remembered[64];
+    Remembered& slot =
+        remembered[(reinterpret_cast<std::uintptr_t>(text.data()) >> 3 ^ text.size()) % 64];
+    if (slot.entry && slot.text == text.data() && slot.scope == scope.data() &&
+        slot.language == language && slot.entry->scope == scope && slot.entry->source == text)
+        return slot.entry->translation;
+    auto entries = language == Language::Russian ? russianEntries() : englishEntries();
     auto at = std::lower_bound(
         entries.begin(), entries.end(), std::pair{scope, text},
         [](const Entry& e, const std::pair<std::string_view, std::string_view>& key) {
             return e.scope != key.first ? e.scope < key.first : e.source < key.second;
         });
-    if (at != entries.end() && at->scope == scope && at->source == text && !at->translation.empty())
+    if (at != entries.end() && at->scope == scope && at->source == text && !at->translation.empty()) {
+        slot = {scope.data(), text.data(), language, &*at};
         return at->translation;
+    }
     return text;
 }
 
@@ -62,15 +85,20 @@ std::string localFill(std::string_view scope, std::string_view pattern,
                       std::initializer_list<std::string_view> arguments) {
     std::string_view text = local(scope, pattern);
     std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 1 < text.size() && text[i + 1] >= '1' && text[i + 1] <= '9' &&
+    std::size_t size = text.size();
+    for (auto argument : arguments)
+        size += argument.size();
+    out.reserve(size);
+    std::size_t plain = 0; // where the text not yet copied starts
+    for (std::size_t i = text.find('%'); i != std::string_view::npos; i = text.find('%', i + 1)) {
+        if (i + 1 < text.size() && text[i + 1] >= '1' && text[i + 1] <= '9' &&
             static_cast<std::size_t>(text[i + 1] - '1') < arguments.size()) {
-            out += *(arguments.begin() + (text[i + 1] - '1'));
-            ++i;
-        } else {
-            out += text[i];
+            out.append(text.substr(plain, i - plain));
+            out.append(*(arguments.begin() + (text[i + 1] - '1')));
+            plain = ++i + 1;
         }
     }
+    out.append(text.substr(plain));
     return out;
 }
 

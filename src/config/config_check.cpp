@@ -2,6 +2,7 @@
 // The config check.
 #include "config/config_check.h"
 
+#include "common/name_index.h"
 #include "common/text.h"
 #include "common/translate.h"
 #include "config/config_tables.h"
@@ -28,14 +29,20 @@ struct Bind {
 
 // The caption of the key box whose bind runs `command`, or empty.
 std::string boxOf(std::string_view command) {
-    for (const auto& row : bindRows()) {
-        if (sameConsoleName(row.command, command) ||
-            (!row.counterStrikeCommand.empty() &&
-             sameConsoleName(row.counterStrikeCommand, command)))
-            return std::string(
-                i18n::local("Options", options::keySpecs()[options::findKey(row.key)].caption));
-    }
-    return {};
+    // The first row that runs the command, under either key set.
+    static const text::NameIndex<BindRow> index = [] {
+        std::vector<text::NameIndex<BindRow>::Named> named;
+        for (const auto& row : bindRows()) {
+            named.emplace_back(row.command, &row);
+            if (!row.counterStrikeCommand.empty())
+                named.emplace_back(row.counterStrikeCommand, &row);
+        }
+        return text::NameIndex<BindRow>(std::move(named));
+    }();
+    const BindRow* row = index.find(command);
+    return row ? std::string(i18n::local(
+                     "Options", options::keySpecs()[options::findKey(row->key)].caption))
+               : std::string();
 }
 
 std::string quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
@@ -69,23 +76,23 @@ bool isCounterStrikeMod(std::string_view mod) {
 
 // Whether the config is for Counter-Strike: the mod folder, the -game switch, the key set or a
 // bind of one of Counter-Strike's own commands says so.
-bool forCounterStrike(const std::vector<std::vector<ConsoleCommand>>& lines,
-                      const options::Options& options, const CheckContext& context) {
+bool forCounterStrike(const ConsoleViews& commands, const options::Options& options,
+                      const CheckContext& context) {
     if (isCounterStrikeMod(context.mod) ||
         (options.isOn("g_type") && isCounterStrikeMod(options.text("g_type_"))) ||
         options.counterStrikeKeys())
         return true;
-    for (const auto& commands : lines) {
-        for (const auto& command : commands) {
-            const auto& w = command.words;
-            if (w.size() == 3 && sameConsoleName(w[0], "bind") && isCounterStrikeCommand(w[2]))
-                return true;
-        }
+    for (const auto& command : commands.commands()) {
+        auto w = commands.words(command);
+        if (w.size() == 3 && sameConsoleName(w[0], "bind") && isCounterStrikeCommand(w[2]))
+            return true;
     }
     return false;
 }
 
-void checkBind(std::size_t number, const std::vector<std::string>& w, bool inScript,
+using Words = std::span<const std::string_view>;
+
+void checkBind(std::size_t number, Words w, bool inScript,
                std::vector<Finding>& out, std::vector<Bind>& binds) {
     if (w.size() < 3)
         return; // shows the binding, or binds nothing to nothing
@@ -99,7 +106,7 @@ void checkBind(std::size_t number, const std::vector<std::string>& w, bool inScr
                                                      "quotes.")))});
         return;
     }
-    const std::string& key = w[1];
+    std::string_view key = w[1];
     switch (keys::classifyKeyName(key)) {
     case keys::KeyName::UpperCaseLetter: {
         std::string lower(1, text::asciiLower(key[0]));
@@ -125,7 +132,7 @@ void checkBind(std::size_t number, const std::vector<std::string>& w, bool inScr
     }
     if (auto note = bindNote(key, w[2]))
         out.push_back({number, note->verdict, std::string(note->text)});
-    binds.push_back({number, key, inScript ? std::string() : boxOf(w[2])});
+    binds.push_back({number, std::string(key), inScript ? std::string() : boxOf(w[2])});
 }
 
 // A bind that a later one of the same key replaces never fires.
@@ -173,7 +180,7 @@ struct Setting {
 };
 
 // The variable's note, and its value's: a name alone prints the value and sets nothing.
-void checkCommand(std::size_t number, const std::vector<std::string>& w, const NoteContext& game,
+void checkCommand(std::size_t number, Words w, const NoteContext& game,
                   std::vector<Finding>& out) {
     if (w.size() == 1 && findSavedVariable(w[0])) {
         out.push_back({number, Verdict::Works,
@@ -264,15 +271,23 @@ std::vector<Finding> checkConfig(const std::vector<std::string>& lines,
     std::vector<Finding> out;
     // The game reads the file only up to a NUL: what follows is not checked.
     std::size_t end = checkEndOfText(lines, out);
-    std::vector<std::string> read(
-        lines.begin(), lines.begin() + static_cast<long>(std::min(end + 1, lines.size())));
-    if (end < lines.size())
-        read.back().resize(read.back().find('\0'));
-    // Each line read into its commands once, for every pass below.
-    std::vector<std::vector<ConsoleCommand>> commands;
-    commands.reserve(read.size());
-    for (const auto& line : read)
-        commands.push_back(readConsoleText(line));
+    std::vector<std::string> cut;
+    if (end < lines.size()) {
+        cut.assign(lines.begin(), lines.begin() + static_cast<long>(end + 1));
+        cut.back().resize(cut.back().find('\0'));
+    }
+    const std::vector<std::string>& read = end < lines.size() ? cut : lines;
+    // Each line read into its commands once, for every pass below; the commands of line i are
+    // those from firstCommand[i] to firstCommand[i + 1].
+    ConsoleViews commands;
+    std::vector<std::size_t> firstCommand;
+    firstCommand.reserve(read.size() + 1);
+    commands.reserve(read.size(), 4 * read.size());
+    for (std::size_t i = 0; i < read.size(); ++i) {
+        firstCommand.push_back(commands.commands().size());
+        commands.read(read[i], i + 1);
+    }
+    firstCommand.push_back(commands.commands().size());
     NoteContext game{forCounterStrike(commands, options, context),
                      setsFpsOverride(read) || setsFpsOverride(options.script())};
     std::vector<Bind> binds;
@@ -281,8 +296,9 @@ std::vector<Finding> checkConfig(const std::vector<std::string>& lines,
         std::size_t number = i + 1;
         bool inScript = i >= scriptFrom;
         checkLineText(number, read[i], out);
-        for (const auto& command : commands[i]) {
-            const auto& w = command.words;
+        for (std::size_t c = firstCommand[i]; c < firstCommand[i + 1]; ++c) {
+            const auto& command = commands.commands()[c];
+            auto w = commands.words(command);
             if (w.empty())
                 continue;
             checkSplitWords(number, command.text, out);
@@ -296,14 +312,15 @@ std::vector<Finding> checkConfig(const std::vector<std::string>& lines,
             }
             checkCommand(number, w, game, out);
             if (w.size() >= 2 && isKnownVariable(w[0]))
-                settings.push_back({number, w[0], inScript});
+                settings.push_back({number, std::string(w[0]), inScript});
         }
     }
     checkRebinds(binds, out);
     checkSetAgain(settings, out);
     checkFileSize(read, out);
-    std::stable_sort(out.begin(), out.end(),
-                     [](const Finding& a, const Finding& b) { return a.line < b.line; });
+    auto byLine = [](const Finding& a, const Finding& b) { return a.line < b.line; };
+    if (!std::is_sorted(out.begin(), out.end(), byLine))
+        std::stable_sort(out.begin(), out.end(), byLine);
     return out;
 }
 
@@ -316,10 +333,12 @@ CheckContext checkContextFor(std::string_view folder) {
 }
 
 bool holdsCommands(const std::vector<std::string>& lines) {
-    return std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
-        auto commands = readConsoleText(line);
-        return std::any_of(commands.begin(), commands.end(),
-                           [](const ConsoleCommand& c) { return !c.words.empty(); });
+    ConsoleViews commands;
+    return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+        commands.clear();
+        commands.read(line);
+        return std::any_of(commands.commands().begin(), commands.commands().end(),
+                           [](const ConsoleViews::Command& c) { return c.wordCount > 0; });
     });
 }
 

@@ -2,6 +2,7 @@
 // The notes on today's game, one row per name.
 #include "config/config_notes.h"
 
+#include "common/name_index.h"
 #include "common/text.h"
 #include "common/translate.h"
 #include "config/console_reader.h"
@@ -269,9 +270,13 @@ Note translated(Verdict verdict, std::string_view text) {
 }
 
 const Row* rowOf(std::string_view name) {
-    auto at = std::find_if(kRows.begin(), kRows.end(),
-                           [&](const Row& row) { return sameConsoleName(row.name, name); });
-    return at == kRows.end() ? nullptr : &*at;
+    static const text::NameIndex<Row> index = [] {
+        std::vector<text::NameIndex<Row>::Named> named;
+        for (const auto& row : kRows)
+            named.emplace_back(row.name, &row);
+        return text::NameIndex<Row>(std::move(named));
+    }();
+    return index.find(name);
 }
 
 } // namespace
@@ -318,13 +323,21 @@ std::optional<Note> valueNoteOf(std::string_view name, std::string_view value,
 }
 
 // The words of each bind row's command, read once.
-const std::vector<std::vector<std::string>>& bindRowWords() {
+const std::vector<std::vector<std::string_view>>& bindRowWords() {
     static const auto words = [] {
-        std::vector<std::vector<std::string>> out;
+        std::vector<std::vector<std::string_view>> out;
         for (const auto& row : kBindRows)
-            out.push_back(consoleWords(row.command));
+            appendConsoleWords(row.command, out.emplace_back());
         return out;
     }();
+    return words;
+}
+
+// The words of a bound command, as views; the list is the calling thread's own, reused.
+const std::vector<std::string_view>& wordsOf(std::string_view command) {
+    thread_local std::vector<std::string_view> words;
+    words.clear();
+    appendConsoleWords(command, words);
     return words;
 }
 
@@ -332,7 +345,7 @@ std::optional<Note> bindNote(std::string_view key, std::string_view command) {
     if (sameConsoleName(key, "ESCAPE"))
         return translated(
             V::Forced, QT_TRANSLATE_NOOP("Check", "Any ESCAPE bind is replaced by cancelselect."));
-    auto words = consoleWords(command);
+    const auto& words = wordsOf(command);
     if ((key == "`" || key == "~") && words.size() == 1 &&
         sameConsoleName(words[0], "toggleconsole"))
         return translated(V::Forced, QT_TRANSLATE_NOOP("Check", "The game binds ` and ~ to the "
@@ -348,7 +361,7 @@ std::optional<Note> bindNote(std::string_view key, std::string_view command) {
 }
 
 bool isCounterStrikeCommand(std::string_view command) {
-    auto words = consoleWords(command);
+    const auto& words = wordsOf(command);
     return words.size() == 1 && std::any_of(kBindRows.begin(), kBindRows.end(), [&](const auto& r) {
                return r.text == kCounterStrike && sameConsoleName(r.command, words[0]);
            });

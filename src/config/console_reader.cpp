@@ -12,37 +12,41 @@ bool blank(char c) { return static_cast<unsigned char>(c) <= ' '; }
 
 } // namespace
 
-std::vector<std::string> consoleWords(std::string_view command) {
-    std::vector<std::string> words;
+void appendConsoleWords(std::string_view command, std::vector<std::string_view>& words) {
     std::size_t i = 0;
     while (true) {
         while (i < command.size() && blank(command[i]))
             ++i;
         if (i >= command.size() || command.compare(i, 2, "//") == 0)
             break;
-        std::string word;
         if (command[i] == '"') {
             std::size_t close = command.find('"', i + 1);
             std::size_t end = close == std::string_view::npos ? command.size() : close;
-            word.assign(command.substr(i + 1, end - i - 1));
+            words.push_back(command.substr(i + 1, end - i - 1));
             i = end + 1;
         } else {
+            std::size_t start = i;
             while (i < command.size() && !blank(command[i]) && command[i] != '"')
-                word += command[i++];
+                ++i;
+            words.push_back(command.substr(start, i - start));
         }
-        words.push_back(std::move(word));
     }
-    return words;
 }
 
-std::vector<ConsoleCommand> readConsoleText(std::string_view text) {
-    std::vector<ConsoleCommand> commands;
-    std::size_t line = 1;
+std::vector<std::string> consoleWords(std::string_view command) {
+    std::vector<std::string_view> views;
+    appendConsoleWords(command, views);
+    return {views.begin(), views.end()};
+}
+
+void ConsoleViews::read(std::string_view text, std::size_t line) {
     std::size_t start = 0;
     bool quoted = false;
     auto finish = [&](std::size_t end) {
         std::string_view piece = text.substr(start, end - start);
-        commands.push_back({line, std::string(piece), consoleWords(piece)});
+        std::size_t first = m_words.size();
+        appendConsoleWords(piece, m_words);
+        m_commands.push_back({line, piece, first, m_words.size() - first});
     };
     for (std::size_t i = 0; i < text.size(); ++i) {
         char c = text[i];
@@ -61,6 +65,33 @@ std::vector<ConsoleCommand> readConsoleText(std::string_view text) {
     }
     if (start < text.size())
         finish(text.size());
+}
+
+void ConsoleViews::clear() {
+    m_commands.clear();
+    m_words.clear();
+}
+
+void readConsoleText(std::string_view text, std::vector<ConsoleCommand>& commands) {
+    thread_local ConsoleViews views;
+    views.clear();
+    views.read(text);
+    commands.resize(views.commands().size());
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        const auto& c = views.commands()[i];
+        auto words = views.words(c);
+        ConsoleCommand& out = commands[i];
+        out.line = c.line;
+        out.text.assign(c.text);
+        out.words.resize(words.size());
+        for (std::size_t w = 0; w < words.size(); ++w)
+            out.words[w].assign(words[w]);
+    }
+}
+
+std::vector<ConsoleCommand> readConsoleText(std::string_view text) {
+    std::vector<ConsoleCommand> commands;
+    readConsoleText(text, commands);
     return commands;
 }
 

@@ -4,6 +4,7 @@
 // next `"` or the end of the command; `//` at the start of an argument ends the command.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,35 @@ struct ConsoleCommand {
 };
 
 std::vector<ConsoleCommand> readConsoleText(std::string_view text);
+// The same into `commands`, which keeps the room its earlier commands' texts and words had: a
+// reader of many lines makes next to no allocation.
+void readConsoleText(std::string_view text, std::vector<ConsoleCommand>& commands);
+
+// The same reading with every command's text and words as views into the text read, for readers
+// that only look at them: the commands of many lines in two flat lists, nothing copied.
+class ConsoleViews {
+public:
+    struct Command {
+        std::size_t line = 0;  // 1-based line of the text, counted from the `line` given to read
+        std::string_view text; // as in ConsoleCommand
+        std::size_t firstWord = 0, wordCount = 0;
+    };
+    // Appends the commands of the text, which must outlive the views.
+    void read(std::string_view text, std::size_t line = 1);
+    const std::vector<Command>& commands() const { return m_commands; }
+    std::span<const std::string_view> words(const Command& c) const {
+        return {m_words.data() + c.firstWord, c.wordCount};
+    }
+    void clear();
+    void reserve(std::size_t commands, std::size_t words) {
+        m_commands.reserve(commands);
+        m_words.reserve(words);
+    }
+
+private:
+    std::vector<Command> m_commands;
+    std::vector<std::string_view> m_words;
+};
 
 // The text's lines as the game reads them: LF ends a line, and the CR before it goes with it; a
 // lone CR ends none and is a blank to the game, so it becomes one. `loneCarriageReturns`, when
@@ -26,6 +56,8 @@ std::vector<std::string> consoleLines(std::string_view text,
 
 // The arguments of one command's text.
 std::vector<std::string> consoleWords(std::string_view command);
+// The same as views into the command, appended to `words`.
+void appendConsoleWords(std::string_view command, std::vector<std::string_view>& words);
 
 // Whether two command or file names are the same for the game (ASCII letter case ignored).
 bool sameConsoleName(std::string_view a, std::string_view b);

@@ -26,6 +26,7 @@
 #include <optional>
 #include <set>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace vetrano::config {
 
@@ -204,7 +205,7 @@ int bindRowOf(std::string_view command, bool cs) {
 // `unbindall` stands. Binds made before it leave nothing behind, unless something run in between
 // (an alias, a file) may have used them: then they stay, and so does the unbindall.
 struct BindsSeen {
-    std::set<std::string> keys;
+    std::unordered_set<std::string> keys;
     std::size_t count = 0;         // commands seen
     std::size_t lastUnbindAll = 0; // 1-based; 0 for none
     bool ranBeforeLast = false;    // something that may bind ran before it
@@ -249,7 +250,8 @@ constexpr std::size_t kRestOfPreferences = 1 << 16;
 
 class Importer {
 public:
-    Importer(Options& options, bool cs, bool unbindsAll, std::set<std::string> keysTouched)
+    Importer(Options& options, bool cs, bool unbindsAll,
+             std::unordered_set<std::string> keysTouched)
         : m_options(options), m_cs(cs), m_unbindsAll(unbindsAll),
           m_keysTouched(std::move(keysTouched)) {}
 
@@ -445,12 +447,12 @@ private:
     Options& m_options;
     bool m_cs;
     bool m_unbindsAll;                   // the config runs unbindall
-    std::set<std::string> m_keysTouched; // the keys the config binds or unbinds
+    std::unordered_set<std::string> m_keysTouched; // the keys the config binds or unbinds
     bool m_bound = false;                // a bind was read: a later unbindall is the user's own
     bool m_allKeysTouched = false;       // a script line unbinds every key
     std::map<int, std::string> m_keys;
     std::map<std::string, int> m_placedKeys; // the last bind row of each key in a box
-    std::set<std::string> m_scriptTouched;
+    std::unordered_set<std::string> m_scriptTouched;
     std::map<std::string, std::size_t> m_used; // rows of a variable taken so far
     std::map<std::string, std::vector<std::string>> m_lastValue;
     std::vector<Setting> m_settings;
@@ -476,7 +478,7 @@ ImportResult importVisited(EachCommand&& eachCommand, const std::set<LeftOut>& l
         },
         false);
     Importer importer(options, vote.chosen(options.counterStrikeKeys()), seen.unbindsAll(),
-                      seen.keys);
+                      std::move(seen.keys));
     // What the first pass found left out.
     for (LeftOut what : leftOut)
         importer.leaveOut(what);
@@ -558,7 +560,8 @@ struct ConfigLines {
                                                           : LeftOut::OwnHeadings);
                 continue;
             }
-            for (const auto& c : readConsoleText(lines[i]))
+            readConsoleText(lines[i], m_commands);
+            for (const auto& c : m_commands)
                 visit(c);
             if (last)
                 std::string().swap(lines[i]);
@@ -569,6 +572,9 @@ struct ConfigLines {
         return {std::make_move_iterator(lines.begin() + static_cast<long>(scriptFrom)),
                 std::make_move_iterator(lines.end())};
     }
+
+private:
+    std::vector<ConsoleCommand> m_commands; // the line's, read again into the same room
 };
 
 } // namespace

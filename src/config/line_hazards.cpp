@@ -35,8 +35,7 @@ struct RawCommand {
 };
 
 // The tokenizer's words of one command, as consoleWords reads them.
-RawCommand rawWords(std::string_view command) {
-    RawCommand r;
+void rawWords(std::string_view command, RawCommand& r) {
     std::size_t i = 0;
     while (true) {
         while (i < command.size() && blank(command[i]))
@@ -59,6 +58,11 @@ RawCommand rawWords(std::string_view command) {
             r.words.push_back({command.substr(start, i - start), false});
         }
     }
+}
+
+RawCommand rawWords(std::string_view command) {
+    RawCommand r;
+    rawWords(command, r);
     return r;
 }
 
@@ -163,7 +167,11 @@ void checkLineText(std::size_t number, std::string_view line, std::vector<Findin
 }
 
 void checkSplitWords(std::size_t number, std::string_view command, std::vector<Finding>& out) {
-    RawCommand c = rawWords(command);
+    // Read for every command of a config: the list of words is the thread's own, reused.
+    thread_local RawCommand c;
+    c.words.clear();
+    c.comment = false;
+    rawWords(command, c);
     if (c.words.size() < 2)
         return;
     auto splits = [](const RawWord& w) {

@@ -2,7 +2,7 @@
 // The variables today's game saves in config.cfg, one row each, sorted by name.
 #include "config/saved_variables.h"
 
-#include "config/console_reader.h"
+#include "common/name_index.h"
 
 #include <algorithm>
 #include <array>
@@ -165,9 +165,13 @@ constexpr std::array<SavedVariable, 143> kSaved = {{
 std::span<const SavedVariable> savedVariables() { return kSaved; }
 
 const SavedVariable* findSavedVariable(std::string_view name) {
-    auto at = std::find_if(kSaved.begin(), kSaved.end(),
-                           [&](const SavedVariable& v) { return sameConsoleName(v.name, name); });
-    return at == kSaved.end() ? nullptr : &*at;
+    static const text::NameIndex<SavedVariable> index = [] {
+        std::vector<text::NameIndex<SavedVariable>::Named> named;
+        for (const auto& v : kSaved)
+            named.emplace_back(v.name, &v);
+        return text::NameIndex<SavedVariable>(std::move(named));
+    }();
+    return index.find(name);
 }
 
 } // namespace vetrano::config

@@ -2,6 +2,7 @@
 // The game's own key-name table.
 #include "keys/engine_keys.h"
 
+#include "common/name_index.h"
 #include "common/text.h"
 
 #include <array>
@@ -58,10 +59,14 @@ KeyName classifyKeyName(std::string_view name) {
             return KeyName::UpperCaseLetter;
         return c >= 33 && c <= 126 && c != '"' ? KeyName::Valid : KeyName::Unknown;
     }
-    for (std::string_view named : kNamed) {
-        if (text::equalAsciiCase(named, name))
-            return KeyName::Valid;
-    }
+    static const text::NameIndex<std::string_view> index = [] {
+        std::vector<text::NameIndex<std::string_view>::Named> named;
+        for (const auto& n : kNamed)
+            named.emplace_back(n, &n);
+        return text::NameIndex<std::string_view>(std::move(named));
+    }();
+    if (index.find(name))
+        return KeyName::Valid;
     return inFamily(name) ? KeyName::Valid : KeyName::Unknown;
 }
 
