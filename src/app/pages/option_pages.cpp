@@ -199,8 +199,8 @@ void addControls(const OptionSpec& entry, QWidget* group, QGridLayout* grid, int
             // The player model's preview button stands beside its box.
             auto* show = new QPushButton(QStringLiteral("(-0-)"), group);
             show->setObjectName(QStringLiteral("bt_showmodel"));
-            show->setToolTip(Ui::tr(
-                "Нажмите, чтобы увидеть прилагающийся к модели \"пояснительный\"\nрисунок."));
+            show->setToolTip(Ui::tr("Click to see the picture\n"
+                                    "that comes with the model."));
             show->setFixedWidth(40);
             grid->addWidget(box, row, 0);
             grid->addWidget(show, row++, 1);
