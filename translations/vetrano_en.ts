@@ -741,6 +741,10 @@
         <translation>Left out the headings and the footer of a config made by this program: the config writes its own.</translation>
     </message>
     <message>
+        <source>Left out the lines after a NUL byte: the game reads no further.</source>
+        <translation>Left out the lines after a NUL byte: the game reads no further.</translation>
+    </message>
+    <message>
         <source>%1: %2 kept in the script.</source>
         <translation>%1: %2 kept in the script.</translation>
     </message>

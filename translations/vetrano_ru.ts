@@ -741,6 +741,10 @@
         <translation>Пропущены заголовки и концовка конфига, сделанного этой программой: конфиг пишет свои.</translation>
     </message>
     <message>
+        <source>Left out the lines after a NUL byte: the game reads no further.</source>
+        <translation>Пропущены строки после нулевого байта: дальше игра не читает.</translation>
+    </message>
+    <message>
         <source>%1: %2 kept in the script.</source>
         <translation>%1: %2 — оставлено в скрипте.</translation>
     </message>
