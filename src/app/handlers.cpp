@@ -162,8 +162,8 @@ void TForm1::Button5Click() {
 
 void TForm1::Button1Click() {
     auto built = launch::buildLaunchLine(m_options);
-    if (auto* refusal = std::get_if<launch::Refusal>(&built)) {
-        m_services.dialogs.showError(toQ(refusal->message));
+    if (!built) {
+        m_services.dialogs.showError(toQ(built.status().message()));
         return;
     }
     if (m_services.folders.folder(platform::kHalfLifePath).isEmpty()) {
@@ -172,7 +172,7 @@ void TForm1::Button1Click() {
         return;
     }
     if (m_search->done() && !m_search->searching()) {
-        startGame(std::get<launch::LaunchLine>(built));
+        startGame(*built);
         return;
     }
     // Which Steam client owns the game folder is known once the look for the game has ended.
@@ -196,8 +196,8 @@ void TForm1::startGame(const launch::LaunchLine& launch) {
                             toPath(m_services.folders.folder(platform::kModPath)),
                             m_search->found(), m_services.searchPath};
     auto started = games::gameCommand(launch.arguments, place);
-    if (auto* refusal = std::get_if<launch::Refusal>(&started)) {
-        m_services.dialogs.showError(toQ(refusal->message));
+    if (!started) {
+        m_services.dialogs.showError(toQ(started.status().message()));
         return;
     }
     QString file = gameFolder + QStringLiteral("/runME.bat");
@@ -207,7 +207,7 @@ void TForm1::startGame(const launch::LaunchLine& launch) {
         m_services.dialogs.showError(toQ(s.message()));
         return;
     }
-    const auto& command = std::get<games::GameCommand>(started);
+    const auto& command = *started;
     if (command.way == games::GameCommand::Way::Document) {
         m_services.shell.openDocument(file, gameFolder);
         showStartNote(Ui::tr("%1 was handed to the desktop to open.").arg(file.toHtmlEscaped()));

@@ -117,11 +117,11 @@ int printGameCommand(const launch::LaunchLine& launch, std::ostream& out, std::o
         games::findInstallations(games::SteamHome::fromEnvironment()),
         games::searchPathFromEnvironment()};
     auto started = games::gameCommand(launch.arguments, place);
-    if (auto* refusal = std::get_if<launch::Refusal>(&started)) {
-        err << "vetrano: " << refusal->message << ".\n";
+    if (!started) {
+        err << "vetrano: " << started.status().message() << ".\n";
         return 1;
     }
-    const auto& command = std::get<games::GameCommand>(started);
+    const auto& command = *started;
     if (command.way == games::GameCommand::Way::Document) {
         out << "xdg-open\n" << gameFolder << "/runME.bat\n";
         return 0;
@@ -205,13 +205,13 @@ int printCheck(options::Options& options, bool withScript, std::ostream& out) {
     }
     out << text;
     auto built = launch::buildLaunchLine(options);
-    if (auto* refusal = std::get_if<launch::Refusal>(&built)) {
+    if (!built) {
         out << i18n::localFill("Command line",
                                QT_TRANSLATE_NOOP("Command line", "launch line: not made: %1."),
-                               {refusal->message})
+                               {built.status().message()})
             << "\n";
     } else {
-        const auto& line = std::get<launch::LaunchLine>(built);
+        const auto& line = *built;
         out << i18n::localFill("Command line", QT_TRANSLATE_NOOP("Command line", "launch line: %1"),
                                {line.line})
             << "\n";
@@ -304,11 +304,11 @@ std::optional<int> runHeadless(const std::vector<std::string>& args, std::ostrea
 
     if (r.command == "--launch-line" || r.command == "--game-command") {
         auto built = launch::buildLaunchLine(options);
-        if (auto* refusal = std::get_if<launch::Refusal>(&built)) {
-            err << "vetrano: " << refusal->message << ".\n";
+        if (!built) {
+            err << "vetrano: " << built.status().message() << ".\n";
             return 1;
         }
-        const auto& launch = std::get<launch::LaunchLine>(built);
+        const auto& launch = *built;
         if (r.command == "--launch-line") {
             out << launch.line << "\n";
             return 0;

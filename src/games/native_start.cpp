@@ -97,8 +97,8 @@ std::vector<std::string> clientArguments(SteamKind kind) {
     return {};
 }
 
-launch::Refusal modFolderRefusal(const std::string& name, const launch::NameFault& fault) {
-    return {i18n::localFill(
+Status modFolderRefusal(const std::string& name, const launch::NameFault& fault) {
+    return Status::failure(i18n::localFill(
         "Messages",
         fault.atStart
             ? QT_TRANSLATE_NOOP("Messages", "The name of the mod folder, \"%1\", begins with %2, "
@@ -107,7 +107,7 @@ launch::Refusal modFolderRefusal(const std::string& name, const launch::NameFaul
             : QT_TRANSLATE_NOOP("Messages", "The name of the mod folder, \"%1\", holds %2, which "
                                             "the game cannot be given as a mod's name: choose "
                                             "another mod folder"),
-        {name, launch::describeCharacter(fault.what)})};
+        {name, launch::describeCharacter(fault.what)}));
 }
 
 } // namespace
@@ -148,7 +148,7 @@ std::vector<std::string> nativeSwitches(const std::vector<std::string>& switches
     return out;
 }
 
-std::variant<GameCommand, launch::Refusal> gameCommand(const std::vector<std::string>& switches,
+Result<GameCommand> gameCommand(const std::vector<std::string>& switches,
                                                        const StartPlace& place) {
     std::string mod = modToStart(switches, place.gameFolder, place.modFolder);
     if (auto fault = launch::nameFault(mod))

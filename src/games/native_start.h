@@ -9,7 +9,6 @@
 
 #include <optional>
 #include <string>
-#include <variant>
 #include <vector>
 
 namespace vetrano::games {
@@ -37,7 +36,7 @@ struct GameCommand {
 
 // The command for the launch line's switches (one argument each, as the line gives them), or a
 // refusal when the mod folder's name cannot be given to the game.
-std::variant<GameCommand, launch::Refusal> gameCommand(const std::vector<std::string>& switches,
+Result<GameCommand> gameCommand(const std::vector<std::string>& switches,
                                                        const StartPlace& place);
 
 // The mod the game starts: the value of the switches' -game when not empty, else the name of the

@@ -89,14 +89,14 @@ std::string_view ownerOf(const Piece& piece) {
 }
 
 // The refusal of a value that holds `what`, in the words of `pattern`.
-Refusal refusal(const char* pattern, std::string_view flag, char what) {
-    return Refusal{
-        i18n::localFill("Messages", pattern, {captionOf(flag), describeCharacter(what)})};
+Status refusal(const char* pattern, std::string_view flag, char what) {
+    return Status::failure(
+        i18n::localFill("Messages", pattern, {captionOf(flag), describeCharacter(what)}));
 }
 
 } // namespace
 
-std::variant<LaunchLine, Refusal> buildLaunchLine(const options::Options& options) {
+Result<LaunchLine> buildLaunchLine(const options::Options& options) {
     LaunchLine built{"hl.exe ", {}};
     std::string& line = built.line;
     auto addSwitch = [&built](std::string_view text) {

@@ -2,11 +2,12 @@
 // The launch line: hl.exe with the engine switches of the command-line page, as runME.bat holds it.
 #pragma once
 
+#include "common/status.h"
+
 #include "options/options.h"
 
 #include <optional>
 #include <string>
-#include <variant>
 #include <vector>
 
 namespace vetrano::launch {
@@ -17,13 +18,9 @@ struct LaunchLine {
     std::vector<std::string> arguments;
 };
 
-struct Refusal {
-    std::string message;
-};
-
 // The line, or a refusal when a value box that goes into it holds a character that a batch line
 // takes as syntax (& | < > ^ % " or a line break).
-std::variant<LaunchLine, Refusal> buildLaunchLine(const options::Options& options);
+Result<LaunchLine> buildLaunchLine(const options::Options& options);
 
 // Why a text cannot be one folder or driver name for the game: a "-" or "+" first (`atStart`),
 // or a blank, a tab, another control character or a double quote in it. Nothing when it can.

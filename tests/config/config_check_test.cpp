@@ -349,7 +349,7 @@ TEST(SwitchNotes, TheStartLineAsTodaysEngineOnLinuxTakesIt) {
             EXPECT_EQ(note->verdict, c.verdict) << c.switchText << " " << c.value;
         }
     }
-    auto line = std::get<launch::LaunchLine>(launch::buildLaunchLine(Options()));
+    auto line = (*launch::buildLaunchLine(Options()));
     std::vector<std::string> noted;
     for (const auto& n : launch::switchNotes(line))
         noted.push_back(n.switchText);

@@ -328,7 +328,7 @@ TEST(TodayStart, WidthAndHeightInTheLaunchLineAndTheNativeStart) {
     Options o;
     o.setText("w", "1920");
     o.setText("h", "1080");
-    auto built = std::get<launch::LaunchLine>(launch::buildLaunchLine(o));
+    auto built = (*launch::buildLaunchLine(o));
     EXPECT_EQ(built.line, "hl.exe -3dfxgamma -nojoy -full -w 1920 -h 1080 -console -nointro "
                           "-heapsize 32000");
     EXPECT_EQ(built.arguments,
@@ -339,7 +339,7 @@ TEST(TodayStart, WidthAndHeightInTheLaunchLineAndTheNativeStart) {
     dir.write("game/hl.sh", "#!/bin/bash\n");
     dir.write("bin/bash", "#!/bin/sh\n");
     std::filesystem::permissions(dir.file("bin/bash"), std::filesystem::perms::owner_all);
-    auto command = std::get<games::GameCommand>(
+    auto command = (*
         games::gameCommand(built.arguments, {dir.file("game"), "", {}, dir.file("bin")}));
     EXPECT_EQ(command.arguments,
               (std::vector<std::string>{"hl.sh", "-game", "valve", "-nojoy", "-full", "-w", "1920",
@@ -347,10 +347,10 @@ TEST(TodayStart, WidthAndHeightInTheLaunchLineAndTheNativeStart) {
 
     o.setText("h", "");
     o.setOn("vid", false);
-    EXPECT_EQ(std::get<launch::LaunchLine>(launch::buildLaunchLine(o)).line,
+    EXPECT_EQ((*launch::buildLaunchLine(o)).line,
               "hl.exe -3dfxgamma -nojoy -win -w 1920 -console -nointro -heapsize 32000");
     o.setText("w", "19 20");
-    EXPECT_TRUE(std::holds_alternative<launch::Refusal>(launch::buildLaunchLine(o)));
+    EXPECT_TRUE(!(launch::buildLaunchLine(o)));
 }
 
 TEST(TodayCommandLine, TheCommandsCarryThePage) {

@@ -125,8 +125,8 @@ TEST(NativeStart, TheModChosenIsTheModStarted) {
     };
     for (const auto& c : cases) {
         auto result = games::gameCommand(c.switches, {c.folder, c.mod, found, c.path});
-        ASSERT_TRUE(std::holds_alternative<games::GameCommand>(result)) << c.what;
-        const auto& got = std::get<games::GameCommand>(result);
+        ASSERT_TRUE(static_cast<bool>(result)) << c.what;
+        const auto& got = *result;
         EXPECT_EQ(got.way, c.way) << c.what;
         EXPECT_EQ(joined({got.program}, got.arguments), c.command) << c.what;
         EXPECT_EQ(got.workingFolder, c.folder) << c.what;
@@ -148,8 +148,8 @@ TEST(NativeStart, AModFolderWhoseNameTheGameCannotTakeIsRefused) {
     for (const auto& [name, message] : cases) {
         std::filesystem::create_directories(game + "/" + name);
         auto result = games::gameCommand(kStart, {game, game + "/" + name, {}, path});
-        ASSERT_TRUE(std::holds_alternative<launch::Refusal>(result)) << name;
-        EXPECT_EQ(std::get<launch::Refusal>(result).message, message);
+        ASSERT_TRUE(!(result)) << name;
+        EXPECT_EQ(result.status().message(), message);
     }
 }
 

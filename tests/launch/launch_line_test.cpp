@@ -10,9 +10,9 @@ namespace {
 
 std::string lineOf(const options::Options& o) {
     auto built = launch::buildLaunchLine(o);
-    EXPECT_TRUE(std::holds_alternative<launch::LaunchLine>(built));
-    return std::holds_alternative<launch::LaunchLine>(built)
-               ? std::get<launch::LaunchLine>(built).line
+    EXPECT_TRUE(static_cast<bool>(built));
+    return static_cast<bool>(built)
+               ? (*built).line
                : std::string();
 }
 
@@ -72,16 +72,16 @@ TEST(LaunchLine, RefusesBatchSyntaxInValues) {
         options::Options o;
         o.setText(box, value);
         auto built = launch::buildLaunchLine(o);
-        ASSERT_TRUE(std::holds_alternative<launch::Refusal>(built)) << value;
-        EXPECT_NE(std::get<launch::Refusal>(built).message.find("\"RAM amount\""),
+        ASSERT_TRUE(!(built)) << value;
+        EXPECT_NE(built.status().message().find("\"RAM amount\""),
                   std::string::npos);
     }
     options::Options o;
     o.setOn("g_type", true);
     o.setText("g_type_", "cstrike\" & calc & \"");
     auto built = launch::buildLaunchLine(o);
-    ASSERT_TRUE(std::holds_alternative<launch::Refusal>(built));
-    EXPECT_EQ(std::get<launch::Refusal>(built).message,
+    ASSERT_TRUE(!(built));
+    EXPECT_EQ(built.status().message(),
               "The value of \"Modification\" holds the character '\"', which the launch file "
               "would take as a command; remove it");
 }
@@ -113,17 +113,17 @@ TEST(LaunchLine, NumberBoxesHoldNumbersOnly) {
         o.setText(c.box, c.value);
         auto built = launch::buildLaunchLine(o);
         if (*c.message) {
-            ASSERT_TRUE(std::holds_alternative<launch::Refusal>(built)) << c.value;
-            EXPECT_EQ(std::get<launch::Refusal>(built).message, c.message);
+            ASSERT_TRUE(!(built)) << c.value;
+            EXPECT_EQ(built.status().message(), c.message);
         } else {
-            EXPECT_TRUE(std::holds_alternative<launch::LaunchLine>(built)) << c.value;
+            EXPECT_TRUE(static_cast<bool>(built)) << c.value;
         }
     }
     // An unchecked box is not in the line, so it is not looked at either.
     options::Options o;
     o.setOn("ram", false);
     o.setText("ram_", "1 +quit");
-    EXPECT_TRUE(std::holds_alternative<launch::LaunchLine>(launch::buildLaunchLine(o)));
+    EXPECT_TRUE(static_cast<bool>(launch::buildLaunchLine(o)));
 }
 
 TEST(LaunchLine, NameBoxesHoldOneFolderOrDriverName) {
@@ -161,12 +161,12 @@ TEST(LaunchLine, NameBoxesHoldOneFolderOrDriverName) {
         o.setText(c.box, c.value);
         auto built = launch::buildLaunchLine(o);
         if (*c.message) {
-            ASSERT_TRUE(std::holds_alternative<launch::Refusal>(built)) << c.value;
-            EXPECT_EQ(std::get<launch::Refusal>(built).message, c.message);
+            ASSERT_TRUE(!(built)) << c.value;
+            EXPECT_EQ(built.status().message(), c.message);
         } else {
-            ASSERT_TRUE(std::holds_alternative<launch::LaunchLine>(built)) << c.value;
+            ASSERT_TRUE(static_cast<bool>(built)) << c.value;
             // The native start gives each value box one argument.
-            const auto& args = std::get<launch::LaunchLine>(built).arguments;
+            const auto& args = (*built).arguments;
             EXPECT_EQ(args.at(1), c.value);
         }
     }
