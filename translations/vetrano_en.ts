@@ -741,6 +741,10 @@
         <translation>Left out the headings and the footer of a config made by this program: the config writes its own.</translation>
     </message>
     <message>
+        <source>Left out the lines after a NUL byte: the game reads no further.</source>
+        <translation>Left out the lines after a NUL byte: the game reads no further.</translation>
+    </message>
+    <message>
         <source>%1: %2 kept in the script.</source>
         <translation>%1: %2 kept in the script.</translation>
     </message>
@@ -1027,7 +1031,7 @@
         <translation>Gamma of flashes</translation>
     </message>
     <message>
-        <source>Гамма впышки (например при стельбе из оружия).</source>
+        <source>Gamma of flashes (of gunfire, for example).</source>
         <translation>Gamma of flashes (of gunfire, for example).</translation>
     </message>
     <message>
@@ -1383,8 +1387,8 @@
         <translation>FPS speed</translation>
     </message>
     <message>
-        <source>Укажите скорость кадров для игры по Модему. Максимальное
-значение 5000. Чем меньше, тем тормознее.</source>
+        <source>The frame rate for playing over a modem. The highest value is 5000.
+The lower it is, the slower the game.</source>
         <translation>The frame rate for playing over a modem. The highest value is 5000.
 The lower it is, the slower the game.</translation>
     </message>
@@ -2062,8 +2066,8 @@ Do you want to create it?</translation>
         <translation>Authors (nick)name:</translation>
     </message>
     <message>
-        <source>Здесь следует ввести имя человека, собравшего данные команды в
-этом файле (наверное это вы сами?).</source>
+        <source>The name of the person who put together the actions in
+this file (probably you?).</source>
         <translation>The name of the person who put together the actions in
 this file (probably you?).</translation>
     </message>
@@ -2072,10 +2076,9 @@ this file (probably you?).</translation>
         <translation>File Version:</translation>
     </message>
     <message>
-        <source>Здесь указывается версия файла Готовых действий. В большинстве
-случаев это необходимо при появлении доработок/изменений в файле.
-Таким образом появляется возможность ориентировки, к примеру,
-при загрузки данных файлов из сети.</source>
+        <source>The version of this ready-made actions file. It matters mostly
+when the file is improved or changed later: it tells versions
+apart, for example when such files are downloaded.</source>
         <translation>The version of this ready-made actions file. It matters mostly
 when the file is improved or changed later: it tells versions
 apart, for example when such files are downloaded.</translation>
@@ -2085,7 +2088,7 @@ apart, for example when such files are downloaded.</translation>
         <translation>Date:</translation>
     </message>
     <message>
-        <source>Здесь указывается дата создания/изменения набора Готовых действий.</source>
+        <source>The date the ready-made actions were made or last changed.</source>
         <translation>The date the ready-made actions were made or last changed.</translation>
     </message>
     <message>
@@ -2093,7 +2096,7 @@ apart, for example when such files are downloaded.</translation>
         <translation>Action Description:</translation>
     </message>
     <message>
-        <source>Здесь перечислены пояснения к действиям.</source>
+        <source>The descriptions of the actions.</source>
         <translation>The descriptions of the actions.</translation>
     </message>
     <message>
@@ -2101,7 +2104,7 @@ apart, for example when such files are downloaded.</translation>
         <translation>Action:</translation>
     </message>
     <message>
-        <source>Здесь перечислены сами действия.</source>
+        <source>The actions themselves.</source>
         <translation>The actions themselves.</translation>
     </message>
     <message>
@@ -2129,8 +2132,8 @@ apart, for example when such files are downloaded.</translation>
         <translation>Ready-made scripts</translation>
     </message>
     <message>
-        <source>Список названий готовых скриптов, находящихся в открытой вами
-библиотеке.</source>
+        <source>The titles of the ready-made scripts in the library
+you opened.</source>
         <translation>The titles of the ready-made scripts in the library
 you opened.</translation>
     </message>
@@ -2143,7 +2146,7 @@ you opened.</translation>
         <translation>Description:</translation>
     </message>
     <message>
-        <source>Сам текст выбранного вами Готового скрипта.</source>
+        <source>The text of the ready-made script you chose.</source>
         <translation>The text of the ready-made script you chose.</translation>
     </message>
     <message>
@@ -2291,8 +2294,8 @@ you opened.</translation>
         <translation>Show the password</translation>
     </message>
     <message>
-        <source>Нажмите, чтобы увидеть прилагающийся к модели "пояснительный"
-рисунок.</source>
+        <source>Click to see the picture
+that comes with the model.</source>
         <translation>Click to see the picture
 that comes with the model.</translation>
     </message>
@@ -2353,8 +2356,8 @@ that comes with the model.</translation>
         <translation>Load defaults</translation>
     </message>
     <message>
-        <source>Загружает родную библиотеку Готовых скриптов из файла scripts.vtrc 
-(находится в папке с программой).</source>
+        <source>Loads the program's own library of ready-made scripts from scripts.vtrc
+(in the program's folder).</source>
         <translation>Loads the program's own library of ready-made scripts from scripts.vtrc
 (in the program's folder).</translation>
     </message>
@@ -2367,9 +2370,9 @@ that comes with the model.</translation>
         <translation>Add to 'script line'</translation>
     </message>
     <message>
-        <source>Загружает родную библиотеку Готовых действий из файла commands.hlc
-(находится в папке с программой).
-В нем описаны некоторые основные команды Half-Life.</source>
+        <source>Loads the program's own library of ready-made actions from commands.hlc
+(in the program's folder).
+It describes some of the main Half-Life commands.</source>
         <translation>Loads the program's own library of ready-made actions from commands.hlc
 (in the program's folder).
 It describes some of the main Half-Life commands.</translation>
@@ -2379,23 +2382,23 @@ It describes some of the main Half-Life commands.</translation>
         <translation>This is script list:</translation>
     </message>
     <message>
-        <source>А это тот самый скрипт, который вы можете добавить в ваш конфиг.
-(Вас спросят нужно ли добавлять этот скрипт при создании конфига -
-на вкладке Командная строка / Запуск игры)</source>
+        <source>This is the script you can add to your config.
+(You will be asked whether to add it when the config is made,
+on the "Command-line / Game execution" page.)</source>
         <translation>This is the script you can add to your config.
 (You will be asked whether to add it when the config is made,
 on the "Command-line / Game execution" page.)</translation>
     </message>
     <message>
-        <source>Очистить</source>
+        <source>Clear</source>
         <translation>Clear</translation>
     </message>
     <message>
-        <source>Копировать</source>
+        <source>Copy</source>
         <translation>Copy</translation>
     </message>
     <message>
-        <source>Вставить</source>
+        <source>Paste</source>
         <translation>Paste</translation>
     </message>
     <message>

@@ -741,6 +741,10 @@
         <translation>Пропущены заголовки и концовка конфига, сделанного этой программой: конфиг пишет свои.</translation>
     </message>
     <message>
+        <source>Left out the lines after a NUL byte: the game reads no further.</source>
+        <translation>Пропущены строки после нулевого байта: дальше игра не читает.</translation>
+    </message>
+    <message>
         <source>%1: %2 kept in the script.</source>
         <translation>%1: %2 — оставлено в скрипте.</translation>
     </message>
@@ -1027,7 +1031,7 @@
         <translation>Гамма вспышек</translation>
     </message>
     <message>
-        <source>Гамма впышки (например при стельбе из оружия).</source>
+        <source>Gamma of flashes (of gunfire, for example).</source>
         <translation>Гамма впышки (например при стельбе из оружия).</translation>
     </message>
     <message>
@@ -1383,8 +1387,8 @@
         <translation>Скорость FPS</translation>
     </message>
     <message>
-        <source>Укажите скорость кадров для игры по Модему. Максимальное
-значение 5000. Чем меньше, тем тормознее.</source>
+        <source>The frame rate for playing over a modem. The highest value is 5000.
+The lower it is, the slower the game.</source>
         <translation>Укажите скорость кадров для игры по Модему. Максимальное
 значение 5000. Чем меньше, тем тормознее.</translation>
     </message>
@@ -2062,8 +2066,8 @@ Do you want to create it?</source>
         <translation>Имя (ник) автора:</translation>
     </message>
     <message>
-        <source>Здесь следует ввести имя человека, собравшего данные команды в
-этом файле (наверное это вы сами?).</source>
+        <source>The name of the person who put together the actions in
+this file (probably you?).</source>
         <translation>Здесь следует ввести имя человека, собравшего данные команды в
 этом файле (наверное это вы сами?).</translation>
     </message>
@@ -2072,10 +2076,9 @@ Do you want to create it?</source>
         <translation>Версия файла:</translation>
     </message>
     <message>
-        <source>Здесь указывается версия файла Готовых действий. В большинстве
-случаев это необходимо при появлении доработок/изменений в файле.
-Таким образом появляется возможность ориентировки, к примеру,
-при загрузки данных файлов из сети.</source>
+        <source>The version of this ready-made actions file. It matters mostly
+when the file is improved or changed later: it tells versions
+apart, for example when such files are downloaded.</source>
         <translation>Здесь указывается версия файла Готовых действий. В большинстве
 случаев это необходимо при появлении доработок/изменений в файле.
 Таким образом появляется возможность ориентировки, к примеру,
@@ -2086,7 +2089,7 @@ Do you want to create it?</source>
         <translation>Дата:</translation>
     </message>
     <message>
-        <source>Здесь указывается дата создания/изменения набора Готовых действий.</source>
+        <source>The date the ready-made actions were made or last changed.</source>
         <translation>Здесь указывается дата создания/изменения набора Готовых действий.</translation>
     </message>
     <message>
@@ -2094,7 +2097,7 @@ Do you want to create it?</source>
         <translation>Описание действия:</translation>
     </message>
     <message>
-        <source>Здесь перечислены пояснения к действиям.</source>
+        <source>The descriptions of the actions.</source>
         <translation>Здесь перечислены пояснения к действиям.</translation>
     </message>
     <message>
@@ -2102,7 +2105,7 @@ Do you want to create it?</source>
         <translation>Действие:</translation>
     </message>
     <message>
-        <source>Здесь перечислены сами действия.</source>
+        <source>The actions themselves.</source>
         <translation>Здесь перечислены сами действия.</translation>
     </message>
     <message>
@@ -2130,8 +2133,8 @@ Do you want to create it?</source>
         <translation>Готовые скрипты</translation>
     </message>
     <message>
-        <source>Список названий готовых скриптов, находящихся в открытой вами
-библиотеке.</source>
+        <source>The titles of the ready-made scripts in the library
+you opened.</source>
         <translation>Список названий готовых скриптов, находящихся в открытой вами
 библиотеке.</translation>
     </message>
@@ -2144,7 +2147,7 @@ Do you want to create it?</source>
         <translation>Описание:</translation>
     </message>
     <message>
-        <source>Сам текст выбранного вами Готового скрипта.</source>
+        <source>The text of the ready-made script you chose.</source>
         <translation>Сам текст выбранного вами Готового скрипта.</translation>
     </message>
     <message>
@@ -2292,8 +2295,8 @@ Do you want to create it?</source>
         <translation>Показать пароль</translation>
     </message>
     <message>
-        <source>Нажмите, чтобы увидеть прилагающийся к модели "пояснительный"
-рисунок.</source>
+        <source>Click to see the picture
+that comes with the model.</source>
         <translation>Нажмите, чтобы увидеть прилагающийся к модели "пояснительный"
 рисунок.</translation>
     </message>
@@ -2354,8 +2357,8 @@ Do you want to create it?</source>
         <translation>Загрузить родные</translation>
     </message>
     <message>
-        <source>Загружает родную библиотеку Готовых скриптов из файла scripts.vtrc 
-(находится в папке с программой).</source>
+        <source>Loads the program's own library of ready-made scripts from scripts.vtrc
+(in the program's folder).</source>
         <translation>Загружает родную библиотеку Готовых скриптов из файла scripts.vtrc 
 (находится в папке с программой).</translation>
     </message>
@@ -2368,9 +2371,9 @@ Do you want to create it?</source>
         <translation>В «строку скрипта»</translation>
     </message>
     <message>
-        <source>Загружает родную библиотеку Готовых действий из файла commands.hlc
-(находится в папке с программой).
-В нем описаны некоторые основные команды Half-Life.</source>
+        <source>Loads the program's own library of ready-made actions from commands.hlc
+(in the program's folder).
+It describes some of the main Half-Life commands.</source>
         <translation>Загружает родную библиотеку Готовых действий из файла commands.hlc
 (находится в папке с программой).
 В нем описаны некоторые основные команды Half-Life.</translation>
@@ -2380,23 +2383,23 @@ Do you want to create it?</source>
         <translation>Это список скрипта:</translation>
     </message>
     <message>
-        <source>А это тот самый скрипт, который вы можете добавить в ваш конфиг.
-(Вас спросят нужно ли добавлять этот скрипт при создании конфига -
-на вкладке Командная строка / Запуск игры)</source>
+        <source>This is the script you can add to your config.
+(You will be asked whether to add it when the config is made,
+on the "Command-line / Game execution" page.)</source>
         <translation>А это тот самый скрипт, который вы можете добавить в ваш конфиг.
 (Вас спросят нужно ли добавлять этот скрипт при создании конфига -
 на вкладке Командная строка / Запуск игры)</translation>
     </message>
     <message>
-        <source>Очистить</source>
+        <source>Clear</source>
         <translation>Очистить</translation>
     </message>
     <message>
-        <source>Копировать</source>
+        <source>Copy</source>
         <translation>Копировать</translation>
     </message>
     <message>
-        <source>Вставить</source>
+        <source>Paste</source>
         <translation>Вставить</translation>
     </message>
     <message>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program's two languages. Texts are written in English (a few hints in Russian) and marked
+// The program's two languages. Texts are written in English and marked
 // where they are defined; the window translates them with Qt's translators, and what the core
 // says itself (messages, notes of the config check, the command line) with the same translations,
 // built into a table of its own.

@@ -63,7 +63,8 @@ CommandKind commandKind(const std::vector<std::string>& w) {
         return CommandKind::None;
     const std::string& name = w[0];
     if (sameConsoleName(name, "bind"))
-        return w.size() >= 3 ? CommandKind::Bind : CommandKind::Other; // two words show a bind
+        // Two words show a bind; more than three bind nothing (the game prints how to use it).
+        return w.size() == 3 ? CommandKind::Bind : CommandKind::Other;
     if (sameConsoleName(name, "unbind"))
         return w.size() == 2 ? CommandKind::Unbind : CommandKind::Other;
     if (sameConsoleName(name, "unbindall"))

@@ -25,6 +25,8 @@ constexpr LeftOutRow kLeftOut[] = {
     {LeftOut::OwnHeadings,
      QT_TRANSLATE_NOOP("Import", "Left out the headings and the footer of a config made by this "
                                  "program: the config writes its own.")},
+    {LeftOut::AfterNul, QT_TRANSLATE_NOOP("Import", "Left out the lines after a NUL byte: the game "
+                                                    "reads no further.")},
 };
 
 } // namespace

@@ -19,6 +19,7 @@ enum class LeftOut {
     ExecUserconfig, // the game runs userconfig.cfg itself
     GameHeader,     // the two comments the game writes at the top of config.cfg
     OwnHeadings,    // the section headings and the footer of a config this program made
+    AfterNul,       // the game reads a config no further than a NUL byte
 };
 std::string leftOutNote(LeftOut what);
 

@@ -532,6 +532,13 @@ struct ConfigLines {
     std::size_t loneCarriageReturns = 0;
 
     explicit ConfigLines(std::string_view bytes) {
+        // The game reads a config as C text: nothing after a NUL byte runs.
+        if (std::size_t nul = bytes.find('\0'); nul != std::string_view::npos) {
+            if (bytes.find_first_not_of(std::string_view(" \t\r\n\0", 5), nul) !=
+                std::string_view::npos)
+                leftOut.insert(LeftOut::AfterNul);
+            bytes = bytes.substr(0, nul);
+        }
         auto decoded = codepage::decodeDetected(bytes);
         codePage = decoded.codePage;
         lines = consoleLines(decoded.text, &loneCarriageReturns);

@@ -94,9 +94,11 @@ std::string withOwnConfigLast(std::string_view text, const std::vector<std::stri
             out += line;
         rest.remove_prefix(size);
     }
-    // The game ends a line only at an LF: a file of CR-ended lines is one line to it.
+    // The game ends a line only at an LF: a file of CR-ended lines is one line to it. Such a file
+    // ending in CR gets CR LF, the ending it has once the LF is added, so the next run keeps it.
     auto lf = text.find('\n');
-    std::string ending = lf == std::string_view::npos     ? (text.empty() ? "\r\n" : "\n")
+    std::string ending = lf == std::string_view::npos
+                             ? (text.empty() || text.back() == '\r' ? "\r\n" : "\n")
                          : lf > 0 && text[lf - 1] == '\r' ? "\r\n"
                                                           : "\n";
     if (!out.empty() && out.back() != '\n')

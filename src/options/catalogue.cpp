@@ -130,10 +130,9 @@ const std::vector<OptionSpec>& table() {
                 QT_TRANSLATE_NOOP("Options", "Not used"), false, 2),
             two("alpha", opt, QT_TRANSLATE_NOOP("Options", "Texture reflection"), "alphaON", O,
                 "alphaOFF", F, false, 2),
-            withHint(
-                text("litegamma", opt, QT_TRANSLATE_NOOP("Options", "Gamma of flashes"), "",
-                     "litegamma", "3", 3, 2),
-                QT_TRANSLATE_NOOP("Options", "Гамма впышки (например при стельбе из оружия).")),
+            withHint(text("litegamma", opt, QT_TRANSLATE_NOOP("Options", "Gamma of flashes"), "",
+                          "litegamma", "3", 3, 2),
+                     QT_TRANSLATE_NOOP("Options", "Gamma of flashes (of gunfire, for example).")),
             two("bitfont", opt, QT_TRANSLATE_NOOP("Options", "Bitmap fonts"), "bitfontON",
                 QT_TRANSLATE_NOOP("Options", "Allowed"), "bitfontOFF",
                 QT_TRANSLATE_NOOP("Options", "Not allowed"), true, 2),
@@ -316,9 +315,10 @@ const std::vector<OptionSpec>& table() {
              .column = 4},
             withHint(text("speed", srv, QT_TRANSLATE_NOOP("Options", "FPS speed"), "", "speed",
                           "72", 4, 4),
-                     QT_TRANSLATE_NOOP("Options",
-                                       "Укажите скорость кадров для игры по Модему. Максимальное\n"
-                                       "значение 5000. Чем меньше, тем тормознее.")),
+                     QT_TRANSLATE_NOOP(
+                         "Options",
+                         "The frame rate for playing over a modem. The highest value is 5000.\n"
+                         "The lower it is, the slower the game.")),
             two("netgr", srv, QT_TRANSLATE_NOOP("Options", "Net Graph Display"), "netgrON",
                 QT_TRANSLATE_NOOP("Options", "Show"), "netgrOFF",
                 QT_TRANSLATE_NOOP("Options", "Don't show"), false, 4),

@@ -544,7 +544,7 @@ TEST_F(WindowStart, AddBindAddAliasAndThePopUpMenu) {
     auto* menu = memo->findChild<QMenu*>(QStringLiteral("CodePopUp"));
     ASSERT_NE(menu, nullptr);
     ASSERT_EQ(menu->actions().size(), 3);
-    EXPECT_EQ(menu->actions()[0]->text(), QString::fromUtf8("Очистить"));
+    EXPECT_EQ(menu->actions()[0]->text(), QStringLiteral("Clear"));
     QTextCursor cursor = memo->textCursor();
     cursor.setPosition(0);
     cursor.setPosition(4, QTextCursor::KeepAnchor);

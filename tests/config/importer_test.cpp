@@ -164,11 +164,25 @@ TEST(Importer, TheNoteNamesTheCodePageAndEveryLineNotShownAsItWas) {
          {read("UTF-8"), "Duck: k kept in the script.", "Jump: k kept in the script.",
           "Fire: ENTER; MOUSE1, x kept in the script."}},
         {"name \"Jo\xE3o\"\nbind \"F5\" \"say Ol\xE1 pessoal\"\n", {read("Windows-1252")}},
+        // The game stops reading at a NUL byte; one that only ends the file hides nothing.
+        {std::string("name \"Bob\"\n\0bind \"F6\" \"quit\"\n", 29),
+         {read("UTF-8"), "Left out the lines after a NUL byte: the game reads no further."}},
+        {std::string("name \"Bob\"\n\0\r\n", 14), {read("UTF-8")}},
     };
     for (const auto& [config, notes] : cases) {
         Options o;
         EXPECT_EQ(config::importConfig(config, o).notes, notes) << config;
     }
+}
+
+TEST(Importer, NothingAfterANulByteIsTaken) {
+    Options o;
+    auto result = config::importConfig(
+        std::string("name \"Bob\"\n\0bind \"F6\" \"quit\"\nname \"Eve\"\n", 40), o);
+    EXPECT_EQ(o.text("gamename"), "Bob");
+    EXPECT_TRUE(o.script().empty());
+    EXPECT_EQ(result.setOnPages, 1u);
+    EXPECT_EQ(result.toScript, 0u);
 }
 
 TEST(Importer, ConfigsInOtherCodePagesComeBackUnchanged) {
@@ -207,10 +221,10 @@ TEST(Importer, ReadsTheTextTheGamesWay) {
     EXPECT_EQ(r.loneCarriageReturns, 0u);
 
     // A CR alone ends no line for the game: the lines around it are one command, a blank
-    // between them. This bind has five arguments, so it binds nothing.
+    // between them. This bind has five arguments, so it binds nothing, and the box keeps its key.
     Options joined;
     r = config::importConfig("bind \"e\" \"+use\"\rfps_max 99\r", joined);
-    EXPECT_EQ(joined.keyText("use"), "");
+    EXPECT_EQ(joined.keyText("use"), Options().keyText("use"));
     EXPECT_EQ(joined.text("speed"), Options().text("speed"));
     EXPECT_EQ(joined.script(), (std::vector<std::string>{"bind \"e\" \"+use\" fps_max 99"}));
     EXPECT_EQ(r.loneCarriageReturns, 2u);

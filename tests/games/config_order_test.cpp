@@ -23,8 +23,8 @@ TEST(ConfigOrder, TheLineComesLastOnceAndKeepsEveryOtherByte) {
         {"", "", "exec vetrano.cfg\r\n"},
         {"a\nb\n", "", "a\nb\nexec vetrano.cfg\n"},
         {"a\r\nb", "", "a\r\nb\r\nexec vetrano.cfg\r\n"},
-        // The game ends a line only at an LF.
-        {"a\rb\r", "", "a\rb\r\nexec vetrano.cfg\n"},
+        // The game ends a line only at an LF; the CR before the added LF makes it CR LF.
+        {"a\rb\r", "", "a\rb\r\nexec vetrano.cfg\r\n"},
         {"a\rb", "", "a\rb\nexec vetrano.cfg\n"},
         // One such line only, and the last.
         {"exec vetrano.cfg\nbind \"f\" \"+use\"\n", "", "bind \"f\" \"+use\"\nexec vetrano.cfg\n"},
@@ -44,6 +44,8 @@ TEST(ConfigOrder, TheLineComesLastOnceAndKeepsEveryOtherByte) {
         if (!c.without.empty())
             without.push_back(c.without);
         EXPECT_EQ(games::withOwnConfigLast(c.text, without), c.wanted) << c.text;
+        // Done again, it changes nothing.
+        EXPECT_EQ(games::withOwnConfigLast(c.wanted, {}), c.wanted) << c.text;
     }
 }
 

@@ -38,7 +38,7 @@ struct GameFolder : ::testing::Test {
             "m_pitch \"0.022\"\nsetinfo \"_vgui_menus\" \"1\"\n+mlook\nexec userconfig.cfg\n");
         dir.write("cstrike/userconfig.cfg",
                   "exec binds.cfg\nalias +jd \"+jump; +duck\"\nalias -jd \"-jump; -duck\"\n"
-                  "bind \"CTRL\" \"+jd\"\ncl_bob 0.01\n");
+                  "bind \"CTRL\" \"+jd\"\ncl_bob 0.01\nbind TAB say hi\n");
         dir.write("cstrike/binds.cfg",
                   "bind \"q\" \"lastinv\"\nexec binds.cfg\nr_drawviewmodel 0\n");
         dir.write("cstrike/autoexec.cfg", "echo starting\nbind \"x\" \"+duck\"\n");
@@ -60,6 +60,8 @@ TEST_F(GameFolder, TheFilesRunInTheGamesOrderEachOnce) {
     ASSERT_NE(state.bind("q"), nullptr);
     EXPECT_EQ(state.bind("q")->value, "lastinv");
     EXPECT_EQ(state.bind("ctrl")->value, "+jd");
+    // A bind of more than one word unquoted binds nothing.
+    EXPECT_EQ(state.bind("TAB")->value, "+showscores");
     EXPECT_EQ(state.alias("+JD")->value, "+jump; +duck");
     EXPECT_EQ(state.variable("r_drawviewmodel")->value, "0");
     EXPECT_EQ(state.variable("cl_bob")->value, "0.01");
@@ -149,7 +151,7 @@ TEST_F(GameFolder, ApplyWritesTheChangesAndRunsThemLast) {
     EXPECT_EQ(lines[0].rfind("// Written by Vetrano on ", 0), 0u);
     EXPECT_EQ(lines[1], "name \"Tamrel\"");
     std::string user = TempDir::read(dir.file("cstrike/userconfig.cfg"));
-    EXPECT_TRUE(user.ends_with("cl_bob 0.01\nexec vetrano.cfg\n")) << user;
+    EXPECT_TRUE(user.ends_with("say hi\nexec vetrano.cfg\n")) << user;
     // The game's settings read again include the file; what differs from the game stays a change.
     Options again;
     ASSERT_TRUE(games::readGameSettings(mod, again, result, read));

@@ -66,26 +66,24 @@ QGroupBox* actionsGroup(QWidget* page, EditorPage& c) {
     header->setSpacing(1);
     header->addWidget(new QLabel(Ui::tr("Authors (nick)name:"), group));
     header->addWidget(
-        c.e_acAuthor =
-            named(new QLineEdit(group), "e_acAuthor",
-                  QT_TRANSLATE_NOOP(
-                      "Window", "Здесь следует ввести имя человека, собравшего данные команды в\n"
-                                "этом файле (наверное это вы сами?).")));
+        c.e_acAuthor = named(
+            new QLineEdit(group), "e_acAuthor",
+            QT_TRANSLATE_NOOP("Window", "The name of the person who put together the actions in\n"
+                                        "this file (probably you?).")));
     header->addWidget(new QLabel(Ui::tr("File Version:"), group));
     header->addWidget(
-        c.e_acVersion = named(
-            new QLineEdit(group), "e_acVersion",
-            QT_TRANSLATE_NOOP("Window",
-                              "Здесь указывается версия файла Готовых действий. В большинстве\n"
-                              "случаев это необходимо при появлении доработок/изменений в файле.\n"
-                              "Таким образом появляется возможность ориентировки, к примеру,\n"
-                              "при загрузки данных файлов из сети.")));
+        c.e_acVersion =
+            named(new QLineEdit(group), "e_acVersion",
+                  QT_TRANSLATE_NOOP(
+                      "Window", "The version of this ready-made actions file. It matters mostly\n"
+                                "when the file is improved or changed later: it tells versions\n"
+                                "apart, for example when such files are downloaded.")));
     header->addWidget(new QLabel(Ui::tr("Date:"), group));
     header->addWidget(
-        c.e_acDate = named(
-            new QLineEdit(group), "e_acDate",
-            QT_TRANSLATE_NOOP(
-                "Window", "Здесь указывается дата создания/изменения набора Готовых действий.")));
+        c.e_acDate =
+            named(new QLineEdit(group), "e_acDate",
+                  QT_TRANSLATE_NOOP("Window",
+                                    "The date the ready-made actions were made or last changed.")));
     header->addStretch(1);
     layout->addLayout(header, 2);
 
@@ -93,15 +91,15 @@ QGroupBox* actionsGroup(QWidget* page, EditorPage& c) {
     entries->setVerticalSpacing(1);
     entries->addWidget(new QLabel(Ui::tr("Action Description:"), group), 0, 0);
     entries->addWidget(c.e_actionIS = named(new QLineEdit(group), "e_actionIS"), 1, 0);
-    entries->addWidget(c.lb_EditActions = named(
-                           new QListWidget(group), "lb_EditActions",
-                           QT_TRANSLATE_NOOP("Window", "Здесь перечислены пояснения к действиям.")),
+    entries->addWidget(c.lb_EditActions =
+                           named(new QListWidget(group), "lb_EditActions",
+                                 QT_TRANSLATE_NOOP("Window", "The descriptions of the actions.")),
                        2, 0);
     entries->addWidget(new QLabel(Ui::tr("Action:"), group), 0, 1);
     entries->addWidget(c.e_DescOfAc = named(new QLineEdit(group), "e_DescOfAc"), 1, 1);
     entries->addWidget(c.lb_editAcDesc =
                            named(new QListWidget(group), "lb_editAcDesc",
-                                 QT_TRANSLATE_NOOP("Window", "Здесь перечислены сами действия.")),
+                                 QT_TRANSLATE_NOOP("Window", "The actions themselves.")),
                        2, 1);
     for (QWidget* entry : std::initializer_list<QWidget*>{c.e_actionIS, c.lb_EditActions,
                                                           c.e_DescOfAc, c.lb_editAcDesc})
@@ -123,9 +121,8 @@ QGroupBox* scriptsGroup(QWidget* page, EditorPage& c) {
     layout->setContentsMargins(6, 2, 6, 4);
     auto* titles = c.lb_qsc =
         named(new QListWidget(group), "lb_qsc",
-              QT_TRANSLATE_NOOP("Window",
-                                "Список названий готовых скриптов, находящихся в открытой вами\n"
-                                "библиотеке."));
+              QT_TRANSLATE_NOOP("Window", "The titles of the ready-made scripts in the library\n"
+                                          "you opened."));
     titles->setEnabled(false);
     layout->addWidget(titles, 2);
     auto* boxes = new QVBoxLayout;
@@ -140,7 +137,7 @@ QGroupBox* scriptsGroup(QWidget* page, EditorPage& c) {
     layout->addLayout(boxes, 2);
     auto* script = c.m_script =
         named(new QPlainTextEdit(group), "m_script",
-              QT_TRANSLATE_NOOP("Window", "Сам текст выбранного вами Готового скрипта."));
+              QT_TRANSLATE_NOOP("Window", "The text of the ready-made script you chose."));
     script->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     layout->addWidget(script, 3);
     layout->addLayout(

@@ -46,7 +46,8 @@ void replaceItems(QComboBox* box, const QStringList& items) {
 OptionBinder::OptionBinder(options::Options& model, QObject* parent)
     : QObject(parent), m_model(model), m_optionViews(options::optionSpecs().size()),
       m_keyViews(options::keySpecs().size()), m_keyBoxes(options::keySpecs().size(), nullptr),
-      m_choiceBoxes(options::optionSpecs().size(), nullptr) {
+      m_choiceBoxes(options::optionSpecs().size(), nullptr),
+      m_textBoxes(options::optionSpecs().size(), nullptr) {
     m_subscription = m_model.subscribe([this](const options::Change& c) { onChange(c); });
 }
 
@@ -100,6 +101,7 @@ void OptionBinder::bindFlag(int i, QCheckBox* box) {
 }
 
 void OptionBinder::bindText(int i, QLineEdit* box) {
+    m_textBoxes[i] = box;
     connect(box, &QLineEdit::textEdited, this,
             [this, i, box] { m_model.setText(i, fromQ(box->text())); });
     m_optionViews[i] = [this, i, box] {

@@ -32,6 +32,8 @@ public:
     void bindPair(int option, QRadioButton* on, QRadioButton* off);
     void bindFlag(int option, QCheckBox* box);
     void bindText(int option, QLineEdit* box);
+    // The edit box bound to a text option; null before it is bound.
+    QLineEdit* textBox(int option) const { return m_textBoxes[option]; }
     void bindChoice(int option, QComboBox* box);
     // A list: each entry carries its value as its data; the first, the empty value.
     void bindList(int option, QComboBox* box);
@@ -56,6 +58,7 @@ private:
     std::vector<std::function<void()>> m_keyViews;
     std::vector<QComboBox*> m_keyBoxes;
     std::vector<QComboBox*> m_choiceBoxes;
+    std::vector<QLineEdit*> m_textBoxes;
     QAbstractItemModel* m_keyList = nullptr;
     QCompleter* m_keyCompleter = nullptr;
     std::map<int, QStringList> m_pendingChoices;

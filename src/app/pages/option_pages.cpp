@@ -24,6 +24,8 @@
 #include <QVBoxLayout>
 #include <QValidator>
 
+#include <memory>
+
 namespace vetrano::app {
 
 using options::Kind;
@@ -199,8 +201,8 @@ void addControls(const OptionSpec& entry, QWidget* group, QGridLayout* grid, int
             // The player model's preview button stands beside its box.
             auto* show = new QPushButton(QStringLiteral("(-0-)"), group);
             show->setObjectName(QStringLiteral("bt_showmodel"));
-            show->setToolTip(Ui::tr(
-                "Нажмите, чтобы увидеть прилагающийся к модели \"пояснительный\"\nрисунок."));
+            show->setToolTip(Ui::tr("Click to see the picture\n"
+                                    "that comes with the model."));
             show->setFixedWidth(40);
             grid->addWidget(box, row, 0);
             grid->addWidget(show, row++, 1);
@@ -378,8 +380,9 @@ PageControl::BuiltPage buildKeyboardPage(OptionBinder& binder) {
     // step of its own; then the tab order.
     const auto entries = options::keySpecs();
     std::vector<std::function<void()>> steps;
+    auto boxes = std::make_shared<std::vector<QComboBox*>>(entries.size(), nullptr);
     for (int c = 0; c < 4; ++c) {
-        steps.push_back([c, cols, widget, &binder, entries] {
+        steps.push_back([c, cols, widget, &binder, entries, boxes] {
             int row = 0;
             for (std::size_t k = 0; k < entries.size(); ++k) {
                 const auto& entry = entries[k];
@@ -394,17 +397,18 @@ PageControl::BuiltPage buildKeyboardPage(OptionBinder& binder) {
                 cols[c]->addWidget(label(entry.caption, widget), row, 0);
                 cols[c]->addWidget(box, row++, 1);
                 binder.bindKey(static_cast<int>(k), box);
+                (*boxes)[k] = box;
             }
         });
     }
-    steps.push_back([widget, defaultsGroup, mouse, entries] {
+    steps.push_back([defaultsGroup, mouse, entries, boxes] {
         // Tab follows the eye: the key columns top to bottom, left to right, then "Defaults", then
         // the mouse options.
         std::vector<QWidget*> order;
         for (int c = 0; c < 4; ++c) {
             for (std::size_t k = 0; k < entries.size(); ++k) {
                 if (entries[k].column == c)
-                    order.push_back(widget->findChild<QComboBox*>(q(entries[k].control)));
+                    order.push_back((*boxes)[k]);
             }
         }
         for (QWidget* group : {defaultsGroup, static_cast<QWidget*>(mouse)}) {

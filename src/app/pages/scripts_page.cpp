@@ -81,8 +81,8 @@ QGroupBox* readyScriptsGroup(QWidget* page, ScriptsPage& c) {
     grid->addLayout(buttons, 1, 3, 2, 1);
     grid->setColumnStretch(2, 1);
     c.Button8->setToolTip(
-        Ui::tr("Загружает родную библиотеку Готовых скриптов из файла scripts.vtrc "
-               "\n(находится в папке с программой)."));
+        Ui::tr("Loads the program's own library of ready-made scripts from scripts.vtrc\n"
+               "(in the program's folder)."));
     return group;
 }
 
@@ -124,9 +124,9 @@ QGroupBox* readyActionsGroup(QWidget* page, ScriptsPage& c) {
     auto* defaults = c.Button10 =
         button("Button10", QT_TRANSLATE_NOOP("Window", "Load defaults"), group);
     defaults->setToolTip(
-        Ui::tr("Загружает родную библиотеку Готовых действий из файла commands.hlc\n"
-               "(находится в папке с программой).\n"
-               "В нем описаны некоторые основные команды Half-Life."));
+        Ui::tr("Loads the program's own library of ready-made actions from commands.hlc\n"
+               "(in the program's folder).\n"
+               "It describes some of the main Half-Life commands."));
     buttons->addWidget(defaults);
     layout->addLayout(buttons);
     return group;
@@ -140,13 +140,13 @@ QWidget* scriptList(QWidget* page, OptionBinder& binder, ScriptsPage& c) {
     layout->addWidget(new QLabel(Ui::tr("This is script list:"), box));
     auto* memo = c.m_aliases = named(new QPlainTextEdit(box), "m_aliases");
     memo->setLineWrapMode(QPlainTextEdit::NoWrap);
-    memo->setToolTip(Ui::tr("А это тот самый скрипт, который вы можете добавить в ваш конфиг.\n"
-                            "(Вас спросят нужно ли добавлять этот скрипт при создании конфига -\n"
-                            "на вкладке Командная строка / Запуск игры)"));
+    memo->setToolTip(Ui::tr("This is the script you can add to your config.\n"
+                            "(You will be asked whether to add it when the config is made,\n"
+                            "on the \"Command-line / Game execution\" page.)"));
     auto* menu = named(new QMenu(memo), "CodePopUp");
-    c.N1 = named(menu->addAction(Ui::tr("Очистить")), "N1");
-    c.N2 = named(menu->addAction(Ui::tr("Копировать")), "N2");
-    c.N3 = named(menu->addAction(Ui::tr("Вставить")), "N3");
+    c.N1 = named(menu->addAction(Ui::tr("Clear")), "N1");
+    c.N2 = named(menu->addAction(Ui::tr("Copy")), "N2");
+    c.N3 = named(menu->addAction(Ui::tr("Paste")), "N3");
     memo->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(memo, &QWidget::customContextMenuRequested, menu,
                      [memo, menu](const QPoint& at) { menu->popup(memo->mapToGlobal(at)); });

@@ -47,7 +47,7 @@ TodayPage buildTodayPage(OptionBinder& binder) {
         box->setFixedWidth(kBoxWidth);
 
     // "Today's usual values" under the network's boxes.
-    auto [network, last] = placeOf(page->findChild<QLineEdit*>(QStringLiteral("ex_interp")));
+    auto [network, last] = placeOf(binder.textBox(options::findOption("ex_interp")));
     auto* usual = c.bt_usualnet =
         button("bt_usualnet", QT_TRANSLATE_NOOP("Window", "Today's usual values"),
                network->parentWidget());
@@ -57,7 +57,7 @@ TodayPage buildTodayPage(OptionBinder& binder) {
     QWidget::setTabOrder(page->findChild<QLineEdit*>(QStringLiteral("ex_interp")), usual);
 
     // The crosshair's colour chooser beside its box.
-    auto* colour = page->findChild<QLineEdit*>(QStringLiteral("cl_crosshair_color"));
+    auto* colour = binder.textBox(options::findOption("cl_crosshair_color"));
     auto [weapons, row] = placeOf(colour);
     weapons->removeWidget(colour);
     auto* place = new QHBoxLayout;
