@@ -239,12 +239,12 @@ void TForm1::fillKeyLists() {
         return;
     }
     auto names = keys::readKeyNames(toPath(found.path));
-    if (auto* error = std::get_if<keys::KeyNamesError>(&names)) {
-        m_services.dialogs.showError(toQ(error->message));
+    if (!names) {
+        m_services.dialogs.showError(toQ(names.status().message()));
         return;
     }
     QStringList list;
-    for (const auto& name : std::get<std::vector<std::string>>(names))
+    for (const auto& name : *names)
         list << toQ(name);
     m_keyNames = m_binder->setKeyList(list);
     if (auto* bindKey = m_scriptsPage.ComboBox59) {

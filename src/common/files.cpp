@@ -83,6 +83,16 @@ std::optional<std::string> tooLarge(const std::string& path, std::string_view ki
                            {path, i18n::local("Messages", kind)});
 }
 
+Result<std::string> readWhole(const std::string& path, std::string_view kind) {
+    if (auto problem = tooLarge(path, kind))
+        return Status::failure(*problem);
+    auto bytes = readAll(path);
+    if (!bytes)
+        return Status::failure(i18n::localFill(
+            "Messages", QT_TRANSLATE_NOOP("Messages", "Unable to read %1"), {path}));
+    return std::move(*bytes);
+}
+
 bool fitsToReadBack(std::size_t lines, std::size_t bytes) {
     return lines <= static_cast<std::size_t>(kMaxCountFromFile) &&
            bytes <= static_cast<std::size_t>(kMaxFileBytes);

@@ -23,6 +23,10 @@ bool isReadableFile(const std::string& path);
 // any other file, missing ones included.
 std::optional<std::string> tooLarge(const std::string& path, std::string_view kind);
 
+// The bytes of a file the program reads as `kind` (marked for translation, as tooLarge takes it),
+// or why not: too large, or unreadable.
+Result<std::string> readWhole(const std::string& path, std::string_view kind);
+
 // When a result of `lines` lines (script lines or library entries, as `kind` names them) and
 // about `bytes` bytes, made from `source`, could not be saved in a file and read back whole (more
 // lines than a count key may ask for, a file larger than the program reads): "<source> would give

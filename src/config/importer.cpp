@@ -630,12 +630,9 @@ Status importConfigFile(const std::string& path, Options& options, ImportResult&
     if (!files::exists(path))
         return Status::failure(i18n::localFill(
             "Messages", QT_TRANSLATE_NOOP("Messages", "File not found: %1"), {path}));
-    if (auto problem = files::tooLarge(path, QT_TRANSLATE_NOOP("Messages", "a game config")))
-        return Status::failure(*problem);
-    auto bytes = files::readAll(path);
+    auto bytes = files::readWhole(path, QT_TRANSLATE_NOOP("Messages", "a game config"));
     if (!bytes)
-        return Status::failure(i18n::localFill(
-            "Messages", QT_TRANSLATE_NOOP("Messages", "Unable to read %1"), {path}));
+        return bytes.status();
     result = importConfig(*bytes, options);
     if (result.tooMuch)
         return Status::failure(

@@ -121,12 +121,9 @@ Status runOwnConfigLast(const std::string& modFolder, const std::vector<std::str
     files::FolderLock lock(modFolder);
     std::string current;
     if (files::exists(path)) {
-        if (auto problem = files::tooLarge(path, QT_TRANSLATE_NOOP("Messages", "a game config")))
-            return Status::failure(*problem);
-        auto bytes = files::readAll(path);
+        auto bytes = files::readWhole(path, QT_TRANSLATE_NOOP("Messages", "a game config"));
         if (!bytes)
-            return Status::failure(i18n::localFill(
-                "Messages", QT_TRANSLATE_NOOP("Messages", "Unable to read %1"), {path}));
+            return bytes.status();
         current = std::move(*bytes);
     }
     if (auto nul = current.find('\0'); nul != std::string::npos) {

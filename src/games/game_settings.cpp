@@ -39,12 +39,9 @@ public:
         if (!files::exists(path))
             return {};
         m_done.insert(key);
-        if (auto problem = files::tooLarge(path, QT_TRANSLATE_NOOP("Messages", "a game config")))
-            return Status::failure(*problem);
-        auto bytes = files::readAll(path);
+        auto bytes = files::readWhole(path, QT_TRANSLATE_NOOP("Messages", "a game config"));
         if (!bytes)
-            return Status::failure(i18n::localFill(
-                "Messages", QT_TRANSLATE_NOOP("Messages", "Unable to read %1"), {path}));
+            return bytes.status();
         // The game reads a config as C text: nothing after a NUL byte runs.
         bytes->resize(std::min(bytes->size(), bytes->find('\0')));
         m_files.read.push_back(key);

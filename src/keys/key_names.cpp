@@ -17,16 +17,16 @@ std::vector<std::string> parseKeyNames(std::string_view bytes) {
     return text::splitLines(codepage::decode(bytes).text);
 }
 
-std::variant<std::vector<std::string>, KeyNamesError> readKeyNames(const std::string& path) {
+Result<std::vector<std::string>> readKeyNames(const std::string& path) {
     if (auto problem = files::tooLarge(path, QT_TRANSLATE_NOOP("Messages", "a key list")))
-        return KeyNamesError{*problem};
+        return Status::failure(*problem);
     auto bytes = files::readAll(path);
     if (!bytes) {
         std::error_code ec;
         auto full = std::filesystem::absolute(path, ec);
-        return KeyNamesError{i18n::localFill("Messages",
-                                             QT_TRANSLATE_NOOP("Messages", "Cannot open file %1"),
-                                             {ec ? path : full.lexically_normal().string()})};
+        return Status::failure(i18n::localFill("Messages",
+                                               QT_TRANSLATE_NOOP("Messages", "Cannot open file %1"),
+                                               {ec ? path : full.lexically_normal().string()}));
     }
     return parseKeyNames(*bytes);
 }

@@ -2,8 +2,10 @@
 // The key-name list offered in every key box: the lines of my_binds.txt.
 #pragma once
 
+#include "common/status.h"
+
 #include <string>
-#include <variant>
+#include <string_view>
 #include <vector>
 
 namespace vetrano::keys {
@@ -12,11 +14,7 @@ namespace vetrano::keys {
 // text; nothing is trimmed.
 std::vector<std::string> parseKeyNames(std::string_view bytes);
 
-struct KeyNamesError {
-    std::string message;
-};
-
-// Reads the list; a file that cannot be read is an error naming its full path.
-std::variant<std::vector<std::string>, KeyNamesError> readKeyNames(const std::string& path);
+// Reads the list; a file that cannot be read is a failure naming its full path.
+Result<std::vector<std::string>> readKeyNames(const std::string& path);
 
 } // namespace vetrano::keys

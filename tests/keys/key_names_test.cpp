@@ -29,12 +29,12 @@ TEST(KeyNames, SplitsLinesAsTheFileHasThem) {
 TEST(KeyNames, MissingFileNamesItsFullPath) {
     test::TempDir dir;
     auto result = keys::readKeyNames(dir.file("my_binds.txt"));
-    ASSERT_TRUE(std::holds_alternative<keys::KeyNamesError>(result));
-    EXPECT_EQ(std::get<keys::KeyNamesError>(result).message,
-              "Cannot open file " + dir.file("my_binds.txt"));
+    ASSERT_FALSE(result);
+    EXPECT_EQ(result.status().message(), "Cannot open file " + dir.file("my_binds.txt"));
     dir.write("my_binds.txt", "w\r\nMOUSE1");
-    EXPECT_EQ(std::get<0>(keys::readKeyNames(dir.file("my_binds.txt"))),
-              (std::vector<std::string>{"w", "MOUSE1"}));
+    auto names = keys::readKeyNames(dir.file("my_binds.txt"));
+    ASSERT_TRUE(names);
+    EXPECT_EQ(*names, (std::vector<std::string>{"w", "MOUSE1"}));
 }
 
 TEST(ScriptLines, BindAndAliasTakeTheTextsAsTyped) {
