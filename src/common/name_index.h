@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Rows of a table found by name in any ASCII letter case, as the game compares names: the names
-// are sorted once, then each look-up is a binary search rather than a walk over the rows.
+// are hashed once, then each look-up is one hash and one comparison rather than a walk over the
+// rows.
 #pragma once
 
 #include "common/text.h"
 
-#include <algorithm>
+#include <cstdint>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -17,21 +19,32 @@ public:
     using Named = std::pair<std::string_view, const Row*>;
 
     // Of rows of the same name, the one given first is found. The names must outlive the index.
-    explicit NameIndex(std::vector<Named> named) : m_named(std::move(named)) {
-        std::stable_sort(m_named.begin(), m_named.end(), [](const Named& a, const Named& b) {
-            return lessAsciiCase(a.first, b.first);
-        });
+    explicit NameIndex(const std::vector<Named>& named) {
+        m_rows.reserve(named.size());
+        for (const auto& [name, row] : named)
+            m_rows.emplace(name, row);
     }
 
     const Row* find(std::string_view name) const {
-        auto at = std::lower_bound(
-            m_named.begin(), m_named.end(), name,
-            [](const Named& e, std::string_view n) { return lessAsciiCase(e.first, n); });
-        return at != m_named.end() && equalAsciiCase(at->first, name) ? at->second : nullptr;
+        auto at = m_rows.find(name);
+        return at == m_rows.end() ? nullptr : at->second;
     }
 
 private:
-    std::vector<Named> m_named;
+    struct FoldedHash {
+        std::size_t operator()(std::string_view name) const {
+            std::uint64_t h = 14695981039346656037ull; // FNV-1a of the name in lower case
+            for (char c : name)
+                h = (h ^ static_cast<unsigned char>(asciiLower(c))) * 1099511628211ull;
+            return static_cast<std::size_t>(h);
+        }
+    };
+    struct FoldedEqual {
+        bool operator()(std::string_view a, std::string_view b) const {
+            return equalAsciiCase(a, b);
+        }
+    };
+    std::unordered_map<std::string_view, const Row*, FoldedHash, FoldedEqual> m_rows;
 };
 
 } // namespace vetrano::text

@@ -108,12 +108,6 @@ bool equalAsciiCase(std::string_view a, std::string_view b) {
            });
 }
 
-bool lessAsciiCase(std::string_view a, std::string_view b) {
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return static_cast<unsigned char>(asciiLower(x)) < static_cast<unsigned char>(asciiLower(y));
-    });
-}
-
 bool equalFolded(std::string_view a, std::string_view b) {
     std::size_t i = 0;
     for (; i < a.size() && i < b.size(); ++i) {

@@ -38,10 +38,6 @@ std::string asciiLower(std::string_view text);
 // compare names.
 bool equalAsciiCase(std::string_view a, std::string_view b);
 
-// Whether `a` sorts before `b` with only ASCII letters' case ignored: the order names are looked
-// up in by binary search.
-bool lessAsciiCase(std::string_view a, std::string_view b);
-
 // Whether two names are the same without regard to letter case (as their foldCase compares).
 bool equalFolded(std::string_view a, std::string_view b);
 

@@ -5,6 +5,7 @@
 #include "options/catalogue.h"
 
 #include <array>
+#include <unordered_map>
 
 namespace vetrano::config {
 
@@ -223,7 +224,9 @@ std::vector<const SettingRow*> settingRows() {
     return rows;
 }
 
-int optionOf(const SettingRow& row) {
+namespace {
+
+int optionFound(const SettingRow& row) {
     using options::Kind;
     auto pick = [&](Kind a, Kind b) {
         int i = options::findOption(row.option, a);
@@ -246,6 +249,20 @@ int optionOf(const SettingRow& row) {
         break;
     }
     return pick(Kind::Text, Kind::Choice);
+}
+
+} // namespace
+
+int optionOf(const SettingRow& row) {
+    // Every row's option, found once.
+    static const auto byRow = [] {
+        std::unordered_map<const SettingRow*, int> options;
+        for (const SettingRow* r : settingRows())
+            options.emplace(r, optionFound(*r));
+        return options;
+    }();
+    auto found = byRow.find(&row);
+    return found != byRow.end() ? found->second : optionFound(row);
 }
 
 std::string_view textureMode(std::string_view method) {

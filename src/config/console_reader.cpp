@@ -4,6 +4,8 @@
 
 #include "common/text.h"
 
+#include <algorithm>
+
 namespace vetrano::config {
 
 namespace {
@@ -105,6 +107,7 @@ std::vector<ConsoleCommand> readConsoleText(std::string_view text) {
 
 std::vector<std::string> consoleLines(std::string_view text, std::size_t* loneCarriageReturns) {
     std::vector<std::string> lines;
+    lines.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
     std::size_t lone = 0;
     while (!text.empty()) {
         std::size_t end = text.find('\n');

@@ -11,6 +11,7 @@
 #include "common/code_page.h"
 #include "common/code_page_detection.h"
 #include "common/files.h"
+#include "common/name_index.h"
 #include "common/text.h"
 #include "config/config_tables.h"
 #include "config/console_line.h"
@@ -21,6 +22,7 @@
 #include "keys/key_sets.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <map>
 #include <optional>
@@ -190,15 +192,19 @@ struct KeySetVote {
 
 // The bind row whose command, in the chosen key set, is the command; -1 for none.
 int bindRowOf(std::string_view command, bool cs) {
-    auto rows = bindRows();
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        std::string_view own = cs && !rows[i].counterStrikeCommand.empty()
-                                   ? rows[i].counterStrikeCommand
-                                   : rows[i].command;
-        if (sameConsoleName(own, command))
-            return static_cast<int>(i);
-    }
-    return -1;
+    // By command, under each key set; made once.
+    static const auto index = [] {
+        std::vector<text::NameIndex<BindRow>::Named> halfLife, counterStrike;
+        for (const auto& row : bindRows()) {
+            halfLife.emplace_back(row.command, &row);
+            counterStrike.emplace_back(
+                row.counterStrikeCommand.empty() ? row.command : row.counterStrikeCommand, &row);
+        }
+        return std::array{text::NameIndex<BindRow>(std::move(halfLife)),
+                          text::NameIndex<BindRow>(std::move(counterStrike))};
+    }();
+    const BindRow* row = index[cs ? 1 : 0].find(command);
+    return row ? static_cast<int>(row - bindRows().data()) : -1;
 }
 
 // What the first pass learns of the binds: the keys bound or unbound, and where the last
@@ -348,6 +354,8 @@ public:
     }
 
     void leaveOut(LeftOut what) { m_leftOut.insert(what); }
+    // Room for the script: each command gives it a line at most.
+    void reserveScript(std::size_t lines) { m_script.reserve(lines); }
 
     // The note's lines on what the pages and the script do not show as the config had it.
     void addNotes() {
@@ -482,6 +490,7 @@ ImportResult importVisited(EachCommand&& eachCommand, const std::set<LeftOut>& l
     // What the first pass found left out.
     for (LeftOut what : leftOut)
         importer.leaveOut(what);
+    importer.reserveScript(seen.count + region.size());
     std::size_t index = 0;
     eachCommand(
         [&](const ConsoleCommand& c) {

@@ -6,7 +6,9 @@
 #include "common/translate.h"
 #include "options/today_options.h"
 
+#include <algorithm>
 #include <array>
+#include <span>
 #include <vector>
 
 namespace vetrano::options {
@@ -491,30 +493,53 @@ const ListItem* listItemOf(const OptionSpec& entry, std::string_view value) {
     return nullptr;
 }
 
+namespace {
+
+// The places of a table's rows sorted by id, made once: a look-up is a binary search. Rows of one
+// id keep their order.
+template <class Rows> std::vector<std::pair<std::string_view, int>> sortedIds(const Rows& rows) {
+    std::vector<std::pair<std::string_view, int>> ids;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        ids.emplace_back(rows[i].id, static_cast<int>(i));
+    std::stable_sort(ids.begin(), ids.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    return ids;
+}
+
+// The rows of that id, in table order.
+std::span<const std::pair<std::string_view, int>>
+rowsWithId(const std::vector<std::pair<std::string_view, int>>& ids, std::string_view id) {
+    auto [from, to] = std::equal_range(
+        ids.begin(), ids.end(), std::pair<std::string_view, int>{id, 0},
+        [](const auto& a, const auto& b) { return a.first < b.first; });
+    return {from, to};
+}
+
+const std::vector<std::pair<std::string_view, int>>& optionIds() {
+    static const auto ids = sortedIds(table());
+    return ids;
+}
+
+} // namespace
+
 int findOption(std::string_view id) {
-    const auto& t = table();
-    for (std::size_t i = 0; i < t.size(); ++i) {
-        if (t[i].id == id)
-            return static_cast<int>(i);
-    }
-    return -1;
+    auto rows = rowsWithId(optionIds(), id);
+    return rows.empty() ? -1 : rows.front().second;
 }
 
 int findOption(std::string_view id, Kind kind) {
     const auto& t = table();
-    for (std::size_t i = 0; i < t.size(); ++i) {
-        if (t[i].id == id && t[i].kind == kind)
-            return static_cast<int>(i);
+    for (const auto& [name, i] : rowsWithId(optionIds(), id)) {
+        if (t[static_cast<std::size_t>(i)].kind == kind)
+            return i;
     }
     return -1;
 }
 
 int findKey(std::string_view id) {
-    for (std::size_t i = 0; i < kKeys.size(); ++i) {
-        if (kKeys[i].id == id)
-            return static_cast<int>(i);
-    }
-    return -1;
+    static const auto ids = sortedIds(kKeys);
+    auto rows = rowsWithId(ids, id);
+    return rows.empty() ? -1 : rows.front().second;
 }
 
 } // namespace vetrano::options

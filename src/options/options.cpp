@@ -10,6 +10,7 @@
 namespace vetrano::options {
 
 Options::Options() {
+    m_values.reserve(optionSpecs().size());
     for (const auto& entry : optionSpecs()) {
         Value v;
         v.enabled = entry.startEnabled;
