@@ -301,9 +301,12 @@ std::vector<Finding> checkConfig(const std::vector<std::string>& lines,
             auto w = commands.words(command);
             if (w.empty())
                 continue;
+            std::size_t found = out.size();
             checkSplitWords(number, command.text, out);
             if (sameConsoleName(w[0], "bind")) {
-                checkBind(number, w, inScript, out, binds);
+                // A split key or command was said: bind then has too many words, said once.
+                if (out.size() == found)
+                    checkBind(number, w, inScript, out, binds);
                 continue;
             }
             if (sameConsoleName(w[0], "exec") && w.size() >= 2) {

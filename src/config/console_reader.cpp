@@ -12,6 +12,11 @@ namespace {
 
 bool blank(char c) { return static_cast<unsigned char>(c) <= ' '; }
 
+// Characters that are words of their own outside quotes: an unquoted `name John:Doe` sets John.
+constexpr std::string_view kOwnWords = "{}()',:";
+
+bool ownWord(char c) { return kOwnWords.find(c) != std::string_view::npos; }
+
 } // namespace
 
 void appendConsoleWords(std::string_view command, std::vector<std::string_view>& words) {
@@ -26,9 +31,12 @@ void appendConsoleWords(std::string_view command, std::vector<std::string_view>&
             std::size_t end = close == std::string_view::npos ? command.size() : close;
             words.push_back(command.substr(i + 1, end - i - 1));
             i = end + 1;
+        } else if (ownWord(command[i])) {
+            words.push_back(command.substr(i++, 1));
         } else {
             std::size_t start = i;
-            while (i < command.size() && !blank(command[i]) && command[i] != '"')
+            while (i < command.size() && !blank(command[i]) && command[i] != '"' &&
+                   !ownWord(command[i]))
                 ++i;
             words.push_back(command.substr(start, i - start));
         }

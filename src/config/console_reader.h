@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Console text read the way the game reads a config: commands end at a line end (LF; a lone CR is
-// a blank) or at a `;` outside quotes; arguments split at blanks; a quoted argument runs to the
-// next `"` or the end of the command; `//` at the start of an argument ends the command.
+// a blank) or at a `;` outside quotes; arguments split at blanks, and each of `{ } ( ) ' , :`
+// outside quotes is an argument of its own; a quoted argument runs to the next `"` or the end of
+// the command; `//` at the start of an argument ends the command.
 #pragma once
 
 #include <span>

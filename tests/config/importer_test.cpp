@@ -229,6 +229,17 @@ TEST(Importer, ReadsTheTextTheGamesWay) {
     EXPECT_EQ(joined.script(), (std::vector<std::string>{"bind \"e\" \"+use\" fps_max 99"}));
     EXPECT_EQ(r.loneCarriageReturns, 2u);
 
+    // Outside quotes each of { } ( ) ' , : is a word of its own, and a variable takes the first.
+    Options split;
+    config::importConfig("name John:Doe\nmodel \"gsg9:x\"\nsensitivity 7,5\n", split);
+    EXPECT_EQ(split.text("gamename"), "John");
+    EXPECT_EQ(split.text("model"), "gsg9:x");
+    EXPECT_EQ(split.level(findOption("sens")), 7);
+    EXPECT_EQ(config::consoleWords("bind x say://no"),
+              (std::vector<std::string>{"bind", "x", "say", ":"}));
+    EXPECT_EQ(config::consoleWords("a{b}(c)'d,e"),
+              (std::vector<std::string>{"a", "{", "b", "}", "(", "c", ")", "'", "d", ",", "e"}));
+
     // Windows-1251 text reads as the INI files do.
     Options cyrillic;
     config::importConfig("name \"\xC8\xE3\xF0\xEE\xEA\"\r\n", cyrillic);
