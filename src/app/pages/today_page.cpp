@@ -47,14 +47,15 @@ TodayPage buildTodayPage(OptionBinder& binder) {
         box->setFixedWidth(kBoxWidth);
 
     // "Today's usual values" under the network's boxes.
-    auto [network, last] = placeOf(binder.textBox(options::findOption("ex_interp")));
+    auto* interp = binder.textBox(options::findOption("ex_interp"));
+    auto [network, last] = placeOf(interp);
     auto* usual = c.bt_usualnet =
         button("bt_usualnet", QT_TRANSLATE_NOOP("Window", "Today's usual values"),
                network->parentWidget());
     usual->setToolTip(Ui::tr("Fills 100000, 102 and 0.01, and puts 105 into \"Update rate\" on "
                              "the \"Server / Network\" page."));
     network->addWidget(usual, last + 1, 0, 1, 2);
-    QWidget::setTabOrder(page->findChild<QLineEdit*>(QStringLiteral("ex_interp")), usual);
+    QWidget::setTabOrder(interp, usual);
 
     // The crosshair's colour chooser beside its box.
     auto* colour = binder.textBox(options::findOption("cl_crosshair_color"));
