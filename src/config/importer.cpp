@@ -263,6 +263,8 @@ public:
 
     void command(const ConsoleCommand& c) {
         const auto& w = c.words;
+        if (auto named = namedBy(w); !named.empty())
+            m_named.insert(std::move(named));
         if (w.empty()) {
             toScript(c.text, {});
             return;
@@ -307,10 +309,31 @@ public:
     // The user script the import would give: its lines and their bytes in a preferences file.
     std::pair<std::size_t, std::size_t> scriptSize(const std::vector<std::string>& region) const {
         std::size_t bytes = kRestOfPreferences;
-        for (const auto* part : {&m_script, &region})
+        for (const auto* part : {&m_kept, &m_script, &region})
             for (const auto& line : *part)
                 bytes += files::storedLineBytes(line);
-        return {m_script.size() + region.size(), bytes};
+        return {m_kept.size() + m_script.size() + region.size(), bytes};
+    }
+
+    // The lines of the script the pages held: a config imported over them changes only what it
+    // sets, so a line stays unless one of its commands sets a variable, a key or an alias that
+    // the config sets too (or binds a key that the config's unbindall clears), as the config run
+    // after it would undo that line.
+    void keepEarlierScript() {
+        std::vector<ConsoleCommand> commands;
+        for (const auto& line : m_options.script()) {
+            readConsoleText(line, commands);
+            bool undone = std::any_of(commands.begin(), commands.end(), [&](const auto& c) {
+                CommandKind kind = commandKind(c.words);
+                if (m_unbindsAll && (kind == CommandKind::Bind || kind == CommandKind::Unbind ||
+                                     kind == CommandKind::UnbindAll))
+                    return true;
+                auto named = namedBy(c.words);
+                return !named.empty() && m_named.count(named) > 0;
+            });
+            if (!undone)
+                m_kept.push_back(line);
+        }
     }
 
     void apply(std::vector<std::string> scriptRegion) {
@@ -350,7 +373,9 @@ public:
         m_script.insert(m_script.end(), std::make_move_iterator(scriptRegion.begin()),
                         std::make_move_iterator(scriptRegion.end()));
         m_result.toScript = m_script.size();
-        m_options.setScript(std::move(m_script));
+        m_kept.insert(m_kept.end(), std::make_move_iterator(m_script.begin()),
+                      std::make_move_iterator(m_script.end()));
+        m_options.setScript(std::move(m_kept));
     }
 
     void leaveOut(LeftOut what) { m_leftOut.insert(what); }
@@ -438,6 +463,25 @@ private:
         ++m_result.setOnPages;
     }
 
+    // What a command sets, under one name for every way of writing it: a variable, a key, an
+    // alias; empty for a command that sets none of them.
+    static std::string namedBy(const std::vector<std::string>& w) {
+        switch (commandKind(w)) {
+        case CommandKind::Variable:
+            return variableTarget(w[0]);
+        case CommandKind::Bind:
+        case CommandKind::Unbind:
+            return keyTarget(w[1]);
+        case CommandKind::Alias:
+            return "alias:" + text::asciiLower(w[1]);
+        case CommandKind::None:
+        case CommandKind::UnbindAll:
+        case CommandKind::Other:
+            break;
+        }
+        return {};
+    }
+
     void toScript(const std::string& text, std::initializer_list<std::string> targets) {
         std::string_view line = trimmedView(text);
         if (line.empty())
@@ -465,6 +509,8 @@ private:
     std::map<std::string, std::vector<std::string>> m_lastValue;
     std::vector<Setting> m_settings;
     std::vector<std::string> m_script;
+    std::unordered_set<std::string> m_named; // what the config's commands set
+    std::vector<std::string> m_kept;         // the earlier script's lines the config leaves
     std::set<LeftOut> m_leftOut;
     std::map<int, std::vector<std::string>> m_keptKeys; // binds of a key action in the script
     ImportResult m_result;
@@ -499,6 +545,7 @@ ImportResult importVisited(EachCommand&& eachCommand, const std::set<LeftOut>& l
         },
         true);
     importer.fillRepeatedRows();
+    importer.keepEarlierScript();
     auto [scriptLines, scriptBytes] = importer.scriptSize(region);
     if (!files::fitsToReadBack(scriptLines, scriptBytes)) {
         ImportResult refused;

@@ -370,7 +370,9 @@ TEST_F(WindowStart, GameConfigsAreImportedFromTheLoadDialogAndTheCommandLine) {
     // Lines ended by CR alone are one line for the game, and the note says so.
     dialogs.files = {QString::fromStdString(dir.write("mac.cfg", "echo a\rbind \"w\" \"+use\"\r"))};
     click("Button7");
-    EXPECT_EQ(window->options().script(), std::vector<std::string>{"echo a bind \"w\" \"+use\""});
+    // Imported over the pages, it keeps the script line it does not undo.
+    EXPECT_EQ(window->options().script(),
+              (std::vector<std::string>{"bind \"x\" \"say hi\"", "echo a bind \"w\" \"+use\""}));
     EXPECT_TRUE(dialogs.notes.back().endsWith(
         QStringLiteral("Its lines end in CR without LF, which the game does not take as a line "
                        "end: it was imported as the game reads it, with those lines joined into "

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <functional>
 
 using namespace vetrano;
@@ -344,6 +346,26 @@ TEST(Importer, AFileChangesOnlyTheBindsItMakesUnlessItUnbindsAll) {
     EXPECT_EQ(o.keyText("use"), "f");
     EXPECT_EQ(o.keyText("fire2"), "");
     EXPECT_EQ(o.keyText("jump"), "");
+}
+
+TEST(Importer, AFileImportedOverTheScriptTakesOutOnlyTheLinesItUndoes) {
+    Options o;
+    o.setScript({"sensitivity \"2.1\"", "bind \"x\" \"say hi\"", "alias go \"+jump\"",
+                 "alias stay \"+duck\"", "echo hello", "fps_max 90; bind \"y\" \"+duck\""});
+    config::importConfig("sensitivity \"4\"\nbind \"x\" \"say bye\"\nalias GO \"+use\"\n", o);
+    const auto& script = o.script();
+    // The file sets sensitivity, binds x and makes go again: those earlier lines would undo it.
+    EXPECT_EQ(std::vector<std::string>(script.begin(), script.begin() + 3),
+              (std::vector<std::string>{"alias stay \"+duck\"", "echo hello",
+                                        "fps_max 90; bind \"y\" \"+duck\""}));
+    EXPECT_EQ(std::count(script.begin(), script.end(), "sensitivity \"2.1\""), 0);
+    EXPECT_EQ(std::count(script.begin(), script.end(), "bind \"x\" \"say hi\""), 0);
+    EXPECT_EQ(std::count(script.begin(), script.end(), "alias go \"+jump\""), 0);
+
+    // After the file's unbindall no earlier bind is left, and the rest stays.
+    config::importConfig("unbindall\n", o);
+    EXPECT_EQ(std::count(script.begin(), script.end(), "echo hello"), 1);
+    EXPECT_EQ(std::count(script.begin(), script.end(), "fps_max 90; bind \"y\" \"+duck\""), 0);
 }
 
 } // namespace
