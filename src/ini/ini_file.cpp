@@ -288,7 +288,7 @@ std::uint32_t IniFile::findKey(const Section& s, std::string_view key) const {
         return text::equalFolded(nameOf(textOf(line), Kind::Key), key);
     };
     if (s.keys)
-        return s.keys->find(FoldedIndex::hashOf(key), sameKey);
+        return s.keys->find(key, sameKey);
     std::uint32_t walked = 0, found = kNone;
     for (std::uint32_t i = next(s.header); i != kNone; i = next(i)) {
         if (erased(i))
@@ -303,8 +303,8 @@ std::uint32_t IniFile::findKey(const Section& s, std::string_view key) const {
     }
     if (walked <= kWalkedLines)
         return found;
-    // A long section: from now on its keys are found by their hash.
-    auto keys = std::make_unique<FoldedIndex>();
+    // A long section: from now on its keys are found through an index.
+    auto keys = std::make_unique<KeyIndex>();
     for (std::uint32_t i = next(s.header); i != kNone; i = next(i)) {
         if (erased(i))
             continue;
@@ -313,12 +313,11 @@ std::uint32_t IniFile::findKey(const Section& s, std::string_view key) const {
         if (kindOf(i) != Kind::Key)
             continue;
         std::string_view name = nameOf(textOf(i), Kind::Key);
-        std::uint64_t hash = FoldedIndex::hashOf(name);
         auto same = [&](std::uint32_t other) {
             return text::equalFolded(nameOf(textOf(other), Kind::Key), name);
         };
-        if (keys->find(hash, same) == kNone) // the first line holding a key wins
-            keys->insert(hash, i);
+        if (keys->find(name, same) == kNone) // the first line holding a key wins
+            keys->insert(name, i);
     }
     const_cast<Section&>(s).keys = std::move(keys);
     return found;
@@ -448,7 +447,6 @@ std::uint32_t IniFile::appendLine(std::uint32_t after, std::string lineText) {
 
 void IniFile::writeString(std::string_view section, std::string_view key, std::string_view value) {
     m_touched = true;
-    std::string stored = storedForm(value);
     Section* s = findSection(section);
     if (!s) {
         std::uint32_t header = appendLine(m_tail, "[" + std::string(section) + "]");
@@ -459,20 +457,20 @@ void IniFile::writeString(std::string_view section, std::string_view key, std::s
         s = &m_sectionList.back();
     }
     if (std::uint32_t found = findKey(*s, key); found != kNone) {
-        if (readString(section, key, "") == value)
-            return; // it already reads as this value: the line keeps its bytes
         std::string_view t = textOf(found);
+        if (valueOf(t) == value)
+            return; // it already reads as this value: the line keeps its bytes
         std::size_t keep = t.find('=') + 1;
         while (keep < t.size() && isBlank(t[keep]))
             ++keep;
-        setText(found, std::string(t.substr(0, keep)) + stored);
+        setText(found, std::string(t.substr(0, keep)) + storedForm(value));
         m_flags[found] = static_cast<std::uint8_t>((m_flags[found] & ~kEnding) | 3);
         return;
     }
-    std::uint32_t added = appendLine(s->lastKey, std::string(key) + "=" + stored);
+    std::uint32_t added = appendLine(s->lastKey, std::string(key) + "=" + storedForm(value));
     s->lastKey = added;
     if (s->keys)
-        s->keys->insert(FoldedIndex::hashOf(key), added); // the key was not there before
+        s->keys->insert(key, added); // the key was not there before
 }
 
 void IniFile::writeInteger(std::string_view section, std::string_view key, int value) {
@@ -515,7 +513,20 @@ void IniFile::eraseKey(std::string_view section, std::string_view key) {
         return;
     m_touched = true;
     m_flags[found] |= kErased;
-    s->keys.reset(); // a later line holding the same key is read from now on
+    if (s->keys) {
+        // A later line holding the same key is read from now on.
+        std::uint32_t later = kNone;
+        for (std::uint32_t i = next(found); i != kNone && later == kNone; i = next(i)) {
+            if (erased(i))
+                continue;
+            if (kindOf(i) == Kind::Header)
+                break;
+            if (kindOf(i) == Kind::Key &&
+                text::equalFolded(nameOf(textOf(i), Kind::Key), key))
+                later = i;
+        }
+        s->keys->replace(key, found, later);
+    }
     if (s->lastKey == found) {
         s->lastKey = s->header;
         for (std::uint32_t i = next(s->header); i != kNone; i = next(i)) {

@@ -4,13 +4,15 @@
 //
 // The file is held as its bytes (and, for a Windows-1251 file, its text converted once) with a
 // few numbers per line; sections are found by a hash of their folded names and keys by a walk of
-// their section, or a hash of their own once a section is long. So memory stays near the file's
-// size and a look-up costs the same in a file of ten lines or of a million.
+// their section, or an index of their own once a section is long (kept in step with every
+// write and erase). So memory stays near the file's size and a look-up costs the same in a file
+// of ten lines or of a million.
 #pragma once
 
 #include "common/code_page.h"
 #include "common/status.h"
 #include "ini/folded_index.h"
+#include "ini/key_index.h"
 
 #include <cstdint>
 #include <memory>
@@ -154,7 +156,7 @@ private:
         std::uint32_t header;
         std::uint32_t lastKey;             // where a new key goes after
         std::uint32_t nextSame = kNone;    // the next section of the same name, in file order
-        std::unique_ptr<FoldedIndex> keys; // folded key -> first line, for long sections
+        std::unique_ptr<KeyIndex> keys;    // folded key -> first line, for long sections
     };
 
     std::string_view textOf(std::uint32_t line) const;
