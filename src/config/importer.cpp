@@ -172,6 +172,41 @@ bool onlyInSet(std::string_view keyId, bool cs) {
     return false;
 }
 
+// What binding a command says of the key set: it is an action of Counter-Strike's, or of
+// Half-Life's (a command may say both).
+struct KeySetSign {
+    bool cs = false, hl = false;
+};
+
+const KeySetSign* keySetSignOf(std::string_view command) {
+    // Every command of a bind row, by name in any letter case, with what its rows say; made once.
+    static const auto signs = [] {
+        std::vector<std::pair<std::string_view, KeySetSign>> named;
+        auto add = [&](std::string_view name, bool cs, bool hl) {
+            auto at = std::find_if(named.begin(), named.end(),
+                                   [&](const auto& n) { return sameConsoleName(n.first, name); });
+            if (at == named.end())
+                at = named.insert(named.end(), {name, {}});
+            at->second.cs = at->second.cs || cs;
+            at->second.hl = at->second.hl || hl;
+        };
+        for (const auto& row : bindRows()) {
+            add(row.command, onlyInSet(row.key, true),
+                !row.counterStrikeCommand.empty() || onlyInSet(row.key, false));
+            if (!row.counterStrikeCommand.empty())
+                add(row.counterStrikeCommand, true, false);
+        }
+        return named;
+    }();
+    static const text::NameIndex<KeySetSign> index = [] {
+        std::vector<text::NameIndex<KeySetSign>::Named> named;
+        for (const auto& [name, sign] : signs)
+            named.emplace_back(name, &sign);
+        return text::NameIndex<KeySetSign>(named);
+    }();
+    return index.find(command);
+}
+
 // The key set the binds ask for: Counter-Strike's when any bind is of a Counter-Strike action,
 // else Half-Life's when any is of a Half-Life one, else the one chosen now.
 struct KeySetVote {
@@ -179,12 +214,9 @@ struct KeySetVote {
     void add(const ConsoleCommand& c) {
         if (c.words.size() != 3 || !sameConsoleName(c.words[0], "bind"))
             return;
-        for (const auto& row : bindRows()) {
-            bool own = sameConsoleName(row.command, c.words[2]);
-            bool csOwn = !row.counterStrikeCommand.empty() &&
-                         sameConsoleName(row.counterStrikeCommand, c.words[2]);
-            cs = cs || csOwn || (own && onlyInSet(row.key, true));
-            hl = hl || (own && (!row.counterStrikeCommand.empty() || onlyInSet(row.key, false)));
+        if (const KeySetSign* sign = keySetSignOf(c.words[2])) {
+            cs = cs || sign->cs;
+            hl = hl || sign->hl;
         }
     }
     bool chosen(bool now) const { return cs ? true : hl ? false : now; }
@@ -571,7 +603,8 @@ ImportResult importVisited(EachCommand&& eachCommand, const std::set<LeftOut>& l
 // A config's lines as the importer reads them: without the footers; where the script and the
 // commands begin and end; the author line; what is left out as the program's or the game's own.
 struct ConfigLines {
-    std::vector<std::string> lines;
+    std::string text;                    // the config decoded, its lone CRs made blanks
+    std::vector<std::string_view> lines; // into the text
     std::size_t first = 0, ownEnd = 0, scriptFrom = 0;
     std::optional<std::string> author;
     std::set<LeftOut> leftOut;
@@ -588,7 +621,8 @@ struct ConfigLines {
         }
         auto decoded = codepage::decodeDetected(bytes);
         codePage = decoded.codePage;
-        lines = consoleLines(decoded.text, &loneCarriageReturns);
+        text = std::move(decoded.text);
+        lines = consoleLineViews(text, &loneCarriageReturns);
         // "Save config" closes the text with a footer block each time.
         const auto footer = footerBlock();
         while (lines.size() >= footer.size() &&
@@ -600,13 +634,12 @@ struct ConfigLines {
         scriptFrom = scriptStart(lines);
         ownEnd = scriptFrom == lines.size() ? lines.size() : scriptFrom - userScriptHeader().size();
         if (!lines.empty() && lines[0].rfind("// +> ", 0) == 0 && !isOwnLine(lines[0])) {
-            author = lines[0].substr(6);
+            author = std::string(lines[0].substr(6));
             first = 1;
         }
     }
 
-    // Visits the commands, read from their lines each time rather than held; a line read for the
-    // last time is let go.
+    // Visits the commands, read from their lines each time rather than held.
     template <class Visit> void eachCommand(Visit&& visit, bool last) {
         for (std::size_t i = first; i < ownEnd; ++i) {
             if (isOwnLine(lines[i])) {
@@ -619,14 +652,11 @@ struct ConfigLines {
             readConsoleText(lines[i], m_commands);
             for (const auto& c : m_commands)
                 visit(c);
-            if (last)
-                std::string().swap(lines[i]);
         }
     }
 
-    std::vector<std::string> script() {
-        return {std::make_move_iterator(lines.begin() + static_cast<long>(scriptFrom)),
-                std::make_move_iterator(lines.end())};
+    std::vector<std::string> script() const {
+        return {lines.begin() + static_cast<long>(scriptFrom), lines.end()};
     }
 
 private:
