@@ -441,7 +441,7 @@ private:
         int row = bindRowOf(w[2], m_cs);
         // A key the config could not write back as it stands (an empty one, a control character)
         // stays in the script, where the line is written unchanged.
-        if (row >= 0 && (w[1].empty() || bindLine(w[1], w[2]).shortened))
+        if (row >= 0 && (w[1].empty() || bindLineShortens(w[1], w[2])))
             row = -1;
         int action = row < 0 ? -1 : options::findKey(bindRows()[static_cast<std::size_t>(row)].key);
         // A key bound again goes to a box only after the one it bound before, in the order the
@@ -483,7 +483,7 @@ private:
             s = fit(*rows[used], w);
         // So does a value that would lose characters when written back.
         if (s && s->what == Setting::What::Text && w.size() >= 2 &&
-            settingLine(w[0], w[1]).shortened)
+            settingLineShortens(w[0], w[1]))
             s.reset();
         if (!s) {
             toScript(c.text, {target});
