@@ -18,9 +18,6 @@ namespace vetrano::ini {
 
 namespace {
 
-// A section with more lines than this gets a hash of its keys on its first look-up.
-constexpr std::uint32_t kWalkedLines = 32;
-
 constexpr std::string_view kEndings[] = {"", "\n", "\r", "\r\n"};
 
 std::string_view trim(std::string_view s) {

@@ -40,6 +40,10 @@ public:
     IniFile(IniFile&&) noexcept;
     IniFile& operator=(IniFile&&) noexcept;
 
+    // A section with more lines than this gets an index of its keys on its first look-up: a
+    // walk is cheaper only over a few lines.
+    static constexpr std::uint32_t kWalkedLines = 8;
+
     const std::string& path() const { return m_path; }
     // The file exists but was too large to read; commit() then refuses to replace it.
     bool tooLarge() const { return m_tooLarge; }

@@ -49,6 +49,17 @@ int optionOf(const Entry& e) {
     return i >= 0 ? i : options::findOption(id, Kind::Choice);
 }
 
+// The option of each entry of the layout, found once.
+int optionAt(const Entry& e) {
+    static const std::vector<int> options = [] {
+        std::vector<int> found;
+        for (const auto& entry : layout())
+            found.push_back(optionOf(entry));
+        return found;
+    }();
+    return options[static_cast<std::size_t>(&e - layout().data())];
+}
+
 // A section of settings that may all be as the game has it goes when none is set.
 template <class File> void dropEmptySections(File& file) {
     std::string_view last;
@@ -188,7 +199,7 @@ template <class File> Status store(const Options& options, File& file) {
             {forwardText}));
 
     for (const auto& e : layout()) {
-        int i = optionOf(e);
+        int i = optionAt(e);
         switch (e.kind) {
         case EntryKind::Pair:
             file.writeBool(e.section, e.key, options.isOn(i) == startsOn(i));
@@ -321,7 +332,7 @@ void loadPreferences(Options& options, const ini::IniFile& file, bool withScript
     for (const auto& e : layout()) {
         if (e.writeOnly)
             continue;
-        int i = optionOf(e);
+        int i = optionAt(e);
         switch (e.kind) {
         case EntryKind::Pair: {
             // The key holds the state of the radio checked at start.
