@@ -80,7 +80,7 @@ public:
     void binds() {
         const auto keys = options::keySpecs();
         for (const auto& row : bindRows()) {
-            int k = options::findKey(row.key);
+            int k = keyOf(row);
             const std::string& key = m_options.keyText(k);
             if (key.empty())
                 continue;

@@ -443,7 +443,7 @@ private:
         // stays in the script, where the line is written unchanged.
         if (row >= 0 && (w[1].empty() || bindLineShortens(w[1], w[2])))
             row = -1;
-        int action = row < 0 ? -1 : options::findKey(bindRows()[static_cast<std::size_t>(row)].key);
+        int action = row < 0 ? -1 : keyOf(bindRows()[static_cast<std::size_t>(row)]);
         // A key bound again goes to a box only after the one it bound before, in the order the
         // binds are made, so that the last bind still wins.
         auto placed = m_placedKeys.find(target);

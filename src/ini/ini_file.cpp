@@ -286,20 +286,17 @@ std::uint32_t IniFile::findKey(const Section& s, std::string_view key) const {
     };
     if (s.keys)
         return s.keys->find(key, sameKey);
-    std::uint32_t walked = 0, found = kNone;
+    std::uint32_t walked = 0;
     for (std::uint32_t i = next(s.header); i != kNone; i = next(i)) {
         if (erased(i))
             continue;
-        if (kindOf(i) == Kind::Header)
+        if (kindOf(i) == Kind::Header || ++walked > kWalkedLines)
             break;
-        ++walked;
-        if (found == kNone && kindOf(i) == Kind::Key && sameKey(i))
-            found = i;
-        if (found != kNone && walked <= kWalkedLines)
-            return found;
+        if (kindOf(i) == Kind::Key && sameKey(i))
+            return i;
     }
     if (walked <= kWalkedLines)
-        return found;
+        return kNone;
     // A long section: from now on its keys are found through an index.
     auto keys = std::make_unique<KeyIndex>();
     for (std::uint32_t i = next(s.header); i != kNone; i = next(i)) {
@@ -317,7 +314,7 @@ std::uint32_t IniFile::findKey(const Section& s, std::string_view key) const {
             keys->insert(name, i);
     }
     const_cast<Section&>(s).keys = std::move(keys);
-    return found;
+    return s.keys->find(key, sameKey);
 }
 
 std::string IniFile::readString(std::string_view section, std::string_view key,
