@@ -21,6 +21,7 @@ import statistics
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 FRAME_MS = 16.0
@@ -30,7 +31,11 @@ def run_once(command, env):
     """Wall seconds and peak memory (MiB) of one run of a command."""
     start = time.perf_counter()
     proc = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    # A run that never ends (a start that waits for a click) fails instead of hanging the bench.
+    watchdog = threading.Timer(120, proc.kill)
+    watchdog.start()
     _, status, usage = os.wait4(proc.pid, 0)
+    watchdog.cancel()
     wall = time.perf_counter() - start
     if os.waitstatus_to_exitcode(status) != 0:
         raise SystemExit(f"bench: {' '.join(command)} failed")
