@@ -682,18 +682,18 @@ std::string loneCarriageReturnNote() {
                                       "with those lines joined into one.")));
 }
 
-Status importConfigFile(const std::string& path, Options& options, ImportResult& result) {
+Result<ImportResult> importConfigFile(const std::string& path, Options& options) {
     if (!files::exists(path))
         return Status::failure(i18n::localFill(
             "Messages", QT_TRANSLATE_NOOP("Messages", "File not found: %1"), {path}));
     auto bytes = files::readWhole(path, QT_TRANSLATE_NOOP("Messages", "a game config"));
     if (!bytes)
         return bytes.status();
-    result = importConfig(*bytes, options);
+    ImportResult result = importConfig(*bytes, options);
     if (result.tooMuch)
         return files::checkReadBack(path, result.scriptLines, result.scriptBytes,
                                     QT_TRANSLATE_NOOP("Messages", "script lines"));
-    return {};
+    return result;
 }
 
 } // namespace vetrano::config
