@@ -94,7 +94,7 @@ TForm1::TForm1(Services services, QWidget* parent)
         {"TabSheet2", QT_TRANSLATE_NOOP("Window", "Keyboard / Mouse"),
          [&binder] { return buildKeyboardPage(binder); }, nullptr},
         {"TabSheet3", QT_TRANSLATE_NOOP("Window", "Server / Network"),
-         [&binder] { return buildColumnsPageInSteps(options::Page::Server, 5, binder); },
+         [this, &binder] { return buildServerPage(binder, m_serverPage); },
          &TForm1::serverPageBuilt},
         {"TabSheet5", QT_TRANSLATE_NOOP("Window", "Scripts / Aliases"),
          [this, &binder] {
@@ -209,7 +209,7 @@ void TForm1::todayPageBuilt(QWidget*) {
 }
 
 void TForm1::serverPageBuilt(QWidget* page) {
-    m_preview = new ModelPreview(page, m_services.folders, m_services.dialogs);
+    m_preview = new ModelPreview(page, m_serverPage, m_services.folders, m_services.dialogs);
 }
 
 void TForm1::connectButtons(std::initializer_list<std::pair<QPushButton*, Handler>> buttons) {

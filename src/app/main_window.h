@@ -134,6 +134,7 @@ private:
     ModelPreview* m_preview;
     Libraries* m_libraries;
     // The pages' controls, once each page is built; a page's hook, by its index.
+    ServerPage m_serverPage;
     ScriptsPage m_scriptsPage;
     EditorPage m_editorPage;
     CommandLinePage m_commandLinePage;
