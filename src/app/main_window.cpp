@@ -181,17 +181,6 @@ void TForm1::commandLinePageBuilt(QWidget*) {
 
 void TForm1::scriptsPageBuilt(QWidget*) {
     const ScriptsPage& c = m_scriptsPage;
-    connectButtons({
-        {c.bt_addbind, &TForm1::bt_addbindClick}, // "Add to list +" (bind)
-        {c.bt_addal, &TForm1::bt_addalClick},     // "Add to list +" (alias)
-    });
-    const std::pair<QAction*, Handler> items[] = {
-        {c.N1, &TForm1::N1Click}, // "Clear"
-        {c.N2, &TForm1::N2Click}, // "Copy"
-        {c.N3, &TForm1::N3Click}, // "Paste"
-    };
-    for (const auto& [item, handler] : items)
-        connect(item, &QAction::triggered, this, handler);
     if (m_keyNames) {
         c.ComboBox59->setModel(m_keyNames);
         c.ComboBox59->setCurrentIndex(m_keyNames->rowCount() == 0 ? -1 : 0);
