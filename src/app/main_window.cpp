@@ -121,7 +121,10 @@ TForm1::TForm1(Services services, QWidget* parent)
          },
          &TForm1::todayPageBuilt},
     };
+    int scriptsPage = 0;
     for (const auto& p : pages) {
+        if (p.built == &TForm1::scriptsPageBuilt)
+            scriptsPage = m_pages->count();
         m_pages->addPage(QString::fromLatin1(p.name), windowText(p.caption), p.build);
         m_pageHooks.push_back(p.built);
     }
@@ -138,7 +141,7 @@ TForm1::TForm1(Services services, QWidget* parent)
     // first paint is of its page.
     if (!m_services.arguments.isEmpty() &&
         m_libraries->readAhead(fileNamedOnCommandLine(m_services.arguments)))
-        m_pages->showPage(QStringLiteral("TabSheet5"));
+        m_pages->setCurrentIndex(scriptsPage);
     else
         m_pages->ensureBuilt(0);
 }
