@@ -66,9 +66,10 @@ void Libraries::bt_loadcommandClick() {
                      3;
     for (const auto& entry : library.entries)
         bytes += files::storedLineBytes(entry.description) + files::storedLineBytes(entry.command);
-    if (auto problem = files::tooMuchToReadBack(toPath(chosen), count, bytes,
-                                                QT_TRANSLATE_NOOP("Messages", "actions"))) {
-        m_dialogs.showError(toQ(*problem));
+    if (Status fits = files::checkReadBack(toPath(chosen), count, bytes,
+                                           QT_TRANSLATE_NOOP("Messages", "actions"));
+        !fits) {
+        m_dialogs.showError(toQ(fits.message()));
         return;
     }
     m_editorPage.e_acAuthor->setText(toQ(library.author));
@@ -190,9 +191,9 @@ void Libraries::bt_addqscClick() {
         m_dialogs.showNote(Ui::tr("Error"), Ui::tr("Script name not specified"));
         return;
     }
-    if (auto problem = scripts::titleProblem(fromQ(title))) {
+    if (Status stored = scripts::checkTitle(fromQ(title)); !stored) {
         m_dialogs.showNote(Ui::tr("Error"),
-                           Ui::tr("The title cannot be stored: %1.").arg(toQ(*problem)));
+                           Ui::tr("The title cannot be stored: %1.").arg(toQ(stored.message())));
         return;
     }
     if (!m_editing)
@@ -206,9 +207,10 @@ void Libraries::bt_addqscClick() {
     std::size_t bytes = 0;
     for (const auto& line : script.lines)
         bytes += files::storedLineBytes(line);
-    if (auto problem = files::tooMuchToReadBack(fromQ(title), script.lines.size(), bytes,
-                                                QT_TRANSLATE_NOOP("Messages", "script lines"))) {
-        m_dialogs.showError(toQ(*problem));
+    if (Status fits = files::checkReadBack(fromQ(title), script.lines.size(), bytes,
+                                           QT_TRANSLATE_NOOP("Messages", "script lines"));
+        !fits) {
+        m_dialogs.showError(toQ(fits.message()));
         return;
     }
     scripts::writeScript(*m_editing, fromQ(title), script);

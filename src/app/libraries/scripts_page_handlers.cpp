@@ -159,9 +159,10 @@ void Libraries::Button12Click() {
         bytes += files::storedLineBytes(lines.back());
     }
     // The user script must stay one that a preferences file holds and reads back whole.
-    if (auto problem = prefs::scriptWouldNotFit(fromQ(m_scriptsPage.lb_scName->currentText()),
-                                                m_options.script(), lines.size(), bytes)) {
-        m_dialogs.showError(toQ(*problem));
+    if (Status fits = prefs::checkScriptFits(fromQ(m_scriptsPage.lb_scName->currentText()),
+                                             m_options.script(), lines.size(), bytes);
+        !fits) {
+        m_dialogs.showError(toQ(fits.message()));
         return;
     }
     m_options.appendScriptLines(std::move(lines));
