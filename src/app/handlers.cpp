@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The handlers of the "Config" and "Program preferences" groups and of the script composer.
+// The handlers of the "Config" and "Program preferences" groups.
 #include "app/main_window.h"
 #include "app/support/ui_text.h"
 
@@ -18,16 +18,10 @@
 #include "games/native_start.h"
 #include "launch/launch_line.h"
 #include "prefs/preferences.h"
-#include "scripts/script_lines.h"
 
-#include <QApplication>
-#include <QClipboard>
-#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
 
@@ -264,31 +258,6 @@ bool TForm1::loadFromCommandLine() {
     if (Status s = prefs::loadPreferences(m_options, toPath(name)); !s)
         m_services.dialogs.showError(toQ(s.message()));
     return false;
-}
-
-void TForm1::bt_addbindClick() {
-    m_options.appendScriptLine(scripts::bindLine(fromQ(m_scriptsPage.ComboBox59->currentText()),
-                                                 fromQ(m_scriptsPage.e_addbind->text())));
-}
-
-void TForm1::bt_addalClick() {
-    m_options.appendScriptLine(scripts::aliasLine(fromQ(m_scriptsPage.e_alias->text()),
-                                                  fromQ(m_scriptsPage.e_addal->text())));
-}
-
-void TForm1::N1Click() { m_scriptsPage.m_aliases->clear(); }
-
-void TForm1::N2Click() {
-    QString selected = m_scriptsPage.m_aliases->textCursor().selectedText();
-    if (!selected.isEmpty())
-        QApplication::clipboard()->setText(
-            selected.replace(QChar::ParagraphSeparator, QLatin1Char('\n')));
-}
-
-void TForm1::N3Click() {
-    QString text = QApplication::clipboard()->text();
-    if (!text.isEmpty())
-        m_scriptsPage.m_aliases->insertPlainText(text);
 }
 
 } // namespace vetrano::app
