@@ -120,8 +120,7 @@ std::optional<std::string> takeLanguage(std::vector<std::string>& args) {
     app.allow_extras();
     app.add_option(std::string(kLanguageWord), name)
         ->check([](const std::string& value) {
-            i18n::Language any;
-            return i18n::parseLanguage(value, any) ? std::string() : std::string("ru|en");
+            return i18n::parseLanguage(value) ? std::string() : std::string("ru|en");
         })
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     try {
@@ -130,8 +129,7 @@ std::optional<std::string> takeLanguage(std::vector<std::string>& args) {
         i18n::setLanguage(language);
         return std::string(localText(findOption(kLanguageWord)->missing));
     }
-    i18n::parseLanguage(name, language);
-    i18n::setLanguage(language);
+    i18n::setLanguage(i18n::parseLanguage(name).value_or(language));
     args = app.remaining();
     return std::nullopt;
 }
