@@ -8,6 +8,7 @@
 #include "app/support/command_line_file.h"
 #include "app/support/game_search.h"
 #include "app/support/qt_text.h"
+#include "app/support/script_memo.h"
 #include "app/windows/config_viewer.h"
 #include "app/windows/folder_picker.h"
 #include "common/files.h"
@@ -287,7 +288,20 @@ void TForm1::N2Click() {
 void TForm1::N3Click() {
     QString text = QApplication::clipboard()->text();
     if (!text.isEmpty())
-        m_scriptsPage.m_aliases->insertPlainText(text);
+        m_scriptsPage.m_aliases->insertChecked(text);
+}
+
+bool TForm1::scriptEditFits(const QString& text, int linesAfter) {
+    // The box holds no more than a preferences file reads back.
+    const auto& script = m_options.script();
+    auto lines = static_cast<std::size_t>(linesAfter);
+    std::size_t added = lines > script.size() ? lines - script.size() : 0;
+    std::size_t bytes = fromQ(text).size() + added * files::storedLineBytes({});
+    auto problem = prefs::scriptWouldNotFit(fromQ(Ui::tr("This edit of the user script")), script,
+                                            added, bytes);
+    if (problem)
+        m_services.dialogs.showError(toQ(*problem));
+    return !problem;
 }
 
 } // namespace vetrano::app

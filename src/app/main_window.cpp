@@ -11,6 +11,7 @@
 #include "app/support/enter_presses_buttons.h"
 #include "app/support/game_search.h"
 #include "app/support/qt_text.h"
+#include "app/support/script_memo.h"
 #include "app/windows/config_viewer.h"
 #include "app/windows/folder_picker.h"
 #include "app/windows/model_preview.h"
@@ -192,6 +193,8 @@ void TForm1::scriptsPageBuilt(QWidget*) {
     };
     for (const auto& [item, handler] : items)
         connect(item, &QAction::triggered, this, handler);
+    c.m_aliases->setInsertCheck(
+        [this](const QString& text, int linesAfter) { return scriptEditFits(text, linesAfter); });
     if (m_keyNames) {
         c.ComboBox59->setModel(m_keyNames);
         c.ComboBox59->setCurrentIndex(m_keyNames->rowCount() == 0 ? -1 : 0);

@@ -75,6 +75,8 @@ public:
     void N1Click();         // the user script's menu: clear
     void N2Click();         // copy
     void N3Click();         // paste
+    // Whether the user-script box may take the text, and else the refusal shown.
+    bool scriptEditFits(const QString& text, int linesAfter);
     // "Today's game" page.
     void bt_usualnetClick();        // "Today's usual values"
     void bt_crosshaircolourClick(); // "..." beside the crosshair's colour
