@@ -74,8 +74,9 @@ QStringList withoutOwnArguments(QStringList arguments, QString* program, i18n::L
         arguments = arguments.mid(2);
     }
     if (arguments.size() >= 2 && arguments[0] == QStringLiteral("--lang")) {
-        if (language)
-            i18n::parseLanguage(arguments[1].toStdString(), *language);
+        auto named = i18n::parseLanguage(arguments[1].toStdString());
+        if (language && named)
+            *language = *named;
         arguments = arguments.mid(2);
     }
     return arguments;

@@ -230,8 +230,10 @@ std::optional<std::string> takeLanguage(std::vector<std::string>& args) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] != "--lang")
             continue;
-        if (i + 1 == args.size() || !i18n::parseLanguage(args[i + 1], language))
+        auto named = i + 1 < args.size() ? i18n::parseLanguage(args[i + 1]) : std::nullopt;
+        if (!named)
             return "--lang takes ru or en";
+        language = *named;
         args.erase(args.begin() + static_cast<long>(i), args.begin() + static_cast<long>(i) + 2);
         break;
     }

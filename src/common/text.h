@@ -42,8 +42,8 @@ bool equalAsciiCase(std::string_view a, std::string_view b);
 bool equalFolded(std::string_view a, std::string_view b);
 
 // Parses a whole-string signed 32-bit integer: decimal with an optional sign, or hexadecimal after
-// "$" or (when longer than two characters) "0x"/"0X". Returns false when the text is no integer.
-bool parseInteger(std::string_view text, int& value);
+// "$" or (when longer than two characters) "0x"/"0X". Nothing when the text is no integer.
+std::optional<int> parseInteger(std::string_view text);
 
 // A whole-string decimal number, as the game reads a variable's value ("1", "0.600", "-0.022"), or
 // nothing.

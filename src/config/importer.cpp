@@ -691,9 +691,8 @@ Status importConfigFile(const std::string& path, Options& options, ImportResult&
         return bytes.status();
     result = importConfig(*bytes, options);
     if (result.tooMuch)
-        return Status::failure(
-            *files::tooMuchToReadBack(path, result.scriptLines, result.scriptBytes,
-                                      QT_TRANSLATE_NOOP("Messages", "script lines")));
+        return files::checkReadBack(path, result.scriptLines, result.scriptBytes,
+                                    QT_TRANSLATE_NOOP("Messages", "script lines"));
     return {};
 }
 

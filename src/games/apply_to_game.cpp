@@ -32,9 +32,8 @@ Status readGameSettings(const std::string& modFolder, options::Options& options,
     result = importGame(files, options);
     read = files.read;
     if (result.tooMuch)
-        return Status::failure(
-            *files::tooMuchToReadBack(modFolder, result.scriptLines, result.scriptBytes,
-                                      QT_TRANSLATE_NOOP("Messages", "script lines")));
+        return files::checkReadBack(modFolder, result.scriptLines, result.scriptBytes,
+                                    QT_TRANSLATE_NOOP("Messages", "script lines"));
     return {};
 }
 

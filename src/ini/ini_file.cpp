@@ -103,7 +103,7 @@ std::uint8_t endingCode(std::string_view ending) {
 
 IniFile::IniFile(std::string path, codepage::CodePage newFile)
     : m_path(std::move(path)), m_codePage(newFile) {
-    if (files::tooLarge(m_path, QT_TRANSLATE_NOOP("Messages", "an INI file"))) {
+    if (!files::checkSize(m_path, QT_TRANSLATE_NOOP("Messages", "an INI file"))) {
         m_tooLarge = true;
         return;
     }
@@ -393,8 +393,7 @@ std::string_view IniFile::valueAfter(std::string_view t) {
 }
 
 int IniFile::readInteger(std::string_view section, std::string_view key, int fallback) const {
-    int value = 0;
-    return text::parseInteger(readString(section, key, ""), value) ? value : fallback;
+    return text::parseInteger(readString(section, key, "")).value_or(fallback);
 }
 
 bool IniFile::readBool(std::string_view section, std::string_view key, bool fallback) const {

@@ -34,12 +34,10 @@ Status openPreferences(const std::string& path, std::optional<ini::IniFile>& fil
 // Loads from a file already read; without the script when `withScript` is false.
 void loadPreferences(options::Options& options, const ini::IniFile& file, bool withScript);
 
-// When the script with lines of `addedBytes` bytes (as files::storedLineBytes counts them) joined
-// to it could not be saved in a preferences file and read back whole: the refusal naming
-// `source`; nothing when it fits.
-std::optional<std::string> scriptWouldNotFit(const std::string& source,
-                                             const std::vector<std::string>& script,
-                                             std::size_t addedLines, std::size_t addedBytes);
+// Refuses, naming `source`, lines of `addedBytes` bytes (as files::storedLineBytes counts them)
+// that, joined to the script, could not be saved in a preferences file and read back whole.
+Status checkScriptFits(const std::string& source, const std::vector<std::string>& script,
+                       std::size_t addedLines, std::size_t addedBytes);
 
 // The script lines a preferences file holds, as views into it.
 std::vector<std::string_view> scriptLines(const ini::IniFile& file);

@@ -16,6 +16,21 @@ TEST(OptionIds, EveryConfigRowNamesAnOptionOfItsKind) {
         EXPECT_GE(config::optionOf(*row), 0) << row->option;
 }
 
+TEST(OptionIds, EveryBindRowNamesAKey) {
+    for (const auto& row : config::bindRows())
+        EXPECT_TRUE(options::lookupKey(row.key)) << row.key;
+}
+
+TEST(OptionIds, AnIdentifierNotInTheCatalogueStopsTheProgramNamingIt) {
+    EXPECT_FALSE(options::lookupOption("sensitivity"));
+    EXPECT_FALSE(options::lookupOption("sens", options::Kind::Text));
+    EXPECT_FALSE(options::lookupKey("fire3"));
+    EXPECT_DEATH(options::findOption("sensitivity"), "no option \"sensitivity\"");
+    EXPECT_DEATH(options::findOption("sens", options::Kind::Text), "no option \"sens\"");
+    EXPECT_DEATH(options::findKey("fire3"), "no key \"fire3\"");
+    EXPECT_DEATH(options::optionRead("m_strafe", options::Reads::Level), "m_strafe");
+}
+
 TEST(OptionIds, EveryPreferencesEntryNamesAnOptionOrAKey) {
     for (const auto& e : prefs::layout()) {
         std::string_view id = e.option.empty() ? e.key : e.option;
@@ -23,7 +38,7 @@ TEST(OptionIds, EveryPreferencesEntryNamesAnOptionOrAKey) {
         case prefs::EntryKind::Script:
             break;
         case prefs::EntryKind::KeyBox:
-            EXPECT_GE(options::findKey(id), 0) << e.section << "/" << e.key;
+            EXPECT_TRUE(options::lookupKey(id)) << e.section << "/" << e.key;
             break;
         case prefs::EntryKind::Pair:
         case prefs::EntryKind::Text:
@@ -35,7 +50,7 @@ TEST(OptionIds, EveryPreferencesEntryNamesAnOptionOrAKey) {
         case prefs::EntryKind::Strafe:
         case prefs::EntryKind::LookStrafe:
         case prefs::EntryKind::WhenSet:
-            EXPECT_GE(options::findOption(id), 0) << e.section << "/" << e.key;
+            EXPECT_TRUE(options::lookupOption(id)) << e.section << "/" << e.key;
             break;
         }
     }
@@ -44,7 +59,7 @@ TEST(OptionIds, EveryPreferencesEntryNamesAnOptionOrAKey) {
 TEST(OptionIds, EveryDependencyNamesAnOption) {
     for (const auto& s : options::optionSpecs()) {
         if (!s.enabledBy.empty()) {
-            EXPECT_GE(options::findOption(s.enabledBy), 0) << s.id;
+            EXPECT_TRUE(options::lookupOption(s.enabledBy)) << s.id;
         }
     }
 }

@@ -154,9 +154,9 @@ TEST_F(Libraries, ScriptsEditing) {
 
 TEST_F(Libraries, TitlesThatASectionNameCannotCarry) {
     for (const char* bad : {"a]b", " lead", "trail ", "two\nlines", "\tx"})
-        EXPECT_TRUE(scripts::titleProblem(bad).has_value()) << bad;
+        EXPECT_FALSE(scripts::checkTitle(bad).ok()) << bad;
     for (const char* good : {"Duck jump", "[x", "a;b", "Скрипт", "\"q\""})
-        EXPECT_FALSE(scripts::titleProblem(good).has_value()) << good;
+        EXPECT_TRUE(scripts::checkTitle(good).ok()) << good;
     // What is accepted reads back as written.
     std::string path = dir.file("t.vtrc");
     for (const char* good : {"[x", "a;b", "Скрипт"})

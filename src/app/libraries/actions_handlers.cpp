@@ -86,9 +86,10 @@ void Libraries::bt_loadcommandClick() {
                      3;
     for (const auto& entry : library.entries)
         bytes += files::storedLineBytes(entry.description) + files::storedLineBytes(entry.command);
-    if (auto problem = files::tooMuchToReadBack(toPath(chosen), count, bytes,
-                                                QT_TRANSLATE_NOOP("Messages", "actions"))) {
-        m_dialogs.showError(toQ(*problem));
+    if (Status fits = files::checkReadBack(toPath(chosen), count, bytes,
+                                           QT_TRANSLATE_NOOP("Messages", "actions"));
+        !fits) {
+        m_dialogs.showError(toQ(fits.message()));
         return;
     }
     m_editorPage.e_acAuthor->setText(toQ(library.author));

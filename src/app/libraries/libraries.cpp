@@ -117,8 +117,8 @@ QString Libraries::defaultLibrary(std::string_view englishName) const {
 }
 
 bool Libraries::readable(const QString& file, const char* kind) {
-    if (auto problem = files::tooLarge(toPath(file), kind)) {
-        m_dialogs.showError(toQ(*problem));
+    if (Status size = files::checkSize(toPath(file), kind); !size) {
+        m_dialogs.showError(toQ(size.message()));
         return false;
     }
     return true;

@@ -82,9 +82,10 @@ void Libraries::Button12Click() {
         bytes += files::storedLineBytes(lines.back());
     }
     // The user script must stay one that a preferences file holds and reads back whole.
-    if (auto problem = prefs::scriptWouldNotFit(fromQ(m_scriptsPage.lb_scName->currentText()),
-                                                m_options.script(), lines.size(), bytes)) {
-        m_dialogs.showError(toQ(*problem));
+    if (Status fits = prefs::checkScriptFits(fromQ(m_scriptsPage.lb_scName->currentText()),
+                                             m_options.script(), lines.size(), bytes);
+        !fits) {
+        m_dialogs.showError(toQ(fits.message()));
         return;
     }
     m_options.appendScriptLines(std::move(lines));
@@ -132,9 +133,9 @@ void Libraries::bt_addqscClick() {
         m_dialogs.showNote(Ui::tr("Error"), Ui::tr("Script name not specified"));
         return;
     }
-    if (auto problem = scripts::titleProblem(fromQ(title))) {
+    if (Status stored = scripts::checkTitle(fromQ(title)); !stored) {
         m_dialogs.showNote(Ui::tr("Error"),
-                           Ui::tr("The title cannot be stored: %1.").arg(toQ(*problem)));
+                           Ui::tr("The title cannot be stored: %1.").arg(toQ(stored.message())));
         return;
     }
     if (!m_editing)
@@ -148,9 +149,10 @@ void Libraries::bt_addqscClick() {
     std::size_t bytes = 0;
     for (const auto& line : script.lines)
         bytes += files::storedLineBytes(line);
-    if (auto problem = files::tooMuchToReadBack(fromQ(title), script.lines.size(), bytes,
-                                                QT_TRANSLATE_NOOP("Messages", "script lines"))) {
-        m_dialogs.showError(toQ(*problem));
+    if (Status fits = files::checkReadBack(fromQ(title), script.lines.size(), bytes,
+                                           QT_TRANSLATE_NOOP("Messages", "script lines"));
+        !fits) {
+        m_dialogs.showError(toQ(fits.message()));
         return;
     }
     scripts::writeScript(*m_editing, fromQ(title), script);
