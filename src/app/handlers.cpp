@@ -297,11 +297,11 @@ bool TForm1::scriptEditFits(const QString& text, int linesAfter) {
     auto lines = static_cast<std::size_t>(linesAfter);
     std::size_t added = lines > script.size() ? lines - script.size() : 0;
     std::size_t bytes = fromQ(text).size() + added * files::storedLineBytes({});
-    auto problem = prefs::scriptWouldNotFit(fromQ(Ui::tr("This edit of the user script")), script,
-                                            added, bytes);
-    if (problem)
-        m_services.dialogs.showError(toQ(*problem));
-    return !problem;
+    Status fits = prefs::checkScriptFits(fromQ(Ui::tr("This edit of the user script")), script,
+                                         added, bytes);
+    if (!fits)
+        m_services.dialogs.showError(toQ(fits.message()));
+    return fits.ok();
 }
 
 } // namespace vetrano::app

@@ -23,9 +23,10 @@ Result<std::size_t> readHeader(const std::string& path, const ini::IniFile& file
     library.author = file.readString("Version", "Author", "");
     library.date = file.readString("Version", "FileDate", "");
     long long count = std::max(file.readInteger("Version", "NumOfCom", 0) + 1LL, 0LL);
-    if (auto problem = files::tooMuchToReadBack(path, static_cast<std::size_t>(count), 0,
-                                                QT_TRANSLATE_NOOP("Messages", "actions")))
-        return Status::failure(*problem);
+    if (Status fits = files::checkReadBack(path, static_cast<std::size_t>(count), 0,
+                                           QT_TRANSLATE_NOOP("Messages", "actions"));
+        !fits)
+        return fits;
     return static_cast<std::size_t>(count);
 }
 
