@@ -96,6 +96,12 @@ struct CommandLinePage {
     QPushButton* Button5 = nullptr; // "Show directories"
 };
 
+// "Server / Network": the player model and its picture.
+struct ServerPage {
+    QComboBox* cb_models = nullptr;
+    QPushButton* bt_showmodel = nullptr; // "(-0-)", beside the model's box
+};
+
 // "Today's game".
 struct TodayPage {
     QWidget* page = nullptr;
