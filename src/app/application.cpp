@@ -14,11 +14,13 @@
 #include <QFont>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPointer>
 #include <QTimer>
 #include <QTranslator>
 
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 // The pictures are built into the program's static library.
 static void loadResources() { Q_INIT_RESOURCE(resources); }
@@ -37,19 +39,23 @@ void applyAppearance(QApplication& app) {
 
 void applyLanguage(QCoreApplication& app, i18n::Language language) {
     i18n::setLanguage(language);
-    // Translators of an earlier choice go first.
-    for (auto* old : app.findChildren<QTranslator*>(QStringLiteral("VetranoTranslator"),
-                                                    Qt::FindDirectChildrenOnly)) {
-        QCoreApplication::removeTranslator(old);
+    // Translators of an earlier choice go first. The application owns them: one that went with
+    // an earlier application is gone from the list already.
+    static std::vector<QPointer<QTranslator>> installed;
+    for (auto& old : installed) {
+        if (old)
+            QCoreApplication::removeTranslator(old);
         delete old;
     }
+    installed.clear();
     auto install = [&app](auto load) {
         auto* translator = new QTranslator(&app);
-        translator->setObjectName(QStringLiteral("VetranoTranslator"));
-        if (load(*translator))
+        if (load(*translator)) {
             QCoreApplication::installTranslator(translator);
-        else
+            installed.emplace_back(translator);
+        } else {
             delete translator;
+        }
     };
     QString name = QString::fromLatin1(i18n::languageName(language).data());
     install([&](QTranslator& t) { return t.load(QStringLiteral(":/i18n/vetrano_") + name); });
@@ -76,8 +82,9 @@ QStringList withoutOwnArguments(QStringList arguments, QString* program, i18n::L
         arguments = arguments.mid(2);
     }
     if (arguments.size() >= 2 && arguments[0] == QStringLiteral("--lang")) {
-        if (language)
-            i18n::parseLanguage(arguments[1].toStdString(), *language);
+        auto named = i18n::parseLanguage(arguments[1].toStdString());
+        if (language && named)
+            *language = *named;
         arguments = arguments.mid(2);
     }
     return arguments;

@@ -4,6 +4,7 @@
 
 #include "common/files.h"
 #include "common/translate.h"
+#include "games/native_start.h"
 #include "ini/ini_file.h"
 #include "platform/desktop_entry.h"
 
@@ -18,10 +19,9 @@
 namespace vetrano::platform {
 
 FileTypeRegistry FileTypeRegistry::standard() {
-    const char* path = std::getenv("PATH");
     return {QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation),
             QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation),
-            systemDataFolders(std::getenv("XDG_DATA_DIRS")), path ? path : "/usr/bin:/bin"};
+            systemDataFolders(std::getenv("XDG_DATA_DIRS")), games::searchPathFromEnvironment()};
 }
 
 QString FileTypeRegistry::mimePackagePath() const {
@@ -66,12 +66,13 @@ Status unableToWrite(const QString& path) {
                                            {QFile::encodeName(path).toStdString()}));
 }
 
-void refreshCache(const QString& tool, const QString& folder) {
-    QString found = QStandardPaths::findExecutable(tool);
-    if (found.isEmpty())
+// Runs the desktop's tool over the folder, when the PATH list holds it.
+void refreshCache(const QString& tool, const QString& folder, const std::string& pathList) {
+    auto found = games::findOnPath(tool.toStdString(), pathList);
+    if (!found)
         return;
     QProcess process;
-    process.setProgram(found);
+    process.setProgram(QString::fromStdString(*found));
     process.setArguments({folder});
     process.setStandardOutputFile(QProcess::nullDevice());
     process.setStandardErrorFile(QProcess::nullDevice());
@@ -126,10 +127,11 @@ Status FileTypeRegistry::removeUserRegistration() const {
             return s;
     }
     if (mimeRemoved)
-        refreshCache(QStringLiteral("update-mime-database"), m_dataHome + QStringLiteral("/mime"));
+        refreshCache(QStringLiteral("update-mime-database"), m_dataHome + QStringLiteral("/mime"),
+                     m_pathList);
     if (entryRemoved)
         refreshCache(QStringLiteral("update-desktop-database"),
-                     m_dataHome + QStringLiteral("/applications"));
+                     m_dataHome + QStringLiteral("/applications"), m_pathList);
     return {};
 }
 
@@ -157,10 +159,11 @@ Status FileTypeRegistry::registerFor(const QString& program) const {
             return s;
     }
     if (mimeChanged)
-        refreshCache(QStringLiteral("update-mime-database"), m_dataHome + QStringLiteral("/mime"));
+        refreshCache(QStringLiteral("update-mime-database"), m_dataHome + QStringLiteral("/mime"),
+                     m_pathList);
     if (entryChanged)
         refreshCache(QStringLiteral("update-desktop-database"),
-                     m_dataHome + QStringLiteral("/applications"));
+                     m_dataHome + QStringLiteral("/applications"), m_pathList);
     return {};
 }
 
