@@ -91,9 +91,9 @@ void TForm1::Button4Click() {
         return;
     std::string inside =
         files::folderHolding(toPath(chosen), {toPath(gameFolder), toPath(modFolder)});
-    std::optional<std::string> backup;
-    if (Status s = config::keepOthersConfig(toPath(chosen), inside, backup); !s) {
-        m_services.dialogs.showError(toQ(s.message()));
+    auto backup = config::keepOthersConfig(toPath(chosen), inside);
+    if (!backup) {
+        m_services.dialogs.showError(toQ(backup.status().message()));
         return;
     }
     if (Status s = files::writeAtomically(toPath(chosen), text::joinCrLf(configViewer()->buffer()),
@@ -102,11 +102,11 @@ void TForm1::Button4Click() {
         m_services.dialogs.showError(toQ(s.message()));
         return;
     }
-    if (backup)
+    if (*backup)
         m_services.dialogs.showNote(
             Ui::tr("Vetrano"),
             Ui::tr("%1 was not written by Vetrano: the old file is kept as %2.")
-                .arg(QFileInfo(chosen).fileName(), QFileInfo(toQ(*backup)).fileName()));
+                .arg(QFileInfo(chosen).fileName(), QFileInfo(toQ(**backup)).fileName()));
 }
 
 void TForm1::Button6Click() {
@@ -130,11 +130,12 @@ void TForm1::Button7Click() {
 }
 
 void TForm1::importGameConfig(const QString& file) {
-    config::ImportResult result;
-    if (Status s = config::importConfigFile(toPath(file), m_options, result); !s) {
-        m_services.dialogs.showError(toQ(s.message()));
+    auto imported = config::importConfigFile(toPath(file), m_options);
+    if (!imported) {
+        m_services.dialogs.showError(toQ(imported.status().message()));
         return;
     }
+    const config::ImportResult& result = *imported;
     QString note =
         (result.setOnPages == 1 ? Ui::tr("Imported %1: %2 line was set on the pages and %3 went "
                                          "into the user script.")

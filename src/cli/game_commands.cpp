@@ -80,10 +80,10 @@ std::optional<int> runGameCommand(const std::vector<std::string>& args, std::ost
 
     if (r.command == "--read-game") {
         options::Options options;
-        config::ImportResult result;
-        std::vector<std::string> read;
-        if (Status s = games::readGameSettings(mod, options, result, read); !s)
-            return fail(err, s.message());
+        auto settings = games::readGameSettings(mod, options);
+        if (!settings)
+            return fail(err, settings.status().message());
+        const auto& [result, read] = *settings;
         ini::IniFile file(r.output, ini::kOwnFormats);
         Status s = prefs::storePreferences(options, file);
         if (s && !r.output.empty())
@@ -107,9 +107,10 @@ std::optional<int> runGameCommand(const std::vector<std::string>& args, std::ost
         if (Status s = prefs::loadPreferences(current, r.input); !s)
             return fail(err, s.message());
     }
-    std::vector<config::GameChange> changes;
-    if (Status s = games::changesForGame(mod, nullptr, current, r.withScript, changes); !s)
-        return fail(err, s.message());
+    auto found = games::changesForGame(mod, nullptr, current, r.withScript);
+    if (!found)
+        return fail(err, found.status().message());
+    const std::vector<config::GameChange>& changes = *found;
     if (r.command == "--game-diff") {
         for (const auto& c : changes)
             out << config::changeSubject(c) << '\t' << c.gameValue << '\t' << c.newValue << '\n';

@@ -157,21 +157,22 @@ int importToPreferences(const Request& r, std::ostream& out, std::ostream& err) 
             return 1;
         }
     }
-    config::ImportResult result;
-    if (Status s = config::importConfigFile(r.input, options, result); !s) {
-        err << "vetrano: " << s.message() << ".\n";
+    auto imported = config::importConfigFile(r.input, options);
+    if (!imported) {
+        err << "vetrano: " << imported.status().message() << ".\n";
         return 1;
     }
+    const config::ImportResult& result = *imported;
     // A new file (or standard output) is written in one pass; an existing one key by key.
-    std::string bytes;
-    Status s = r.output.empty() ? prefs::newPreferencesFile(options, bytes)
-                                : prefs::savePreferences(options, r.output);
+    Result<std::string> bytes =
+        r.output.empty() ? prefs::newPreferencesFile(options) : std::string();
+    Status s = r.output.empty() ? bytes.status() : prefs::savePreferences(options, r.output);
     if (!s) {
         err << "vetrano: " << s.message() << ".\n";
         return 1;
     }
     if (r.output.empty())
-        out << bytes;
+        out << *bytes;
     err << "vetrano: "
         << i18n::localFill("Command line",
                            QT_TRANSLATE_NOOP("Command line", "%1 of the config's lines were set on "
@@ -293,10 +294,12 @@ std::optional<int> runHeadless(const std::vector<std::string>& args, std::ostrea
                 << "\n";
             return 1;
         }
-        if (Status s = prefs::openPreferences(r.input, prefsFile); !s) {
-            err << "vetrano: " << s.message() << ".\n";
+        auto opened = prefs::openPreferences(r.input);
+        if (!opened) {
+            err << "vetrano: " << opened.status().message() << ".\n";
             return 1;
         }
+        prefsFile.emplace(std::move(*opened));
         // The check reads the script as the window holds it; --make-config takes it from the
         // file as it writes.
         prefs::loadPreferences(options, *prefsFile, r.command == "--check" && r.withScript);

@@ -245,10 +245,10 @@ template <class File> Status store(const Options& options, File& file) {
 
 Status savePreferences(const Options& options, const std::string& path) {
     if (!files::exists(path)) {
-        std::string bytes;
-        if (Status s = newPreferencesFile(options, bytes); !s)
-            return s;
-        return files::writeAtomically(path, bytes);
+        auto bytes = newPreferencesFile(options);
+        if (!bytes)
+            return bytes.status();
+        return files::writeAtomically(path, *bytes);
     }
     ini::IniFile file(path, ini::kOwnFormats);
     if (Status s = storePreferences(options, file); !s)
@@ -258,12 +258,11 @@ Status savePreferences(const Options& options, const std::string& path) {
 
 Status storePreferences(const Options& options, ini::IniFile& file) { return store(options, file); }
 
-Status newPreferencesFile(const Options& options, std::string& bytes) {
+Result<std::string> newPreferencesFile(const Options& options) {
     NewFileText file;
-    Status s = store(options, file);
-    if (s)
-        bytes = file.bytes();
-    return s;
+    if (Status s = store(options, file); !s)
+        return s;
+    return file.bytes();
 }
 
 namespace {
@@ -285,7 +284,7 @@ Status checkScriptFits(const std::string& source, const std::vector<std::string>
                                 QT_TRANSLATE_NOOP("Messages", "script lines"));
 }
 
-Status openPreferences(const std::string& path, std::optional<ini::IniFile>& file) {
+Result<ini::IniFile> openPreferences(const std::string& path) {
     // A folder, or a file this user may not read, would read as a file with every key missing.
     if (files::exists(path) && !files::isReadableFile(path))
         return Status::failure(i18n::localFill(
@@ -293,15 +292,13 @@ Status openPreferences(const std::string& path, std::optional<ini::IniFile>& fil
     if (Status size = files::checkSize(path, QT_TRANSLATE_NOOP("Messages", "a preferences file"));
         !size)
         return size;
-    file.emplace(path);
-    return {};
+    return ini::IniFile(path);
 }
 
 Status loadPreferences(Options& options, const std::string& path) {
-    std::optional<ini::IniFile> file;
-    Status s = openPreferences(path, file);
-    if (!s)
-        return s;
+    auto file = openPreferences(path);
+    if (!file)
+        return file.status();
     // The file's lines join those the script holds: the whole must still be a script that a
     // preferences file holds and reads back.
     const auto& e = scriptEntry();
@@ -313,7 +310,7 @@ Status loadPreferences(Options& options, const std::string& path) {
         !fits)
         return fits;
     loadPreferences(options, *file, true);
-    return s;
+    return {};
 }
 
 std::vector<std::string_view> scriptLines(const ini::IniFile& file) {

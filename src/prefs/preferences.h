@@ -22,14 +22,14 @@ Status storePreferences(const options::Options& options, ini::IniFile& file);
 
 // The bytes of a new preferences file, made in one pass: what storePreferences and commit()
 // write where no file was; fails on the same check.
-Status newPreferencesFile(const options::Options& options, std::string& bytes);
+Result<std::string> newPreferencesFile(const options::Options& options);
 
 // Reads the file into the options. A missing file reads as one in which every key is missing; a
 // file too large to be preferences is refused and nothing changes.
 Status loadPreferences(options::Options& options, const std::string& path);
 
 // Reads a preferences file, refusing one too large to be preferences.
-Status openPreferences(const std::string& path, std::optional<ini::IniFile>& file);
+Result<ini::IniFile> openPreferences(const std::string& path);
 
 // Loads from a file already read; without the script when `withScript` is false.
 void loadPreferences(options::Options& options, const ini::IniFile& file, bool withScript);
