@@ -2316,6 +2316,10 @@ that comes with the model.</translation>
         <translation>The title cannot be stored: %1.</translation>
     </message>
     <message>
+        <source>This edit of the user script</source>
+        <translation>This edit of the user script</translation>
+    </message>
+    <message>
         <source>File saved</source>
         <translation>File saved</translation>
     </message>

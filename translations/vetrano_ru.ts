@@ -2317,6 +2317,10 @@ that comes with the model.</source>
         <translation>Название не сохранить: %1.</translation>
     </message>
     <message>
+        <source>This edit of the user script</source>
+        <translation>Этот ввод в сценарий игрока</translation>
+    </message>
+    <message>
         <source>File saved</source>
         <translation>Файл сохранён</translation>
     </message>

@@ -31,6 +31,15 @@ std::string foldCase(std::string_view text);
 constexpr bool isAsciiUpper(char c) { return c >= 'A' && c <= 'Z'; }
 constexpr char asciiLower(char c) { return isAsciiUpper(c) ? static_cast<char>(c - 'A' + 'a') : c; }
 
+// The text without the bytes `blank` takes at either end (each reader has its own blanks).
+template <class Blank> std::string_view trimEnds(std::string_view text, Blank blank) {
+    while (!text.empty() && blank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && blank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
 // The text with its ASCII letters in lower case, as the game and Steam fold names.
 std::string asciiLower(std::string_view text);
 

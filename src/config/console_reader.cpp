@@ -125,11 +125,7 @@ std::vector<std::string> consoleLines(std::string_view text, std::size_t* loneCa
 }
 
 std::string_view trimConsoleBlanks(std::string_view text) {
-    while (!text.empty() && isConsoleBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && isConsoleBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
+    return text::trimEnds(text, isConsoleBlank);
 }
 
 bool sameConsoleName(std::string_view a, std::string_view b) { return text::equalAsciiCase(a, b); }

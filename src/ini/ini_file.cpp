@@ -23,13 +23,7 @@ constexpr std::uint32_t kWalkedLines = 32;
 
 constexpr std::string_view kEndings[] = {"", "\n", "\r", "\r\n"};
 
-std::string_view trim(std::string_view s) {
-    while (!s.empty() && isBlank(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && isBlank(s.back()))
-        s.remove_suffix(1);
-    return s;
-}
+std::string_view trim(std::string_view s) { return text::trimEnds(s, isBlank); }
 
 // A value that would not read back unchanged is put into double quotes, which the reader removes.
 // The file keeps its code page unless a line needs a character it lacks; Windows-1251 text

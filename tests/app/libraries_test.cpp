@@ -199,7 +199,7 @@ TEST_F(LibraryTest, ActionsEditorLoadsAppendsAndSaves) {
 
     dialogs.files = {saved};
     click("bt_savecommand");
-    auto library = scripts::readCommandsLibrary(saved.toStdString());
+    auto library = *scripts::readCommandsLibrary(saved.toStdString());
     EXPECT_EQ(library.author, "B");
     EXPECT_EQ(library.version, "2");
     ASSERT_EQ(library.entries.size(), 3u);
@@ -370,6 +370,30 @@ TEST_F(LibraryTest, FilesTooLargeToBeLibrariesAreRefused) {
         dialogs.errors.back().endsWith(QStringLiteral("too large to be a preferences file.")));
 }
 
+TEST_F(LibraryTest, ALibraryOfMoreActionsThanReadBackIsRefusedOnThePageAndInTheEditor) {
+    start();
+    window->pages()->showPage(QStringLiteral("TabSheet5"));
+    QStringList before = items("lb_desc");
+    std::string many = dir.write("many.hlc", "[Version]\r\nAuthor=many\r\nNumOfCom=100000\r\n");
+    QString refusal = QStringLiteral("%1 would give 100001 actions, more than the 100000 that a "
+                                     "file of this program can be read back with: nothing was "
+                                     "changed.")
+                          .arg(qs(many));
+    dialogs.files = {qs(many)};
+    click("Button9");
+    EXPECT_EQ(dialogs.errors.back(), refusal);
+    EXPECT_EQ(items("lb_desc"), before);
+    EXPECT_EQ(text("l_author"), QStringLiteral("me"));
+    EXPECT_EQ(text("l_nofcom"), QStringLiteral("3"));
+
+    dialogs.files = {qs(many)};
+    click("bt_loadcommand");
+    EXPECT_EQ(dialogs.errors.back(), refusal);
+    EXPECT_EQ(list("lb_EditActions")->count(), 0);
+    EXPECT_EQ(find<QLineEdit>("e_acAuthor")->text(), QString());
+    EXPECT_FALSE(find<QWidget>("bt_addaction")->isEnabled());
+}
+
 } // namespace
 
 TEST(LibraryReadAhead, GivesWhatItReadOnceAndOnlyForThatFile) {
@@ -383,8 +407,8 @@ TEST(LibraryReadAhead, GivesWhatItReadOnceAndOnlyForThatFile) {
     EXPECT_FALSE(ahead.takeCommands(QString::fromStdString(vtrc))); // a wrong guess: read again
     EXPECT_FALSE(ahead.takeScripts(QString::fromStdString(hlc)));
     auto listing = ahead.takeCommands(QString::fromStdString(hlc));
-    ASSERT_TRUE(listing);
-    EXPECT_EQ(listing->descriptions.size(), 1u);
+    ASSERT_TRUE(listing && listing->ok());
+    EXPECT_EQ((*listing)->descriptions.size(), 1u);
     EXPECT_FALSE(ahead.takeCommands(QString::fromStdString(hlc)));
 
     app::LibraryReadAhead scripts;

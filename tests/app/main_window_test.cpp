@@ -705,6 +705,44 @@ TEST_F(WindowStart, EditsOfTheScriptBoxReachTheModelLineByLine) {
     EXPECT_TRUE(window->options().script().empty());
 }
 
+TEST_F(WindowStart, TheScriptBoxTakesNoMoreLinesThanAPreferencesFileReadsBack) {
+    start();
+    showPageOf("m_aliases");
+    auto* memo = find<QPlainTextEdit>("m_aliases");
+    memo->setFocus();
+    window->options().setScript(std::vector<std::string>(99998, "x"));
+    const QString refusal =
+        QStringLiteral("This edit of the user script would give 100001 script lines, more than "
+                       "the 100000 that a file of this program can be read back with: nothing "
+                       "was changed.");
+    auto unchanged = [&](const char* step, std::size_t lines) {
+        EXPECT_EQ(dialogs.errors, std::vector<QString>{refusal}) << step;
+        dialogs.errors.clear();
+        EXPECT_EQ(window->options().script().size(), lines) << step;
+        EXPECT_EQ(memo->document()->blockCount(), static_cast<int>(lines)) << step;
+    };
+    QTest::keyClick(memo, Qt::Key_End, Qt::ControlModifier);
+    // A paste, the menu's Paste and a typed break, each one line too many.
+    QApplication::clipboard()->setText(QStringLiteral("a\nb"));
+    QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(memo, Qt::Key_Return);
+    QTest::keyClicks(memo, QStringLiteral("y"));
+    EXPECT_TRUE(dialogs.errors.empty());
+    EXPECT_EQ(window->options().script().size(), 100000u);
+    QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
+    unchanged("a paste", 100000);
+    memo->findChild<QMenu*>(QStringLiteral("CodePopUp"))->actions()[2]->trigger();
+    unchanged("the menu's Paste", 100000);
+    QTest::keyClick(memo, Qt::Key_Return);
+    unchanged("a typed break", 100000);
+    EXPECT_EQ(window->options().script().back(), "y");
+    // In place of lines, as many go in.
+    memo->selectAll();
+    QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_TRUE(dialogs.errors.empty());
+    EXPECT_EQ(window->options().script(), (std::vector<std::string>{"a", "b"}));
+}
+
 } // namespace
 
 TEST(PageControlSteps, APageIsBuiltAStepAtATimeOrWholeWhenShown) {

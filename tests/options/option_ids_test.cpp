@@ -2,6 +2,7 @@
 // Every table that names options by their identifiers names ones the catalogue holds: a mistyped
 // identifier fails here, not as a setting silently left out.
 #include "config/config_tables.h"
+#include "keys/key_sets.h"
 #include "options/catalogue.h"
 #include "prefs/prefs_layout.h"
 
@@ -16,8 +17,10 @@ TEST(OptionIds, EveryConfigRowNamesAnOptionOfItsKind) {
         EXPECT_GE(config::optionOf(*row), 0) << row->option;
 }
 
-TEST(OptionIds, EveryBindRowNamesAKey) {
+TEST(OptionIds, EveryBindAndKeySetRowNamesAKey) {
     for (const auto& row : config::bindRows())
+        EXPECT_TRUE(options::lookupKey(row.key)) << row.key;
+    for (const auto& row : keys::keySetRows())
         EXPECT_TRUE(options::lookupKey(row.key)) << row.key;
 }
 

@@ -50,10 +50,15 @@ void Libraries::bt_loadcommandClick() {
     QString chosen = m_openCommand.openAfresh(m_dialogs);
     if (chosen.isEmpty() || !readable(chosen, QT_TRANSLATE_NOOP("Messages", "a commands library")))
         return;
+    auto read = scripts::readCommandsLibrary(toPath(chosen));
+    if (!read) {
+        m_dialogs.showError(toQ(read.status().message()));
+        return;
+    }
+    auto& library = *read;
     enable({m_editorPage.lb_EditActions, m_editorPage.lb_editAcDesc, m_editorPage.e_actionIS,
             m_editorPage.e_DescOfAc, m_editorPage.bt_addaction, m_editorPage.bt_editAction,
             m_editorPage.bt_remAction});
-    auto library = scripts::readCommandsLibrary(toPath(chosen));
     // Loaded entries join those the editor holds: together they must still be a library that
     // reads back whole.
     std::size_t count =

@@ -69,6 +69,8 @@ public:
     void N1Click();        // the user script's menu: "Clear"
     void N2Click();        // "Copy"
     void N3Click();        // "Paste"
+    // Whether the user-script box may take the text, and else the refusal shown.
+    bool scriptEditFits(const QString& text, int linesAfter);
     // "Ready-made aliases / scripts editor" page (editor_page_handlers.cpp).
     void bt_loadcommandClick(); // "Load from file" (actions)
     void bt_savecommandClick(); // "Save to file" (actions)

@@ -7,6 +7,7 @@
 
 #include "app/libraries/library_helpers.h"
 #include "app/support/qt_text.h"
+#include "app/support/script_memo.h"
 #include "app/support/text_list_view.h"
 #include "common/files.h"
 #include "prefs/preferences.h"
@@ -65,6 +66,8 @@ void Libraries::scriptsPageBuilt(const ScriptsPage& page) {
     };
     for (const auto& [item, handler] : items)
         connect(item, &QAction::triggered, this, handler);
+    c.m_aliases->setInsertCheck(
+        [this](const QString& text, int linesAfter) { return scriptEditFits(text, linesAfter); });
 }
 
 void Libraries::TabSheet5Show() {
@@ -173,9 +176,14 @@ void Libraries::Button12Click() {
 bool Libraries::loadCommandsFile(const QString& file) {
     if (!readable(file, QT_TRANSLATE_NOOP("Messages", "a commands library")))
         return false;
-    m_commandsChosen = true;
     auto ahead = m_readAhead->takeCommands(file);
-    auto listing = ahead ? std::move(*ahead) : scripts::readCommandsListing(toPath(file));
+    auto read = ahead ? std::move(*ahead) : scripts::readCommandsListing(toPath(file));
+    if (!read) {
+        m_dialogs.showError(toQ(read.status().message()));
+        return false;
+    }
+    m_commandsChosen = true;
+    auto& listing = *read;
     m_scriptsPage.l_vers->setText(toQ(listing.version));
     m_scriptsPage.l_author->setText(toQ(listing.author));
     m_scriptsPage.l_date->setText(toQ(listing.date));
@@ -220,7 +228,20 @@ void Libraries::N2Click() {
 void Libraries::N3Click() {
     QString text = QApplication::clipboard()->text();
     if (!text.isEmpty())
-        m_scriptsPage.m_aliases->insertPlainText(text);
+        m_scriptsPage.m_aliases->insertChecked(text);
+}
+
+bool Libraries::scriptEditFits(const QString& text, int linesAfter) {
+    // The box holds no more than a preferences file reads back.
+    const auto& script = m_options.script();
+    auto lines = static_cast<std::size_t>(linesAfter);
+    std::size_t added = lines > script.size() ? lines - script.size() : 0;
+    std::size_t bytes = fromQ(text).size() + added * files::storedLineBytes({});
+    Status fits = prefs::checkScriptFits(fromQ(Ui::tr("This edit of the user script")), script,
+                                         added, bytes);
+    if (!fits)
+        m_dialogs.showError(toQ(fits.message()));
+    return fits.ok();
 }
 
 } // namespace vetrano::app

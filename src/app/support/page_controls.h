@@ -14,6 +14,7 @@ class QWidget;
 
 namespace vetrano::app {
 
+class ScriptMemo;
 class TextListView;
 
 // "Scripts / Aliases".
@@ -44,7 +45,7 @@ struct ScriptsPage {
     QPushButton* Button9 = nullptr;   // "Load from file"
     QPushButton* Button10 = nullptr;  // "Load defaults"
     // The user script and its menu.
-    QPlainTextEdit* m_aliases = nullptr;
+    ScriptMemo* m_aliases = nullptr;
     QAction* N1 = nullptr; // clear
     QAction* N2 = nullptr; // copy
     QAction* N3 = nullptr; // paste
