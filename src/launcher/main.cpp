@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The one command for the user: the headless commands run here, without the window's libraries;
 // anything else starts the window program with the same arguments.
+#include "cli/command_parser.h"
 #include "cli/headless.h"
 #include "common/translate.h"
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The headless command line.
+#include "cli/command_parser.h"
 #include "cli/headless.h"
 
 #include "games/steam_home.h"
