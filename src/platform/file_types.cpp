@@ -66,17 +66,26 @@ Status unableToWrite(const QString& path) {
                                            {QFile::encodeName(path).toStdString()}));
 }
 
-// Runs the desktop's tool over the folder, when the PATH list holds it.
-void refreshCache(const QString& tool, const QString& folder, const std::string& pathList) {
-    auto found = games::findOnPath(tool.toStdString(), pathList);
-    if (!found)
-        return;
-    QProcess process;
-    process.setProgram(QString::fromStdString(*found));
-    process.setArguments({folder});
-    process.setStandardOutputFile(QProcess::nullDevice());
-    process.setStandardErrorFile(QProcess::nullDevice());
-    process.startDetached();
+// Runs the desktop's tools over the folders of the user's data folder whose files changed, each
+// when the PATH list holds it.
+void refreshCaches(const QString& dataHome, const std::string& pathList, bool mime, bool entries) {
+    struct Cache {
+        bool changed;
+        const char* tool;
+        const char* folder;
+    };
+    for (const Cache& c : {Cache{mime, "update-mime-database", "/mime"},
+                           Cache{entries, "update-desktop-database", "/applications"}}) {
+        auto found = c.changed ? games::findOnPath(c.tool, pathList) : std::nullopt;
+        if (!found)
+            continue;
+        QProcess process;
+        process.setProgram(QString::fromStdString(*found));
+        process.setArguments({dataHome + QLatin1String(c.folder)});
+        process.setStandardOutputFile(QProcess::nullDevice());
+        process.setStandardErrorFile(QProcess::nullDevice());
+        process.startDetached();
+    }
 }
 
 } // namespace
@@ -126,12 +135,7 @@ Status FileTypeRegistry::removeUserRegistration() const {
         if (!s)
             return s;
     }
-    if (mimeRemoved)
-        refreshCache(QStringLiteral("update-mime-database"), m_dataHome + QStringLiteral("/mime"),
-                     m_pathList);
-    if (entryRemoved)
-        refreshCache(QStringLiteral("update-desktop-database"),
-                     m_dataHome + QStringLiteral("/applications"), m_pathList);
+    refreshCaches(m_dataHome, m_pathList, mimeRemoved, entryRemoved);
     return {};
 }
 
@@ -158,12 +162,7 @@ Status FileTypeRegistry::registerFor(const QString& program) const {
         if (Status s = defaults.commit(); !s)
             return s;
     }
-    if (mimeChanged)
-        refreshCache(QStringLiteral("update-mime-database"), m_dataHome + QStringLiteral("/mime"),
-                     m_pathList);
-    if (entryChanged)
-        refreshCache(QStringLiteral("update-desktop-database"),
-                     m_dataHome + QStringLiteral("/applications"), m_pathList);
+    refreshCaches(m_dataHome, m_pathList, mimeChanged, entryChanged);
     return {};
 }
 
