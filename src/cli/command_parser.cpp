@@ -112,7 +112,7 @@ std::string mistakeOf(const CLI::ParseError& error, const CLI::App& app, const C
 
 } // namespace
 
-std::optional<std::string> takeLanguage(std::vector<std::string>& args) {
+Status takeLanguage(std::vector<std::string>& args) {
     i18n::Language language = i18n::languageFromEnvironment();
     std::string name;
     CLI::App app;
@@ -127,11 +127,11 @@ std::optional<std::string> takeLanguage(std::vector<std::string>& args) {
         parse(app, args);
     } catch (const CLI::ParseError&) {
         i18n::setLanguage(language);
-        return std::string(localText(findOption(kLanguageWord)->missing));
+        return Status::failure(std::string(localText(findOption(kLanguageWord)->missing)));
     }
     i18n::setLanguage(i18n::parseLanguage(name).value_or(language));
     args = app.remaining();
-    return std::nullopt;
+    return {};
 }
 
 CommandLine readCommandLine(const std::vector<std::string>& args) {
