@@ -5,6 +5,8 @@
 #include "app/main_window.h"
 #include "app/support/command_line_file.h"
 #include "app/support/dialogs.h"
+#include "app/support/game_search.h"
+#include "app/windows/folder_picker.h"
 #include "platform/folder_store.h"
 #include "platform/shell.h"
 
@@ -119,6 +121,8 @@ int runWindow(int argc, char** argv) {
                            games::SteamHome::fromEnvironment(), readAhead});
     dialogs.setParent(&window);
     auto end = [&window] {
+        if (QWidget* picker = QApplication::activeModalWidget())
+            picker->repaint(); // over the window at a first start
         window.repaint();
         // The time to the first paint is measured, not the time to tear the window down.
         std::fflush(nullptr);
@@ -135,6 +139,12 @@ int runWindow(int argc, char** argv) {
     if (exitWhenStarted && !atFirstPaint) {
         QObject::connect(&window, &TForm1::started, &window, step);
         QObject::connect(&window, &TForm1::pagesBuilt, &window, step);
+        // A first start is usable once the folder picker it opens shows what the look for the
+        // game found (the picker's own handler of the look's end runs first).
+        QObject::connect(window.gameSearch(), &GameSearch::finished, &window, [end] {
+            if (qobject_cast<TForm3*>(QApplication::activeModalWidget()))
+                QTimer::singleShot(0, end);
+        });
     }
     window.show();
     return app.exec();
