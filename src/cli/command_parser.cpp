@@ -149,7 +149,9 @@ CommandLine readCommandLine(const std::vector<std::string>& args) {
     // --help and --version, as CLI11's own, read nothing after them.
     std::vector<std::string> rest(args.begin() + 1, args.end());
     if (row->word == "--help") {
-        app.set_help_flag(std::string(row->alias) + "," + line.request.command);
+        app.set_help_flag(row->alias.empty()
+                              ? line.request.command
+                              : std::string(row->alias) + "," + line.request.command);
         rest = args;
     } else if (row->word == "--version") {
         app.set_version_flag(line.request.command);

@@ -49,15 +49,17 @@ QByteArray FileTypeRegistry::mimePackage() { return resource(QStringLiteral("vet
 
 namespace {
 
-// Writes a file whose content differs, through the one atomic write path.
-Status writeIfChanged(const QString& path, const QByteArray& bytes, bool& changed) {
+// Writes a file whose content differs, through the one atomic write path; whether it wrote.
+Result<bool> writeIfChanged(const QString& path, const QByteArray& bytes) {
     QFile existing(path);
     if (existing.open(QIODevice::ReadOnly) && existing.readAll() == bytes)
-        return {};
+        return false;
     QDir().mkpath(QFileInfo(path).absolutePath());
-    changed = true;
-    return files::writeAtomically(QFile::encodeName(path).toStdString(),
-                                  std::string_view(bytes.constData(), bytes.size()));
+    if (Status s = files::writeAtomically(QFile::encodeName(path).toStdString(),
+                                          std::string_view(bytes.constData(), bytes.size()));
+        !s)
+        return s;
+    return true;
 }
 
 Status unableToWrite(const QString& path) {
@@ -144,15 +146,14 @@ Status FileTypeRegistry::registerFor(const QString& program) const {
     // and one written there earlier would only shadow it.
     if (systemEntry(program))
         return removeUserRegistration();
-    bool mimeChanged = false, entryChanged = false, unused = false;
-    if (Status s = writeIfChanged(iconPath(), resource(QStringLiteral("vetrano.png")), unused); !s)
-        return s;
-    if (Status s = writeIfChanged(mimePackagePath(), mimePackage(), mimeChanged); !s)
-        return s;
-    if (Status s =
-            writeIfChanged(desktopEntryPath(), desktopEntry(program, iconPath()), entryChanged);
-        !s)
-        return s;
+    if (auto icon = writeIfChanged(iconPath(), resource(QStringLiteral("vetrano.png"))); !icon)
+        return icon.status();
+    auto mimeChanged = writeIfChanged(mimePackagePath(), mimePackage());
+    if (!mimeChanged)
+        return mimeChanged.status();
+    auto entryChanged = writeIfChanged(desktopEntryPath(), desktopEntry(program, iconPath()));
+    if (!entryChanged)
+        return entryChanged.status();
     // The default for the type, kept among the user's other defaults.
     ini::IniFile defaults(QFile::encodeName(defaultsPath()).toStdString());
     if (defaults.readString("Default Applications", kMimeType.toStdString(), "") !=
@@ -162,7 +163,7 @@ Status FileTypeRegistry::registerFor(const QString& program) const {
         if (Status s = defaults.commit(); !s)
             return s;
     }
-    refreshCaches(m_dataHome, m_pathList, mimeChanged, entryChanged);
+    refreshCaches(m_dataHome, m_pathList, *mimeChanged, *entryChanged);
     return {};
 }
 
