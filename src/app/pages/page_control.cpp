@@ -2,6 +2,8 @@
 // Button-style tabs in wrapping rows.
 #include "app/pages/page_control.h"
 
+#include "app/support/start_stamps.h"
+
 #include <QApplication>
 #include <QButtonGroup>
 #include <QKeyEvent>
@@ -151,6 +153,7 @@ bool PageControl::buildNext() {
         if (!isBuilt(i)) {
             if (stepOf(i))
                 Q_EMIT pageBuilt(i);
+            startStamp("  build step of page", i);
             return true;
         }
     }
@@ -171,6 +174,7 @@ bool PageControl::prepareNext() {
             p->layout()->activate();
         QPixmap scratch(p->size());
         p->render(&scratch);
+        startStamp("  prepared page", i);
         return true;
     }
     return false;
