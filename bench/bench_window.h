@@ -22,6 +22,7 @@
 #include <optional>
 #include <string>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace vetrano::bench {
@@ -85,6 +86,18 @@ template <class F> std::vector<double> timeEach(int times, F&& event) {
     std::vector<double> ms;
     for (int i = 0; i < times; ++i)
         ms.push_back(timeOne([&] { event(i); }));
+    return ms;
+}
+
+// The program's event and the yardstick's, timed in turn `times` times: their times, pair by pair.
+template <class P, class Y>
+std::pair<std::vector<double>, std::vector<double>> timePairs(int times, P&& program,
+                                                              Y&& yardstick) {
+    std::pair<std::vector<double>, std::vector<double>> ms;
+    for (int i = 0; i < times; ++i) {
+        ms.first.push_back(timeOne([&] { program(i); }));
+        ms.second.push_back(timeOne([&] { yardstick(i); }));
+    }
     return ms;
 }
 

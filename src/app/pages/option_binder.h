@@ -35,6 +35,8 @@ public:
     // The edit box bound to a text option; null before it is bound.
     QLineEdit* textBox(int option) const { return m_textBoxes[option]; }
     void bindChoice(int option, QComboBox* box);
+    // The box bound to a choice option; null before it is bound.
+    QComboBox* choiceBox(int option) const { return m_choiceBoxes[option]; }
     // A list: each entry carries its value as its data; the first, the empty value.
     void bindList(int option, QComboBox* box);
     void bindLevel(int option, QSlider* slider);

@@ -18,7 +18,6 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPainter>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
 #include <QVBoxLayout>
@@ -197,18 +196,7 @@ void addControls(const OptionSpec& entry, QWidget* group, QGridLayout* grid, int
     }
     case Kind::Choice: {
         auto* box = comboBox(entry, group);
-        if (entry.id == "model") {
-            // The player model's preview button stands beside its box.
-            auto* show = new QPushButton(QStringLiteral("(-0-)"), group);
-            show->setObjectName(QStringLiteral("bt_showmodel"));
-            show->setToolTip(Ui::tr("Click to see the picture\n"
-                                    "that comes with the model."));
-            show->setFixedWidth(40);
-            grid->addWidget(box, row, 0);
-            grid->addWidget(show, row++, 1);
-        } else {
-            grid->addWidget(box, row++, 0, 1, 2);
-        }
+        grid->addWidget(box, row++, 0, 1, 2);
         binder.bindChoice(i, box);
         break;
     }

@@ -28,4 +28,11 @@ QPushButton* button(const char* name, const char* caption, QWidget* parent) {
     return named(new QPushButton(windowText(caption), parent), name);
 }
 
+std::pair<QGridLayout*, int> placeOf(QWidget* box) {
+    auto* grid = static_cast<QGridLayout*>(box->parentWidget()->layout());
+    int row = 0, column = 0, rows = 0, columns = 0;
+    grid->getItemPosition(grid->indexOf(box), &row, &column, &rows, &columns);
+    return {grid, row};
+}
+
 } // namespace vetrano::app
