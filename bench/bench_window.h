@@ -138,7 +138,9 @@ struct BenchWindow {
     }
     ~BenchWindow() {
         window.reset();
-        std::filesystem::remove_all(folder);
+        // The desktop's tools may still be writing the file types registered there.
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
     }
     static QString q(const std::filesystem::path& p) { return QString::fromStdString(p.string()); }
 
