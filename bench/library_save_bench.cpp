@@ -69,7 +69,7 @@ bool timeRound(const vetrano::scripts::CommandsLibrary& library, const std::stri
         start = Clock::now();
         auto back = vetrano::scripts::readCommandsLibrary(path);
         measured[1] = msSince(start);
-        bool ok = status && back.entries.size() == library.entries.size() &&
+        bool ok = status && back.ok() && back->entries.size() == library.entries.size() &&
                   ::write(pipeEnds[1], measured, sizeof measured) == sizeof measured;
         ::_exit(ok ? 0 : 1);
     }

@@ -5,6 +5,9 @@
 #include "app/main_window.h"
 #include "app/support/command_line_file.h"
 #include "app/support/dialogs.h"
+#include "app/support/game_search.h"
+#include "app/support/start_stamps.h"
+#include "app/windows/folder_picker.h"
 #include "platform/folder_store.h"
 #include "platform/shell.h"
 
@@ -12,11 +15,13 @@
 #include <QFont>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPointer>
 #include <QTimer>
 #include <QTranslator>
 
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 // The pictures are built into the program's static library.
 static void loadResources() { Q_INIT_RESOURCE(resources); }
@@ -35,19 +40,23 @@ void applyAppearance(QApplication& app) {
 
 void applyLanguage(QCoreApplication& app, i18n::Language language) {
     i18n::setLanguage(language);
-    // Translators of an earlier choice go first.
-    for (auto* old : app.findChildren<QTranslator*>(QStringLiteral("VetranoTranslator"),
-                                                    Qt::FindDirectChildrenOnly)) {
-        QCoreApplication::removeTranslator(old);
+    // Translators of an earlier choice go first. The application owns them: one that went with
+    // an earlier application is gone from the list already.
+    static std::vector<QPointer<QTranslator>> installed;
+    for (auto& old : installed) {
+        if (old)
+            QCoreApplication::removeTranslator(old);
         delete old;
     }
+    installed.clear();
     auto install = [&app](auto load) {
         auto* translator = new QTranslator(&app);
-        translator->setObjectName(QStringLiteral("VetranoTranslator"));
-        if (load(*translator))
+        if (load(*translator)) {
             QCoreApplication::installTranslator(translator);
-        else
+            installed.emplace_back(translator);
+        } else {
             delete translator;
+        }
     };
     QString name = QString::fromLatin1(i18n::languageName(language).data());
     install([&](QTranslator& t) { return t.load(QStringLiteral(":/i18n/vetrano_") + name); });
@@ -74,8 +83,9 @@ QStringList withoutOwnArguments(QStringList arguments, QString* program, i18n::L
         arguments = arguments.mid(2);
     }
     if (arguments.size() >= 2 && arguments[0] == QStringLiteral("--lang")) {
-        if (language)
-            i18n::parseLanguage(arguments[1].toStdString(), *language);
+        auto named = i18n::parseLanguage(arguments[1].toStdString());
+        if (language && named)
+            *language = *named;
         arguments = arguments.mid(2);
     }
     return arguments;
@@ -84,6 +94,7 @@ QStringList withoutOwnArguments(QStringList arguments, QString* program, i18n::L
 } // namespace
 
 int runWindow(int argc, char** argv) {
+    startStamp("main");
     // A library named on the command line is read while Qt starts and the window is built. The
     // arguments are guessed before Qt takes its own out of them; a wrong guess is read again.
     auto readAhead = std::make_shared<LibraryReadAhead>();
@@ -94,12 +105,15 @@ int runWindow(int argc, char** argv) {
         readAhead->start(fileNamedOnCommandLine(withoutOwnArguments(raw, nullptr, nullptr)));
     }
     QApplication app(argc, argv);
+    startStamp("QApplication");
     applyAppearance(app);
+    startStamp("appearance");
     QString program = QCoreApplication::applicationFilePath();
     i18n::Language language = i18n::languageFromEnvironment();
     QStringList arguments =
         withoutOwnArguments(QApplication::arguments().mid(1), &program, &language);
     applyLanguage(app, language);
+    startStamp("language");
     QtDialogs dialogs;
     platform::DesktopShell shell;
     platform::SettingsFolderStore folders;
@@ -111,8 +125,12 @@ int runWindow(int argc, char** argv) {
                            platform::FileTypeRegistry::standard(), program, arguments,
                            games::SteamHome::fromEnvironment(), readAhead});
     dialogs.setParent(&window);
+    startStamp("window made");
     auto end = [&window] {
+        if (QWidget* picker = QApplication::activeModalWidget())
+            picker->repaint(); // over the window at a first start
         window.repaint();
+        startStamp("end");
         // The time to the first paint is measured, not the time to tear the window down.
         std::fflush(nullptr);
         std::_Exit(0);
@@ -128,8 +146,15 @@ int runWindow(int argc, char** argv) {
     if (exitWhenStarted && !atFirstPaint) {
         QObject::connect(&window, &TForm1::started, &window, step);
         QObject::connect(&window, &TForm1::pagesBuilt, &window, step);
+        // A first start is usable once the folder picker it opens shows what the look for the
+        // game found (the picker's own handler of the look's end runs first).
+        QObject::connect(window.gameSearch(), &GameSearch::finished, &window, [end] {
+            if (qobject_cast<TForm3*>(QApplication::activeModalWidget()))
+                QTimer::singleShot(0, end);
+        });
     }
     window.show();
+    startStamp("shown");
     return app.exec();
 }
 

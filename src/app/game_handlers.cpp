@@ -38,19 +38,16 @@ void TForm1::bt_readgameClick() {
     if (mod.empty())
         return;
     options::Options read, base;
-    config::ImportResult result;
-    std::vector<std::string> files;
-    Status s = games::readGameSettings(mod, read, result, files);
-    if (s)
-        s = games::readGameBase(mod, base);
+    auto settings = games::readGameSettings(mod, read);
+    Status s = settings ? games::readGameBase(mod, base) : settings.status();
     if (!s) {
         m_services.dialogs.showError(toQ(s.message()));
         return;
     }
     m_options.assign(read);
     m_base = std::move(base);
-    QString note = toQ(games::readNote(files, result));
-    for (const auto& line : result.notes)
+    QString note = toQ(games::readNote(settings->read, settings->result));
+    for (const auto& line : settings->result.notes)
         note += QLatin1Char('\n') + toQ(line);
     m_services.dialogs.showNote(Ui::tr("Vetrano"), note);
 }
@@ -60,11 +57,12 @@ void TForm1::bt_applygameClick() {
     std::string game = toPath(m_services.folders.folder(platform::kHalfLifePath));
     if (mod.empty())
         return;
-    std::vector<config::GameChange> changes;
-    if (Status s = games::changesForGame(mod, &m_base, m_options, true, changes); !s) {
-        m_services.dialogs.showError(toQ(s.message()));
+    auto found = games::changesForGame(mod, &m_base, m_options, true);
+    if (!found) {
+        m_services.dialogs.showError(toQ(found.status().message()));
         return;
     }
+    const std::vector<config::GameChange>& changes = *found;
     if (changes.empty()) {
         m_services.dialogs.showNote(Ui::tr("Vetrano"), toQ(games::nothingToApply()));
         return;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The handlers of the "Config" and "Program preferences" groups and of the script composer.
+// The handlers of the "Config" and "Program preferences" groups.
 #include "app/main_window.h"
 #include "app/support/ui_text.h"
 
@@ -18,16 +18,10 @@
 #include "games/native_start.h"
 #include "launch/launch_line.h"
 #include "prefs/preferences.h"
-#include "scripts/script_lines.h"
 
-#include <QApplication>
-#include <QClipboard>
-#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
 
@@ -97,9 +91,9 @@ void TForm1::Button4Click() {
         return;
     std::string inside =
         files::folderHolding(toPath(chosen), {toPath(gameFolder), toPath(modFolder)});
-    std::optional<std::string> backup;
-    if (Status s = config::keepOthersConfig(toPath(chosen), inside, backup); !s) {
-        m_services.dialogs.showError(toQ(s.message()));
+    auto backup = config::keepOthersConfig(toPath(chosen), inside);
+    if (!backup) {
+        m_services.dialogs.showError(toQ(backup.status().message()));
         return;
     }
     if (Status s = files::writeAtomically(toPath(chosen), text::joinCrLf(configViewer()->buffer()),
@@ -108,11 +102,11 @@ void TForm1::Button4Click() {
         m_services.dialogs.showError(toQ(s.message()));
         return;
     }
-    if (backup)
+    if (*backup)
         m_services.dialogs.showNote(
             Ui::tr("Vetrano"),
             Ui::tr("%1 was not written by Vetrano: the old file is kept as %2.")
-                .arg(QFileInfo(chosen).fileName(), QFileInfo(toQ(*backup)).fileName()));
+                .arg(QFileInfo(chosen).fileName(), QFileInfo(toQ(**backup)).fileName()));
 }
 
 void TForm1::Button6Click() {
@@ -136,11 +130,12 @@ void TForm1::Button7Click() {
 }
 
 void TForm1::importGameConfig(const QString& file) {
-    config::ImportResult result;
-    if (Status s = config::importConfigFile(toPath(file), m_options, result); !s) {
-        m_services.dialogs.showError(toQ(s.message()));
+    auto imported = config::importConfigFile(toPath(file), m_options);
+    if (!imported) {
+        m_services.dialogs.showError(toQ(imported.status().message()));
         return;
     }
+    const config::ImportResult& result = *imported;
     QString note =
         (result.setOnPages == 1 ? Ui::tr("Imported %1: %2 line was set on the pages and %3 went "
                                          "into the user script.")
@@ -263,31 +258,6 @@ bool TForm1::loadFromCommandLine() {
     if (Status s = prefs::loadPreferences(m_options, toPath(name)); !s)
         m_services.dialogs.showError(toQ(s.message()));
     return false;
-}
-
-void TForm1::bt_addbindClick() {
-    m_options.appendScriptLine(scripts::bindLine(fromQ(m_scriptsPage.ComboBox59->currentText()),
-                                                 fromQ(m_scriptsPage.e_addbind->text())));
-}
-
-void TForm1::bt_addalClick() {
-    m_options.appendScriptLine(scripts::aliasLine(fromQ(m_scriptsPage.e_alias->text()),
-                                                  fromQ(m_scriptsPage.e_addal->text())));
-}
-
-void TForm1::N1Click() { m_scriptsPage.m_aliases->clear(); }
-
-void TForm1::N2Click() {
-    QString selected = m_scriptsPage.m_aliases->textCursor().selectedText();
-    if (!selected.isEmpty())
-        QApplication::clipboard()->setText(
-            selected.replace(QChar::ParagraphSeparator, QLatin1Char('\n')));
-}
-
-void TForm1::N3Click() {
-    QString text = QApplication::clipboard()->text();
-    if (!text.isEmpty())
-        m_scriptsPage.m_aliases->insertPlainText(text);
 }
 
 } // namespace vetrano::app

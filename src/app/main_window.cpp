@@ -11,6 +11,7 @@
 #include "app/support/enter_presses_buttons.h"
 #include "app/support/game_search.h"
 #include "app/support/qt_text.h"
+#include "app/support/start_stamps.h"
 #include "app/windows/config_viewer.h"
 #include "app/windows/folder_picker.h"
 #include "app/windows/model_preview.h"
@@ -94,7 +95,7 @@ TForm1::TForm1(Services services, QWidget* parent)
         {"TabSheet2", QT_TRANSLATE_NOOP("Window", "Keyboard / Mouse"),
          [&binder] { return buildKeyboardPage(binder); }, nullptr},
         {"TabSheet3", QT_TRANSLATE_NOOP("Window", "Server / Network"),
-         [&binder] { return buildColumnsPageInSteps(options::Page::Server, 5, binder); },
+         [this, &binder] { return buildServerPage(binder, m_serverPage); },
          &TForm1::serverPageBuilt},
         {"TabSheet5", QT_TRANSLATE_NOOP("Window", "Scripts / Aliases"),
          [this, &binder] {
@@ -121,7 +122,10 @@ TForm1::TForm1(Services services, QWidget* parent)
          },
          &TForm1::todayPageBuilt},
     };
+    int scriptsPage = 0;
     for (const auto& p : pages) {
+        if (p.built == &TForm1::scriptsPageBuilt)
+            scriptsPage = m_pages->count();
         m_pages->addPage(QString::fromLatin1(p.name), windowText(p.caption), p.build);
         m_pageHooks.push_back(p.built);
     }
@@ -138,9 +142,10 @@ TForm1::TForm1(Services services, QWidget* parent)
     // first paint is of its page.
     if (!m_services.arguments.isEmpty() &&
         m_libraries->readAhead(fileNamedOnCommandLine(m_services.arguments)))
-        m_pages->showPage(QStringLiteral("TabSheet5"));
+        m_pages->setCurrentIndex(scriptsPage);
     else
         m_pages->ensureBuilt(0);
+    startStamp("first page built");
 }
 
 TForm2* TForm1::configViewer() {
@@ -181,17 +186,6 @@ void TForm1::commandLinePageBuilt(QWidget*) {
 
 void TForm1::scriptsPageBuilt(QWidget*) {
     const ScriptsPage& c = m_scriptsPage;
-    connectButtons({
-        {c.bt_addbind, &TForm1::bt_addbindClick}, // "Add to list +" (bind)
-        {c.bt_addal, &TForm1::bt_addalClick},     // "Add to list +" (alias)
-    });
-    const std::pair<QAction*, Handler> items[] = {
-        {c.N1, &TForm1::N1Click}, // "Clear"
-        {c.N2, &TForm1::N2Click}, // "Copy"
-        {c.N3, &TForm1::N3Click}, // "Paste"
-    };
-    for (const auto& [item, handler] : items)
-        connect(item, &QAction::triggered, this, handler);
     if (m_keyNames) {
         c.ComboBox59->setModel(m_keyNames);
         c.ComboBox59->setCurrentIndex(m_keyNames->rowCount() == 0 ? -1 : 0);
@@ -209,7 +203,7 @@ void TForm1::todayPageBuilt(QWidget*) {
 }
 
 void TForm1::serverPageBuilt(QWidget* page) {
-    m_preview = new ModelPreview(page, m_services.folders, m_services.dialogs);
+    m_preview = new ModelPreview(page, m_serverPage, m_services.folders, m_services.dialogs);
 }
 
 void TForm1::connectButtons(std::initializer_list<std::pair<QPushButton*, Handler>> buttons) {
@@ -291,15 +285,18 @@ void TForm1::finishActivation() {
     fillModelList();
     if (!loadFromCommandLine())
         Q_EMIT started();
+    startStamp("started");
     // The pages not shown yet are built while the user looks at the first one.
     QTimer::singleShot(0, this, &TForm1::buildPagesInIdleTime);
 }
 
 void TForm1::buildPagesInIdleTime() {
-    if (m_pages->buildNext())
+    if (m_pages->buildNext()) {
         QTimer::singleShot(0, this, &TForm1::buildPagesInIdleTime);
-    else
+    } else {
+        startStamp("pages built");
         Q_EMIT pagesBuilt();
+    }
 }
 
 void TForm1::fillModelList() {

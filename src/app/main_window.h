@@ -69,12 +69,10 @@ public:
     void Button7Click(); // "Load"
     void Button5Click(); // "Show directories"
     void Button1Click(); // "Make runME.bat / Run Game"
-    // Script composer.
-    void bt_addbindClick(); // "Add to list +" beside "Bind"
-    void bt_addalClick();   // "Add to list +" beside "Alias"
-    void N1Click();         // the user script's menu: clear
-    void N2Click();         // copy
-    void N3Click();         // paste
+    // "Server / Network" page: the player model's preview, ModelPreview (windows/model_preview.h).
+    // "Scripts / Aliases" and "Ready-made aliases / scripts editor" pages: every handler is
+    // Libraries' (libraries/libraries.h), each page's in one file beside the table that connects
+    // them.
     // "Today's game" page.
     void bt_usualnetClick();        // "Today's usual values"
     void bt_crosshaircolourClick(); // "..." beside the crosshair's colour
@@ -134,6 +132,7 @@ private:
     ModelPreview* m_preview;
     Libraries* m_libraries;
     // The pages' controls, once each page is built; a page's hook, by its index.
+    ServerPage m_serverPage;
     ScriptsPage m_scriptsPage;
     EditorPage m_editorPage;
     CommandLinePage m_commandLinePage;

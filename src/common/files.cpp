@@ -74,18 +74,18 @@ bool isReadableFile(const std::string& path) {
            ::access(path.c_str(), R_OK) == 0;
 }
 
-std::optional<std::string> tooLarge(const std::string& path, std::string_view kind) {
+Status checkSize(const std::string& path, std::string_view kind) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= kMaxFileBytes)
-        return std::nullopt;
-    return i18n::localFill("Messages",
-                           QT_TRANSLATE_NOOP("Messages", "The file %1 is too large to be %2"),
-                           {path, i18n::local("Messages", kind)});
+        return {};
+    return Status::failure(i18n::localFill(
+        "Messages", QT_TRANSLATE_NOOP("Messages", "The file %1 is too large to be %2"),
+        {path, i18n::local("Messages", kind)}));
 }
 
 Result<std::string> readWhole(const std::string& path, std::string_view kind) {
-    if (auto problem = tooLarge(path, kind))
-        return Status::failure(*problem);
+    if (Status size = checkSize(path, kind); !size)
+        return size;
     auto bytes = readAll(path);
     if (!bytes)
         return Status::failure(i18n::localFill(
@@ -98,23 +98,23 @@ bool fitsToReadBack(std::size_t lines, std::size_t bytes) {
            bytes <= static_cast<std::size_t>(kMaxFileBytes);
 }
 
-std::optional<std::string> tooMuchToReadBack(const std::string& source, std::size_t lines,
-                                             std::size_t bytes, std::string_view kind) {
+Status checkReadBack(const std::string& source, std::size_t lines, std::size_t bytes,
+                     std::string_view kind) {
     if (lines > static_cast<std::size_t>(kMaxCountFromFile))
-        return i18n::localFill(
+        return Status::failure(i18n::localFill(
             "Messages",
             QT_TRANSLATE_NOOP("Messages", "%1 would give %2 %3, more than the %4 that a file of "
                                           "this program can be read back with: nothing was "
                                           "changed"),
             {source, std::to_string(lines), i18n::local("Messages", kind),
-             std::to_string(kMaxCountFromFile)});
+             std::to_string(kMaxCountFromFile)}));
     if (bytes > static_cast<std::size_t>(kMaxFileBytes))
-        return i18n::localFill(
+        return Status::failure(i18n::localFill(
             "Messages",
             QT_TRANSLATE_NOOP("Messages", "%1 would give a file of %2 bytes, more than the %3 "
                                           "that this program reads: nothing was changed"),
-            {source, std::to_string(bytes), std::to_string(kMaxFileBytes)});
-    return std::nullopt;
+            {source, std::to_string(bytes), std::to_string(kMaxFileBytes)}));
+    return {};
 }
 
 namespace {

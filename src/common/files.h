@@ -19,20 +19,20 @@ bool exists(const std::string& path);
 // A regular file this user may read.
 bool isReadableFile(const std::string& path);
 
-// A file larger than the program reads: "The file <path> is too large to be <kind>"; nothing for
-// any other file, missing ones included.
-std::optional<std::string> tooLarge(const std::string& path, std::string_view kind);
+// Refuses a file larger than the program reads: "The file <path> is too large to be <kind>"; any
+// other file passes, missing ones included.
+Status checkSize(const std::string& path, std::string_view kind);
 
 // The bytes of a file the program reads as `kind` (marked for translation, as tooLarge takes it),
 // or why not: too large, or unreadable.
 Result<std::string> readWhole(const std::string& path, std::string_view kind);
 
-// When a result of `lines` lines (script lines or library entries, as `kind` names them) and
-// about `bytes` bytes, made from `source`, could not be saved in a file and read back whole (more
-// lines than a count key may ask for, a file larger than the program reads): "<source> would give
-// <count> <kind>, more than ... : nothing was changed". Nothing when it fits.
-std::optional<std::string> tooMuchToReadBack(const std::string& source, std::size_t lines,
-                                             std::size_t bytes, std::string_view kind);
+// Refuses a result of `lines` lines (script lines or library entries, as `kind` names them) and
+// about `bytes` bytes, made from `source`, that could not be saved in a file and read back whole
+// (more lines than a count key may ask for, a file larger than the program reads): "<source>
+// would give <count> <kind>, more than ... : nothing was changed". One that fits passes.
+Status checkReadBack(const std::string& source, std::size_t lines, std::size_t bytes,
+                     std::string_view kind);
 
 bool fitsToReadBack(std::size_t lines, std::size_t bytes);
 

@@ -137,7 +137,7 @@ std::optional<double> parseNumber(std::string_view text) {
     return n;
 }
 
-bool parseInteger(std::string_view text, int& value) {
+std::optional<int> parseInteger(std::string_view text) {
     std::string_view digits;
     if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X'))
         digits = text.substr(2);
@@ -145,7 +145,7 @@ bool parseInteger(std::string_view text, int& value) {
         digits = text.substr(1);
     if (digits.data() != nullptr) {
         if (digits.empty() || digits.size() > 8)
-            return false;
+            return std::nullopt;
         std::uint32_t v = 0;
         for (char c : digits) {
             int d = c >= '0' && c <= '9'   ? c - '0'
@@ -153,32 +153,30 @@ bool parseInteger(std::string_view text, int& value) {
                     : c >= 'A' && c <= 'F' ? c - 'A' + 10
                                            : -1;
             if (d < 0)
-                return false;
+                return std::nullopt;
             v = v * 16 + static_cast<std::uint32_t>(d);
         }
-        value = static_cast<int>(v);
-        return true;
+        return static_cast<int>(v);
     }
     std::size_t i = 0;
     bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-'))
         negative = text[i++] == '-';
     if (i == text.size())
-        return false;
+        return std::nullopt;
     std::int64_t v = 0;
     for (; i < text.size(); ++i) {
         if (text[i] < '0' || text[i] > '9')
-            return false;
+            return std::nullopt;
         v = v * 10 + (text[i] - '0');
         if (v > 2147483648LL)
-            return false;
+            return std::nullopt;
     }
     if (negative)
         v = -v;
     if (v > 2147483647LL)
-        return false;
-    value = static_cast<int>(v);
-    return true;
+        return std::nullopt;
+    return static_cast<int>(v);
 }
 
 std::string escapeControls(std::string_view text) {

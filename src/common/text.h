@@ -31,6 +31,15 @@ std::string foldCase(std::string_view text);
 constexpr bool isAsciiUpper(char c) { return c >= 'A' && c <= 'Z'; }
 constexpr char asciiLower(char c) { return isAsciiUpper(c) ? static_cast<char>(c - 'A' + 'a') : c; }
 
+// The text without the bytes `blank` takes at either end (each reader has its own blanks).
+template <class Blank> std::string_view trimEnds(std::string_view text, Blank blank) {
+    while (!text.empty() && blank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && blank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
 // The text with its ASCII letters in lower case, as the game and Steam fold names.
 std::string asciiLower(std::string_view text);
 
@@ -42,8 +51,8 @@ bool equalAsciiCase(std::string_view a, std::string_view b);
 bool equalFolded(std::string_view a, std::string_view b);
 
 // Parses a whole-string signed 32-bit integer: decimal with an optional sign, or hexadecimal after
-// "$" or (when longer than two characters) "0x"/"0X". Returns false when the text is no integer.
-bool parseInteger(std::string_view text, int& value);
+// "$" or (when longer than two characters) "0x"/"0X". Nothing when the text is no integer.
+std::optional<int> parseInteger(std::string_view text);
 
 // A whole-string decimal number, as the game reads a variable's value ("1", "0.600", "-0.022"), or
 // nothing.

@@ -30,14 +30,12 @@ Language languageFromEnvironment() {
     return Language::English;
 }
 
-bool parseLanguage(std::string_view name, Language& language) {
+std::optional<Language> parseLanguage(std::string_view name) {
     if (name == "ru")
-        language = Language::Russian;
-    else if (name == "en")
-        language = Language::English;
-    else
-        return false;
-    return true;
+        return Language::Russian;
+    if (name == "en")
+        return Language::English;
+    return std::nullopt;
 }
 
 std::string_view languageName(Language language) {

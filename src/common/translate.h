@@ -6,6 +6,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,8 +22,8 @@ enum class Language { English, Russian };
 // The language of the system's locale: LANGUAGE, LC_ALL, LC_MESSAGES and LANG, the first one set;
 // Russian for "ru", English for everything else.
 Language languageFromEnvironment();
-// "ru" or "en", as --lang takes them; nothing else.
-bool parseLanguage(std::string_view name, Language& language);
+// "ru" or "en", as --lang takes them; nothing for any other name.
+std::optional<Language> parseLanguage(std::string_view name);
 std::string_view languageName(Language language);
 
 void setLanguage(Language language);

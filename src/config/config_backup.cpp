@@ -15,22 +15,20 @@ std::string backupPath(const std::string& path) {
     return (ending ? path.substr(0, dot) : path) + ".bak";
 }
 
-Status keepOthersConfig(const std::string& path, const std::string& inside,
-                        std::optional<std::string>& backup) {
-    backup.reset();
+Result<std::optional<std::string>> keepOthersConfig(const std::string& path,
+                                                    const std::string& inside) {
     if (!files::exists(path))
-        return {};
+        return std::optional<std::string>();
     auto bytes = files::readAll(path);
     if (!bytes)
         return Status::failure(i18n::localFill(
             "Messages", QT_TRANSLATE_NOOP("Messages", "Unable to read %1"), {path}));
     if (bytes->find(footerBlock()[1]) != std::string::npos)
-        return {};
+        return std::optional<std::string>();
     std::string target = backupPath(path);
     if (Status s = files::writeAtomically(target, *bytes, inside); !s)
         return s;
-    backup = target;
-    return {};
+    return std::optional<std::string>(std::move(target));
 }
 
 } // namespace vetrano::config

@@ -10,10 +10,10 @@
 namespace vetrano::config {
 
 // Copies the file at `path` to NAME.bak beside it (replacing an older backup) when it exists and
-// holds no footer block of this program; `backup` then names the copy. `inside` as the write path
-// takes it.
-Status keepOthersConfig(const std::string& path, const std::string& inside,
-                        std::optional<std::string>& backup);
+// holds no footer block of this program, and names the copy; nothing when none was needed.
+// `inside` as the write path takes it.
+Result<std::optional<std::string>> keepOthersConfig(const std::string& path,
+                                                    const std::string& inside);
 
 // NAME.bak for NAME.cfg; NAME.bak for a NAME without an ending too.
 std::string backupPath(const std::string& path);

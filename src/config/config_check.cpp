@@ -51,9 +51,8 @@ std::string quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
 bool setsFpsOverride(const std::vector<std::string>& lines) {
     auto names = [](std::string_view line) {
         constexpr std::string_view name = "fps_override";
-        auto at =
-            std::search(line.begin(), line.end(), name.begin(), name.end(),
-                        [](char a, char b) { return (a >= 'A' && a <= 'Z' ? a + 32 : a) == b; });
+        auto at = std::search(line.begin(), line.end(), name.begin(), name.end(),
+                              [](char a, char b) { return text::asciiLower(a) == b; });
         return at != line.end();
     };
     for (const auto& line : lines) {

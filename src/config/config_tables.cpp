@@ -226,30 +226,28 @@ std::vector<const SettingRow*> settingRows() {
 
 namespace {
 
-int optionFound(const SettingRow& row) {
-    using options::Kind;
-    auto pick = [&](Kind a, Kind b) {
-        int i = options::findOption(row.option, a);
-        return i >= 0 ? i : options::findOption(row.option, b);
-    };
-    switch (row.kind) {
+options::Reads reads(RowKind kind) {
+    using options::Reads;
+    switch (kind) {
     case RowKind::State:
     case RowKind::BareWhenOn:
     case RowKind::GameType:
-        return pick(Kind::TwoState, Kind::Flag);
+        return Reads::State;
     case RowKind::Level:
-        return options::findOption(row.option, Kind::Level);
+        return Reads::Level;
     case RowKind::RenderMode:
-        return options::findOption(row.option, Kind::FourWay);
+        return Reads::Method;
     case RowKind::WhenSet:
-        return options::findOption(row.option);
+        return Reads::Value;
     case RowKind::Text:
     case RowKind::OmitEmpty:
     case RowKind::Password:
         break;
     }
-    return pick(Kind::Text, Kind::Choice);
+    return Reads::Text;
 }
+
+int optionFound(const SettingRow& row) { return options::optionRead(row.option, reads(row.kind)); }
 
 } // namespace
 

@@ -10,8 +10,6 @@ namespace vetrano::config {
 
 namespace {
 
-bool blank(char c) { return static_cast<unsigned char>(c) <= ' '; }
-
 // Characters that are words of their own outside quotes: an unquoted `name John:Doe` sets John.
 constexpr std::string_view kOwnWords = "{}()',:";
 
@@ -22,7 +20,7 @@ bool ownWord(char c) { return kOwnWords.find(c) != std::string_view::npos; }
 void appendConsoleWords(std::string_view command, std::vector<std::string_view>& words) {
     std::size_t i = 0;
     while (true) {
-        while (i < command.size() && blank(command[i]))
+        while (i < command.size() && isConsoleBlank(command[i]))
             ++i;
         if (i >= command.size() || command.compare(i, 2, "//") == 0)
             break;
@@ -35,7 +33,7 @@ void appendConsoleWords(std::string_view command, std::vector<std::string_view>&
             words.push_back(command.substr(i++, 1));
         } else {
             std::size_t start = i;
-            while (i < command.size() && !blank(command[i]) && command[i] != '"' &&
+            while (i < command.size() && !isConsoleBlank(command[i]) && command[i] != '"' &&
                    !ownWord(command[i]))
                 ++i;
             words.push_back(command.substr(start, i - start));
@@ -134,6 +132,10 @@ std::vector<std::string> consoleLines(std::string_view text, std::size_t* loneCa
     std::string copy(text);
     auto views = consoleLineViews(copy, loneCarriageReturns);
     return {views.begin(), views.end()};
+}
+
+std::string_view trimConsoleBlanks(std::string_view text) {
+    return text::trimEnds(text, isConsoleBlank);
 }
 
 bool sameConsoleName(std::string_view a, std::string_view b) { return text::equalAsciiCase(a, b); }

@@ -63,6 +63,11 @@ std::vector<std::string> consoleWords(std::string_view command);
 // The same as views into the command, appended to `words`.
 void appendConsoleWords(std::string_view command, std::vector<std::string_view>& words);
 
+// A byte the console reads as a blank between arguments: any up to the space.
+constexpr bool isConsoleBlank(char c) { return static_cast<unsigned char>(c) <= ' '; }
+// The text without the console's blanks at either end.
+std::string_view trimConsoleBlanks(std::string_view text);
+
 // Whether two command or file names are the same for the game (ASCII letter case ignored).
 bool sameConsoleName(std::string_view a, std::string_view b);
 

@@ -34,14 +34,6 @@ std::string joined(const std::vector<std::string>& words, std::size_t from) {
     return out;
 }
 
-std::string trimmedText(std::string_view s) {
-    while (!s.empty() && static_cast<unsigned char>(s.front()) <= ' ')
-        s.remove_prefix(1);
-    while (!s.empty() && static_cast<unsigned char>(s.back()) <= ' ')
-        s.remove_suffix(1);
-    return std::string(s);
-}
-
 const ConsoleValue* find(const std::map<std::string, ConsoleValue>& map, const std::string& key) {
     auto at = map.find(key);
     return at == map.end() ? nullptr : &at->second;
@@ -79,8 +71,10 @@ void ConsoleState::run(const ConsoleCommand& command) {
     CommandKind kind = commandKind(w);
     if (kind == CommandKind::None)
         return;
-    ConsoleValue value{
-        w.size() > 1 ? w[1] : std::string(), {}, trimmedText(command.text), ++m_count};
+    ConsoleValue value{w.size() > 1 ? w[1] : std::string(),
+                       {},
+                       std::string(trimConsoleBlanks(command.text)),
+                       ++m_count};
     switch (kind) {
     case CommandKind::Bind:
         value.value = joined(w, 2);

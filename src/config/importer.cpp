@@ -42,14 +42,6 @@ constexpr std::string_view kGameHeader[] = {
     "// Add custom configurations to the file \"userconfig.cfg\".",
 };
 
-std::string_view trimmedView(std::string_view s) {
-    while (!s.empty() && static_cast<unsigned char>(s.front()) <= ' ')
-        s.remove_prefix(1);
-    while (!s.empty() && static_cast<unsigned char>(s.back()) <= ' ')
-        s.remove_suffix(1);
-    return s;
-}
-
 // A value as a state's: "1" and "1.000" are one; a text compares as it stands.
 bool sameValue(std::string_view a, std::string_view b) { return sameVariableValue(a, b); }
 
@@ -73,7 +65,7 @@ bool isOwnLine(std::string_view line) {
     for (std::string_view own : kGameHeader)
         if (line == own)
             return true;
-    std::string_view bare = trimmedView(line);
+    std::string_view bare = trimConsoleBlanks(line);
     return bare.empty() || bare == "//" ||
            std::find(footer.begin(), footer.end(), line) != footer.end();
 }
@@ -515,7 +507,7 @@ private:
     }
 
     void toScript(const std::string& text, std::initializer_list<std::string> targets) {
-        std::string_view line = trimmedView(text);
+        std::string_view line = trimConsoleBlanks(text);
         if (line.empty())
             return;
         m_script.emplace_back(line);
@@ -643,7 +635,7 @@ struct ConfigLines {
     template <class Visit> void eachCommand(Visit&& visit, bool last) {
         for (std::size_t i = first; i < ownEnd; ++i) {
             if (isOwnLine(lines[i])) {
-                std::string_view bare = trimmedView(lines[i]);
+                std::string_view bare = trimConsoleBlanks(lines[i]);
                 if (!last && !bare.empty() && bare != "//")
                     leftOut.insert(isGameHeader(lines[i]) ? LeftOut::GameHeader
                                                           : LeftOut::OwnHeadings);
@@ -712,19 +704,18 @@ std::string loneCarriageReturnNote() {
                                       "with those lines joined into one.")));
 }
 
-Status importConfigFile(const std::string& path, Options& options, ImportResult& result) {
+Result<ImportResult> importConfigFile(const std::string& path, Options& options) {
     if (!files::exists(path))
         return Status::failure(i18n::localFill(
             "Messages", QT_TRANSLATE_NOOP("Messages", "File not found: %1"), {path}));
     auto bytes = files::readWhole(path, QT_TRANSLATE_NOOP("Messages", "a game config"));
     if (!bytes)
         return bytes.status();
-    result = importConfig(*bytes, options);
+    ImportResult result = importConfig(*bytes, options);
     if (result.tooMuch)
-        return Status::failure(
-            *files::tooMuchToReadBack(path, result.scriptLines, result.scriptBytes,
-                                      QT_TRANSLATE_NOOP("Messages", "script lines")));
-    return {};
+        return files::checkReadBack(path, result.scriptLines, result.scriptBytes,
+                                    QT_TRANSLATE_NOOP("Messages", "script lines"));
+    return result;
 }
 
 } // namespace vetrano::config

@@ -64,6 +64,6 @@ std::string loneCarriageReturnNote();
 // Reads the file and imports it. A file that does not exist, cannot be read or is too large to be
 // a config is an error, and so is one that would give a user script larger than a preferences file
 // can be read back with; nothing changes then.
-Status importConfigFile(const std::string& path, options::Options& options, ImportResult& result);
+Result<ImportResult> importConfigFile(const std::string& path, options::Options& options);
 
 } // namespace vetrano::config

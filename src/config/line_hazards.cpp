@@ -19,8 +19,6 @@ constexpr std::size_t kCommandBuffer = 16384;
 // The most of a command a note quotes.
 constexpr std::size_t kQuoted = 60;
 
-bool blank(char c) { return static_cast<unsigned char>(c) <= ' '; }
-
 // Characters the tokenizer makes words of their own outside quotes.
 constexpr std::string_view kWordCharacters = "{}()',:";
 
@@ -38,7 +36,7 @@ struct RawCommand {
 void rawWords(std::string_view command, RawCommand& r) {
     std::size_t i = 0;
     while (true) {
-        while (i < command.size() && blank(command[i]))
+        while (i < command.size() && isConsoleBlank(command[i]))
             ++i;
         if (i >= command.size())
             break;
@@ -53,7 +51,7 @@ void rawWords(std::string_view command, RawCommand& r) {
             i = end + 1;
         } else {
             std::size_t start = i;
-            while (i < command.size() && !blank(command[i]) && command[i] != '"')
+            while (i < command.size() && !isConsoleBlank(command[i]) && command[i] != '"')
                 ++i;
             r.words.push_back({command.substr(start, i - start), false});
         }
@@ -80,10 +78,7 @@ std::vector<std::size_t> separators(std::string_view line) {
 }
 
 std::string trimmed(std::string_view s) {
-    while (!s.empty() && blank(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && blank(s.back()))
-        s.remove_suffix(1);
+    s = trimConsoleBlanks(s);
     std::string out(s.substr(0, kQuoted));
     if (s.size() > kQuoted)
         out += "...";
@@ -124,8 +119,8 @@ void checkSeparators(std::size_t number, std::string_view line, std::vector<Find
                 {std::string(c.words[0].text), trimmed(rest)});
             continue;
         }
-        bool inWord = at > 0 && !blank(line[at - 1]) && line[at - 1] != '"' &&
-                      at + 1 < line.size() && !blank(line[at + 1]) && line[at + 1] != ';';
+        bool inWord = at > 0 && !isConsoleBlank(line[at - 1]) && line[at - 1] != '"' &&
+                      at + 1 < line.size() && !isConsoleBlank(line[at + 1]) && line[at + 1] != ';';
         if (inWord && !c.words.empty() && !c.words.back().quoted)
             add(out, number,
                 QT_TRANSLATE_NOOP("Check", "The ; inside \"%1\" ends the command there: \"%2\" "

@@ -24,41 +24,38 @@ std::string now() {
 
 } // namespace
 
-Status readGameSettings(const std::string& modFolder, options::Options& options,
-                        config::ImportResult& result, std::vector<std::string>& read) {
-    GameFiles files;
-    if (Status s = readGameFiles(modFolder, true, files); !s)
-        return s;
-    result = importGame(files, options);
-    read = files.read;
+Result<SettingsRead> readGameSettings(const std::string& modFolder, options::Options& options) {
+    auto files = readGameFiles(modFolder, true);
+    if (!files)
+        return files.status();
+    SettingsRead settings{importGame(*files, options), std::move(files->read)};
+    const auto& result = settings.result;
     if (result.tooMuch)
-        return Status::failure(
-            *files::tooMuchToReadBack(modFolder, result.scriptLines, result.scriptBytes,
-                                      QT_TRANSLATE_NOOP("Messages", "script lines")));
-    return {};
+        return files::checkReadBack(modFolder, result.scriptLines, result.scriptBytes,
+                                    QT_TRANSLATE_NOOP("Messages", "script lines"));
+    return settings;
 }
 
 Status readGameBase(const std::string& modFolder, options::Options& base) {
-    GameFiles files;
-    if (Status s = readGameFiles(modFolder, false, files); !s)
-        return s;
-    importGame(files, base);
+    auto files = readGameFiles(modFolder, false);
+    if (!files)
+        return files.status();
+    importGame(*files, base);
     return {};
 }
 
-Status changesForGame(const std::string& modFolder, options::Options* base,
-                      options::Options& current, bool withScript,
-                      std::vector<config::GameChange>& changes) {
-    GameFiles files;
-    if (Status s = readGameFiles(modFolder, false, files); !s)
-        return s;
+Result<std::vector<config::GameChange>> changesForGame(const std::string& modFolder,
+                                                       options::Options* base,
+                                                       options::Options& current, bool withScript) {
+    auto files = readGameFiles(modFolder, false);
+    if (!files)
+        return files.status();
     options::Options readNow;
     if (!base) {
-        importGame(files, readNow);
+        importGame(*files, readNow);
         base = &readNow;
     }
-    changes = config::gameChanges(*base, current, gameState(files), withScript);
-    return {};
+    return config::gameChanges(*base, current, gameState(*files), withScript);
 }
 
 Status applyToGame(const std::string& gameFolder, const std::string& modFolder,

@@ -12,19 +12,24 @@
 
 namespace vetrano::games {
 
+// What a read of the game's settings did, and the files it read.
+struct SettingsRead {
+    config::ImportResult result;
+    std::vector<std::string> read;
+};
+
 // The game as it starts, this program's vetrano.cfg included, over the options (which should hold
-// the start values); `read` names the files read.
-Status readGameSettings(const std::string& modFolder, options::Options& options,
-                        config::ImportResult& result, std::vector<std::string>& read);
+// the start values).
+Result<SettingsRead> readGameSettings(const std::string& modFolder, options::Options& options);
 
 // The base "Apply to game" compares with: the game's settings without this program's own file.
 Status readGameBase(const std::string& modFolder, options::Options& base);
 
 // What `current` changes in the game against `base`, or against the game's settings read now when
 // `base` is null; both against the game without this program's own file.
-Status changesForGame(const std::string& modFolder, options::Options* base,
-                      options::Options& current, bool withScript,
-                      std::vector<config::GameChange>& changes);
+Result<std::vector<config::GameChange>> changesForGame(const std::string& modFolder,
+                                                       options::Options* base,
+                                                       options::Options& current, bool withScript);
 
 // Writes <mod>/vetrano.cfg with the changes and makes userconfig.cfg run it last, taking out the
 // lines that run the configs named in `without`; neither file may be a link out of the game folder.

@@ -129,14 +129,13 @@ std::vector<config::ConsoleCommand> lastOnly(const std::vector<config::ConsoleCo
 
 } // namespace
 
-Status readGameFiles(const std::string& modFolder, bool withOwnFile, GameFiles& files) {
+Result<GameFiles> readGameFiles(const std::string& modFolder, bool withOwnFile) {
     Reader reader(modFolder, withOwnFile);
     for (std::string_view name : kStartFiles) {
         if (Status s = reader.run(name); !s)
             return s;
     }
-    files = reader.take();
-    return {};
+    return reader.take();
 }
 
 config::ConsoleState gameState(const GameFiles& files) {

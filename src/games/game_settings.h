@@ -26,7 +26,7 @@ struct GameFiles {
 // Reads the game's files. A file runs once: an `exec` of a file already run is left out, and so is
 // `exec vetrano.cfg` unless `withOwnFile`. An `exec` of a file the mod folder lacks stays as it is.
 // A file that cannot be read is an error.
-Status readGameFiles(const std::string& modFolder, bool withOwnFile, GameFiles& files);
+Result<GameFiles> readGameFiles(const std::string& modFolder, bool withOwnFile);
 
 // What the game holds once its files ran: the engine's own values of the pages' variables first.
 config::ConsoleState gameState(const GameFiles& files);

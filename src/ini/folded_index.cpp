@@ -21,7 +21,7 @@ std::uint64_t FoldedIndex::hashOf(std::string_view name) {
                 h = mix(h, static_cast<unsigned char>(f));
             break;
         }
-        h = mix(h, static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c + 32 : c));
+        h = mix(h, static_cast<unsigned char>(text::asciiLower(c)));
     }
     // Spread the low bits, which pick the slot.
     h ^= h >> 29;

@@ -20,13 +20,7 @@ namespace {
 
 constexpr std::string_view kEndings[] = {"", "\n", "\r", "\r\n"};
 
-std::string_view trim(std::string_view s) {
-    while (!s.empty() && isBlank(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && isBlank(s.back()))
-        s.remove_suffix(1);
-    return s;
-}
+std::string_view trim(std::string_view s) { return text::trimEnds(s, isBlank); }
 
 // A value that would not read back unchanged is put into double quotes, which the reader removes.
 // The file keeps its code page unless a line needs a character it lacks; Windows-1251 text
@@ -100,7 +94,7 @@ std::uint8_t endingCode(std::string_view ending) {
 
 IniFile::IniFile(std::string path, codepage::CodePage newFile)
     : m_path(std::move(path)), m_codePage(newFile) {
-    if (files::tooLarge(m_path, QT_TRANSLATE_NOOP("Messages", "an INI file"))) {
+    if (!files::checkSize(m_path, QT_TRANSLATE_NOOP("Messages", "an INI file"))) {
         m_tooLarge = true;
         return;
     }
@@ -386,8 +380,7 @@ std::string_view IniFile::valueAfter(std::string_view t) {
 }
 
 int IniFile::readInteger(std::string_view section, std::string_view key, int fallback) const {
-    int value = 0;
-    return text::parseInteger(readString(section, key, ""), value) ? value : fallback;
+    return text::parseInteger(readString(section, key, "")).value_or(fallback);
 }
 
 bool IniFile::readBool(std::string_view section, std::string_view key, bool fallback) const {

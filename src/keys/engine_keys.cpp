@@ -55,7 +55,7 @@ bool inFamily(std::string_view name) {
 KeyName classifyKeyName(std::string_view name) {
     if (name.size() == 1) {
         auto c = static_cast<unsigned char>(name[0]);
-        if (c >= 'A' && c <= 'Z')
+        if (text::isAsciiUpper(name[0]))
             return KeyName::UpperCaseLetter;
         return c >= 33 && c <= 126 && c != '"' ? KeyName::Valid : KeyName::Unknown;
     }

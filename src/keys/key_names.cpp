@@ -18,8 +18,8 @@ std::vector<std::string> parseKeyNames(std::string_view bytes) {
 }
 
 Result<std::vector<std::string>> readKeyNames(const std::string& path) {
-    if (auto problem = files::tooLarge(path, QT_TRANSLATE_NOOP("Messages", "a key list")))
-        return Status::failure(*problem);
+    if (Status size = files::checkSize(path, QT_TRANSLATE_NOOP("Messages", "a key list")); !size)
+        return size;
     auto bytes = files::readAll(path);
     if (!bytes) {
         std::error_code ec;

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
+#include <cstdlib>
 #include <span>
 #include <vector>
 
@@ -522,24 +524,72 @@ const std::vector<std::pair<std::string_view, int>>& optionIds() {
 
 } // namespace
 
-int findOption(std::string_view id) {
+std::optional<int> lookupOption(std::string_view id) {
     auto rows = rowsWithId(optionIds(), id);
-    return rows.empty() ? -1 : rows.front().second;
+    return rows.empty() ? std::nullopt : std::optional<int>(rows.front().second);
 }
 
-int findOption(std::string_view id, Kind kind) {
+std::optional<int> lookupOption(std::string_view id, Kind kind) {
     const auto& t = table();
     for (const auto& [name, i] : rowsWithId(optionIds(), id)) {
         if (t[static_cast<std::size_t>(i)].kind == kind)
             return i;
     }
-    return -1;
+    return std::nullopt;
+}
+
+std::optional<int> lookupKey(std::string_view id) {
+    static const auto ids = sortedIds(kKeys);
+    auto rows = rowsWithId(ids, id);
+    return rows.empty() ? std::nullopt : std::optional<int>(rows.front().second);
+}
+
+namespace {
+
+[[noreturn]] void unknown(const char* what, std::string_view id) {
+    std::fprintf(stderr, "vetrano: no %s \"%.*s\" in the catalogue\n", what,
+                 static_cast<int>(id.size()), id.data());
+    std::abort();
+}
+
+} // namespace
+
+int findOption(std::string_view id) {
+    if (auto i = lookupOption(id))
+        return *i;
+    unknown("option", id);
+}
+
+int findOption(std::string_view id, Kind kind) {
+    if (auto i = lookupOption(id, kind))
+        return *i;
+    unknown("option", id);
+}
+
+int optionRead(std::string_view id, Reads reads) {
+    auto either = [id](Kind a, Kind b) {
+        auto i = lookupOption(id, a);
+        return i ? *i : findOption(id, b);
+    };
+    switch (reads) {
+    case Reads::State:
+        return either(Kind::TwoState, Kind::Flag);
+    case Reads::Level:
+        return findOption(id, Kind::Level);
+    case Reads::Method:
+        return findOption(id, Kind::FourWay);
+    case Reads::Text:
+        return either(Kind::Text, Kind::Choice);
+    case Reads::Value:
+        break;
+    }
+    return findOption(id);
 }
 
 int findKey(std::string_view id) {
-    static const auto ids = sortedIds(kKeys);
-    auto rows = rowsWithId(ids, id);
-    return rows.empty() ? -1 : rows.front().second;
+    if (auto k = lookupKey(id))
+        return *k;
+    unknown("key", id);
 }
 
 } // namespace vetrano::options

@@ -4,6 +4,7 @@
 // identifiers.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -103,9 +104,24 @@ const ListItem* listItemOf(const OptionSpec& entry, std::string_view value);
 // How messages name an option: its group caption, and the label of its box where it has one.
 std::string displayName(const OptionSpec& entry);
 
-// Index of an option by identifier; `kind` tells the two `m_strafe` options apart. -1: none.
+// Index of an option by identifier; `kind` tells the two `m_strafe` options apart. The program
+// names only identifiers its tables hold: any other one stops it at once, naming the identifier.
 int findOption(std::string_view id);
 int findOption(std::string_view id, Kind kind);
 int findKey(std::string_view id);
+
+// What a row of another table (a config line, a preferences key) reads from its option, which
+// tells the options of one identifier apart: whether it is on (a pair or a check box), its level,
+// its checked rendering method, its text (an edit or a drop-down box), or whatever the first
+// option of that identifier holds.
+enum class Reads { State, Level, Method, Text, Value };
+
+// The option such a row reads; stops the program as findOption does when there is none.
+int optionRead(std::string_view id, Reads reads);
+
+// The same for a caller that asks whether there is such an option or key at all.
+std::optional<int> lookupOption(std::string_view id);
+std::optional<int> lookupOption(std::string_view id, Kind kind);
+std::optional<int> lookupKey(std::string_view id);
 
 } // namespace vetrano::options

@@ -5,7 +5,6 @@
 #include "keys/key_sets.h"
 
 #include <algorithm>
-#include <cassert>
 
 namespace vetrano::options {
 
@@ -35,11 +34,7 @@ Options::Options() {
         m_keys.push_back({std::string(entry.start), entry.startEnabled});
 }
 
-int Options::index(std::string_view id) {
-    int i = findOption(id);
-    assert(i >= 0 && "unknown option");
-    return i;
-}
+int Options::index(std::string_view id) { return findOption(id); }
 
 void Options::setOn(int i, bool on) {
     if (m_values[i].on == on)

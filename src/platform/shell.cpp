@@ -13,7 +13,7 @@ namespace vetrano::platform {
 void DesktopShell::openUrl(const QString& url) { QDesktopServices::openUrl(QUrl(url)); }
 
 void DesktopShell::openDocument(const QString& path, const QString& workingFolder) {
-    if (!QProcess::startDetached(QStringLiteral("xdg-open"), {path}, workingFolder))
+    if (!DesktopShell::startProgram(QStringLiteral("xdg-open"), {path}, workingFolder))
         QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 

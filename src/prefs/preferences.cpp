@@ -19,34 +19,38 @@ namespace vetrano::prefs {
 
 namespace {
 
-using options::Kind;
 using options::Options;
 
+// The option an entry reads; -1 for the entries of keys and of the script.
 int optionOf(const Entry& e) {
+    using options::Reads;
     std::string_view id = e.option.empty() ? e.key : e.option;
+    Reads reads = Reads::Text;
     switch (e.kind) {
     case EntryKind::Pair:
     case EntryKind::KeySet:
-        return options::findOption(id, Kind::TwoState);
     case EntryKind::Flag:
     case EntryKind::Strafe:
     case EntryKind::LookStrafe:
-        return options::findOption(id, Kind::Flag);
+        reads = Reads::State;
+        break;
     case EntryKind::Level:
-        return options::findOption(id, Kind::Level);
+        reads = Reads::Level;
+        break;
     case EntryKind::RenderMode:
-        return options::findOption(id, Kind::FourWay);
+        reads = Reads::Method;
+        break;
     case EntryKind::KeyBox:
     case EntryKind::Script:
         return -1;
     case EntryKind::WhenSet:
-        return options::findOption(id);
+        reads = Reads::Value;
+        break;
     case EntryKind::Text:
     case EntryKind::Forward:
         break;
     }
-    int i = options::findOption(id, Kind::Text);
-    return i >= 0 ? i : options::findOption(id, Kind::Choice);
+    return options::optionRead(id, reads);
 }
 
 // The option of each entry of the layout, found once.
@@ -202,9 +206,9 @@ void writeLines(NewFileText& file, std::string_view section, std::string_view wo
 
 // Every key of the layout into the file, or a file in the making.
 template <class File> Status store(const Options& options, File& file) {
-    int forward = 0;
     const std::string& forwardText = options.text(options::findOption("m_forward"));
-    if (!text::parseInteger(forwardText, forward))
+    auto forward = text::parseInteger(forwardText);
+    if (!forward)
         return Status::failure(i18n::localFill(
             "Messages", QT_TRANSLATE_NOOP("Messages", "'%1' is not a valid integer value"),
             {forwardText}));
@@ -238,7 +242,7 @@ template <class File> Status store(const Options& options, File& file) {
             file.writeBool(e.section, e.key, options.isOn(i));
             break;
         case EntryKind::Forward:
-            file.writeInteger(e.section, e.key, forward);
+            file.writeInteger(e.section, e.key, *forward);
             break;
         case EntryKind::WhenSet:
             if (!options.text(i).empty())
@@ -263,10 +267,10 @@ template <class File> Status store(const Options& options, File& file) {
 
 Status savePreferences(const Options& options, const std::string& path) {
     if (!files::exists(path)) {
-        std::string bytes;
-        if (Status s = newPreferencesFile(options, bytes); !s)
-            return s;
-        return files::writeAtomically(path, bytes);
+        auto bytes = newPreferencesFile(options);
+        if (!bytes)
+            return bytes.status();
+        return files::writeAtomically(path, *bytes);
     }
     ini::IniFile file(path, ini::kOwnFormats);
     if (Status s = storePreferences(options, file); !s)
@@ -276,12 +280,11 @@ Status savePreferences(const Options& options, const std::string& path) {
 
 Status storePreferences(const Options& options, ini::IniFile& file) { return store(options, file); }
 
-Status newPreferencesFile(const Options& options, std::string& bytes) {
+Result<std::string> newPreferencesFile(const Options& options) {
     NewFileText file;
-    Status s = store(options, file);
-    if (s)
-        bytes = file.bytes();
-    return s;
+    if (Status s = store(options, file); !s)
+        return s;
+    return file.bytes();
 }
 
 namespace {
@@ -293,44 +296,43 @@ const auto& scriptEntry() {
 
 } // namespace
 
-std::optional<std::string> scriptWouldNotFit(const std::string& source,
-                                             const std::vector<std::string>& script,
-                                             std::size_t addedLines, std::size_t addedBytes) {
+Status checkScriptFits(const std::string& source, const std::vector<std::string>& script,
+                       std::size_t addedLines, std::size_t addedBytes) {
     // The rest of a preferences file, at most.
     std::size_t bytes = addedBytes + (1 << 16);
     for (const auto& line : script)
         bytes += files::storedLineBytes(line);
-    return files::tooMuchToReadBack(source, script.size() + addedLines, bytes,
-                                    QT_TRANSLATE_NOOP("Messages", "script lines"));
+    return files::checkReadBack(source, script.size() + addedLines, bytes,
+                                QT_TRANSLATE_NOOP("Messages", "script lines"));
 }
 
-Status openPreferences(const std::string& path, std::optional<ini::IniFile>& file) {
+Result<ini::IniFile> openPreferences(const std::string& path) {
     // A folder, or a file this user may not read, would read as a file with every key missing.
     if (files::exists(path) && !files::isReadableFile(path))
         return Status::failure(i18n::localFill(
             "Messages", QT_TRANSLATE_NOOP("Messages", "Unable to read %1"), {path}));
-    if (auto problem = files::tooLarge(path, QT_TRANSLATE_NOOP("Messages", "a preferences file")))
-        return Status::failure(*problem);
-    file.emplace(path);
-    return {};
+    if (Status size = files::checkSize(path, QT_TRANSLATE_NOOP("Messages", "a preferences file"));
+        !size)
+        return size;
+    return ini::IniFile(path);
 }
 
 Status loadPreferences(Options& options, const std::string& path) {
-    std::optional<ini::IniFile> file;
-    Status s = openPreferences(path, file);
-    if (!s)
-        return s;
+    auto file = openPreferences(path);
+    if (!file)
+        return file.status();
     // The file's lines join those the script holds: the whole must still be a script that a
     // preferences file holds and reads back.
     const auto& e = scriptEntry();
     int asked = std::max(file->readInteger(e.section, e.key, 0), 0);
     std::error_code ec;
     auto size = std::filesystem::file_size(path, ec);
-    if (auto problem = scriptWouldNotFit(path, options.script(), static_cast<std::size_t>(asked),
-                                         ec ? 0 : static_cast<std::size_t>(size)))
-        return Status::failure(*problem);
+    if (Status fits = checkScriptFits(path, options.script(), static_cast<std::size_t>(asked),
+                                      ec ? 0 : static_cast<std::size_t>(size));
+        !fits)
+        return fits;
     loadPreferences(options, *file, true);
-    return s;
+    return {};
 }
 
 std::vector<std::string_view> scriptLines(const ini::IniFile& file) {
@@ -393,7 +395,7 @@ void loadPreferences(Options& options, const ini::IniFile& file, bool withScript
             // A missing key is "As the game has it"; a list shows its own entries only.
             std::string value = file.readString(e.section, e.key, "");
             const auto& entry = options::optionSpecs()[i];
-            if (entry.kind == Kind::List) {
+            if (entry.kind == options::Kind::List) {
                 const auto* item = options::listItemOf(entry, value);
                 value = item ? std::string(item->value) : std::string();
             }

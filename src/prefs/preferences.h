@@ -22,24 +22,22 @@ Status storePreferences(const options::Options& options, ini::IniFile& file);
 
 // The bytes of a new preferences file, made in one pass: what storePreferences and commit()
 // write where no file was; fails on the same check.
-Status newPreferencesFile(const options::Options& options, std::string& bytes);
+Result<std::string> newPreferencesFile(const options::Options& options);
 
 // Reads the file into the options. A missing file reads as one in which every key is missing; a
 // file too large to be preferences is refused and nothing changes.
 Status loadPreferences(options::Options& options, const std::string& path);
 
 // Reads a preferences file, refusing one too large to be preferences.
-Status openPreferences(const std::string& path, std::optional<ini::IniFile>& file);
+Result<ini::IniFile> openPreferences(const std::string& path);
 
 // Loads from a file already read; without the script when `withScript` is false.
 void loadPreferences(options::Options& options, const ini::IniFile& file, bool withScript);
 
-// When the script with lines of `addedBytes` bytes (as files::storedLineBytes counts them) joined
-// to it could not be saved in a preferences file and read back whole: the refusal naming
-// `source`; nothing when it fits.
-std::optional<std::string> scriptWouldNotFit(const std::string& source,
-                                             const std::vector<std::string>& script,
-                                             std::size_t addedLines, std::size_t addedBytes);
+// Refuses, naming `source`, lines of `addedBytes` bytes (as files::storedLineBytes counts them)
+// that, joined to the script, could not be saved in a preferences file and read back whole.
+Status checkScriptFits(const std::string& source, const std::vector<std::string>& script,
+                       std::size_t addedLines, std::size_t addedBytes);
 
 // The script lines a preferences file holds, as views into it.
 std::vector<std::string_view> scriptLines(const ini::IniFile& file);

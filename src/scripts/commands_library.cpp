@@ -2,8 +2,9 @@
 // Reading and writing commands libraries.
 #include "scripts/commands_library.h"
 
+#include "common/files.h"
 #include "common/large_pages.h"
-#include "common/limits.h"
+#include "common/translate.h"
 #include "ini/ini_file.h"
 
 #include <algorithm>
@@ -14,21 +15,30 @@ namespace vetrano::scripts {
 namespace {
 std::string key(const char* word, std::size_t index) { return word + std::to_string(index); }
 
-// The header, and how many entries NumOfCom asks for.
-template <class Library> std::size_t readHeader(const ini::IniFile& file, Library& library) {
+// The header, and how many entries NumOfCom asks for; more than a library reads back is refused.
+template <class Library>
+Result<std::size_t> readHeader(const std::string& path, const ini::IniFile& file,
+                               Library& library) {
     library.version = file.readString("Version", "FileVersion", "");
     library.author = file.readString("Version", "Author", "");
     library.date = file.readString("Version", "FileDate", "");
-    int last = std::min(file.readInteger("Version", "NumOfCom", 0), kMaxCountFromFile - 1);
-    return static_cast<std::size_t>(std::max(last + 1, 0));
+    long long count = std::max(file.readInteger("Version", "NumOfCom", 0) + 1LL, 0LL);
+    if (Status fits = files::checkReadBack(path, static_cast<std::size_t>(count), 0,
+                                           QT_TRANSLATE_NOOP("Messages", "actions"));
+        !fits)
+        return fits;
+    return static_cast<std::size_t>(count);
 }
 
 } // namespace
 
-CommandsLibrary readCommandsLibrary(const std::string& path) {
+Result<CommandsLibrary> readCommandsLibrary(const std::string& path) {
     const ini::IniFile file(path);
     CommandsLibrary library;
-    std::size_t count = readHeader(file, library);
+    auto asked = readHeader(path, file, library);
+    if (!asked)
+        return asked.status();
+    std::size_t count = *asked;
     memory::reserveLarge(library.entries, count);
     library.entries.resize(count);
     auto& entries = library.entries;
@@ -40,10 +50,13 @@ CommandsLibrary readCommandsLibrary(const std::string& path) {
     return library;
 }
 
-CommandsListing readCommandsListing(const std::string& path) {
+Result<CommandsListing> readCommandsListing(const std::string& path) {
     ini::IniFile file(path);
     CommandsListing listing;
-    std::size_t count = readHeader(file, listing);
+    auto asked = readHeader(path, file, listing);
+    if (!asked)
+        return asked.status();
+    std::size_t count = *asked;
     // The two columns lie over the file's text itself: where each value is, not a copy of it.
     std::vector<std::uint32_t> spans[2];
     const std::pair<const char*, const char*> columns[] = {{"Descriptions", "Desc"},

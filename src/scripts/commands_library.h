@@ -24,15 +24,16 @@ struct CommandsLibrary {
 };
 
 // Reads a library: a missing file or key reads as empty text, a missing NumOfCom as 0 (one empty
-// entry), a negative one as no entries.
-CommandsLibrary readCommandsLibrary(const std::string& path);
+// entry), a negative one as no entries. A NumOfCom that asks for more entries than a library of
+// this program reads back is refused, naming the file and the count.
+Result<CommandsLibrary> readCommandsLibrary(const std::string& path);
 
 // A library as the Scripts page shows it: its header and its two columns, each in one buffer.
 struct CommandsListing {
     std::string version, date, author;
     TextList descriptions, commands;
 };
-CommandsListing readCommandsListing(const std::string& path);
+Result<CommandsListing> readCommandsListing(const std::string& path);
 
 // Writes the header and every entry into the file, key by key, committed once; keys the file held
 // beyond the new count stay.

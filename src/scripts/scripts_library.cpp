@@ -45,9 +45,9 @@ ReadyScript readScript(const ini::IniFile& file, const std::string& title) {
     return script;
 }
 
-std::optional<std::string> titleProblem(const std::string& title) {
+Status checkTitle(const std::string& title) {
     auto problem = [](const char* text) {
-        return std::optional<std::string>(i18n::local("Messages", text));
+        return Status::failure(std::string(i18n::local("Messages", text)));
     };
     if (title.find(']') != std::string::npos)
         return problem(QT_TRANSLATE_NOOP("Messages", "a title cannot hold the character ']'"));
@@ -55,7 +55,7 @@ std::optional<std::string> titleProblem(const std::string& title) {
         return problem(QT_TRANSLATE_NOOP("Messages", "a title cannot hold a line break"));
     if (!title.empty() && (ini::isBlank(title.front()) || ini::isBlank(title.back())))
         return problem(QT_TRANSLATE_NOOP("Messages", "a title cannot begin or end with a blank"));
-    return std::nullopt;
+    return {};
 }
 
 Status writeScript(const std::string& path, const std::string& title, const ReadyScript& script) {

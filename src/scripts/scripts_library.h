@@ -31,8 +31,8 @@ std::vector<std::string> readTitles(const std::string& path);
 ReadyScript readScript(const ini::IniFile& library, const std::string& title);
 ReadyScript readScript(const std::string& path, const std::string& title);
 
-// Why a title cannot be a section name that reads back unchanged; nothing when it can.
-std::optional<std::string> titleProblem(const std::string& title);
+// Refuses a title that cannot be a section name reading back unchanged, saying why.
+Status checkTitle(const std::string& title);
 
 // Writes a script under its title (letter case aside, an existing title is written over key by
 // key): in the library kept in memory, or in the file, committed once.

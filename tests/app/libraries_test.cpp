@@ -199,7 +199,7 @@ TEST_F(LibraryTest, ActionsEditorLoadsAppendsAndSaves) {
 
     dialogs.files = {saved};
     click("bt_savecommand");
-    auto library = scripts::readCommandsLibrary(saved.toStdString());
+    auto library = *scripts::readCommandsLibrary(saved.toStdString());
     EXPECT_EQ(library.author, "B");
     EXPECT_EQ(library.version, "2");
     ASSERT_EQ(library.entries.size(), 3u);
@@ -268,16 +268,20 @@ TEST_F(LibraryTest, ScriptsEditorWorksOnTheLibraryInMemory) {
     select("lb_qsc", 0);
     EXPECT_EQ(find<QPlainTextEdit>("m_script")->toPlainText(), QStringLiteral("one"));
 
-    // Titles that cannot be stored, and an empty one.
-    for (const QString& bad : {QString(), QStringLiteral("a]b"), QStringLiteral(" x")}) {
-        find<QLineEdit>("e_qscName")->setText(bad);
+    // Titles that cannot be stored, and an empty one: each is refused with why, and added not.
+    const std::pair<QString, QString> refused[] = {
+        {QString(), QStringLiteral("Error: Script name not specified")},
+        {QStringLiteral("a]b"), QStringLiteral("Error: The title cannot be stored")},
+        {QStringLiteral(" x"), QStringLiteral("Error: The title cannot be stored")},
+    };
+    for (const auto& [title, note] : refused) {
+        std::size_t notes = dialogs.notes.size();
+        find<QLineEdit>("e_qscName")->setText(title);
         click("bt_addqsc");
+        ASSERT_EQ(dialogs.notes.size(), notes + 1) << title.toStdString();
+        EXPECT_TRUE(dialogs.notes.back().startsWith(note)) << title.toStdString();
+        EXPECT_EQ(items("lb_qsc").size(), 3) << title.toStdString();
     }
-    EXPECT_EQ(dialogs.notes[dialogs.notes.size() - 3],
-              QStringLiteral("Error: Script name not specified"));
-    EXPECT_TRUE(
-        dialogs.notes.back().startsWith(QStringLiteral("Error: The title cannot be stored")));
-    EXPECT_EQ(items("lb_qsc").size(), 3);
 
     select("lb_qsc", 1);
     click("bt_remqsc");
@@ -366,6 +370,30 @@ TEST_F(LibraryTest, FilesTooLargeToBeLibrariesAreRefused) {
         dialogs.errors.back().endsWith(QStringLiteral("too large to be a preferences file.")));
 }
 
+TEST_F(LibraryTest, ALibraryOfMoreActionsThanReadBackIsRefusedOnThePageAndInTheEditor) {
+    start();
+    window->pages()->showPage(QStringLiteral("TabSheet5"));
+    QStringList before = items("lb_desc");
+    std::string many = dir.write("many.hlc", "[Version]\r\nAuthor=many\r\nNumOfCom=100000\r\n");
+    QString refusal = QStringLiteral("%1 would give 100001 actions, more than the 100000 that a "
+                                     "file of this program can be read back with: nothing was "
+                                     "changed.")
+                          .arg(qs(many));
+    dialogs.files = {qs(many)};
+    click("Button9");
+    EXPECT_EQ(dialogs.errors.back(), refusal);
+    EXPECT_EQ(items("lb_desc"), before);
+    EXPECT_EQ(text("l_author"), QStringLiteral("me"));
+    EXPECT_EQ(text("l_nofcom"), QStringLiteral("3"));
+
+    dialogs.files = {qs(many)};
+    click("bt_loadcommand");
+    EXPECT_EQ(dialogs.errors.back(), refusal);
+    EXPECT_EQ(list("lb_EditActions")->count(), 0);
+    EXPECT_EQ(find<QLineEdit>("e_acAuthor")->text(), QString());
+    EXPECT_FALSE(find<QWidget>("bt_addaction")->isEnabled());
+}
+
 } // namespace
 
 TEST(LibraryReadAhead, GivesWhatItReadOnceAndOnlyForThatFile) {
@@ -379,8 +407,8 @@ TEST(LibraryReadAhead, GivesWhatItReadOnceAndOnlyForThatFile) {
     EXPECT_FALSE(ahead.takeCommands(QString::fromStdString(vtrc))); // a wrong guess: read again
     EXPECT_FALSE(ahead.takeScripts(QString::fromStdString(hlc)));
     auto listing = ahead.takeCommands(QString::fromStdString(hlc));
-    ASSERT_TRUE(listing);
-    EXPECT_EQ(listing->descriptions.size(), 1u);
+    ASSERT_TRUE(listing && listing->ok());
+    EXPECT_EQ((*listing)->descriptions.size(), 1u);
     EXPECT_FALSE(ahead.takeCommands(QString::fromStdString(hlc)));
 
     app::LibraryReadAhead scripts;

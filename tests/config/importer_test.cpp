@@ -268,10 +268,10 @@ TEST(Importer, AConfigThatWouldGiveAScriptNoPreferencesFileReadsBackIsRefused) {
     for (const auto& c : cases) {
         Options o;
         o.setText("gamename", "kept");
-        config::ImportResult r;
         std::string path = dir.write(c.file, c.bytes);
-        Status s = config::importConfigFile(path, o, r);
-        EXPECT_EQ(s.message(), path + c.message);
+        auto imported = config::importConfigFile(path, o);
+        EXPECT_FALSE(imported);
+        EXPECT_EQ(imported.status().message(), path + c.message);
         EXPECT_EQ(o.text("gamename"), "kept");
         EXPECT_TRUE(o.script().empty());
     }

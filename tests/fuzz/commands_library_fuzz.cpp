@@ -19,9 +19,14 @@ std::string oneLine(std::string s) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string path =
         fuzz::scratchFile("in.hlc", std::string_view(reinterpret_cast<const char*>(data), size));
-    auto library = scripts::readCommandsLibrary(path);
-    // The Scripts page's listing of the same file shows what the editor reads.
-    auto listing = scripts::readCommandsListing(path);
+    auto read = scripts::readCommandsLibrary(path);
+    // The Scripts page's listing of the same file shows what the editor reads, or refuses it too.
+    auto listed = scripts::readCommandsListing(path);
+    fuzz::check(read.ok() == listed.ok(), "the listing refuses what the library refuses");
+    if (!read.ok())
+        return 0;
+    const auto& library = *read;
+    const auto& listing = *listed;
     fuzz::check(listing.descriptions.size() == library.entries.size() &&
                     listing.commands.size() == library.entries.size(),
                 "the listing has every entry");
@@ -33,7 +38,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::filesystem::remove(copy);
     if (!scripts::writeCommandsLibrary(copy, library).ok())
         return 0;
-    auto back = scripts::readCommandsLibrary(copy);
+    auto readBack = scripts::readCommandsLibrary(copy);
+    fuzz::check(readBack.ok(), "a written library reads back");
+    const auto& back = *readBack;
     fuzz::check(back.version == oneLine(library.version) &&
                     back.author == oneLine(library.author) && back.date == oneLine(library.date),
                 "the header reads back");

@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::filesystem::remove(copy);
     std::set<std::string> seen;
     for (const auto& title : scripts::readTitles(path)) {
-        if (scripts::titleProblem(title) || !seen.insert(text::foldCase(title)).second)
+        if (!scripts::checkTitle(title) || !seen.insert(text::foldCase(title)).second)
             continue;
         auto script = scripts::readScript(path, title);
         if (!scripts::writeScript(copy, title, script).ok())

@@ -44,9 +44,9 @@ struct GameFolder : ::testing::Test {
         dir.write("cstrike/autoexec.cfg", "echo starting\nbind \"x\" \"+duck\"\n");
     }
     GameFiles readGame(bool own = false) {
-        GameFiles files;
-        EXPECT_TRUE(games::readGameFiles(mod, own, files));
-        return files;
+        auto files = games::readGameFiles(mod, own);
+        EXPECT_TRUE(files);
+        return files ? std::move(*files) : GameFiles();
     }
 };
 
@@ -137,15 +137,14 @@ TEST_F(GameFolder, OnlyThePlayersChangesThatDifferFromTheGame) {
 
 TEST_F(GameFolder, ApplyWritesTheChangesAndRunsThemLast) {
     Options now;
-    config::ImportResult result;
-    std::vector<std::string> read;
-    ASSERT_TRUE(games::readGameSettings(mod, now, result, read));
-    std::vector<config::GameChange> changes;
-    ASSERT_TRUE(games::changesForGame(mod, nullptr, now, true, changes));
-    EXPECT_TRUE(changes.empty());
+    ASSERT_TRUE(games::readGameSettings(mod, now));
+    auto changes = games::changesForGame(mod, nullptr, now, true);
+    ASSERT_TRUE(changes);
+    EXPECT_TRUE(changes->empty());
     now.setText("gamename", "Tamrel");
-    ASSERT_TRUE(games::changesForGame(mod, nullptr, now, true, changes));
-    ASSERT_TRUE(games::applyToGame(dir.path(), mod, changes, {}));
+    changes = games::changesForGame(mod, nullptr, now, true);
+    ASSERT_TRUE(changes);
+    ASSERT_TRUE(games::applyToGame(dir.path(), mod, *changes, {}));
     auto lines = text::splitLines(TempDir::read(dir.file("cstrike/vetrano.cfg")));
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].rfind("// Written by Vetrano on ", 0), 0u);
@@ -154,11 +153,12 @@ TEST_F(GameFolder, ApplyWritesTheChangesAndRunsThemLast) {
     EXPECT_TRUE(user.ends_with("say hi\nexec vetrano.cfg\n")) << user;
     // The game's settings read again include the file; what differs from the game stays a change.
     Options again;
-    ASSERT_TRUE(games::readGameSettings(mod, again, result, read));
+    ASSERT_TRUE(games::readGameSettings(mod, again));
     EXPECT_EQ(again.text("gamename"), "Tamrel");
-    ASSERT_TRUE(games::changesForGame(mod, nullptr, again, true, changes));
-    ASSERT_EQ(changes.size(), 1u);
-    EXPECT_EQ(changes[0].line, "name \"Tamrel\"");
+    changes = games::changesForGame(mod, nullptr, again, true);
+    ASSERT_TRUE(changes);
+    ASSERT_EQ(changes->size(), 1u);
+    EXPECT_EQ((*changes)[0].line, "name \"Tamrel\"");
 }
 
 } // namespace

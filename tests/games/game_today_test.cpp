@@ -22,9 +22,7 @@ TEST(TodayGame, ReadFillsThePageAndApplyWritesOnlyItsChanges) {
               "unbindall\nbind \"w\" \"+forward\"\ncl_updaterate \"102\"\ngl_vsync \"1\"\n"
               "m_rawinput \"1\"\nrate \"100000\"\nexec userconfig.cfg\n");
     Options read;
-    config::ImportResult result;
-    std::vector<std::string> files;
-    ASSERT_TRUE(games::readGameSettings(mod, read, result, files));
+    ASSERT_TRUE(games::readGameSettings(mod, read));
     EXPECT_EQ(read.text("m_rawinput"), "1");
     EXPECT_EQ(read.text("gl_vsync"), "1");
     EXPECT_EQ(read.text("today_rate"), "100000");
@@ -36,14 +34,14 @@ TEST(TodayGame, ReadFillsThePageAndApplyWritesOnlyItsChanges) {
 
     // Of the page, only what the player changed goes into the game.
     Options current;
-    ASSERT_TRUE(games::readGameSettings(mod, current, result, files));
+    ASSERT_TRUE(games::readGameSettings(mod, current));
     current.setText("gl_vsync", "0");
     current.setText("hud_fastswitch", "1");
     current.setText("m_rawinput", "1"); // as the game has it already
-    std::vector<config::GameChange> changes;
-    ASSERT_TRUE(games::changesForGame(mod, nullptr, current, false, changes));
+    auto changes = games::changesForGame(mod, nullptr, current, false);
+    ASSERT_TRUE(changes);
     std::vector<std::string> lines;
-    for (const auto& c : changes)
+    for (const auto& c : *changes)
         lines.push_back(c.line);
     EXPECT_EQ(lines, (std::vector<std::string>{"gl_vsync \"0\"", "hud_fastswitch \"1\""}));
 }

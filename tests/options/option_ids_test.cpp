@@ -2,6 +2,7 @@
 // Every table that names options by their identifiers names ones the catalogue holds: a mistyped
 // identifier fails here, not as a setting silently left out.
 #include "config/config_tables.h"
+#include "keys/key_sets.h"
 #include "options/catalogue.h"
 #include "prefs/prefs_layout.h"
 
@@ -16,6 +17,23 @@ TEST(OptionIds, EveryConfigRowNamesAnOptionOfItsKind) {
         EXPECT_GE(config::optionOf(*row), 0) << row->option;
 }
 
+TEST(OptionIds, EveryBindAndKeySetRowNamesAKey) {
+    for (const auto& row : config::bindRows())
+        EXPECT_TRUE(options::lookupKey(row.key)) << row.key;
+    for (const auto& row : keys::keySetRows())
+        EXPECT_TRUE(options::lookupKey(row.key)) << row.key;
+}
+
+TEST(OptionIds, AnIdentifierNotInTheCatalogueStopsTheProgramNamingIt) {
+    EXPECT_FALSE(options::lookupOption("sensitivity"));
+    EXPECT_FALSE(options::lookupOption("sens", options::Kind::Text));
+    EXPECT_FALSE(options::lookupKey("fire3"));
+    EXPECT_DEATH(options::findOption("sensitivity"), "no option \"sensitivity\"");
+    EXPECT_DEATH(options::findOption("sens", options::Kind::Text), "no option \"sens\"");
+    EXPECT_DEATH(options::findKey("fire3"), "no key \"fire3\"");
+    EXPECT_DEATH(options::optionRead("m_strafe", options::Reads::Level), "m_strafe");
+}
+
 TEST(OptionIds, EveryPreferencesEntryNamesAnOptionOrAKey) {
     for (const auto& e : prefs::layout()) {
         std::string_view id = e.option.empty() ? e.key : e.option;
@@ -23,7 +41,7 @@ TEST(OptionIds, EveryPreferencesEntryNamesAnOptionOrAKey) {
         case prefs::EntryKind::Script:
             break;
         case prefs::EntryKind::KeyBox:
-            EXPECT_GE(options::findKey(id), 0) << e.section << "/" << e.key;
+            EXPECT_TRUE(options::lookupKey(id)) << e.section << "/" << e.key;
             break;
         case prefs::EntryKind::Pair:
         case prefs::EntryKind::Text:
@@ -35,7 +53,7 @@ TEST(OptionIds, EveryPreferencesEntryNamesAnOptionOrAKey) {
         case prefs::EntryKind::Strafe:
         case prefs::EntryKind::LookStrafe:
         case prefs::EntryKind::WhenSet:
-            EXPECT_GE(options::findOption(id), 0) << e.section << "/" << e.key;
+            EXPECT_TRUE(options::lookupOption(id)) << e.section << "/" << e.key;
             break;
         }
     }
@@ -44,7 +62,7 @@ TEST(OptionIds, EveryPreferencesEntryNamesAnOptionOrAKey) {
 TEST(OptionIds, EveryDependencyNamesAnOption) {
     for (const auto& s : options::optionSpecs()) {
         if (!s.enabledBy.empty()) {
-            EXPECT_GE(options::findOption(s.enabledBy), 0) << s.id;
+            EXPECT_TRUE(options::lookupOption(s.enabledBy)) << s.id;
         }
     }
 }

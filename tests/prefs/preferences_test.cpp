@@ -250,8 +250,9 @@ TEST_F(PrefsTest, ANewFileIsWrittenInOnePassAsKeyByKeyWritingWouldMakeIt) {
     Options wide = changed;
     wide.setText("Name", "名前"); // no place in Windows-1251: the file is UTF-8
     for (const Options* o : {&start, &changed, &wide}) {
-        std::string bytes;
-        ASSERT_TRUE(prefs::newPreferencesFile(*o, bytes).ok());
+        auto made = prefs::newPreferencesFile(*o);
+        ASSERT_TRUE(made.ok());
+        const std::string& bytes = *made;
         EXPECT_EQ(bytes, keyByKey(*o));
         // And so the save of a file that is not there yet.
         std::string path = dir.file("new.vtr");
@@ -261,9 +262,8 @@ TEST_F(PrefsTest, ANewFileIsWrittenInOnePassAsKeyByKeyWritingWouldMakeIt) {
     }
     Options bad;
     bad.setText("m_forward", "x");
-    std::string bytes = "untouched";
-    EXPECT_FALSE(prefs::newPreferencesFile(bad, bytes).ok());
-    EXPECT_EQ(bytes, "untouched");
+    EXPECT_EQ(prefs::newPreferencesFile(bad).status().message(),
+              "'x' is not a valid integer value");
 }
 
 TEST_F(PrefsTest, ForwardSensitivityMustBeAnIntegerBeforeAnythingIsWritten) {

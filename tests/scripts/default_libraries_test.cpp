@@ -39,8 +39,8 @@ TEST(DefaultLibraries, TheRussianLanguageLooksForItsOwnCopyFirst) {
 }
 
 TEST(DefaultLibraries, TheRussianCommandsTranslateEveryDescriptionOfTheSameCommands) {
-    auto english = scripts::readCommandsLibrary(data("commands.hlc"));
-    auto russian = scripts::readCommandsLibrary(data("commands.ru.hlc"));
+    auto english = *scripts::readCommandsLibrary(data("commands.hlc"));
+    auto russian = *scripts::readCommandsLibrary(data("commands.ru.hlc"));
     ASSERT_GT(english.entries.size(), 1u);
     ASSERT_EQ(russian.entries.size(), english.entries.size());
     EXPECT_EQ(russian.version, english.version);

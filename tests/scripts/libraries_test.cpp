@@ -20,7 +20,7 @@ protected:
 };
 
 TEST_F(Libraries, CommandsReadingRules) {
-    auto lib = scripts::readCommandsLibrary(dir.write(
+    auto lib = *scripts::readCommandsLibrary(dir.write(
         "a.hlc", "[Version]\r\nFileVersion=2\r\nFileDate=today\r\nAuthor=me\r\nNumOfCom=2\r\n"
                  "[Descriptions]\r\nDesc0=a\r\nDesc1=b\r\nDesc2=c\r\n"
                  "[Commands]\r\nCommand0=x\r\nCommand2=z\r\n"));
@@ -31,15 +31,36 @@ TEST_F(Libraries, CommandsReadingRules) {
 
     // No NumOfCom (or a missing file): one empty entry. A negative one: none.
     EXPECT_EQ(
-        scripts::readCommandsLibrary(dir.write("b.hlc", "[Descriptions]\r\nDesc0=a\r\n")).entries,
+        scripts::readCommandsLibrary(dir.write("b.hlc", "[Descriptions]\r\nDesc0=a\r\n"))->entries,
         (std::vector<Command>{{"a", ""}}));
-    EXPECT_EQ(scripts::readCommandsLibrary(dir.file("none.hlc")).entries.size(), 1u);
+    EXPECT_EQ(scripts::readCommandsLibrary(dir.file("none.hlc"))->entries.size(), 1u);
     EXPECT_TRUE(scripts::readCommandsLibrary(dir.write("c.hlc", "[Version]\r\nNumOfCom=-1\r\n"))
-                    .entries.empty());
-    EXPECT_EQ(
-        scripts::readCommandsLibrary(dir.write("d.hlc", "[Version]\r\nNumOfCom=2147483647\r\n"))
-            .entries.size(),
-        static_cast<std::size_t>(kMaxCountFromFile));
+                    ->entries.empty());
+}
+
+TEST_F(Libraries, ALibraryAskingForMoreEntriesThanReadBackIsRefused) {
+    // NumOfCom is the last entry's number: 99999 asks for as many entries as a library holds.
+    const std::pair<const char*, const char*> cases[] = {
+        {"99999", nullptr}, {"100000", "100001"}, {"2147483647", "2147483648"}};
+    for (const auto& [numOfCom, refusedCount] : cases) {
+        std::string path = dir.write("n.hlc", std::string("[Version]\r\nAuthor=me\r\nNumOfCom=") +
+                                                  numOfCom + "\r\n[Descriptions]\r\nDesc0=a\r\n");
+        auto library = scripts::readCommandsLibrary(path);
+        auto listing = scripts::readCommandsListing(path);
+        if (!refusedCount) {
+            ASSERT_TRUE(library.ok() && listing.ok()) << numOfCom;
+            EXPECT_EQ(library->entries.size(), static_cast<std::size_t>(kMaxCountFromFile));
+            EXPECT_EQ(listing->descriptions.size(), static_cast<std::size_t>(kMaxCountFromFile));
+            continue;
+        }
+        ASSERT_FALSE(library.ok()) << numOfCom;
+        ASSERT_FALSE(listing.ok()) << numOfCom;
+        std::string expected = path + " would give " + refusedCount +
+                               " actions, more than the 100000 that a file of this program can "
+                               "be read back with: nothing was changed";
+        EXPECT_EQ(library.status().message(), expected);
+        EXPECT_EQ(listing.status().message(), expected);
+    }
 }
 
 TEST_F(Libraries, TheListingReadsWhatTheLibraryReads) {
@@ -53,8 +74,8 @@ TEST_F(Libraries, TheListingReadsWhatTheLibraryReads) {
     };
     for (const auto& bytes : files) {
         std::string path = dir.write("l.hlc", bytes);
-        auto library = scripts::readCommandsLibrary(path);
-        auto listing = scripts::readCommandsListing(path);
+        auto library = *scripts::readCommandsLibrary(path);
+        auto listing = *scripts::readCommandsListing(path);
         ASSERT_EQ(listing.descriptions.size(), library.entries.size()) << bytes;
         ASSERT_EQ(listing.commands.size(), library.entries.size());
         for (std::size_t i = 0; i < library.entries.size(); ++i) {
@@ -76,12 +97,12 @@ TEST_F(Libraries, CommandsWriting) {
                    "[Descriptions]\r\nDesc0=d0\r\n"),
         0u);
     EXPECT_NE(bytes.find("Desc10=d10\r\n[Commands]\r\nCommand0=c0\r\n"), std::string::npos);
-    EXPECT_EQ(scripts::readCommandsLibrary(path).entries, lib.entries);
+    EXPECT_EQ(scripts::readCommandsLibrary(path)->entries, lib.entries);
 
     // Saved over with fewer entries: the old keys stay, unseen.
     lib.entries.resize(2);
     ASSERT_TRUE(scripts::writeCommandsLibrary(path, lib).ok());
-    EXPECT_EQ(scripts::readCommandsLibrary(path).entries.size(), 2u);
+    EXPECT_EQ(scripts::readCommandsLibrary(path)->entries.size(), 2u);
     EXPECT_EQ(ini::IniFile(path).readString("Commands", "Command10", ""), "c10");
 
     // An empty library: NumOfCom -1 and no entry keys.
@@ -89,7 +110,7 @@ TEST_F(Libraries, CommandsWriting) {
     ASSERT_TRUE(scripts::writeCommandsLibrary(empty, {"", "", "", {}}).ok());
     EXPECT_EQ(test::TempDir::read(empty),
               "[Version]\r\nFileVersion=\r\nFileDate=\r\nAuthor=\r\nNumOfCom=-1\r\n");
-    EXPECT_TRUE(scripts::readCommandsLibrary(empty).entries.empty());
+    EXPECT_TRUE(scripts::readCommandsLibrary(empty)->entries.empty());
 }
 
 TEST_F(Libraries, ScriptsReadingRules) {
@@ -133,9 +154,9 @@ TEST_F(Libraries, ScriptsEditing) {
 
 TEST_F(Libraries, TitlesThatASectionNameCannotCarry) {
     for (const char* bad : {"a]b", " lead", "trail ", "two\nlines", "\tx"})
-        EXPECT_TRUE(scripts::titleProblem(bad).has_value()) << bad;
+        EXPECT_FALSE(scripts::checkTitle(bad).ok()) << bad;
     for (const char* good : {"Duck jump", "[x", "a;b", "Скрипт", "\"q\""})
-        EXPECT_FALSE(scripts::titleProblem(good).has_value()) << good;
+        EXPECT_TRUE(scripts::checkTitle(good).ok()) << good;
     // What is accepted reads back as written.
     std::string path = dir.file("t.vtrc");
     for (const char* good : {"[x", "a;b", "Скрипт"})

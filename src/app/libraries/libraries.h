@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The two libraries on the window: the ready-made actions and scripts of the "Scripts / Aliases"
-// page, and their editors on the "Ready-made aliases / scripts editor" page.
+// The two pages of the libraries: the "Scripts / Aliases" page (the script composer, the ready-made
+// actions and scripts, the user script), and their editors on the "Ready-made aliases / scripts
+// editor" page. Each page's handlers are in one file, beside the table that connects them:
+// scripts_page_handlers.cpp and editor_page_handlers.cpp.
 #pragma once
 
 #include "app/libraries/read_ahead.h"
@@ -49,20 +51,27 @@ public:
     bool loadScriptsFile(const QString& path);
 
     // The handlers, by the controls of the pages' builders (page_controls.h) and their captions.
-    // "Scripts / Aliases" page.
+    // "Scripts / Aliases" page (scripts_page_handlers.cpp).
     void TabSheet5Show();
-    void Button10Click(); // "Load defaults" (actions)
-    void Button9Click();  // "Load from file" (actions)
-    void lb_descClick();
-    void lb_commandClick();
-    void bt_actionClick(); // "Add to 'script line'"
-    void Button8Click();   // "Load defaults" (scripts)
-    void Button11Click();  // "Load from file" (scripts)
+    void bt_addbindClick(); // "Add to list +" beside "Bind"
+    void bt_addalClick();   // "Add to list +" beside "Alias"
+    void Button8Click();    // "Load defaults" (scripts)
+    void Button11Click();   // "Load from file" (scripts)
     void lb_scNameClick();
     void lb_scNameMouseMove();
     void lb_scCodeMouseMove();
     void Button12Click(); // "Add to list +" (scripts)
-    // The editors.
+    void lb_descClick();
+    void lb_commandClick();
+    void bt_actionClick(); // "Add to 'script line'"
+    void Button9Click();   // "Load from file" (actions)
+    void Button10Click();  // "Load defaults" (actions)
+    void N1Click();        // the user script's menu: "Clear"
+    void N2Click();        // "Copy"
+    void N3Click();        // "Paste"
+    // Whether the user-script box may take the text, and else the refusal shown.
+    bool scriptEditFits(const QString& text, int linesAfter);
+    // "Ready-made aliases / scripts editor" page (editor_page_handlers.cpp).
     void bt_loadcommandClick(); // "Load from file" (actions)
     void bt_savecommandClick(); // "Save to file" (actions)
     void lb_EditActionsClick();

@@ -27,7 +27,7 @@ bool LibraryReadAhead::start(const QString& path) {
     return true;
 }
 
-std::optional<scripts::CommandsListing> LibraryReadAhead::takeCommands(const QString& path) {
+std::optional<Result<scripts::CommandsListing>> LibraryReadAhead::takeCommands(const QString& path) {
     if (path != m_path || !m_commands.valid())
         return std::nullopt;
     return m_commands.get();

@@ -25,12 +25,12 @@ public:
     bool start(const QString& path);
     bool startedFor(const QString& path) const { return !m_path.isEmpty() && path == m_path; }
     // What was read of that file, once; nothing when another file (or none) was read ahead.
-    std::optional<scripts::CommandsListing> takeCommands(const QString& path);
+    std::optional<Result<scripts::CommandsListing>> takeCommands(const QString& path);
     std::optional<ScriptsRead> takeScripts(const QString& path);
 
 private:
     QString m_path;
-    std::future<scripts::CommandsListing> m_commands;
+    std::future<Result<scripts::CommandsListing>> m_commands;
     std::future<ScriptsRead> m_scripts;
 };
 

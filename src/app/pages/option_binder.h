@@ -35,6 +35,8 @@ public:
     // The edit box bound to a text option; null before it is bound.
     QLineEdit* textBox(int option) const { return m_textBoxes[option]; }
     void bindChoice(int option, QComboBox* box);
+    // The box bound to a choice option; null before it is bound.
+    QComboBox* choiceBox(int option) const { return m_choiceBoxes[option]; }
     // A list: each entry carries its value as its data; the first, the empty value.
     void bindList(int option, QComboBox* box);
     void bindLevel(int option, QSlider* slider);
@@ -45,6 +47,8 @@ public:
     // Gives every key box the key-name list, keeping the texts the model holds; returns the list,
     // for other boxes that offer the same names.
     QAbstractItemModel* setKeyList(const QStringList& names);
+    // The completer over that list that every key box shares; null before the list is given.
+    QCompleter* keyCompleter() const { return m_keyCompleter; }
     // Gives a choice box its list, keeping the text the model holds.
     void setChoiceItems(int option, const QStringList& items);
 

@@ -18,7 +18,6 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPainter>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
 #include <QVBoxLayout>
@@ -197,18 +196,7 @@ void addControls(const OptionSpec& entry, QWidget* group, QGridLayout* grid, int
     }
     case Kind::Choice: {
         auto* box = comboBox(entry, group);
-        if (entry.id == "model") {
-            // The player model's preview button stands beside its box.
-            auto* show = new QPushButton(QStringLiteral("(-0-)"), group);
-            show->setObjectName(QStringLiteral("bt_showmodel"));
-            show->setToolTip(Ui::tr("Click to see the picture\n"
-                                    "that comes with the model."));
-            show->setFixedWidth(40);
-            grid->addWidget(box, row, 0);
-            grid->addWidget(show, row++, 1);
-        } else {
-            grid->addWidget(box, row++, 0, 1, 2);
-        }
+        grid->addWidget(box, row++, 0, 1, 2);
         binder.bindChoice(i, box);
         break;
     }
@@ -348,7 +336,7 @@ PageControl::BuiltPage buildKeyboardPage(OptionBinder& binder) {
             auto* defaults = buildGroup(options::Page::Keyboard, "\"Defaults\"", binder);
             defaults->setParent(widget);
             for (auto* r : defaults->findChildren<QRadioButton*>())
-                r->setStyleSheet(QStringLiteral("color: navy"));
+                setNavy(r);
             col->addWidget(defaults);
             defaultsGroup = defaults;
         }
@@ -388,12 +376,10 @@ PageControl::BuiltPage buildKeyboardPage(OptionBinder& binder) {
                 const auto& entry = entries[k];
                 if (entry.column != c)
                     continue;
-                auto* box = makeKeyBox(widget);
+                // Sized by a few characters, not by measuring every key name of the shared list.
+                auto* box = makeKeyBox(widget, binder.keyCompleter(), 6);
                 box->setObjectName(q(entry.control));
                 box->setMinimumWidth(80);
-                // Sized by a few characters, not by measuring every key name of the shared list.
-                box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-                box->setMinimumContentsLength(6);
                 cols[c]->addWidget(label(entry.caption, widget), row, 0);
                 cols[c]->addWidget(box, row++, 1);
                 binder.bindKey(static_cast<int>(k), box);

@@ -2,10 +2,12 @@
 // The window's pages that are not made from the option catalogue alone.
 #pragma once
 
+#include "app/pages/page_control.h"
 #include "app/support/page_controls.h"
 #include "app/support/ui_text.h"
 
 #include <type_traits>
+#include <utility>
 
 #include <QGridLayout>
 #include <QMargins>
@@ -27,12 +29,16 @@ ScriptsPage buildScriptsPage(OptionBinder& binder);
 EditorPage buildEditorPage();
 CommandLinePage buildCommandLinePage(OptionBinder& binder);
 TodayPage buildTodayPage(OptionBinder& binder);
+// Built in steps; `controls` holds the page's controls once its last step is taken.
+PageControl::BuiltPage buildServerPage(OptionBinder& binder, ServerPage& controls);
 
 // Small helpers shared by the page builders. Captions and hints given to them are marked with
 // QT_TRANSLATE_NOOP("Window", ...) and translated here.
 void setNavy(QWidget* widget);
 void setMaroon(QWidget* widget);
 QPushButton* button(const char* name, const char* caption, QWidget* parent);
+// The grid of the group that holds `box`, and the box's row in it.
+std::pair<QGridLayout*, int> placeOf(QWidget* box);
 
 // The pages' spacing: a page's own margins, and the tighter ones inside a group box. A grid keeps
 // its horizontal spacing.

@@ -3,6 +3,7 @@
 // user script.
 #include "app/pages/key_box.h"
 #include "app/pages/pages.h"
+#include "app/support/script_memo.h"
 #include "app/support/text_list_view.h"
 
 #include "app/pages/option_binder.h"
@@ -138,7 +139,7 @@ QWidget* scriptList(QWidget* page, OptionBinder& binder, ScriptsPage& c) {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
     layout->addWidget(new QLabel(Ui::tr("This is script list:"), box));
-    auto* memo = c.m_aliases = named(new QPlainTextEdit(box), "m_aliases");
+    auto* memo = c.m_aliases = named(new ScriptMemo(box), "m_aliases");
     memo->setLineWrapMode(QPlainTextEdit::NoWrap);
     memo->setToolTip(Ui::tr("This is the script you can add to your config.\n"
                             "(You will be asked whether to add it when the config is made,\n"

@@ -17,18 +17,6 @@
 
 namespace vetrano::app {
 
-namespace {
-
-// The grid of the group that holds `box`, and the box's row in it.
-std::pair<QGridLayout*, int> placeOf(QWidget* box) {
-    auto* grid = static_cast<QGridLayout*>(box->parentWidget()->layout());
-    int row = 0, column = 0, rows = 0, columns = 0;
-    grid->getItemPosition(grid->indexOf(box), &row, &column, &rows, &columns);
-    return {grid, row};
-}
-
-} // namespace
-
 TodayPage buildTodayPage(OptionBinder& binder) {
     TodayPage c;
     auto* page = c.page = new QWidget;

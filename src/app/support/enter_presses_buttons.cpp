@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QPushButton>
 
 namespace vetrano::app {
@@ -35,13 +36,13 @@ protected:
 } // namespace
 
 void pressButtonsWithEnter() {
+    // The application owns the filter; a new application gets a new one.
+    static QPointer<EnterPressesButtons> installed;
     auto* app = QCoreApplication::instance();
-    const QString name = QStringLiteral("EnterPressesButtons");
-    if (!app || app->findChild<QObject*>(name, Qt::FindDirectChildrenOnly))
+    if (!app || installed)
         return;
-    auto* filter = new EnterPressesButtons(app);
-    filter->setObjectName(name);
-    app->installEventFilter(filter);
+    installed = new EnterPressesButtons(app);
+    app->installEventFilter(installed);
 }
 
 } // namespace vetrano::app

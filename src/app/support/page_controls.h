@@ -14,6 +14,7 @@ class QWidget;
 
 namespace vetrano::app {
 
+class ScriptMemo;
 class TextListView;
 
 // "Scripts / Aliases".
@@ -44,7 +45,7 @@ struct ScriptsPage {
     QPushButton* Button9 = nullptr;   // "Load from file"
     QPushButton* Button10 = nullptr;  // "Load defaults"
     // The user script and its menu.
-    QPlainTextEdit* m_aliases = nullptr;
+    ScriptMemo* m_aliases = nullptr;
     QAction* N1 = nullptr; // clear
     QAction* N2 = nullptr; // copy
     QAction* N3 = nullptr; // paste
@@ -93,6 +94,12 @@ struct CommandLinePage {
     QPushButton* Button6 = nullptr; // "Save"
     QPushButton* Button7 = nullptr; // "Load"
     QPushButton* Button5 = nullptr; // "Show directories"
+};
+
+// "Server / Network": the player model and its picture.
+struct ServerPage {
+    QComboBox* cb_models = nullptr;
+    QPushButton* bt_showmodel = nullptr; // "(-0-)", beside the model's box
 };
 
 // "Today's game".

@@ -100,10 +100,10 @@ private:
 
 } // namespace
 
-ModelPreview::ModelPreview(QWidget* page, platform::FolderStore& folders, Dialogs& dialogs)
+ModelPreview::ModelPreview(QWidget* page, const ServerPage& controls,
+                           platform::FolderStore& folders, Dialogs& dialogs)
     : QObject(page), m_page(page), m_folders(folders), m_dialogs(dialogs),
-      m_box(page->findChild<QComboBox*>(QStringLiteral("cb_models"))), m_panel(new DragPanel(page)),
-      m_image(new QLabel(m_panel)) {
+      m_box(controls.cb_models), m_panel(new DragPanel(page)), m_image(new QLabel(m_panel)) {
     m_panel->setObjectName(QStringLiteral("p_models"));
     m_panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     m_panel->setCursor(Qt::SizeAllCursor);
@@ -122,8 +122,7 @@ ModelPreview::ModelPreview(QWidget* page, platform::FolderStore& folders, Dialog
     m_panel->adjustSize();
     m_panel->hide();
 
-    connect(page->findChild<QPushButton*>(QStringLiteral("bt_showmodel")), &QPushButton::clicked,
-            this, &ModelPreview::bt_showmodelClick);
+    connect(controls.bt_showmodel, &QPushButton::clicked, this, &ModelPreview::bt_showmodelClick);
     // Only the user's changes look a picture up: picking an entry or typing.
     connect(m_box, &QComboBox::activated, this, [this](int index) {
         m_selected = index;

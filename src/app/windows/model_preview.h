@@ -3,11 +3,12 @@
 // the movable panel that shows the picture.
 #pragma once
 
+#include "app/support/page_controls.h"
+
 #include <QFrame>
 
 class QComboBox;
 class QLabel;
-class QPushButton;
 
 namespace vetrano::platform {
 class FolderStore;
@@ -20,7 +21,9 @@ class Dialogs;
 class ModelPreview : public QObject {
     Q_OBJECT
 public:
-    ModelPreview(QWidget* page, platform::FolderStore& folders, Dialogs& dialogs);
+    // Over `page`, for the controls of the page's builder.
+    ModelPreview(QWidget* page, const ServerPage& controls, platform::FolderStore& folders,
+                 Dialogs& dialogs);
 
     QFrame* panel() const { return m_panel; }
 
