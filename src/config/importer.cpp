@@ -603,7 +603,8 @@ struct ConfigLines {
     codepage::CodePage codePage = codepage::CodePage::Utf8;
     std::size_t loneCarriageReturns = 0;
 
-    explicit ConfigLines(std::string_view bytes) {
+    // `owned`, when given, holds the bytes and is emptied once they are decoded.
+    explicit ConfigLines(std::string_view bytes, std::string* owned = nullptr) {
         // The game reads a config as C text: nothing after a NUL byte runs.
         if (std::size_t nul = bytes.find('\0'); nul != std::string_view::npos) {
             if (bytes.find_first_not_of(std::string_view(" \t\r\n\0", 5), nul) !=
@@ -612,6 +613,8 @@ struct ConfigLines {
             bytes = bytes.substr(0, nul);
         }
         auto decoded = codepage::decodeDetected(bytes);
+        if (owned)
+            std::string().swap(*owned);
         codePage = decoded.codePage;
         text = std::move(decoded.text);
         lines = consoleLineViews(text, &loneCarriageReturns);
@@ -655,14 +658,18 @@ private:
     std::vector<ConsoleCommand> m_commands; // the line's, read again into the same room
 };
 
-} // namespace
-
-ImportResult importConfig(std::string_view bytes, Options& options) {
-    ConfigLines config(bytes);
+ImportResult importLines(ConfigLines& config, Options& options) {
     std::vector<std::string> script = config.script();
     return importVisited([&](auto&& visit, bool last) { config.eachCommand(visit, last); },
                          config.leftOut, std::move(script), config.author, config.codePage,
                          config.loneCarriageReturns, options);
+}
+
+} // namespace
+
+ImportResult importConfig(std::string_view bytes, Options& options) {
+    ConfigLines config(bytes);
+    return importLines(config, options);
 }
 
 ConfigCommands readConfigCommands(std::string_view bytes) {
@@ -711,7 +718,9 @@ Result<ImportResult> importConfigFile(const std::string& path, Options& options)
     auto bytes = files::readWhole(path, QT_TRANSLATE_NOOP("Messages", "a game config"));
     if (!bytes)
         return bytes.status();
-    ImportResult result = importConfig(*bytes, options);
+    // The bytes go once decoded: a long config is not held twice.
+    ConfigLines config(*bytes, &*bytes);
+    ImportResult result = importLines(config, options);
     if (result.tooMuch)
         return files::checkReadBack(path, result.scriptLines, result.scriptBytes,
                                     QT_TRANSLATE_NOOP("Messages", "script lines"));

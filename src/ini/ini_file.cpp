@@ -31,16 +31,23 @@ bool readsBackAsWindows1251(const std::string& bytes) {
            !codepage::isUtf8(bytes);
 }
 
-std::string storedForm(std::string_view value) {
-    std::string v(value);
-    for (char& c : v) {
-        if (c == '\r' || c == '\n')
-            c = ' '; // one value is one line
+// The value as written after a key's '=', appended to `out`.
+void appendStored(std::string& out, std::string_view value) {
+    bool quoted = value.size() >= 2 && value.front() == value.back() &&
+                  (value.front() == '"' || value.front() == '\'');
+    // A line break becomes a blank, which a quote keeps where it would be trimmed.
+    auto blankOrBreak = [](char c) { return isBlank(c) || c == '\r' || c == '\n'; };
+    bool quote = !value.empty() && (blankOrBreak(value.front()) || blankOrBreak(value.back()) || quoted);
+    if (quote)
+        out += '"';
+    std::size_t from = out.size();
+    out += value;
+    for (std::size_t i = from; i < out.size(); ++i) {
+        if (out[i] == '\r' || out[i] == '\n')
+            out[i] = ' '; // one value is one line
     }
-    bool quoted = v.size() >= 2 && v.front() == v.back() && (v.front() == '"' || v.front() == '\'');
-    if (!v.empty() && (isBlank(v.front()) || isBlank(v.back()) || quoted))
-        return '"' + v + '"';
-    return v;
+    if (quote)
+        out += '"';
 }
 
 // The length of the line end that closes text[0, end).
@@ -311,13 +318,16 @@ std::uint32_t IniFile::findKey(const Section& s, std::string_view key) const {
     return s.keys->find(key, sameKey);
 }
 
-std::string IniFile::readString(std::string_view section, std::string_view key,
-                                std::string_view fallback) const {
+std::string_view IniFile::readView(std::string_view section, std::string_view key,
+                                   std::string_view fallback) const {
     const Section* s = findSection(section);
     std::uint32_t line = s ? findKey(*s, key) : kNone;
-    if (line == kNone)
-        return std::string(fallback);
-    return std::string(valueOf(textOf(line)));
+    return line == kNone ? fallback : valueOf(textOf(line));
+}
+
+std::string IniFile::readString(std::string_view section, std::string_view key,
+                                std::string_view fallback) const {
+    return std::string(readView(section, key, fallback));
 }
 
 namespace {} // namespace
@@ -380,7 +390,7 @@ std::string_view IniFile::valueAfter(std::string_view t) {
 }
 
 int IniFile::readInteger(std::string_view section, std::string_view key, int fallback) const {
-    return text::parseInteger(readString(section, key, "")).value_or(fallback);
+    return text::parseInteger(readView(section, key, "")).value_or(fallback);
 }
 
 bool IniFile::readBool(std::string_view section, std::string_view key, bool fallback) const {
@@ -450,11 +460,13 @@ void IniFile::writeString(std::string_view section, std::string_view key, std::s
         std::size_t keep = t.find('=') + 1;
         while (keep < t.size() && isBlank(t[keep]))
             ++keep;
-        setText(found, std::string(t.substr(0, keep)) + storedForm(value));
+        std::string line(t.substr(0, keep));
+        appendStored(line, value);
+        setText(found, std::move(line));
         m_flags[found] = static_cast<std::uint8_t>((m_flags[found] & ~kEnding) | 3);
         return;
     }
-    std::uint32_t added = appendLine(s->lastKey, std::string(key) + "=" + storedForm(value));
+    std::uint32_t added = appendLine(s->lastKey, keyLine(key, value));
     s->lastKey = added;
     if (s->keys)
         s->keys->insert(key, added); // the key was not there before
@@ -586,7 +598,12 @@ std::string IniFile::serialize() const {
 }
 
 std::string IniFile::keyLine(std::string_view key, std::string_view value) {
-    return std::string(key) + "=" + storedForm(value);
+    std::string line;
+    line.reserve(key.size() + value.size() + 3);
+    line += key;
+    line += '=';
+    appendStored(line, value);
+    return line;
 }
 
 std::string IniFile::encodeNewFile(const std::string& utf8, codepage::CodePage newFile) {

@@ -51,6 +51,9 @@ public:
     // Reads. Names match without regard to letter case; the first line holding a key wins.
     std::string readString(std::string_view section, std::string_view key,
                            std::string_view fallback) const;
+    // The same as a view into the file's text, valid until a write.
+    std::string_view readView(std::string_view section, std::string_view key,
+                              std::string_view fallback) const;
     int readInteger(std::string_view section, std::string_view key, int fallback) const;
     bool readBool(std::string_view section, std::string_view key, bool fallback) const;
     bool hasKey(std::string_view section, std::string_view key) const;
