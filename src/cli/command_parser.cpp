@@ -112,7 +112,7 @@ std::string mistakeOf(const CLI::ParseError& error, const CLI::App& app, const C
 
 } // namespace
 
-std::optional<std::string> takeLanguage(std::vector<std::string>& args) {
+Status takeLanguage(std::vector<std::string>& args) {
     i18n::Language language = i18n::languageFromEnvironment();
     std::string name;
     CLI::App app;
@@ -127,11 +127,11 @@ std::optional<std::string> takeLanguage(std::vector<std::string>& args) {
         parse(app, args);
     } catch (const CLI::ParseError&) {
         i18n::setLanguage(language);
-        return std::string(localText(findOption(kLanguageWord)->missing));
+        return Status::failure(std::string(localText(findOption(kLanguageWord)->missing)));
     }
     i18n::setLanguage(i18n::parseLanguage(name).value_or(language));
     args = app.remaining();
-    return std::nullopt;
+    return {};
 }
 
 CommandLine readCommandLine(const std::vector<std::string>& args) {
@@ -149,7 +149,9 @@ CommandLine readCommandLine(const std::vector<std::string>& args) {
     // --help and --version, as CLI11's own, read nothing after them.
     std::vector<std::string> rest(args.begin() + 1, args.end());
     if (row->word == "--help") {
-        app.set_help_flag(std::string(row->alias) + "," + line.request.command);
+        app.set_help_flag(row->alias.empty()
+                              ? line.request.command
+                              : std::string(row->alias) + "," + line.request.command);
         rest = args;
     } else if (row->word == "--version") {
         app.set_version_flag(line.request.command);

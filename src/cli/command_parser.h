@@ -4,6 +4,7 @@
 #pragma once
 
 #include "cli/command_table.h"
+#include "common/status.h"
 
 #include <optional>
 #include <string>
@@ -12,9 +13,9 @@
 namespace vetrano::cli {
 
 // Sets the language of the messages from the system's locale, or from "--lang ru" or
-// "--lang en" anywhere among the arguments, which it takes out of them. A message when --lang
-// has no such value.
-std::optional<std::string> takeLanguage(std::vector<std::string>& args);
+// "--lang en" anywhere among the arguments, which it takes out of them. Fails when --lang has no
+// such value.
+Status takeLanguage(std::vector<std::string>& args);
 
 // What the arguments (after takeLanguage) ask for.
 struct CommandLine {

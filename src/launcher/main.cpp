@@ -40,8 +40,8 @@ std::string windowProgram(const std::string& self) {
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    if (auto problem = vetrano::cli::takeLanguage(args)) {
-        std::cerr << "vetrano: " << *problem << "\n" << vetrano::cli::usage();
+    if (vetrano::Status language = vetrano::cli::takeLanguage(args); !language) {
+        std::cerr << "vetrano: " << language.message() << "\n" << vetrano::cli::usage();
         return 2;
     }
     if (auto code = vetrano::cli::runHeadless(args, std::cout, std::cerr))

@@ -27,7 +27,7 @@ protected:
     ScopedEnv language{"LANGUAGE", "en"};
     void SetUp() override { use({"--lang", "en"}); }
     void TearDown() override { use({"--lang", "en"}); }
-    static void use(Args args) { ASSERT_EQ(cli::takeLanguage(args), std::nullopt); }
+    static void use(Args args) { ASSERT_TRUE(cli::takeLanguage(args).ok()); }
 };
 
 // The first line the command writes to standard error when it refuses the arguments with 2.
@@ -60,13 +60,13 @@ TEST_F(Parser, TheLanguageIsTakenFromAnywhereBeforeAnEndOfOptions) {
     };
     for (const auto& c : cases) {
         Args args = c.args;
-        EXPECT_EQ(cli::takeLanguage(args), std::nullopt);
+        EXPECT_TRUE(cli::takeLanguage(args).ok());
         EXPECT_EQ(args, c.rest);
         EXPECT_EQ(vetrano::i18n::language(), c.language) << c.args.size();
         use({"--lang", "en"});
     }
     for (Args bad : {Args{"--lang"}, Args{"--lang", "de"}, Args{"--check", "--lang", ""}}) {
-        EXPECT_EQ(cli::takeLanguage(bad), "--lang takes ru or en");
+        EXPECT_EQ(cli::takeLanguage(bad).message(), "--lang takes ru or en");
         EXPECT_EQ(vetrano::i18n::language(), Language::English);
     }
 }

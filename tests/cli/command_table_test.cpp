@@ -100,7 +100,7 @@ std::vector<Word> everyWord() {
 
 void useLanguage(const char* name) {
     std::vector<std::string> args{"--lang", name};
-    ASSERT_EQ(cli::takeLanguage(args), std::nullopt);
+    ASSERT_TRUE(cli::takeLanguage(args).ok());
 }
 
 TEST(CommandTable, CompletionOffersEveryCommandAndEachCommandsOptions) {
