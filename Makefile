@@ -3,8 +3,8 @@
 BUILD ?= build
 CMAKE_FLAGS ?=
 PACKAGES := cmake ninja-build g++ libgtest-dev libgmock-dev qt6-base-dev qt6-base-dev-tools \
-            libgl-dev libicu-dev libglib2.0-bin desktop-file-utils shared-mime-info appstream fonts-dejavu-core \
-            python3 qt6-l10n-tools qt6-translations-l10n dpkg-dev lintian
+            libgl-dev libicu-dev libcli11-dev libglib2.0-bin desktop-file-utils shared-mime-info appstream \
+            fonts-dejavu-core python3 qt6-l10n-tools qt6-translations-l10n dpkg-dev lintian
 CHECK_PACKAGES := clang libclang-rt-14-dev
 BUNDLE_PACKAGES := qt6-wayland patchelf
 BUNDLE_CHECK_PACKAGES := mmdebstrap

@@ -22,6 +22,7 @@
 #include <optional>
 #include <string>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace vetrano::bench {
@@ -88,6 +89,18 @@ template <class F> std::vector<double> timeEach(int times, F&& event) {
     return ms;
 }
 
+// The program's event and the yardstick's, timed in turn `times` times: their times, pair by pair.
+template <class P, class Y>
+std::pair<std::vector<double>, std::vector<double>> timePairs(int times, P&& program,
+                                                              Y&& yardstick) {
+    std::pair<std::vector<double>, std::vector<double>> ms;
+    for (int i = 0; i < times; ++i) {
+        ms.first.push_back(timeOne([&] { program(i); }));
+        ms.second.push_back(timeOne([&] { yardstick(i); }));
+    }
+    return ms;
+}
+
 inline void report(const char* name, std::vector<double> ms) {
     std::sort(ms.begin(), ms.end());
     std::printf("%s %.3f %.3f\n", name, ms[ms.size() / 2], ms.back());
@@ -125,7 +138,9 @@ struct BenchWindow {
     }
     ~BenchWindow() {
         window.reset();
-        std::filesystem::remove_all(folder);
+        // The desktop's tools may still be writing the file types registered there.
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
     }
     static QString q(const std::filesystem::path& p) { return QString::fromStdString(p.string()); }
 

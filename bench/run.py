@@ -4,12 +4,16 @@
 
 Whole programs are timed in pairs, yardstick and program in turn, so that a drift of the
 machine's speed touches both; each row prints the median ratio and its spread (lowest and
-highest pair). Per-event figures come from window_events_bench, measured inside the real window
-against one frame (16 ms). Fixtures are generated here, in a temporary folder.
+highest pair). Per-event figures come from the window benchmarks (viewer, picker, events),
+measured inside the real window, each event paired with plain Qt widgets doing the same in turn:
+a row gives the program's median ms against one frame (16 ms) or its ratio to the yardstick, with
+the median, lowest and highest ratio of the pairs. Fixtures are generated here, in a temporary
+folder.
 
 usage: bench/run.py BUILD_DIR [--small] [--rounds N]
 """
 import argparse
+import atexit
 import configparser
 import os
 import resource
@@ -18,6 +22,7 @@ import statistics
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 FRAME_MS = 16.0
@@ -27,20 +32,27 @@ def run_once(command, env):
     """Wall seconds and peak memory (MiB) of one run of a command."""
     start = time.perf_counter()
     proc = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    # A run that never ends (a start that waits for a click) fails instead of hanging the bench.
+    watchdog = threading.Timer(120, proc.kill)
+    watchdog.start()
     _, status, usage = os.wait4(proc.pid, 0)
+    watchdog.cancel()
     wall = time.perf_counter() - start
     if os.waitstatus_to_exitcode(status) != 0:
         raise SystemExit(f"bench: {' '.join(command)} failed")
     return wall, usage.ru_maxrss / 1024.0
 
 
-def paired(program, yardstick, env, rounds):
-    """Ratios of program to yardstick, run in turn; one warm-up run of each first."""
+def paired(program, yardstick, env, rounds, before=lambda: None):
+    """Ratios of program to yardstick, run in turn; one warm-up run of each first. `before` runs
+    ahead of every run of the program."""
     run_once(yardstick, env)
+    before()
     run_once(program, env)
     times, peaks = [], []
     for _ in range(rounds):
         yt, ym = run_once(yardstick, env)
+        before()
         pt, pm = run_once(program, env)
         times.append(pt / yt)
         peaks.append(pm / ym)
@@ -82,6 +94,18 @@ def home_with_folders(root):
     with open(os.path.join(home, ".config", "Corvane", "Vetrano.conf"), "w") as f:
         f.write("[General]\nHalfLifePath=%s\nMODPath=%s/valve\n" % (game, game))
     return home
+
+
+def first_start(root):
+    """A home that holds nothing of the program's, and a step that empties it again, so that
+    every run is a very first start: no preferences, no stored folders, no file types."""
+    home = os.path.join(root, "first-home")
+
+    def empty():
+        shutil.rmtree(home, ignore_errors=True)
+        os.makedirs(os.path.join(home, "run"), mode=0o700)
+    empty()
+    return home, empty
 
 
 def window_env(home, platform):
@@ -229,6 +253,7 @@ def main():
     bare = os.path.join(build, "bench", "bare_window")
     events = os.path.join(build, "bench", "window_events_bench")
     viewer = os.path.join(build, "bench", "viewer_bench")
+    picker = os.path.join(build, "bench", "picker_bench")
     yardstick = os.path.join(build, "bench", "yardstick")
     BENCH_LIBRARY = os.path.join(build, "bench", "library_save_bench")
     rounds = 1 if args.small else args.rounds
@@ -244,21 +269,34 @@ def main():
         ok &= row("peak memory at a usable window / bare window", peaks, 1.25)
         times, _ = paired([vetrano], [bare], first_paint, rounds)
         ok &= row("start until the first paint (offscreen) / bare window", times, 1.3)
+        # The very first start ends where the folder picker it opens shows what it found.
+        first_home, empty_home = first_start(folder)
+        first_env = window_env(first_home, "offscreen")
+        times, _ = paired([vetrano], [bare], first_env, rounds, empty_home)
+        ok &= row("very first start, until the folder picker is usable / bare", times, 1.3)
         server, display = start_xvfb()
         if server:
+            atexit.register(server.terminate)
             xenv = window_env(home, "xcb")
             xenv["DISPLAY"] = display
-            try:
-                times, peaks = paired([vetrano], [bare], xenv, rounds)
-                ok &= row("start until usable under X (Xvfb) / bare window", times, 1.3)
-                ok &= row("peak memory at a usable window under X / bare", peaks, 1.25)
-                times, _ = paired([vetrano], [bare], dict(xenv, VETRANO_EXIT_WHEN_STARTED="paint"),
-                                  rounds)
-                ok &= row("start until the first paint under X / bare window", times, 1.3)
-            finally:
-                server.terminate()
+            times, peaks = paired([vetrano], [bare], xenv, rounds)
+            ok &= row("start until usable under X (Xvfb) / bare window", times, 1.3)
+            ok &= row("peak memory at a usable window under X / bare", peaks, 1.25)
+            times, _ = paired([vetrano], [bare], dict(xenv, VETRANO_EXIT_WHEN_STARTED="paint"),
+                              rounds)
+            ok &= row("start until the first paint under X / bare window", times, 1.3)
+            times, _ = paired([vetrano], [bare], dict(first_env, QT_QPA_PLATFORM="xcb",
+                                                      DISPLAY=display), rounds, empty_home)
+            ok &= row("very first start under X, until the picker is usable / bare", times, 1.3)
         else:
             print("start under X: skipped, Xvfb is not installed")
+        # The window benchmarks run under X as well, offscreen where there is no Xvfb.
+        gui = window_env(home, "xcb" if server else "offscreen")
+        gui.pop("VETRANO_EXIT_WHEN_STARTED")
+        if server:
+            gui["DISPLAY"] = display
+        else:
+            print("the window benchmarks run offscreen: Xvfb is not installed")
         hlc = os.path.join(folder, "big.hlc")
         write_commands(hlc, large)
         times, _ = paired([vetrano, hlc], [vetrano], env, rounds)
@@ -268,26 +306,33 @@ def main():
         # The viewer with a long script, each event paired with a plain QPlainTextEdit.
         lines = 1000 if args.small else 100000
         figures = figures_of([viewer, str(lines), str(max(rounds, 1 if args.small else 5))],
-                             dict(os.environ, HOME=home))
+                             gui)
         ok &= ratio_row('"Make config", %d-line script, until the viewer is idle / plain' % lines,
                         figures, "make", 1.5)
         ok &= ms_row("PageDown in the viewer, %d marked lines / one frame" % lines, figures,
                      "page_down", FRAME_MS)
-        ok &= ratio_row('a second "Make config" while the viewer shows marks / plain', figures,
-                        "make_again", 1.5)
+        ok &= ratio_row('a second "Make config", one script line changed, marks shown / plain',
+                        figures, "make_again", 1.5)
+        ok &= ratio_row('a second "Make config", every script line changed / plain', figures,
+                        "make_anew", 1.5)
         ok &= ratio_row('"Save config" while the viewer shows marks / plain and a write', figures,
                         "save", 1.5)
+        # Linear, as the first: the same at a tenth of the lines.
+        tenth = figures_of([viewer, str(lines // 10), str(max(rounds, 1 if args.small else 5))],
+                           gui)
+        for key, name in [("make", '"Make config"'), ("make_anew", 'a second "Make config"')]:
+            ok &= growth_rows(name, [lines // 10, lines], [tenth[key][0], figures[key][0]])
         window_mib = float(subprocess.run([viewer, "memory", "window", str(lines)],
                                           capture_output=True, text=True, check=True,
-                                          env=dict(os.environ, HOME=home)).stdout)
+                                          env=gui).stdout)
         plain_mib = float(subprocess.run([viewer, "memory", "plain", str(lines)],
                                          capture_output=True, text=True, check=True,
-                                         env=dict(os.environ, HOME=home)).stdout)
+                                         env=gui).stdout)
         ok &= row('memory after "Make config", %d lines (%.0f MiB) / plain Qt (%.0f MiB)'
                   % (lines, window_mib, plain_mib), [window_mib / plain_mib], 1.5)
 
         figures = figures_of([events, str(large), str(max(rounds, 3))],
-                             dict(os.environ, HOME=home))
+                             gui)
         ok &= ms_row('first switch to "Command-line / Game execution" / one frame', figures,
                      "first_switch", FRAME_MS)
         ok &= ms_row("any later page switch (the slowest page) / one frame", figures,
@@ -298,12 +343,18 @@ def main():
                           ("hover_titles", "move over the titles, %d-script .vtrc / one frame"),
                           ("add_to_list", '"Add to list +", %d-line script / one frame'),
                           ("keystroke", "a keystroke in a %d-line script / one frame")]:
-            median, worst = figures[key]
-            ok &= row(name % large, [median / FRAME_MS], 1.0)
-            print("%58s worst %.2f ms" % ("", worst))
+            ok &= ms_row(name % large, figures, key, FRAME_MS)
         ratio, mib = figures["library_memory_ratio"]
         ok &= row("memory holding a %.1f MB scripts library / its size" % (mib * 1.048576),
                   [ratio], 2.0)
+
+        # The folder picker over a Steam home of 50 libraries, each with a Half-Life folder and
+        # its mods, against plain Qt reading the same files and listing the same rows.
+        libraries = 5 if args.small else 50
+        figures = figures_of([picker, str(libraries), str(rounds)], gui)
+        ok &= ratio_row("open the folder picker until it lists %d libraries' games / plain"
+                        % libraries, figures, "first_picker", 1.5)
+        ok &= ratio_row("open it again until it lists them / plain", figures, "picker", 1.5)
 
         # The command line, each run paired with the C yardstick doing the same reads and the
         # same durable write (write, fsync, rename, fsync of the folder).

@@ -3,7 +3,7 @@
 // that shows the same text: a QPlainTextEdit in a dialog of the viewer's size, its text set with
 // setPlainText (and the same bytes written for "Save config").
 //
-// usage: viewer_bench LINES ROUNDS        prints make, page_down, make_again, save rows
+// usage: viewer_bench LINES ROUNDS        prints make, page_down, make_again, make_anew, save rows
 //        viewer_bench memory window|plain LINES   prints the resident MiB after "Make config"
 #include "bench_window.h"
 
@@ -96,14 +96,16 @@ int residentAfterMake(bool program, int lines) {
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication qapp(argc, argv);
     app::applyAppearance(qapp);
     if (argc == 4 && std::strcmp(argv[1], "memory") == 0)
         return residentAfterMake(std::strcmp(argv[2], "window") == 0, std::atoi(argv[3]));
     int lines = argc > 1 ? std::atoi(argv[1]) : 100000;
     int rounds = argc > 2 ? std::atoi(argv[2]) : 5;
-    std::vector<double> make, makePlain, down, downPlain, again, againPlain, save, savePlain;
+    std::vector<double> make, makePlain, down, downPlain, again, againPlain, anew, anewPlain, save,
+        savePlain;
     for (int r = 0; r < rounds; ++r) {
         bench::BenchWindow bw("viewer");
         app::TForm1& window = bw.open();
@@ -130,9 +132,22 @@ int main(int argc, char** argv) {
             down.push_back(timeOne([&] { QTest::keyClick(memo, Qt::Key_PageDown); }));
             downPlain.push_back(timeOne([&] { QTest::keyClick(plain.text, Qt::Key_PageDown); }));
         }
-        // A second "Make config" and a "Save config" while the viewer shows the marks.
+        // A second "Make config" while the viewer shows the marks, after one line of the script
+        // changed, then after every line did; then a "Save config".
+        auto script = scriptOf(lines);
+        script[script.size() / 2] = "bind \"k\" \"say changed\"";
+        window.options().setScript(script);
+        QCoreApplication::processEvents();
         again.push_back(timeOne([&] { click(window, "Button3"); }));
+        all = textOf(window);
         againPlain.push_back(timeOne([&] { plain.show(all); }));
+        for (auto& line : script)
+            line += " again";
+        window.options().setScript(script);
+        QCoreApplication::processEvents();
+        anew.push_back(timeOne([&] { click(window, "Button3"); }));
+        all = textOf(window);
+        anewPlain.push_back(timeOne([&] { plain.show(all); }));
         QString path = QString::fromStdString((bw.folder / "game/autoexec.cfg").string());
         bw.dialogs.file = path;
         save.push_back(timeOne([&] { click(window, "Button4"); }));
@@ -143,6 +158,7 @@ int main(int argc, char** argv) {
     bench::reportPairs("make", make, makePlain);
     bench::reportPairs("page_down", down, downPlain);
     bench::reportPairs("make_again", again, againPlain);
+    bench::reportPairs("make_anew", anew, anewPlain);
     bench::reportPairs("save", save, savePlain);
     return 0;
 }

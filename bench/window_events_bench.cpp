@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Per-event costs in the real window (offscreen): selecting and hovering over the titles of a
-// large scripts library, "Add to list +" and a keystroke with a long user script, and the memory
-// a large library takes. Prints one line per figure: name, median ms, max ms, and for memory the
-// ratio to the file's size. Usage: window_events_bench [SCRIPTS]
+// large scripts library, "Add to list +" and a keystroke with a long user script, each paired
+// with plain Qt widgets doing the same, and the memory a large library takes. Prints one line per
+// figure: name, median ms, and the median, lowest and highest ratio to the yardstick; for memory
+// the ratio to the file's size. Usage: window_events_bench [SCRIPTS [ROUNDS]]
 #include "bench_window.h"
 
 #include "app/support/text_list_view.h"
@@ -19,8 +20,7 @@
 #include <cstdlib>
 
 using namespace vetrano;
-using bench::report;
-using bench::timeEach;
+using bench::timePairs;
 using bench::timeOne;
 
 namespace {
@@ -112,7 +112,8 @@ void pageSwitches(bench::BenchWindow& bw, int rounds) {
 int main(int argc, char** argv) {
     int scripts = argc > 1 ? std::atoi(argv[1]) : 100000;
     int rounds = argc > 2 ? std::atoi(argv[2]) : 5;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication qapp(argc, argv);
     app::applyAppearance(qapp);
     {
@@ -149,31 +150,68 @@ int main(int argc, char** argv) {
                          scripts);
             return 1;
         }
-        report("select_title",
-               timeEach(30, [&](int i) { titles->setCurrentRow((i * 7919) % scripts); }));
+        // The yardstick: the same titles in a plain list of the same size.
+        QListWidget plainTitles;
+        {
+            QStringList all;
+            for (int i = 0; i < scripts; ++i)
+                all << QStringLiteral("Script number %1").arg(i);
+            plainTitles.addItems(all);
+            plainTitles.resize(titles->size());
+            plainTitles.show();
+            QCoreApplication::processEvents();
+        }
+        auto select = timePairs(
+            30, [&](int i) { titles->setCurrentRow((i * 7919) % scripts); },
+            [&](int i) { plainTitles.setCurrentRow((i * 7919) % scripts); });
+        bench::reportPairs("select_title", select.first, select.second);
         titles->setCurrentRow(scripts / 2);
+        plainTitles.setCurrentRow(scripts / 2);
         QCoreApplication::processEvents();
         // The pointer moves over the titles, and nothing else happens.
-        report("hover_titles", timeEach(30, [&](int i) {
-                   QPointF at(10 + i % 7, 5 + (i * 5) % 200);
-                   QMouseEvent move(QEvent::MouseMove, at, titles->viewport()->mapToGlobal(at),
-                                    Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-                   QCoreApplication::sendEvent(titles->viewport(), &move);
-               }));
+        auto moveOver = [](QWidget* list, int i) {
+            QPointF at(10 + i % 7, 5 + (i * 5) % 200);
+            QMouseEvent move(QEvent::MouseMove, at, list->mapToGlobal(at), Qt::NoButton,
+                             Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(list, &move);
+        };
+        auto hover = timePairs(
+            30, [&](int i) { moveOver(titles->viewport(), i); },
+            [&](int i) { moveOver(plainTitles.viewport(), i); });
+        bench::reportPairs("hover_titles", hover.first, hover.second);
+        plainTitles.hide();
 
         // A long user script: "Add to list +" and a keystroke in it.
         std::vector<std::string> lines;
         for (int i = 0; i < scripts; ++i)
             lines.push_back("bind \"k" + std::to_string(i) + "\" \"say line " + std::to_string(i) +
                             "\"");
+        // The yardstick: the same lines in a plain text box of the same size, a line appended
+        // to it and a key typed at its end.
+        QPlainTextEdit plainMemo;
+        {
+            QStringList all;
+            for (const auto& line : lines)
+                all << QString::fromStdString(line);
+            plainMemo.setPlainText(all.join(QLatin1Char('\n')));
+        }
         window.options().setScript(std::move(lines));
         QCoreApplication::processEvents();
         auto* add = window.findChild<QPushButton*>(QStringLiteral("bt_addbind"));
-        report("add_to_list", timeEach(20, [&](int) { add->click(); }));
         auto* memo = window.findChild<QPlainTextEdit*>(QStringLiteral("m_aliases"));
-        memo->setFocus();
+        plainMemo.resize(memo->size());
+        plainMemo.show();
+        QCoreApplication::processEvents();
+        auto added = timePairs(
+            20, [&](int) { add->click(); },
+            [&](int) { plainMemo.appendPlainText(QStringLiteral("bind \"a\" \"b\"")); });
+        bench::reportPairs("add_to_list", added.first, added.second);
         memo->moveCursor(QTextCursor::End);
-        report("keystroke", timeEach(20, [&](int) { QTest::keyClick(memo, Qt::Key_A); }));
+        plainMemo.moveCursor(QTextCursor::End);
+        auto keys = timePairs(
+            20, [&](int) { QTest::keyClick(memo, Qt::Key_A); },
+            [&](int) { QTest::keyClick(&plainMemo, Qt::Key_A); });
+        bench::reportPairs("keystroke", keys.first, keys.second);
     }
     return 0;
 }

@@ -575,6 +575,18 @@
         <translation>more than one preferences file given</translation>
     </message>
     <message>
+        <source>--lang takes ru or en</source>
+        <translation>--lang takes ru or en</translation>
+    </message>
+    <message>
+        <source>more than one config file given</source>
+        <translation>more than one config file given</translation>
+    </message>
+    <message>
+        <source>--read-game takes no file: it reads the stored mod folder</source>
+        <translation>--read-game takes no file: it reads the stored mod folder</translation>
+    </message>
+    <message>
         <source>--find-games takes no arguments</source>
         <translation>--find-games takes no arguments</translation>
     </message>

@@ -595,6 +595,18 @@
         <translation>указано больше одного файла настроек</translation>
     </message>
     <message>
+        <source>--lang takes ru or en</source>
+        <translation>для --lang нужно ru или en</translation>
+    </message>
+    <message>
+        <source>more than one config file given</source>
+        <translation>указано больше одного файла конфига</translation>
+    </message>
+    <message>
+        <source>--read-game takes no file: it reads the stored mod folder</source>
+        <translation>--read-game не принимает файл: он читает сохранённую папку мода</translation>
+    </message>
+    <message>
         <source>--find-games takes no arguments</source>
         <translation>--find-games не принимает параметров</translation>
     </message>

@@ -5,6 +5,9 @@
 #include "app/main_window.h"
 #include "app/support/command_line_file.h"
 #include "app/support/dialogs.h"
+#include "app/support/game_search.h"
+#include "app/support/start_stamps.h"
+#include "app/windows/folder_picker.h"
 #include "platform/folder_store.h"
 #include "platform/shell.h"
 
@@ -91,6 +94,7 @@ QStringList withoutOwnArguments(QStringList arguments, QString* program, i18n::L
 } // namespace
 
 int runWindow(int argc, char** argv) {
+    startStamp("main");
     // A library named on the command line is read while Qt starts and the window is built. The
     // arguments are guessed before Qt takes its own out of them; a wrong guess is read again.
     auto readAhead = std::make_shared<LibraryReadAhead>();
@@ -101,12 +105,15 @@ int runWindow(int argc, char** argv) {
         readAhead->start(fileNamedOnCommandLine(withoutOwnArguments(raw, nullptr, nullptr)));
     }
     QApplication app(argc, argv);
+    startStamp("QApplication");
     applyAppearance(app);
+    startStamp("appearance");
     QString program = QCoreApplication::applicationFilePath();
     i18n::Language language = i18n::languageFromEnvironment();
     QStringList arguments =
         withoutOwnArguments(QApplication::arguments().mid(1), &program, &language);
     applyLanguage(app, language);
+    startStamp("language");
     QtDialogs dialogs;
     platform::DesktopShell shell;
     platform::SettingsFolderStore folders;
@@ -118,8 +125,12 @@ int runWindow(int argc, char** argv) {
                            platform::FileTypeRegistry::standard(), program, arguments,
                            games::SteamHome::fromEnvironment(), readAhead});
     dialogs.setParent(&window);
+    startStamp("window made");
     auto end = [&window] {
+        if (QWidget* picker = QApplication::activeModalWidget())
+            picker->repaint(); // over the window at a first start
         window.repaint();
+        startStamp("end");
         // The time to the first paint is measured, not the time to tear the window down.
         std::fflush(nullptr);
         std::_Exit(0);
@@ -135,8 +146,15 @@ int runWindow(int argc, char** argv) {
     if (exitWhenStarted && !atFirstPaint) {
         QObject::connect(&window, &TForm1::started, &window, step);
         QObject::connect(&window, &TForm1::pagesBuilt, &window, step);
+        // A first start is usable once the folder picker it opens shows what the look for the
+        // game found (the picker's own handler of the look's end runs first).
+        QObject::connect(window.gameSearch(), &GameSearch::finished, &window, [end] {
+            if (qobject_cast<TForm3*>(QApplication::activeModalWidget()))
+                QTimer::singleShot(0, end);
+        });
     }
     window.show();
+    startStamp("shown");
     return app.exec();
 }
 

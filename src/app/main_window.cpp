@@ -11,6 +11,7 @@
 #include "app/support/enter_presses_buttons.h"
 #include "app/support/game_search.h"
 #include "app/support/qt_text.h"
+#include "app/support/start_stamps.h"
 #include "app/windows/config_viewer.h"
 #include "app/windows/folder_picker.h"
 #include "app/windows/model_preview.h"
@@ -144,6 +145,7 @@ TForm1::TForm1(Services services, QWidget* parent)
         m_pages->setCurrentIndex(scriptsPage);
     else
         m_pages->ensureBuilt(0);
+    startStamp("first page built");
 }
 
 TForm2* TForm1::configViewer() {
@@ -283,15 +285,18 @@ void TForm1::finishActivation() {
     fillModelList();
     if (!loadFromCommandLine())
         Q_EMIT started();
+    startStamp("started");
     // The pages not shown yet are built while the user looks at the first one.
     QTimer::singleShot(0, this, &TForm1::buildPagesInIdleTime);
 }
 
 void TForm1::buildPagesInIdleTime() {
-    if (m_pages->buildNext())
+    if (m_pages->buildNext()) {
         QTimer::singleShot(0, this, &TForm1::buildPagesInIdleTime);
-    else
+    } else {
+        startStamp("pages built");
         Q_EMIT pagesBuilt();
+    }
 }
 
 void TForm1::fillModelList() {

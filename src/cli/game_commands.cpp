@@ -3,7 +3,6 @@
 #include "cli/game_commands.h"
 #include "common/translate.h"
 
-#include "cli/headless.h"
 #include "common/files.h"
 #include "config/game_diff.h"
 #include "games/apply_to_game.h"
@@ -17,37 +16,6 @@ namespace vetrano::cli {
 
 namespace {
 
-struct GameRequest {
-    std::string command, input, output;
-    bool withScript = false;
-};
-
-std::optional<std::string> parse(const std::vector<std::string>& args, GameRequest& r) {
-    r.command = args[0];
-    bool reading = r.command == "--read-game";
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (!reading && a == "--with-script") {
-            r.withScript = true;
-        } else if (reading && a == "-o") {
-            if (++i == args.size() || args[i].empty())
-                return std::string(i18n::local(
-                    "Command line", QT_TRANSLATE_NOOP("Command line", "-o needs a file name")));
-            r.output = args[i];
-        } else if (reading || (!a.empty() && a[0] == '-')) {
-            return i18n::localFill("Command line",
-                                   QT_TRANSLATE_NOOP("Command line", "unknown option %1"), {a});
-        } else if (r.input.empty()) {
-            r.input = a;
-        } else {
-            return std::string(i18n::local(
-                "Command line",
-                QT_TRANSLATE_NOOP("Command line", "more than one preferences file given")));
-        }
-    }
-    return std::nullopt;
-}
-
 int fail(std::ostream& err, const std::string& message) {
     err << "vetrano: " << message << ".\n";
     return 1;
@@ -55,16 +23,9 @@ int fail(std::ostream& err, const std::string& message) {
 
 } // namespace
 
-std::optional<int> runGameCommand(const std::vector<std::string>& args, std::ostream& out,
-                                  std::ostream& err) {
-    if (args.empty() ||
-        (args[0] != "--read-game" && args[0] != "--game-diff" && args[0] != "--apply-to-game"))
+std::optional<int> runGameCommand(const Request& r, std::ostream& out, std::ostream& err) {
+    if (r.command != "--read-game" && r.command != "--game-diff" && r.command != "--apply-to-game")
         return std::nullopt;
-    GameRequest r;
-    if (auto problem = parse(args, r)) {
-        err << "vetrano: " << *problem << "\n" << usage();
-        return 2;
-    }
     std::string store = games::folderStorePath();
     std::string mod = games::readStoredFolder(store, games::kModPath).value_or("");
     if (mod.empty()) {

@@ -3,15 +3,14 @@
 // mod folder.
 #pragma once
 
+#include "cli/command_table.h"
+
 #include <optional>
 #include <ostream>
-#include <string>
-#include <vector>
 
 namespace vetrano::cli {
 
-// Runs a game command. Returns the exit code, or nothing when the arguments name none.
-std::optional<int> runGameCommand(const std::vector<std::string>& args, std::ostream& out,
-                                  std::ostream& err);
+// Runs a game command. Returns the exit code, or nothing when the request is for another command.
+std::optional<int> runGameCommand(const Request& r, std::ostream& out, std::ostream& err);
 
 } // namespace vetrano::cli

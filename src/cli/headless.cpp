@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Headless commands: the config and the launch line of a preferences file, or of the start values.
 #include "cli/headless.h"
-#include "cli/command_table.h"
+#include "cli/command_parser.h"
 #include "cli/game_commands.h"
 #include "common/translate.h"
 
@@ -23,45 +23,6 @@ namespace vetrano::cli {
 
 namespace {
 
-struct Request {
-    std::string command;
-    std::string input;
-    std::string output;
-    std::string over; // --import-config: the preferences imported over
-    bool withScript = false;
-};
-
-std::optional<std::string> parse(const std::vector<std::string>& args, Request& r) {
-    r.command = args[0];
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if ((r.command == "--make-config" || r.command == "--check") && a == "--with-script") {
-            r.withScript = true;
-        } else if ((r.command == "--make-config" || r.command == "--import-config") && a == "-o") {
-            if (++i == args.size() || args[i].empty())
-                return std::string(i18n::local(
-                    "Command line", QT_TRANSLATE_NOOP("Command line", "-o needs a file name")));
-            r.output = args[i];
-        } else if (r.command == "--import-config" && a == "--over") {
-            if (++i == args.size() || args[i].empty())
-                return std::string(i18n::local(
-                    "Command line",
-                    QT_TRANSLATE_NOOP("Command line", "--over needs a preferences file")));
-            r.over = args[i];
-        } else if (!a.empty() && a[0] == '-') {
-            return i18n::localFill("Command line",
-                                   QT_TRANSLATE_NOOP("Command line", "unknown option %1"), {a});
-        } else if (r.input.empty()) {
-            r.input = a;
-        } else {
-            return std::string(i18n::local(
-                "Command line",
-                QT_TRANSLATE_NOOP("Command line", "more than one preferences file given")));
-        }
-    }
-    return std::nullopt;
-}
-
 std::string misreadNote(std::string_view who) {
     return i18n::localFill("Command line",
                            QT_TRANSLATE_NOOP("Command line", "characters the game's console "
@@ -70,15 +31,7 @@ std::string misreadNote(std::string_view who) {
                            {who});
 }
 
-int findGames(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    if (args.size() > 1) {
-        err << "vetrano: "
-            << i18n::local("Command line",
-                           QT_TRANSLATE_NOOP("Command line", "--find-games takes no arguments"))
-            << "\n"
-            << usage();
-        return 2;
-    }
+int findGames(std::ostream& out, std::ostream& err) {
     auto found = games::findInstallations(games::SteamHome::fromEnvironment());
     bool any = false;
     for (const auto& install : found) {
@@ -135,14 +88,6 @@ int printGameCommand(const launch::LaunchLine& launch, std::ostream& out, std::o
 // The start values, or the preferences of --over, with the config imported over them, saved as
 // preferences.
 int importToPreferences(const Request& r, std::ostream& out, std::ostream& err) {
-    if (r.input.empty()) {
-        err << "vetrano: "
-            << i18n::local("Command line",
-                           QT_TRANSLATE_NOOP("Command line", "--import-config needs a config file"))
-            << "\n"
-            << usage();
-        return 2;
-    }
     options::Options options;
     if (!r.over.empty()) {
         if (!files::exists(r.over)) {
@@ -226,60 +171,32 @@ int printCheck(options::Options& options, bool withScript, std::ostream& out) {
 
 } // namespace
 
-std::optional<std::string> takeLanguage(std::vector<std::string>& args) {
-    i18n::Language language = i18n::languageFromEnvironment();
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] != "--lang")
-            continue;
-        auto named = i + 1 < args.size() ? i18n::parseLanguage(args[i + 1]) : std::nullopt;
-        if (!named)
-            return "--lang takes ru or en";
-        language = *named;
-        args.erase(args.begin() + static_cast<long>(i), args.begin() + static_cast<long>(i) + 2);
-        break;
-    }
-    i18n::setLanguage(language);
-    return std::nullopt;
-}
-
 std::string usage() { return usageLines(); }
 
 std::optional<int> runHeadless(const std::vector<std::string>& args, std::ostream& out,
                                std::ostream& err) {
-    if (args.empty())
+    CommandLine line = readCommandLine(args);
+    switch (line.kind) {
+    case CommandLine::Kind::Window:
         return std::nullopt;
-    // Only the commands of the table run: the usage, --help and the completion name them all.
-    if (!findCommand(args[0])) {
-        // Anything else that looks like an option is a mistake, not a file for the window.
-        if (args[0].rfind("--", 0) == 0) {
-            err << "vetrano: "
-                << i18n::localFill("Command line",
-                                   QT_TRANSLATE_NOOP("Command line", "unknown option %1"),
-                                   {args[0]})
-                << "\n"
-                << usage();
-            return 2;
-        }
-        return std::nullopt;
-    }
-    if (args[0] == "--help" || args[0] == "-h") {
+    case CommandLine::Kind::Mistake:
+        err << "vetrano: " << line.mistake << "\n" << usage();
+        return 2;
+    case CommandLine::Kind::Help:
         out << helpText();
         return 0;
-    }
-    if (args[0] == "--version") {
+    case CommandLine::Kind::Version:
         out << "vetrano " VETRANO_VERSION "\n";
         return 0;
+    case CommandLine::Kind::Command:
+        break;
     }
-    if (args[0] == "--find-games")
-        return findGames(args, out, err);
-    if (auto code = runGameCommand(args, out, err))
+    const Request& r = line.request;
+    if (r.command == "--find-games")
+        return findGames(out, err);
+    if (auto code = runGameCommand(r, out, err))
         return code;
 
-    Request r;
-    if (auto problem = parse(args, r)) {
-        err << "vetrano: " << *problem << "\n" << usage();
-        return 2;
-    }
     if (r.command == "--import-config")
         return importToPreferences(r, out, err);
     options::Options options;

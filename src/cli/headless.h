@@ -16,8 +16,4 @@ std::optional<int> runHeadless(const std::vector<std::string>& args, std::ostrea
 
 std::string usage();
 
-// Sets the language of the messages from the system's locale, or from "--lang ru" or
-// "--lang en", which it takes out of the arguments. A message when --lang has no such value.
-std::optional<std::string> takeLanguage(std::vector<std::string>& args);
-
 } // namespace vetrano::cli

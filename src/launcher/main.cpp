@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The one command for the user: the headless commands run here, without the window's libraries;
 // anything else starts the window program with the same arguments.
+#include "cli/command_parser.h"
 #include "cli/headless.h"
 #include "common/translate.h"
 
@@ -39,8 +40,8 @@ std::string windowProgram(const std::string& self) {
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    if (auto problem = vetrano::cli::takeLanguage(args)) {
-        std::cerr << "vetrano: " << *problem << "\n" << vetrano::cli::usage();
+    if (vetrano::Status language = vetrano::cli::takeLanguage(args); !language) {
+        std::cerr << "vetrano: " << language.message() << "\n" << vetrano::cli::usage();
         return 2;
     }
     if (auto code = vetrano::cli::runHeadless(args, std::cout, std::cerr))

@@ -49,15 +49,17 @@ QByteArray FileTypeRegistry::mimePackage() { return resource(QStringLiteral("vet
 
 namespace {
 
-// Writes a file whose content differs, through the one atomic write path.
-Status writeIfChanged(const QString& path, const QByteArray& bytes, bool& changed) {
+// Writes a file whose content differs, through the one atomic write path; whether it wrote.
+Result<bool> writeIfChanged(const QString& path, const QByteArray& bytes) {
     QFile existing(path);
     if (existing.open(QIODevice::ReadOnly) && existing.readAll() == bytes)
-        return {};
+        return false;
     QDir().mkpath(QFileInfo(path).absolutePath());
-    changed = true;
-    return files::writeAtomically(QFile::encodeName(path).toStdString(),
-                                  std::string_view(bytes.constData(), bytes.size()));
+    if (Status s = files::writeAtomically(QFile::encodeName(path).toStdString(),
+                                          std::string_view(bytes.constData(), bytes.size()));
+        !s)
+        return s;
+    return true;
 }
 
 Status unableToWrite(const QString& path) {
@@ -66,17 +68,26 @@ Status unableToWrite(const QString& path) {
                                            {QFile::encodeName(path).toStdString()}));
 }
 
-// Runs the desktop's tool over the folder, when the PATH list holds it.
-void refreshCache(const QString& tool, const QString& folder, const std::string& pathList) {
-    auto found = games::findOnPath(tool.toStdString(), pathList);
-    if (!found)
-        return;
-    QProcess process;
-    process.setProgram(QString::fromStdString(*found));
-    process.setArguments({folder});
-    process.setStandardOutputFile(QProcess::nullDevice());
-    process.setStandardErrorFile(QProcess::nullDevice());
-    process.startDetached();
+// Runs the desktop's tools over the folders of the user's data folder whose files changed, each
+// when the PATH list holds it.
+void refreshCaches(const QString& dataHome, const std::string& pathList, bool mime, bool entries) {
+    struct Cache {
+        bool changed;
+        const char* tool;
+        const char* folder;
+    };
+    for (const Cache& c : {Cache{mime, "update-mime-database", "/mime"},
+                           Cache{entries, "update-desktop-database", "/applications"}}) {
+        auto found = c.changed ? games::findOnPath(c.tool, pathList) : std::nullopt;
+        if (!found)
+            continue;
+        QProcess process;
+        process.setProgram(QString::fromStdString(*found));
+        process.setArguments({dataHome + QLatin1String(c.folder)});
+        process.setStandardOutputFile(QProcess::nullDevice());
+        process.setStandardErrorFile(QProcess::nullDevice());
+        process.startDetached();
+    }
 }
 
 } // namespace
@@ -126,12 +137,7 @@ Status FileTypeRegistry::removeUserRegistration() const {
         if (!s)
             return s;
     }
-    if (mimeRemoved)
-        refreshCache(QStringLiteral("update-mime-database"), m_dataHome + QStringLiteral("/mime"),
-                     m_pathList);
-    if (entryRemoved)
-        refreshCache(QStringLiteral("update-desktop-database"),
-                     m_dataHome + QStringLiteral("/applications"), m_pathList);
+    refreshCaches(m_dataHome, m_pathList, mimeRemoved, entryRemoved);
     return {};
 }
 
@@ -140,15 +146,14 @@ Status FileTypeRegistry::registerFor(const QString& program) const {
     // and one written there earlier would only shadow it.
     if (systemEntry(program))
         return removeUserRegistration();
-    bool mimeChanged = false, entryChanged = false, unused = false;
-    if (Status s = writeIfChanged(iconPath(), resource(QStringLiteral("vetrano.png")), unused); !s)
-        return s;
-    if (Status s = writeIfChanged(mimePackagePath(), mimePackage(), mimeChanged); !s)
-        return s;
-    if (Status s =
-            writeIfChanged(desktopEntryPath(), desktopEntry(program, iconPath()), entryChanged);
-        !s)
-        return s;
+    if (auto icon = writeIfChanged(iconPath(), resource(QStringLiteral("vetrano.png"))); !icon)
+        return icon.status();
+    auto mimeChanged = writeIfChanged(mimePackagePath(), mimePackage());
+    if (!mimeChanged)
+        return mimeChanged.status();
+    auto entryChanged = writeIfChanged(desktopEntryPath(), desktopEntry(program, iconPath()));
+    if (!entryChanged)
+        return entryChanged.status();
     // The default for the type, kept among the user's other defaults.
     ini::IniFile defaults(QFile::encodeName(defaultsPath()).toStdString());
     if (defaults.readString("Default Applications", kMimeType.toStdString(), "") !=
@@ -158,12 +163,7 @@ Status FileTypeRegistry::registerFor(const QString& program) const {
         if (Status s = defaults.commit(); !s)
             return s;
     }
-    if (mimeChanged)
-        refreshCache(QStringLiteral("update-mime-database"), m_dataHome + QStringLiteral("/mime"),
-                     m_pathList);
-    if (entryChanged)
-        refreshCache(QStringLiteral("update-desktop-database"),
-                     m_dataHome + QStringLiteral("/applications"), m_pathList);
+    refreshCaches(m_dataHome, m_pathList, *mimeChanged, *entryChanged);
     return {};
 }
 

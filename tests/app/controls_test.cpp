@@ -6,6 +6,7 @@
 #include "app/windows/folder_picker.h"
 #include "options/catalogue.h"
 
+#include <QAbstractItemView>
 #include <QLineEdit>
 
 using namespace vetrano;
@@ -50,6 +51,36 @@ TEST_F(Controls, AKeyBoxShowsItsWholeKeyNameOrCutsItInTheMiddleWithTheWholeNameI
     box->lineEdit()->setFocus();
     ASSERT_TRUE(box->lineEdit()->hasFocus());
     EXPECT_EQ(app::shownKeyName(box), names.back());
+}
+
+TEST_F(Controls, KeyBoxesAreSizedForSixCharactersAndDropDownAndCompleteTheKeyNames) {
+    const QStringList names = {QStringLiteral("MWHEELDOWN"), QStringLiteral("KP_RIGHTARROW"),
+                               QStringLiteral("A_KEY_NAME_LONGER_THAN_ANY_BOX")};
+    dir.write("data/my_binds.txt", names.join(QStringLiteral("\r\n")).toStdString() + "\r\n");
+    start();
+    auto* box = find<QComboBox>("ComboBox1");
+    showPageOf("ComboBox1");
+    // The size of a box adjusted to six characters and an icon, whatever the names.
+    QComboBox plain(box->parentWidget());
+    plain.setLineEdit(new QLineEdit(&plain));
+    plain.setModel(box->model());
+    plain.setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    plain.setMinimumContentsLength(6);
+    EXPECT_EQ(box->sizeHint(), plain.sizeHint());
+    EXPECT_EQ(box->minimumSizeHint(), plain.minimumSizeHint());
+    // One completer serves every key box.
+    EXPECT_NE(box->completer(), nullptr);
+    EXPECT_EQ(box->completer(), find<QComboBox>("ComboBox2")->completer());
+    box->showPopup();
+    EXPECT_TRUE(box->view()->isVisible());
+    EXPECT_EQ(box->view()->model()->rowCount(), names.size());
+    box->hidePopup();
+    QApplication::setActiveWindow(window.get());
+    box->lineEdit()->setFocus();
+    box->setEditText(QString());
+    QTest::keyClicks(box->lineEdit(), QStringLiteral("kp_r"));
+    EXPECT_EQ(box->currentText().compare(names[1], Qt::CaseInsensitive), 0)
+        << box->currentText().toStdString();
 }
 
 TEST_F(Controls, EnterOnAFocusedPushButtonPressesIt) {

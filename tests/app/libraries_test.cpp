@@ -268,16 +268,20 @@ TEST_F(LibraryTest, ScriptsEditorWorksOnTheLibraryInMemory) {
     select("lb_qsc", 0);
     EXPECT_EQ(find<QPlainTextEdit>("m_script")->toPlainText(), QStringLiteral("one"));
 
-    // Titles that cannot be stored, and an empty one.
-    for (const QString& bad : {QString(), QStringLiteral("a]b"), QStringLiteral(" x")}) {
-        find<QLineEdit>("e_qscName")->setText(bad);
+    // Titles that cannot be stored, and an empty one: each is refused with why, and added not.
+    const std::pair<QString, QString> refused[] = {
+        {QString(), QStringLiteral("Error: Script name not specified")},
+        {QStringLiteral("a]b"), QStringLiteral("Error: The title cannot be stored")},
+        {QStringLiteral(" x"), QStringLiteral("Error: The title cannot be stored")},
+    };
+    for (const auto& [title, note] : refused) {
+        std::size_t notes = dialogs.notes.size();
+        find<QLineEdit>("e_qscName")->setText(title);
         click("bt_addqsc");
+        ASSERT_EQ(dialogs.notes.size(), notes + 1) << title.toStdString();
+        EXPECT_TRUE(dialogs.notes.back().startsWith(note)) << title.toStdString();
+        EXPECT_EQ(items("lb_qsc").size(), 3) << title.toStdString();
     }
-    EXPECT_EQ(dialogs.notes[dialogs.notes.size() - 3],
-              QStringLiteral("Error: Script name not specified"));
-    EXPECT_TRUE(
-        dialogs.notes.back().startsWith(QStringLiteral("Error: The title cannot be stored")));
-    EXPECT_EQ(items("lb_qsc").size(), 3);
 
     select("lb_qsc", 1);
     click("bt_remqsc");

@@ -23,6 +23,8 @@
 #include <QSlider>
 #include <QTextBlock>
 
+#include <functional>
+
 using namespace vetrano;
 using options::Kind;
 
@@ -314,6 +316,73 @@ TEST_F(WindowStart, ConfigViewerGoesFromFindingToFindingAndGrowsWithItsWindow) {
     EXPECT_GT(memo->width(), memoBefore.width() + 200);
     EXPECT_GT(memo->height(), memoBefore.height() + 200);
     viewer->close();
+}
+
+// The viewer edits only the lines a new config changes; what it shows is the new config, from
+// its start, as when it was made the first time.
+TEST_F(WindowStart, AConfigMadeAgainShowsTheNewConfigFromItsStart) {
+    start();
+    auto scriptOf = [](int lines, const char* word) {
+        std::vector<std::string> script;
+        for (int i = 0; i < lines; ++i)
+            script.push_back("alias " + std::string(word) + std::to_string(i) + " \"say " +
+                             std::to_string(i) + "\"");
+        return script;
+    };
+    QString saved = qs(dir.file("mod/autoexec.cfg"));
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        const char* button;
+        bool withScript;
+    };
+    const Step steps[] = {
+        {"first make", [&] { window->options().setScript(scriptOf(300, "a")); }, "Button3", true},
+        {"one script line", [&] { window->options().setScript([&] {
+             auto s = scriptOf(300, "a");
+             s[150] = "bind \"x\" \"+use\"";
+             return s;
+         }()); }, "Button3", true},
+        {"save: a footer at the end", [&] { dialogs.files = {saved}; }, "Button4", true},
+        {"again: no footer", [] {}, "Button3", true},
+        {"more lines at the end", [&] { window->options().setScript(scriptOf(400, "a")); },
+         "Button3", true},
+        {"fewer lines", [&] { window->options().setScript(scriptOf(20, "a")); }, "Button3", true},
+        {"a line put in", [&] { window->options().setScript([&] {
+             auto s = scriptOf(20, "a");
+             s.insert(s.begin(), "bind \"y\" \"+use\"");
+             return s;
+         }()); }, "Button3", true},
+        {"a line taken out", [&] { window->options().setScript(scriptOf(20, "a")); }, "Button3",
+         true},
+        {"a line near the start", [&] { window->options().setText("servpass", "secret"); },
+         "Button3", true},
+        {"every script line", [&] { window->options().setScript(scriptOf(20, "b")); },
+         "Button3", true},
+        {"without the script", [] {}, "Button3", false},
+        {"the same config again", [] {}, "Button3", false},
+    };
+    for (const auto& step : steps) {
+        step.change();
+        dialogs.answers = {step.withScript};
+        click(step.button);
+        click("Button2");
+        auto* viewer = window->configViewer();
+        auto* memo = viewer->findChild<app::MarkedTextView*>(QStringLiteral("Memo1"));
+        QStringList lines;
+        for (const auto& line : viewer->buffer())
+            lines << qs(line);
+        EXPECT_EQ(memo->toPlainText(), lines.join(QLatin1Char('\n'))) << step.what;
+        EXPECT_EQ(memo->document()->blockCount(), lines.size()) << step.what;
+        EXPECT_TRUE(memo->textCursor().atStart()) << step.what;
+        EXPECT_EQ(memo->verticalScrollBar()->value(), 0) << step.what;
+        for (const auto& mark : memo->marks())
+            EXPECT_LT(mark.line, lines.size()) << step.what;
+        // The next change comes with the viewer closed, and its text at its end.
+        memo->setFocus();
+        QTest::keyClick(memo, Qt::Key_End, Qt::ControlModifier);
+        viewer->close();
+    }
 }
 
 TEST_F(WindowStart, MakeConfigFillsTheEmptyServerPasswordAndNamesShortenedTexts) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The command line's table against what is made from it (--help, the usage) and what must agree
 // with it (the bash completion file, the parser).
+#include "cli/command_parser.h"
 #include "cli/command_table.h"
 #include "cli/headless.h"
 #include "common/translate.h"
@@ -84,9 +85,22 @@ bool hasLine(const std::string& help, const std::string& word, const std::string
     return false;
 }
 
+// The word and the help of every command and option.
+struct Word {
+    std::string_view word, help;
+};
+std::vector<Word> everyWord() {
+    std::vector<Word> words;
+    for (const auto& row : cli::commands())
+        words.push_back({row.word, row.help});
+    for (const auto& row : cli::options())
+        words.push_back({row.word, row.help});
+    return words;
+}
+
 void useLanguage(const char* name) {
     std::vector<std::string> args{"--lang", name};
-    ASSERT_EQ(cli::takeLanguage(args), std::nullopt);
+    ASSERT_TRUE(cli::takeLanguage(args).ok());
 }
 
 TEST(CommandTable, CompletionOffersEveryCommandAndEachCommandsOptions) {
@@ -181,15 +195,12 @@ TEST(CommandTable, UsageAndHelpInBothLanguages) {
               0u);
     EXPECT_NE(english.find("\nCommands:\n"), std::string::npos) << english;
     // A line on each command and option: its words as they are, its text in the language.
-    for (const auto& table : {cli::commands(), cli::options()}) {
-        for (const auto& row : table) {
-            std::string word(row.word.empty() ? std::string_view("FILE") : row.word);
-            std::string text(row.help);
-            EXPECT_TRUE(hasLine(english, word, text)) << word << "\n" << english;
-            EXPECT_TRUE(hasLine(russian, word, std::string(i18n::local("Command line", text))))
-                << word;
-            EXPECT_EQ(russian.find(text), std::string::npos) << text;
-        }
+    for (const auto& row : everyWord()) {
+        std::string word(row.word.empty() ? std::string_view("FILE") : row.word);
+        std::string text(row.help);
+        EXPECT_TRUE(hasLine(english, word, text)) << word << "\n" << english;
+        EXPECT_TRUE(hasLine(russian, word, std::string(i18n::local("Command line", text)))) << word;
+        EXPECT_EQ(russian.find(text), std::string::npos) << text;
     }
     useLanguage("en");
 }
@@ -200,18 +211,118 @@ TEST(CommandTable, TheManualPageHasAnEntryOnEachCommandAndOption) {
     for (std::string line, previous; std::getline(page, line); previous = line)
         if (previous == ".TP")
             entries.push_back(line);
-    for (const auto& table : {cli::commands(), cli::options()}) {
-        for (const auto& row : table) {
-            if (row.word.empty())
-                continue;
-            std::string roff; // "\-\-check"
-            for (char c : row.word)
-                roff += c == '-' ? std::string("\\-") : std::string(1, c);
-            bool found = std::any_of(entries.begin(), entries.end(), [&](const std::string& e) {
-                return e.rfind(".B", 0) == 0 && e.find(" " + roff) != std::string::npos;
-            });
-            EXPECT_TRUE(found) << row.word;
+    for (const auto& row : everyWord()) {
+        if (row.word.empty())
+            continue;
+        std::string roff; // "\-\-check"
+        for (char c : row.word)
+            roff += c == '-' ? std::string("\\-") : std::string(1, c);
+        bool found = std::any_of(entries.begin(), entries.end(), [&](const std::string& e) {
+            return e.rfind(".B", 0) == 0 && e.find(" " + roff) != std::string::npos;
+        });
+        EXPECT_TRUE(found) << row.word;
+    }
+}
+
+// The text of a manual page's lines as man shows it: the fonts of .B, .I, .RB and the like
+// dropped, their alternating parts joined, "\-" a hyphen.
+std::string roffText(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const auto& line : lines) {
+        std::istringstream in(line);
+        std::string macro, part, shown;
+        in >> macro;
+        bool alternating = macro.size() == 3; // .RB, .BI, .IR...
+        while (in >> std::ws && !in.eof()) {
+            if (in.peek() == '"') {
+                in.get();
+                std::getline(in, part, '"');
+            } else {
+                in >> part;
+            }
+            if (!alternating && !shown.empty())
+                shown += ' ';
+            shown += part;
         }
+        if (macro[0] != '.')
+            shown = line;
+        for (auto at = shown.find("\\-"); at != std::string::npos; at = shown.find("\\-", at))
+            shown.replace(at, 2, "-");
+        if (!text.empty() && !shown.empty())
+            text += ' ';
+        text += shown;
+    }
+    return text;
+}
+
+// The lines of a manual page's section, from its .SH line to the next.
+std::vector<std::string> sectionOf(const std::string& page, const std::string& title) {
+    std::istringstream in(page);
+    std::vector<std::string> lines;
+    bool inside = false;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind(".SH ", 0) == 0)
+            inside = line == ".SH " + title;
+        else if (inside)
+            lines.push_back(line);
+    }
+    return lines;
+}
+
+TEST(CommandTable, TheManualPagesSynopsisIsTheUsage) {
+    useLanguage("en");
+    // One command a line, the lines parted by ".br".
+    std::string synopsis;
+    std::vector<std::string> entry;
+    auto lines = sectionOf(TempDir::read(VETRANO_MANUAL_PAGE), "SYNOPSIS");
+    lines.push_back(".br");
+    for (const auto& line : lines) {
+        if (line != ".br") {
+            entry.push_back(line);
+            continue;
+        }
+        synopsis += roffText(entry) + "\n";
+        entry.clear();
+    }
+    // The usage without its title: "usage:" and the blanks under it.
+    std::string usage;
+    std::istringstream in(cli::usage());
+    for (std::string line; std::getline(in, line);)
+        usage += line.substr(line.find("vetrano")) + "\n";
+    EXPECT_EQ(synopsis, usage);
+}
+
+// Each option's paragraph starts "With" the commands that take it.
+TEST(CommandTable, TheManualPageNamesTheCommandsOfEachOption) {
+    auto lines = sectionOf(TempDir::read(VETRANO_MANUAL_PAGE), "OPTIONS");
+    for (const auto& option : cli::options()) {
+        if (option.word == cli::kLanguageWord)
+            continue;
+        Words expected;
+        for (const auto& row : cli::commands())
+            if (split(row.options).count(std::string(option.word)))
+                expected.insert(std::string(row.word));
+        // The paragraph: from the line after the one that names the option to the next ".TP".
+        std::vector<std::string> paragraph;
+        bool inside = false;
+        for (std::size_t i = 1; i < lines.size(); ++i) {
+            if (lines[i - 1] == ".TP")
+                inside = roffText({lines[i]}).rfind(std::string(option.word) + " ", 0) == 0 ||
+                         roffText({lines[i]}) == option.word;
+            else if (lines[i] == ".TP")
+                inside = false;
+            else if (inside)
+                paragraph.push_back(lines[i]);
+        }
+        std::string text = roffText(paragraph);
+        ASSERT_EQ(text.rfind("With ", 0), 0u) << option.word << ": " << text;
+        std::string with = text.substr(0, text.find(':'));
+        Words named;
+        std::regex word("--[a-z-]+");
+        for (auto it = std::sregex_iterator(with.begin(), with.end(), word);
+             it != std::sregex_iterator(); ++it)
+            named.insert(it->str());
+        EXPECT_EQ(named, expected) << option.word;
     }
 }
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The headless command line.
+#include "cli/command_parser.h"
 #include "cli/headless.h"
 
 #include "games/steam_home.h"
@@ -128,7 +129,7 @@ TEST(Headless, MessagesInTheChosenLanguageAndTheSameFiles) {
     std::map<std::string, std::string> written;
     for (const char* language : {"ru", "en"}) {
         std::vector<std::string> args{"--lang", language, "--check"};
-        EXPECT_EQ(vetrano::cli::takeLanguage(args), std::nullopt);
+        EXPECT_TRUE(vetrano::cli::takeLanguage(args).ok());
         EXPECT_EQ(args, std::vector<std::string>{"--check"});
         written[language] = run({"--make-config", "--with-script"}).out +
                             run({"--launch-line"}).out + run({"--import-config", cfg}).out;
@@ -148,7 +149,7 @@ TEST(Headless, MessagesInTheChosenLanguageAndTheSameFiles) {
     std::vector<std::string> english{"--lang", "en"};
     vetrano::cli::takeLanguage(english);
     std::vector<std::string> bad{"--lang", "de"};
-    EXPECT_EQ(vetrano::cli::takeLanguage(bad), "--lang takes ru or en");
+    EXPECT_EQ(vetrano::cli::takeLanguage(bad).message(), "--lang takes ru or en");
 }
 
 TEST(Headless, LaunchLineAndErrors) {

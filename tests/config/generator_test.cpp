@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 using namespace vetrano;
 using options::findKey;
@@ -46,23 +47,40 @@ TEST(Generator, StartValuesGiveTheKnownConfig) {
     EXPECT_TRUE(std::equal(preamble.begin(), preamble.end(), config.lines.begin()));
 }
 
-TEST(Generator, SectionsHoldTheirRows) {
-    Options o;
-    auto lines = config::makeConfig(o, false).lines;
-    EXPECT_EQ(section(lines, "// +> optimization section ").size(), 41u); // Autosave "No"
-    EXPECT_EQ(section(lines, "// +> mouse control section").size(), 16u);
-    EXPECT_EQ(section(lines, "// +> multiplayer section").size(), 33u); // no spectator password
-    EXPECT_EQ(lines.back(), "model \"general\"");
+// The lines with the first of `line` taken out.
+std::vector<std::string> without(std::vector<std::string> lines, const std::string& line) {
+    auto at = std::find(lines.begin(), lines.end(), line);
+    EXPECT_NE(at, lines.end()) << line;
+    if (at != lines.end())
+        lines.erase(at);
+    return lines;
+}
 
-    o.setOn("asave", true);
-    o.setOn("m_look", false);
-    o.setText("specpass", "spy");
-    lines = config::makeConfig(o, false).lines;
-    auto opt = section(lines, "// +> optimization section ");
-    EXPECT_EQ(opt.size(), 42u);
-    EXPECT_EQ(opt[34], "autosave");
-    EXPECT_EQ(section(lines, "// +> mouse control section").size(), 15u);
-    EXPECT_EQ(section(lines, "// +> multiplayer section")[16], "cl_spectator_password \"spy\"");
+TEST(Generator, AnOptionWritesItsLineInItsOwnSectionOnlyWhenItHasOne) {
+    Options fresh;
+    const auto start = config::makeConfig(fresh, false).lines;
+    EXPECT_EQ(start.back(), "model \"general\"");
+    struct Case {
+        std::function<void(Options&)> change;
+        std::string section, line;
+        bool added; // false: the change takes the line out
+    };
+    const Case cases[] = {
+        {[](Options& o) { o.setOn("asave", true); }, "// +> optimization section ", "autosave",
+         true},
+        {[](Options& o) { o.setOn("m_look", false); }, "// +> mouse control section", "+mlook",
+         false},
+        {[](Options& o) { o.setText("specpass", "spy"); }, "// +> multiplayer section",
+         "cl_spectator_password \"spy\"", true},
+    };
+    for (const auto& c : cases) {
+        Options o;
+        c.change(o);
+        auto lines = config::makeConfig(o, false).lines;
+        const auto& with = c.added ? lines : start;
+        EXPECT_TRUE(contains(section(with, c.section), c.line)) << c.line;
+        EXPECT_EQ(without(with, c.line), c.added ? start : lines) << c.line;
+    }
 }
 
 TEST(Generator, WritesRowsThatShareAVariableInTheirOrder) {

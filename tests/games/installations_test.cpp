@@ -28,13 +28,30 @@ TEST(KeyValues, ReadsNestedQuotedBareAndEscapedText) {
     EXPECT_EQ(games::findKey(top->children[2].children, "q")->value, "say \"hi\"");
 }
 
-TEST(KeyValues, GarbledTextIsSkippedNeverFatal) {
-    for (const char* text : {"", "}", "{{{{", "\"a\" {", "\"unterminated", "\"k\"", "} \"a\" \"b\"",
-                             "\"a\" { \"b\" } \"c\" \"d\""}) {
-        auto kv = games::parseKeyValues(text);
-        (void)kv;
+// The entries as one line: key=value, or key{entries} for a block.
+std::string shapeOf(const std::vector<games::KeyValue>& entries) {
+    std::string shape;
+    for (const auto& e : entries) {
+        if (!shape.empty())
+            shape += ' ';
+        shape += e.block ? e.key + "{" + shapeOf(e.children) + "}" : e.key + "=" + e.value;
     }
-    EXPECT_EQ(games::parseKeyValues("} \"a\" \"b\"").at(0).value, "b");
+    return shape;
+}
+
+TEST(KeyValues, GarbledTextIsSkippedNeverFatal) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"", ""},
+        {"}", ""},
+        {"{{{{", ""},
+        {"\"a\" {", "a{}"}, // a block left open keeps what it holds so far
+        {"\"unterminated", ""},
+        {"\"k\"", ""}, // a key without a value
+        {"} \"a\" \"b\"", "a=b"},
+        {"\"a\" { \"b\" } \"c\" \"d\"", "a{} c=d"},
+    };
+    for (const auto& [text, shape] : cases)
+        EXPECT_EQ(shapeOf(games::parseKeyValues(text)), shape) << text;
     std::string deep(100000, '{');
     EXPECT_TRUE(games::parseKeyValues("\"a\" " + deep).at(0).block);
 }

@@ -8,6 +8,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+
 using namespace vetrano;
 using vetrano::test::TempDir;
 using Way = games::GameCommand::Way;
@@ -153,20 +155,25 @@ TEST(NativeStart, AModFolderWhoseNameTheGameCannotTakeIsRefused) {
     }
 }
 
-TEST(NativeStart, AppIds) {
-    for (auto [mod, id] : std::vector<std::pair<std::string, int>>{{"valve", 70},
-                                                                   {"cstrike", 10},
-                                                                   {"tfc", 20},
-                                                                   {"dod", 30},
-                                                                   {"dmc", 40},
-                                                                   {"gearbox", 50},
-                                                                   {"ricochet", 60},
-                                                                   {"czero", 80},
-                                                                   {"czeror", 100},
-                                                                   {"bshift", 130},
-                                                                   {"", 70},
-                                                                   {"mymod", 70}})
-        EXPECT_EQ(games::appIdOf(mod), id) << mod;
+TEST(NativeStart, EachGameOnTheEngineStartsAsItsOwnSteamAppAndAnyOtherModInsideHalfLife) {
+    TempDir dir;
+    std::string game = test::makeGame(dir, "home/.local/share/Steam");
+    std::string path = programs(dir, "bin", {"steam"});
+    // Steam's numbers for the games it sells on the engine, the mod folder named in any case.
+    const std::pair<const char*, const char*> cases[] = {
+        {"valve", "70"},   {"cstrike", "10"}, {"tfc", "20"},      {"dod", "30"},
+        {"dmc", "40"},     {"gearbox", "50"}, {"ricochet", "60"}, {"czero", "80"},
+        {"czeror", "100"}, {"BShift", "130"}, {"MyMod", "70"},
+    };
+    for (const auto& [mod, id] : cases) {
+        auto result = games::gameCommand({"-game", mod}, {game, "", {}, path});
+        ASSERT_TRUE(static_cast<bool>(result)) << mod;
+        const auto& args = result->arguments;
+        auto at = std::find(args.begin(), args.end(), "-applaunch");
+        ASSERT_TRUE(at != args.end() && at + 1 != args.end()) << mod;
+        EXPECT_EQ(at[1], id) << mod;
+    }
+    EXPECT_EQ(games::appIdOf(""), 70);
 }
 
 TEST(NativeStart, ProgramsAreLookedUpOnPathButNeverInARelativeFolder) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace vetrano;
 
 namespace {
@@ -86,14 +88,16 @@ TEST(LaunchLine, RefusesBatchSyntaxInValues) {
               "would take as a command; remove it");
 }
 
-TEST(LaunchLine, NumberBoxesHoldNumbersOnly) {
+TEST(LaunchLine, ValueBoxesHoldOnlyWhatTheirSwitchTakesAsOneArgument) {
     struct Case {
         const char* flag;
         const char* box;
         const char* value;
-        const char* message; // empty: accepted
+        const char* message; // empty: accepted, the value the one argument after its switch
+        const char* switchName = "";
     };
     const Case cases[] = {
+        // Numbers.
         {"ram", "ram_", "32000 +exec evil.cfg",
          "The value of \"RAM amount\" holds a blank, which is no part of a number; remove it"},
         {"xxxl", "xxxl_", "1024 -dev +connect 10.0.0.1",
@@ -104,36 +108,9 @@ TEST(LaunchLine, NumberBoxesHoldNumbersOnly) {
         {"xxxl", "xxxl_", "-dev",
          "The value of \"XXXL scripts\" holds the character '-', which "
          "is no part of a number; remove it"},
-        {"ram", "ram_", "131072", ""},
-        {"ram", "ram_", "", ""},
-    };
-    for (const auto& c : cases) {
-        options::Options o;
-        o.setOn(c.flag, true);
-        o.setText(c.box, c.value);
-        auto built = launch::buildLaunchLine(o);
-        if (*c.message) {
-            ASSERT_TRUE(!(built)) << c.value;
-            EXPECT_EQ(built.status().message(), c.message);
-        } else {
-            EXPECT_TRUE(static_cast<bool>(built)) << c.value;
-        }
-    }
-    // An unchecked box is not in the line, so it is not looked at either.
-    options::Options o;
-    o.setOn("ram", false);
-    o.setText("ram_", "1 +quit");
-    EXPECT_TRUE(static_cast<bool>(launch::buildLaunchLine(o)));
-}
-
-TEST(LaunchLine, NameBoxesHoldOneFolderOrDriverName) {
-    struct Case {
-        const char* flag;
-        const char* box;
-        const char* value;
-        const char* message; // empty: accepted
-    };
-    const Case cases[] = {
+        {"ram", "ram_", "131072", "", "-heapsize"},
+        {"ram", "ram_", "", "", "-heapsize"},
+        // Folder and driver names.
         {"g_type", "g_type_", "cstrike +exec evil.cfg",
          "The value of \"Modification\" holds a blank, which has no place in a folder or driver "
          "name; remove it"},
@@ -152,8 +129,8 @@ TEST(LaunchLine, NameBoxesHoldOneFolderOrDriverName) {
         {"driver", "driver_", "-dev",
          "The value of \"GL driver\" begins with the character '-', which the game would take "
          "as a switch or a command; remove it"},
-        {"g_type", "g_type_", "czero-beta_2", ""},
-        {"driver", "driver_", "", ""},
+        {"g_type", "g_type_", "czero-beta_2", "", "-game"},
+        {"driver", "driver_", "", "", "-gldrv"},
     };
     for (const auto& c : cases) {
         options::Options o;
@@ -165,11 +142,17 @@ TEST(LaunchLine, NameBoxesHoldOneFolderOrDriverName) {
             EXPECT_EQ(built.status().message(), c.message);
         } else {
             ASSERT_TRUE(static_cast<bool>(built)) << c.value;
-            // The native start gives each value box one argument.
-            const auto& args = (*built).arguments;
-            EXPECT_EQ(args.at(1), c.value);
+            const auto& args = built->arguments;
+            auto at = std::find(args.begin(), args.end(), c.switchName);
+            ASSERT_TRUE(at != args.end() && at + 1 != args.end()) << c.switchName;
+            EXPECT_EQ(at[1], c.value) << c.switchName;
         }
     }
+    // An unchecked box is not in the line, so it is not looked at either.
+    options::Options o;
+    o.setOn("ram", false);
+    o.setText("ram_", "1 +quit");
+    EXPECT_TRUE(static_cast<bool>(launch::buildLaunchLine(o)));
 }
 
 } // namespace

@@ -102,13 +102,14 @@ TEST(Options, KeySetsRewriteTheirSixteenBoxesOnly) {
     std::vector<Change> changes;
     o.subscribe([&](const Change& c) { changes.push_back(c); });
     o.setOn("FORCSBINDS", true);
-    const char* cs[] = {"6", "7", "8", "9", "0", "n", "m", "b", "o", ";", "i", "h", "j", "k", "l"};
-    const char* ids[] = {"slot6",   "slot7",  "slot8",  "slot9",    "slot0",
-                         "ammo1",   "ammo2",  "buygun", "buyequip", "briefing",
-                         "nvision", "radio1", "radio2", "radio3",   "selteam"};
-    for (int n = 0; n < 15; ++n) {
-        EXPECT_EQ(o.keyText(ids[n]), cs[n]);
-        EXPECT_TRUE(o.isKeyEnabled(findKey(ids[n])));
+    const std::pair<const char*, const char*> counterStrike[] = {
+        {"slot6", "6"},   {"slot7", "7"},  {"slot8", "8"},  {"slot9", "9"},    {"slot0", "0"},
+        {"ammo1", "n"},   {"ammo2", "m"},  {"buygun", "b"}, {"buyequip", "o"}, {"briefing", ";"},
+        {"nvision", "i"}, {"radio1", "h"}, {"radio2", "j"}, {"radio3", "k"},   {"selteam", "l"},
+    };
+    for (const auto& [id, key] : counterStrike) {
+        EXPECT_EQ(o.keyText(id), key) << id;
+        EXPECT_TRUE(o.isKeyEnabled(findKey(id))) << id;
     }
     EXPECT_EQ(o.keyText("quit"), "");
     EXPECT_FALSE(o.isKeyEnabled(findKey("quit")));

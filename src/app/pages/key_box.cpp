@@ -3,10 +3,15 @@
 #include "app/pages/key_box.h"
 
 #include <QComboBox>
+#include <QCompleter>
+#include <QEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
+
+#include <cmath>
 
 namespace vetrano::app {
 
@@ -48,11 +53,59 @@ protected:
     }
 };
 
+// A box sized by `characters` characters and an icon, as a box adjusted to its minimum contents
+// length with an icon is, worked out here: setting that policy on a box makes its drop-down list
+// at once, a list view with its scroll bars, for every key box of a page. With none, the box is
+// sized by its list as any.
+class KeyBox : public QComboBox {
+public:
+    KeyBox(int characters, QWidget* parent) : QComboBox(parent), m_characters(characters) {}
+
+    QSize sizeHint() const override {
+        if (m_characters <= 0)
+            return QComboBox::sizeHint();
+        if (!m_hint.isValid()) {
+            const QFontMetrics& metrics = fontMetrics();
+            QSize icon = iconSize();
+            QSize contents(m_characters * metrics.horizontalAdvance(QLatin1Char('X')) +
+                               icon.width() + 4,
+                           std::max(std::max(static_cast<int>(std::ceil(
+                                                 QFontMetricsF(metrics).height())),
+                                             14) + 2,
+                                    icon.height() + 2));
+            QStyleOptionComboBox option;
+            initStyleOption(&option);
+            m_hint = style()->sizeFromContents(QStyle::CT_ComboBox, &option, contents, this);
+        }
+        return m_hint;
+    }
+    QSize minimumSizeHint() const override {
+        return m_characters <= 0 ? QComboBox::minimumSizeHint() : sizeHint();
+    }
+
+protected:
+    void changeEvent(QEvent* event) override {
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+            m_hint = QSize();
+        QComboBox::changeEvent(event);
+    }
+
+private:
+    int m_characters;
+    mutable QSize m_hint;
+};
+
 } // namespace
 
-QComboBox* makeKeyBox(QWidget* parent) {
-    auto* box = new QComboBox(parent);
-    box->setLineEdit(new KeyLine(box));
+QComboBox* makeKeyBox(QWidget* parent, QCompleter* completer, int characters) {
+    auto* box = new KeyBox(characters, parent);
+    auto* line = new KeyLine(box);
+    // A line that has a completer gets none of its own from the box.
+    if (completer)
+        line->setCompleter(completer);
+    box->setLineEdit(line);
+    if (completer)
+        box->setCompleter(completer);
     box->setInsertPolicy(QComboBox::NoInsert);
     // The hint holds the whole name, however the box shows it.
     QObject::connect(box, &QComboBox::currentTextChanged, box,

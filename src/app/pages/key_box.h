@@ -4,12 +4,17 @@
 #pragma once
 
 class QComboBox;
+class QCompleter;
 class QString;
 class QWidget;
 
 namespace vetrano::app {
 
-QComboBox* makeKeyBox(QWidget* parent);
+// A key box. With `completer`, it completes what is typed from that one (one completer can serve
+// many boxes); without, it gets a completer of its own over its list. With `characters`, it is
+// sized for that many, whatever names its list holds, and its drop-down list is made only when it
+// first drops down; without, it is sized by its list.
+QComboBox* makeKeyBox(QWidget* parent, QCompleter* completer = nullptr, int characters = 0);
 
 // What the key box shows while it is not being typed in.
 QString shownKeyName(const QComboBox* box);

@@ -47,6 +47,8 @@ public:
     // Gives every key box the key-name list, keeping the texts the model holds; returns the list,
     // for other boxes that offer the same names.
     QAbstractItemModel* setKeyList(const QStringList& names);
+    // The completer over that list that every key box shares; null before the list is given.
+    QCompleter* keyCompleter() const { return m_keyCompleter; }
     // Gives a choice box its list, keeping the text the model holds.
     void setChoiceItems(int option, const QStringList& items);
 

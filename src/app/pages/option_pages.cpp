@@ -336,7 +336,7 @@ PageControl::BuiltPage buildKeyboardPage(OptionBinder& binder) {
             auto* defaults = buildGroup(options::Page::Keyboard, "\"Defaults\"", binder);
             defaults->setParent(widget);
             for (auto* r : defaults->findChildren<QRadioButton*>())
-                r->setStyleSheet(QStringLiteral("color: navy"));
+                setNavy(r);
             col->addWidget(defaults);
             defaultsGroup = defaults;
         }
@@ -376,12 +376,10 @@ PageControl::BuiltPage buildKeyboardPage(OptionBinder& binder) {
                 const auto& entry = entries[k];
                 if (entry.column != c)
                     continue;
-                auto* box = makeKeyBox(widget);
+                // Sized by a few characters, not by measuring every key name of the shared list.
+                auto* box = makeKeyBox(widget, binder.keyCompleter(), 6);
                 box->setObjectName(q(entry.control));
                 box->setMinimumWidth(80);
-                // Sized by a few characters, not by measuring every key name of the shared list.
-                box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-                box->setMinimumContentsLength(6);
                 cols[c]->addWidget(label(entry.caption, widget), row, 0);
                 cols[c]->addWidget(box, row++, 1);
                 binder.bindKey(static_cast<int>(k), box);

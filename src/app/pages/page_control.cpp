@@ -2,35 +2,27 @@
 // Button-style tabs in wrapping rows.
 #include "app/pages/page_control.h"
 
+#include "app/support/start_stamps.h"
+
 #include <QApplication>
 #include <QButtonGroup>
 #include <QKeyEvent>
-#include <QPixmap>
 #include <QPushButton>
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
 namespace vetrano::app {
 
-// A stack of pages sized by the page shown alone: a hidden page's word-wrapped texts are not
-// measured at each switch, which a plain stack does for every page it holds.
+// A stack of pages in a window of a fixed size: the pages take the room the window leaves them and
+// ask nothing of it, so that a switch lays out the page shown alone, at the one width it has. A
+// plain stack measures every page it holds at each switch, and with the shown page's size as its
+// own, that page's word-wrapped texts are laid out at the widths of every layout around it.
 class ShownPageLayout : public QStackedLayout {
 public:
     explicit ShownPageLayout(QWidget* parent) : QStackedLayout(parent) {}
-    QSize sizeHint() const override { return shown(&QWidget::sizeHint); }
-    QSize minimumSize() const override { return shown(&QWidget::minimumSizeHint); }
-    bool hasHeightForWidth() const override {
-        return currentWidget() && currentWidget()->hasHeightForWidth();
-    }
-    int heightForWidth(int width) const override {
-        return currentWidget() ? currentWidget()->heightForWidth(width) : -1;
-    }
-
-private:
-    QSize shown(QSize (QWidget::*hint)() const) const {
-        QWidget* page = currentWidget();
-        return page ? (page->*hint)().expandedTo(page->minimumSize()) : QSize();
-    }
+    QSize sizeHint() const override { return {0, 0}; }
+    QSize minimumSize() const override { return {0, 0}; }
+    bool hasHeightForWidth() const override { return false; }
 };
 
 PageControl::PageControl(QWidget* parent)
@@ -151,6 +143,7 @@ bool PageControl::buildNext() {
         if (!isBuilt(i)) {
             if (stepOf(i))
                 Q_EMIT pageBuilt(i);
+            startStamp("  build step of page", i);
             return true;
         }
     }
@@ -169,8 +162,7 @@ bool PageControl::prepareNext() {
         p->resize(m_stack->parentWidget()->size());
         if (p->layout())
             p->layout()->activate();
-        QPixmap scratch(p->size());
-        p->render(&scratch);
+        startStamp("  prepared page", i);
         return true;
     }
     return false;

@@ -39,6 +39,8 @@ private:
 MarkedTextView::MarkedTextView(QWidget* parent)
     : QPlainTextEdit(parent), m_margin(new MarkMargin(this)) {
     setViewportMargins(marginWidth(), 0, 0, 0);
+    // Read-only: an edit of the text is no step to undo, and keeps no copy of what it replaced.
+    document()->setUndoRedoEnabled(false);
     connect(this, &QPlainTextEdit::updateRequest, this, [this](const QRect& rect, int dy) {
         if (dy != 0)
             m_margin->scroll(0, dy);
@@ -112,6 +114,43 @@ void MarkedTextView::paintMargin(QPaintEvent* event) {
             painter.drawText(0, top, m_margin->width(), lineHeight, Qt::AlignCenter,
                              QString(mark->symbol));
     });
+}
+
+void MarkedTextView::replaceLines(int first, int end, int count, const QString& lines) {
+    QTextDocument* doc = document();
+    int blocks = doc->blockCount();
+    QTextCursor cursor(doc);
+    auto startOf = [doc](int line) { return doc->findBlockByNumber(line).position(); };
+    auto endOf = [doc](int line) {
+        QTextBlock block = doc->findBlockByNumber(line);
+        return block.position() + block.length() - 1;
+    };
+    if (first == 0 && end >= blocks) {
+        // No line kept: the text is set afresh.
+        setPlainText(lines);
+        return;
+    }
+    if (end > first && count > 0) {
+        cursor.setPosition(startOf(first));
+        cursor.setPosition(endOf(end - 1), QTextCursor::KeepAnchor);
+        cursor.insertText(lines);
+    } else if (count > 0 && first < blocks) {
+        cursor.setPosition(startOf(first));
+        cursor.insertText(lines + QLatin1Char('\n'));
+    } else if (count > 0) {
+        cursor.setPosition(endOf(blocks - 1));
+        cursor.insertText(QLatin1Char('\n') + lines);
+    } else if (end > first && end < blocks) {
+        cursor.setPosition(startOf(first));
+        cursor.setPosition(startOf(end), QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+    } else if (end > first) {
+        // The last lines, with the break before them.
+        cursor.setPosition(endOf(first - 1));
+        cursor.setPosition(endOf(blocks - 1), QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+    }
+    setTextCursor(QTextCursor(doc));
 }
 
 QString MarkedTextView::noteAt(const QPoint& viewportPoint) const {

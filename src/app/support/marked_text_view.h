@@ -34,6 +34,9 @@ public:
     QString noteOfLine(int line) const;
     // The note of the line under a point of the viewport, or empty.
     QString noteAt(const QPoint& viewportPoint) const;
+    // Replaces the lines [first, end) of the text with `count` lines, `lines` joined by '\n',
+    // and leaves the others as they are; the caret goes to the start, as with a new text.
+    void replaceLines(int first, int end, int count, const QString& lines);
     // Puts the caret on the next (or the previous) marked line after the caret's, going round
     // at the end; false when no line is marked.
     bool goToMark(bool forward);

@@ -15,6 +15,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <future>
 
 namespace vetrano::app {
 
@@ -143,32 +144,51 @@ TForm2::TForm2(const options::Options& options, QWidget* parent)
 }
 
 void TForm2::setBuffer(std::vector<std::string> lines, config::CheckContext context) {
+    // A config made again mostly repeats the one shown: only the lines that differ are replaced.
+    text::ChangedLines changed = text::changedLines(m_buffer, lines);
+    if (m_buffer.empty())
+        changed.beforeEnd = 1; // the view of no text shows one empty line
     m_buffer = std::move(lines);
     m_context = std::move(context);
-    refresh(true);
+    refresh(true, changed);
 }
 
 void TForm2::append(const std::vector<std::string>& lines) {
+    std::size_t before = m_buffer.size();
     m_buffer.insert(m_buffer.end(), lines.begin(), lines.end());
     // "Save config" appends its footer each time: comments, which leave the findings as they are.
-    refresh(config::holdsCommands(lines));
+    refresh(config::holdsCommands(lines),
+            {before, std::max<std::size_t>(before, 1), m_buffer.size()});
 }
 
-void TForm2::refresh(bool check) {
+void TForm2::refresh(bool check, text::ChangedLines changed) {
+    // The check reads the buffer and the options while the text is shown; neither changes
+    // before it has ended.
+    std::future<std::vector<config::Finding>> findings;
+    if (check)
+        findings = std::async(std::launch::async, [this] {
+            return config::checkConfig(m_buffer, m_options, m_context);
+        });
+    // A line that holds a break of its own shows as two: then the whole text is shown anew.
+    std::size_t shown = changed.beforeEnd + (m_buffer.size() - changed.afterEnd);
+    auto blocks = static_cast<std::size_t>(m_memo->document()->blockCount());
+    if (blocks != shown)
+        changed = {0, std::max(shown, blocks), m_buffer.size()};
     std::string all;
     std::size_t size = 0;
-    for (const auto& line : m_buffer)
-        size += line.size() + 1;
+    for (std::size_t i = changed.first; i < changed.afterEnd; ++i)
+        size += m_buffer[i].size() + 1;
     all.reserve(size);
-    for (const auto& line : m_buffer) {
-        if (&line != &m_buffer.front())
+    for (std::size_t i = changed.first; i < changed.afterEnd; ++i) {
+        if (i != changed.first)
             all += '\n';
-        all += line;
+        all += m_buffer[i];
     }
-    m_memo->setPlainText(toQ(all));
+    m_memo->replaceLines(static_cast<int>(changed.first), static_cast<int>(changed.beforeEnd),
+                         static_cast<int>(changed.afterEnd - changed.first), toQ(all));
     if (!check)
         return; // the marks stay on their lines
-    m_findings = config::checkConfig(m_buffer, m_options, m_context);
+    m_findings = findings.get();
     // One mark a line, from the line's findings (they come in line order); the notes are made
     // only when one is shown.
     std::vector<LineMark> marks;

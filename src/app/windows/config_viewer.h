@@ -3,6 +3,7 @@
 // game ignores or overrides marked, and the findings summed up under the text.
 #pragma once
 
+#include "common/changed_lines.h"
 #include "config/config_check.h"
 #include "options/options.h"
 
@@ -39,8 +40,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    // Shows the buffer; with `check`, finds what today's game does with it again.
-    void refresh(bool check);
+    // Shows the buffer, whose lines `changed` differ from those shown; with `check`, finds what
+    // today's game does with it again.
+    void refresh(bool check, text::ChangedLines changed);
     const options::Options& m_options;
     std::vector<std::string> m_buffer;
     std::vector<config::Finding> m_findings;
