@@ -99,7 +99,8 @@ struct PlainPicker {
 int main(int argc, char** argv) {
     int libraries = argc > 1 ? std::atoi(argv[1]) : 50;
     int rounds = argc > 2 ? std::atoi(argv[2]) : 5;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication qapp(argc, argv);
     app::applyAppearance(qapp);
     int rows = libraries * kRowsEach;

@@ -13,6 +13,7 @@ folder.
 usage: bench/run.py BUILD_DIR [--small] [--rounds N]
 """
 import argparse
+import atexit
 import configparser
 import os
 import resource
@@ -275,23 +276,27 @@ def main():
         ok &= row("very first start, until the folder picker is usable / bare", times, 1.3)
         server, display = start_xvfb()
         if server:
+            atexit.register(server.terminate)
             xenv = window_env(home, "xcb")
             xenv["DISPLAY"] = display
-            try:
-                times, peaks = paired([vetrano], [bare], xenv, rounds)
-                ok &= row("start until usable under X (Xvfb) / bare window", times, 1.3)
-                ok &= row("peak memory at a usable window under X / bare", peaks, 1.25)
-                times, _ = paired([vetrano], [bare], dict(xenv, VETRANO_EXIT_WHEN_STARTED="paint"),
-                                  rounds)
-                ok &= row("start until the first paint under X / bare window", times, 1.3)
-                times, _ = paired([vetrano], [bare], dict(first_env, QT_QPA_PLATFORM="xcb",
-                                                          DISPLAY=display), rounds, empty_home)
-                ok &= row("very first start under X, until the picker is usable / bare", times,
-                          1.3)
-            finally:
-                server.terminate()
+            times, peaks = paired([vetrano], [bare], xenv, rounds)
+            ok &= row("start until usable under X (Xvfb) / bare window", times, 1.3)
+            ok &= row("peak memory at a usable window under X / bare", peaks, 1.25)
+            times, _ = paired([vetrano], [bare], dict(xenv, VETRANO_EXIT_WHEN_STARTED="paint"),
+                              rounds)
+            ok &= row("start until the first paint under X / bare window", times, 1.3)
+            times, _ = paired([vetrano], [bare], dict(first_env, QT_QPA_PLATFORM="xcb",
+                                                      DISPLAY=display), rounds, empty_home)
+            ok &= row("very first start under X, until the picker is usable / bare", times, 1.3)
         else:
             print("start under X: skipped, Xvfb is not installed")
+        # The window benchmarks run under X as well, offscreen where there is no Xvfb.
+        gui = window_env(home, "xcb" if server else "offscreen")
+        gui.pop("VETRANO_EXIT_WHEN_STARTED")
+        if server:
+            gui["DISPLAY"] = display
+        else:
+            print("the window benchmarks run offscreen: Xvfb is not installed")
         hlc = os.path.join(folder, "big.hlc")
         write_commands(hlc, large)
         times, _ = paired([vetrano, hlc], [vetrano], env, rounds)
@@ -301,7 +306,7 @@ def main():
         # The viewer with a long script, each event paired with a plain QPlainTextEdit.
         lines = 1000 if args.small else 100000
         figures = figures_of([viewer, str(lines), str(max(rounds, 1 if args.small else 5))],
-                             dict(os.environ, HOME=home))
+                             gui)
         ok &= ratio_row('"Make config", %d-line script, until the viewer is idle / plain' % lines,
                         figures, "make", 1.5)
         ok &= ms_row("PageDown in the viewer, %d marked lines / one frame" % lines, figures,
@@ -314,20 +319,20 @@ def main():
                         "save", 1.5)
         # Linear, as the first: the same at a tenth of the lines.
         tenth = figures_of([viewer, str(lines // 10), str(max(rounds, 1 if args.small else 5))],
-                           dict(os.environ, HOME=home))
+                           gui)
         for key, name in [("make", '"Make config"'), ("make_anew", 'a second "Make config"')]:
             ok &= growth_rows(name, [lines // 10, lines], [tenth[key][0], figures[key][0]])
         window_mib = float(subprocess.run([viewer, "memory", "window", str(lines)],
                                           capture_output=True, text=True, check=True,
-                                          env=dict(os.environ, HOME=home)).stdout)
+                                          env=gui).stdout)
         plain_mib = float(subprocess.run([viewer, "memory", "plain", str(lines)],
                                          capture_output=True, text=True, check=True,
-                                         env=dict(os.environ, HOME=home)).stdout)
+                                         env=gui).stdout)
         ok &= row('memory after "Make config", %d lines (%.0f MiB) / plain Qt (%.0f MiB)'
                   % (lines, window_mib, plain_mib), [window_mib / plain_mib], 1.5)
 
         figures = figures_of([events, str(large), str(max(rounds, 3))],
-                             dict(os.environ, HOME=home))
+                             gui)
         ok &= ms_row('first switch to "Command-line / Game execution" / one frame', figures,
                      "first_switch", FRAME_MS)
         ok &= ms_row("any later page switch (the slowest page) / one frame", figures,
@@ -346,7 +351,7 @@ def main():
         # The folder picker over a Steam home of 50 libraries, each with a Half-Life folder and
         # its mods, against plain Qt reading the same files and listing the same rows.
         libraries = 5 if args.small else 50
-        figures = figures_of([picker, str(libraries), str(rounds)], dict(os.environ, HOME=home))
+        figures = figures_of([picker, str(libraries), str(rounds)], gui)
         ok &= ratio_row("open the folder picker until it lists %d libraries' games / plain"
                         % libraries, figures, "first_picker", 1.5)
         ok &= ratio_row("open it again until it lists them / plain", figures, "picker", 1.5)

@@ -96,7 +96,8 @@ int residentAfterMake(bool program, int lines) {
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication qapp(argc, argv);
     app::applyAppearance(qapp);
     if (argc == 4 && std::strcmp(argv[1], "memory") == 0)

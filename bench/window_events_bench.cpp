@@ -112,7 +112,8 @@ void pageSwitches(bench::BenchWindow& bw, int rounds) {
 int main(int argc, char** argv) {
     int scripts = argc > 1 ? std::atoi(argv[1]) : 100000;
     int rounds = argc > 2 ? std::atoi(argv[2]) : 5;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication qapp(argc, argv);
     app::applyAppearance(qapp);
     {

@@ -78,6 +78,7 @@ TForm3::TForm3(platform::FolderStore& folders, Dialogs& dialogs, GameSearch& sea
     m_pathEdit->setPlaceholderText(Ui::tr("Type or paste a folder, then press Enter"));
     m_found->setObjectName(QStringLiteral("FoundList"));
     m_found->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_found->setUniformItemSizes(true); // one line each: laid out without measuring every row
     m_foundLabel->setObjectName(QStringLiteral("FoundLabel"));
     m_note->setObjectName(QStringLiteral("PickerNote"));
     m_note->setStyleSheet(QStringLiteral("color: navy"));
