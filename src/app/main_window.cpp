@@ -18,9 +18,7 @@
 #include "keys/key_names.h"
 #include "models/player_models.h"
 
-#include <QApplication>
 #include <QComboBox>
-#include <QFileInfo>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
