@@ -2,14 +2,18 @@
 // Steam's roots and library folders as section names and files on disk.
 #include "games/installations.h"
 
-#include "common/files.h"
 #include "common/text.h"
 #include "games/key_values.h"
 #include "games/steam_files.h"
 
 #include <algorithm>
+#include <array>
+#include <climits>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <unordered_set>
 
 namespace fs = std::filesystem;
@@ -23,21 +27,42 @@ struct Root {
     SteamKind kind;
 };
 
-// A link resolved, or nothing when the path is no folder.
+// A link resolved, or nothing when the path is no folder. The kernel resolves the path in one
+// call and names the folder it reached; without /proc each part of the path is resolved in turn.
 std::optional<fs::path> folderAt(const fs::path& p) {
-    std::error_code ec;
-    if (!fs::is_directory(p, ec))
+    int fd = ::open(p.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
         return std::nullopt;
+    std::array<char, PATH_MAX> name;
+    ssize_t n = ::readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), name.data(),
+                           name.size());
+    ::close(fd);
+    if (n > 0 && static_cast<std::size_t>(n) < name.size() && name[0] == '/')
+        return fs::path(std::string(name.data(), static_cast<std::size_t>(n)));
+    std::error_code ec;
     fs::path real = fs::canonical(p, ec);
-    if (ec)
+    if (ec || !fs::is_directory(real, ec))
         return std::nullopt;
     return real;
 }
 
-// The steamapps folder of a root or library, in either spelling.
-std::optional<fs::path> steamApps(const fs::path& library) {
+// A folder in a folder whose links are resolved, its own link resolved: only a link is
+// followed again from the start, so that a library's folders cost a call each, not one for every
+// part of their path. The name is one plain name.
+std::optional<fs::path> folderIn(const fs::path& real, std::string_view name) {
+    fs::path p = real / name;
+    struct stat st {};
+    if (::lstat(p.c_str(), &st) != 0)
+        return std::nullopt;
+    if (S_ISDIR(st.st_mode))
+        return p;
+    return S_ISLNK(st.st_mode) ? folderAt(p) : std::nullopt;
+}
+
+// The steamapps folder of a root or library (links resolved), in either spelling.
+std::optional<fs::path> steamApps(const fs::path& real) {
     for (const char* name : {"steamapps", "SteamApps"}) {
-        if (auto found = folderAt(library / name))
+        if (auto found = folderIn(real, name))
             return found;
     }
     return std::nullopt;
@@ -74,6 +99,11 @@ std::vector<Root> steamRoots(const SteamHome& where) {
 
 std::string readText(const fs::path& p) { return readSteamFile(p.string()).value_or(""); }
 
+// A file of a folder whose links are resolved.
+std::string readTextIn(const fs::path& real, std::string_view name) {
+    return readSteamFileIn(real.string(), name).value_or("");
+}
+
 // More libraries than any machine has disks: a list that names more is not Steam's.
 constexpr std::size_t kMaxLibraries = 1000;
 
@@ -82,7 +112,7 @@ constexpr std::size_t kMaxLibraries = 1000;
 std::vector<fs::path> libraries(const fs::path& root, const fs::path& apps) {
     std::vector<fs::path> found{root};
     std::unordered_set<std::string> seen{root.string()};
-    auto entries = parseKeyValues(readText(apps / "libraryfolders.vdf"));
+    auto entries = parseKeyValues(readTextIn(apps, "libraryfolders.vdf"));
     const KeyValue* top = findKey(entries, "libraryfolders");
     if (!top || !top->block)
         return found;
@@ -111,23 +141,26 @@ bool plainName(const std::string& name) {
     return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos;
 }
 
-// The game folder of one library: where its manifest says, or common/Half-Life.
+// The game folder of one library: where its manifest says, or common/Half-Life. The library is
+// resolved once; its folders below it one name at a time.
 std::optional<fs::path> gameFolderIn(const fs::path& library) {
-    auto apps = steamApps(library);
+    auto real = folderAt(library);
+    auto apps = real ? steamApps(*real) : std::nullopt;
     if (!apps)
         return std::nullopt;
-    auto manifest = parseKeyValues(readText(*apps / "appmanifest_70.acf"));
+    auto common = folderIn(*apps, "common");
+    auto manifest = parseKeyValues(readTextIn(*apps, "appmanifest_70.acf"));
     if (const KeyValue* state = findKey(manifest, "AppState"); state && state->block) {
         const KeyValue* dir = findKey(state->children, "installdir");
         if (dir && plainName(dir->value)) {
             // The folder the manifest names, which must not lead out of the library.
-            auto common = folderAt(*apps / "common");
-            auto game = folderAt(*apps / "common" / dir->value);
-            if (common && game && game->string().starts_with(common->string() + "/"))
+            auto game = common ? folderIn(*common, dir->value) : std::nullopt;
+            if (game && game->string().starts_with(common->string() + "/"))
                 return game;
         }
     }
-    return folderAt(*apps / "common" / "Half-Life");
+    // The old place, which may be a link anywhere.
+    return common ? folderIn(*common, "Half-Life") : std::nullopt;
 }
 
 } // namespace
@@ -165,13 +198,17 @@ std::string libListTitle(std::string_view text) {
 
 std::vector<Mod> findMods(const std::string& gameFolder) {
     std::vector<Mod> mods;
+    // The game folder resolved once: a mod folder that is no link is then resolved with it.
+    auto real = folderAt(gameFolder);
     std::error_code ec;
     for (fs::directory_iterator it(gameFolder, ec), end; !ec && it != end; it.increment(ec)) {
         std::error_code e;
         if (!it->is_directory(e) || !fs::is_regular_file(it->path() / "liblist.gam", e))
             continue;
         Mod mod{it->path().string(), it->path().filename().string(), {}};
-        mod.title = libListTitle(readText(it->path() / "liblist.gam"));
+        bool resolved = real && !it->is_symlink(e) && !e;
+        mod.title = libListTitle(resolved ? readTextIn(*real / mod.name, "liblist.gam")
+                                          : readText(it->path() / "liblist.gam"));
         if (mod.title.empty())
             mod.title = mod.name;
         mods.push_back(std::move(mod));

@@ -27,17 +27,12 @@ bool inKernelFolder(std::string_view real) {
     return under(real, "/proc") || under(real, "/sys") || under(real, "/dev");
 }
 
-} // namespace
-
-std::optional<std::string> readSteamFile(const std::string& path) {
-    char* resolved = ::realpath(path.c_str(), nullptr);
-    if (!resolved)
-        return std::nullopt;
-    std::string real(resolved);
-    std::free(resolved);
+// The file at a path whose links are all resolved: one that has become a link since is not
+// followed.
+std::optional<std::string> readReal(const std::string& real) {
     if (inKernelFolder(real))
         return std::nullopt;
-    int fd = ::open(real.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    int fd = ::open(real.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
         return std::nullopt;
     struct stat st {};
@@ -61,6 +56,27 @@ std::optional<std::string> readSteamFile(const std::string& path) {
     }
     ::close(fd);
     return bytes;
+}
+
+} // namespace
+
+std::optional<std::string> readSteamFile(const std::string& path) {
+    char* resolved = ::realpath(path.c_str(), nullptr);
+    if (!resolved)
+        return std::nullopt;
+    std::string real(resolved);
+    std::free(resolved);
+    return readReal(real);
+}
+
+std::optional<std::string> readSteamFileIn(const std::string& realFolder, std::string_view name) {
+    std::string path = realFolder + "/" + std::string(name);
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0)
+        return std::nullopt;
+    if (S_ISLNK(st.st_mode))
+        return readSteamFile(path);
+    return S_ISREG(st.st_mode) ? readReal(path) : std::nullopt;
 }
 
 } // namespace vetrano::games

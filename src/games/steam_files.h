@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace vetrano::games {
 
@@ -16,5 +17,9 @@ inline constexpr std::size_t kMaxSteamFileBytes = 1 << 20;
 
 // The file's bytes, or nothing for a missing, special or larger file.
 std::optional<std::string> readSteamFile(const std::string& path);
+
+// The same for the file `name` (one plain name) of a folder whose links are resolved: only a link
+// there is resolved again.
+std::optional<std::string> readSteamFileIn(const std::string& realFolder, std::string_view name);
 
 } // namespace vetrano::games

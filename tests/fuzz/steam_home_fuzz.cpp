@@ -8,8 +8,14 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <optional>
 #include <set>
 #include <sys/stat.h>
+#include <unistd.h>
+#include <unordered_set>
+#include <vector>
 
 using namespace vetrano;
 namespace fs = std::filesystem;
@@ -43,84 +49,201 @@ std::string expanded(std::string text, const std::string& home) {
     return text;
 }
 
-// Whether the path, links resolved, stays in the home: the home's links may point anywhere, and
-// nothing is ever made through them.
-bool inHome(const fs::path& path, const std::string& home) {
-    std::error_code ec;
-    std::string real = fs::weakly_canonical(path, ec).string();
-    return !ec && real.size() > home.size() && real.compare(0, home.size(), home) == 0 &&
-           real[home.size()] == '/';
+// A path inside the home with "." and ".." taken out as the kernel would where no part is a link
+// (empty for the home itself); nothing for one that would lead out of the home.
+std::optional<std::string> normalized(std::string_view path) {
+    std::string out;
+    while (!path.empty()) {
+        std::size_t end = path.find('/');
+        std::string_view part = path.substr(0, end);
+        path = end == std::string_view::npos ? std::string_view() : path.substr(end + 1);
+        if (part.empty() || part == ".")
+            continue;
+        if (part != "..")
+            out.append(out.empty() ? "" : "/").append(part);
+        else if (out.empty())
+            return std::nullopt;
+        else
+            out.resize(out.find('/') == std::string::npos ? 0 : out.rfind('/'));
+    }
+    return out;
 }
 
-void makeFolders(const fs::path& folder, const std::string& home) {
-    std::error_code ec;
-    if (inHome(folder, home))
-        fs::create_directories(folder, ec);
-}
+// The home of one run. Every entry is made by its path from the home's own descriptor, and only
+// in a folder that this run made or found to be a folder and no link, so that the kernel follows
+// no link on the way (and O_NOFOLLOW, O_EXCL refuse one in the last place): nothing is ever made
+// through a link the input made, nor outside the home. What was made is listed and taken away in
+// reverse order before the next run, a call an entry.
+class Home {
+public:
+    explicit Home(std::string path) : m_path(std::move(path)) {
+        std::error_code ec;
+        fs::remove_all(m_path, ec);
+        fs::create_directories(m_path, ec);
+        m_fd = ::open(m_path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (m_fd < 0)
+            fuzz::broken("the scratch home can be made");
+        // The folders that hold the roots stay from run to run: the search looks at none of them
+        // but through the roots, and each run then makes and takes away fewer.
+        for (const char* root : kRoots) {
+            std::string_view parent(root);
+            folder(parent.substr(0, parent.rfind('/')));
+        }
+        m_kept = std::move(m_folders);
+        m_folders.clear();
+        m_made.clear();
+        m_made.reserve(1024);
+        m_folders.reserve(1024);
+    }
+    const std::string& path() const { return m_path; }
 
-// A new file in place of whatever was there (a FIFO, a link), never through a link.
-void write(const fs::path& file, std::string_view bytes, const std::string& home) {
-    makeFolders(file.parent_path(), home);
-    if (!inHome(file.parent_path() / "x", home))
-        return;
-    std::error_code ec;
-    fs::remove(file, ec);
-    std::ofstream(file, std::ios::binary | std::ios::trunc)
-        .write(bytes.data(), static_cast<long>(bytes.size()));
-}
+    // An empty home again, and none of the run's memory held: libFuzzer would take what a run
+    // leaves for a leak and look for one.
+    void clear() {
+        bool whole = true;
+        for (auto made = m_made.rbegin(); made != m_made.rend(); ++made)
+            if (::unlinkat(m_fd, made->first.c_str(), made->second ? AT_REMOVEDIR : 0) != 0 &&
+                errno != ENOENT)
+                whole = false;
+        m_made.clear();
+        m_folders.clear();
+        if (!whole) { // what the list missed: the slow way, and the kept folders again
+            std::error_code ec;
+            for (const auto& entry : fs::directory_iterator(m_path, ec))
+                fs::remove_all(entry.path(), ec);
+            auto kept = std::move(m_kept);
+            m_kept.clear();
+            for (const auto& folder : kept)
+                this->folder(folder);
+            m_kept = std::move(m_folders);
+            m_folders.clear();
+            m_made.clear();
+        }
+    }
+
+    // A new file in place of whatever was there but a folder (a FIFO, a link, a file).
+    void write(const std::string& file, std::string_view bytes) {
+        auto path = place(file);
+        if (!path)
+            return;
+        ::unlinkat(m_fd, path->c_str(), 0);
+        int fd = ::openat(m_fd, path->c_str(),
+                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd < 0)
+            return;
+        m_made.emplace_back(*path, false);
+        for (std::size_t at = 0; at < bytes.size();) {
+            ssize_t n = ::write(fd, bytes.data() + at, bytes.size() - at);
+            if (n <= 0)
+                break;
+            at += static_cast<std::size_t>(n);
+        }
+        ::close(fd);
+    }
+
+    void link(const std::string& link, const std::string& target) {
+        auto path = place(link);
+        if (path && ::symlinkat(target.c_str(), m_fd, path->c_str()) == 0)
+            m_made.emplace_back(*path, false);
+    }
+
+    void fifo(const std::string& fifo) {
+        auto path = place(fifo);
+        if (path && ::mkfifoat(m_fd, path->c_str(), 0644) == 0)
+            m_made.emplace_back(*path, false);
+    }
+
+    // Whether the path is a folder of the home, made where it is missing: not when a link, a
+    // file or a FIFO is in the way, nor out of the home.
+    bool folder(std::string_view relative) {
+        auto normal = normalized(relative);
+        if (!normal)
+            return false;
+        if (normal->empty() || m_kept.count(*normal) || m_folders.count(*normal))
+            return true;
+        std::size_t slash = normal->rfind('/');
+        if (!folder(slash == std::string::npos ? std::string_view()
+                                               : std::string_view(*normal).substr(0, slash)))
+            return false;
+        struct stat st {};
+        if (::mkdirat(m_fd, normal->c_str(), 0755) == 0)
+            m_made.emplace_back(*normal, true);
+        else if (errno != EEXIST ||
+                 ::fstatat(m_fd, normal->c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 ||
+                 !S_ISDIR(st.st_mode))
+            return false;
+        m_folders.insert(std::move(*normal));
+        return true;
+    }
+
+private:
+    // The entry's path, in a folder of the home; nothing when there is none.
+    std::optional<std::string> place(const std::string& relative) {
+        auto normal = normalized(relative);
+        if (!normal || normal->empty())
+            return std::nullopt;
+        std::size_t slash = normal->rfind('/');
+        if (!folder(slash == std::string::npos ? std::string_view()
+                                               : std::string_view(*normal).substr(0, slash)))
+            return std::nullopt;
+        return normal;
+    }
+
+    std::string m_path;
+    int m_fd = -1;
+    std::vector<std::pair<std::string, bool>> m_made; // relative path, whether a folder
+    std::unordered_set<std::string> m_folders;        // the folders that are no links, this run
+    std::unordered_set<std::string> m_kept;           // those that every run has
+};
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const fuzz::ScratchFolder scratch;
-    static const std::string home = fs::canonical(std::string(scratch)).string() + "/home";
-    std::error_code ec;
-    fs::remove_all(home, ec);
-    fs::create_directories(home, ec);
+    static Home made(fs::canonical(std::string(scratch)).string() + "/home");
+    const std::string& home = made.path();
     FuzzedDataProvider in(data, size);
     for (int steps = in.ConsumeIntegralInRange(0, 24); steps > 0 && in.remaining_bytes(); --steps) {
-        fs::path root = fs::path(home) / kRoots[in.ConsumeIntegralInRange<std::size_t>(0, 6)];
-        fs::path apps = root / kApps[in.ConsumeIntegralInRange<std::size_t>(0, 1)];
-        fs::path game = apps / "common" / kGames[in.ConsumeIntegralInRange<std::size_t>(0, 4)];
-        fs::path mod = game / kMods[in.ConsumeIntegralInRange<std::size_t>(0, 4)];
+        std::string root = kRoots[in.ConsumeIntegralInRange<std::size_t>(0, 6)];
+        std::string apps = root + "/" + kApps[in.ConsumeIntegralInRange<std::size_t>(0, 1)];
+        std::string game =
+            apps + "/common/" + kGames[in.ConsumeIntegralInRange<std::size_t>(0, 4)];
+        std::string mod = game + "/" + kMods[in.ConsumeIntegralInRange<std::size_t>(0, 4)];
         switch (in.ConsumeIntegralInRange(0, 5)) {
         case 0:
-            makeFolders(apps, home);
+            made.folder(apps);
             break;
         case 1:
-            write(apps / "libraryfolders.vdf", expanded(in.ConsumeRandomLengthString(512), home),
-                  home);
+            made.write(apps + "/libraryfolders.vdf",
+                       expanded(in.ConsumeRandomLengthString(512), home));
             break;
         case 2:
-            write(apps / "appmanifest_70.acf", expanded(in.ConsumeRandomLengthString(256), home),
-                  home);
+            made.write(apps + "/appmanifest_70.acf",
+                       expanded(in.ConsumeRandomLengthString(256), home));
             break;
         case 3:
-            write(mod / "liblist.gam", in.ConsumeRandomLengthString(128), home);
+            made.write(mod + "/liblist.gam", in.ConsumeRandomLengthString(128));
             break;
         case 4: {
             // A link in place of a file or a folder of the home.
-            const fs::path* places[] = {&root, &apps, &game, &mod};
-            fs::path link = *places[in.ConsumeIntegralInRange<std::size_t>(0, 3)];
+            const std::string* places[] = {&root, &apps, &game, &mod};
+            std::string link = *places[in.ConsumeIntegralInRange<std::size_t>(0, 3)];
             if (in.ConsumeBool())
-                link /= in.ConsumeBool() ? "liblist.gam" : "libraryfolders.vdf";
-            makeFolders(link.parent_path(), home);
+                link += in.ConsumeBool() ? "/liblist.gam" : "/libraryfolders.vdf";
             std::string target = kTargets[in.ConsumeIntegralInRange<std::size_t>(0, 8)];
             if (target == "lib/one")
                 target = home + "/" + target;
-            if (inHome(link.parent_path() / "x", home))
-                fs::create_symlink(target, link, ec);
+            made.link(link, target);
             break;
         }
         default:
-            makeFolders(mod, home);
-            if (inHome(mod / "x", home))
-                ::mkfifo((mod / "liblist.gam").c_str(), 0644);
+            made.fifo(mod + "/liblist.gam");
             break;
         }
     }
     auto found = games::findInstallations({home, ""});
     std::set<std::string> folders;
+    std::error_code ec;
     for (const auto& install : found) {
         fuzz::check(folders.insert(install.gameFolder).second, "a game folder is listed once");
         fuzz::check(fs::is_directory(install.gameFolder, ec), "a game folder is there");
@@ -136,5 +259,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             }
         }
     }
+    made.clear();
     return 0;
 }
