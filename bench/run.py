@@ -205,10 +205,10 @@ def library_growth(sizes, folder, rounds):
                                                             statistics.median(reads)))
     for (n1, s1, r1), (n2, s2, r2) in zip(results, results[1:]):
         grow = n2 / n1
-        ok &= row("  save: %dx the entries costs at most %.0fx the time" % (grow, grow * 1.1),
-                  [s2 / s1 / grow], 1.1, unit="")
-        ok &= row("  read: %dx the entries costs at most %.0fx the time" % (grow, grow * 1.1),
-                  [r2 / r1 / grow], 1.1, unit="")
+        ok &= row("  save, %d to %d: %dx the entries costs at most %.0fx the time"
+                  % (n1, n2, grow, grow * 1.1), [s2 / s1 / grow], 1.1, unit="")
+        ok &= row("  read, %d to %d: %dx the entries costs at most %.0fx the time"
+                  % (n1, n2, grow, grow * 1.1), [r2 / r1 / grow], 1.1, unit="")
     return ok
 
 
@@ -278,8 +278,8 @@ def growth_rows(name, sizes, times):
     ok = True
     for (n1, t1), (n2, t2) in zip(zip(sizes, times), list(zip(sizes, times))[1:]):
         grow = n2 / n1
-        ok &= row("  %s: %dx the size costs at most %.0fx the time" % (name, grow, grow * 1.5),
-                  [t2 / t1 / grow], 1.5, unit="")
+        ok &= row("  %s, %d to %d: %dx the size costs at most %.0fx the time"
+                  % (name, n1, n2, grow, grow * 1.5), [t2 / t1 / grow], 1.5, unit="")
     return ok
 
 
