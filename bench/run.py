@@ -452,7 +452,7 @@ def main():
         tiny = os.path.join(folder, "import-tiny.cfg")
         write_config(tiny, 1)
         out = os.path.join(folder, "import-out.vtr")
-        for n in import_sizes + [10000 if args.small else 1000000]:
+        for n in import_sizes + [20000 if args.small else 1000000]:
             cfg = os.path.join(folder, "import-%d.cfg" % n)
             grown = n > import_sizes[-1]
             if grown:
