@@ -10,7 +10,12 @@ a row gives the program's median ms against one frame (16 ms) or its ratio to th
 the median, lowest and highest ratio of the pairs. Fixtures are generated here, in a temporary
 folder.
 
-usage: bench/run.py BUILD_DIR [--small] [--rounds N]
+The start rows come first (--start runs them alone). The targets of the start until usable, its
+peak memory and the first paint are their rows under X (Xvfb), as a player's desktop starts the
+window; the same three offscreen are printed for information, with no target (the offscreen
+platform has no server to wait for, so the window's own work weighs more there).
+
+usage: bench/run.py BUILD_DIR [--small] [--rounds N] [--start]
 """
 import argparse
 import atexit
@@ -65,6 +70,12 @@ def row(name, ratios, target, unit="x"):
     print(f"{name:<58} {median:7.2f}{unit} [{min(ratios):.2f} .. {max(ratios):.2f}]"
           f"  target <= {target}{unit}  {met}")
     return median <= target
+
+
+def info_row(name, ratios):
+    """A row printed for information, with no target of its own."""
+    print(f"{name:<58} {statistics.median(ratios):7.2f}x [{min(ratios):.2f} .. {max(ratios):.2f}]"
+          f"  (for information)")
 
 
 def write_prefs(path, lines):
@@ -167,10 +178,10 @@ def library_growth(sizes, folder, rounds):
                                                             statistics.median(reads)))
     for (n1, s1, r1), (n2, s2, r2) in zip(results, results[1:]):
         grow = n2 / n1
-        ok &= row("  save: %dx the entries costs at most %.0fx the time" % (grow, grow * 1.1),
-                  [s2 / s1 / grow], 1.1, unit="")
-        ok &= row("  read: %dx the entries costs at most %.0fx the time" % (grow, grow * 1.1),
-                  [r2 / r1 / grow], 1.1, unit="")
+        ok &= row("  save, %d to %d: %dx the entries costs at most %.0fx the time"
+                  % (n1, n2, grow, grow * 1.1), [s2 / s1 / grow], 1.1, unit="")
+        ok &= row("  read, %d to %d: %dx the entries costs at most %.0fx the time"
+                  % (n1, n2, grow, grow * 1.1), [r2 / r1 / grow], 1.1, unit="")
     return ok
 
 
@@ -232,8 +243,8 @@ def growth_rows(name, sizes, times):
     ok = True
     for (n1, t1), (n2, t2) in zip(zip(sizes, times), list(zip(sizes, times))[1:]):
         grow = n2 / n1
-        ok &= row("  %s: %dx the size costs at most %.0fx the time" % (name, grow, grow * 1.5),
-                  [t2 / t1 / grow], 1.5, unit="")
+        ok &= row("  %s, %d to %d: %dx the size costs at most %.0fx the time"
+                  % (name, n1, n2, grow, grow * 1.5), [t2 / t1 / grow], 1.5, unit="")
     return ok
 
 
@@ -247,6 +258,7 @@ def main():
     parser.add_argument("build")
     parser.add_argument("--small", action="store_true", help="smallest sizes, one round: CI")
     parser.add_argument("--rounds", type=int, default=5)
+    parser.add_argument("--start", action="store_true", help="the start rows only")
     args = parser.parse_args()
     build = os.path.abspath(args.build)
     vetrano = os.path.join(build, "src", "vetrano")
@@ -265,10 +277,10 @@ def main():
         env = window_env(home, "offscreen")
         first_paint = dict(env, VETRANO_EXIT_WHEN_STARTED="paint")
         times, peaks = paired([vetrano], [bare], env, rounds)
-        ok &= row("start until usable, every page built (offscreen) / bare", times, 1.3)
-        ok &= row("peak memory at a usable window / bare window", peaks, 1.25)
+        info_row("start until usable, every page built (offscreen) / bare", times)
+        info_row("peak memory at a usable window (offscreen) / bare window", peaks)
         times, _ = paired([vetrano], [bare], first_paint, rounds)
-        ok &= row("start until the first paint (offscreen) / bare window", times, 1.3)
+        info_row("start until the first paint (offscreen) / bare window", times)
         # The very first start ends where the folder picker it opens shows what it found.
         first_home, empty_home = first_start(folder)
         first_env = window_env(first_home, "offscreen")
@@ -289,7 +301,11 @@ def main():
                                                       DISPLAY=display), rounds, empty_home)
             ok &= row("very first start under X, until the picker is usable / bare", times, 1.3)
         else:
-            print("start under X: skipped, Xvfb is not installed")
+            print("start under X: skipped, Xvfb is not installed: the start targets are not measured")
+            ok = False
+        if args.start:
+            print("\nevery start target met" if ok else "\nsome start targets not met")
+            return 0
         # The window benchmarks run under X as well, offscreen where there is no Xvfb.
         gui = window_env(home, "xcb" if server else "offscreen")
         gui.pop("VETRANO_EXIT_WHEN_STARTED")

@@ -4,7 +4,6 @@
 #include "app/support/ui_text.h"
 
 #include "app/libraries/libraries.h"
-#include "app/pages/page_control.h"
 #include "app/support/command_line_file.h"
 #include "app/support/game_search.h"
 #include "app/support/qt_text.h"

@@ -10,7 +10,6 @@
 #include <QWidget>
 
 #include <initializer_list>
-#include <memory>
 #include <utility>
 #include <vector>
 

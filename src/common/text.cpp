@@ -5,7 +5,6 @@
 #include <charconv>
 
 #include <algorithm>
-#include <climits>
 #include <cstdint>
 
 #include <unicode/uchar.h>

@@ -2,7 +2,6 @@
 // Language choice and the core's table of translations.
 #include "common/translate.h"
 
-#include "common/status.h"
 #include "common/translation_table.h"
 
 #include <algorithm>

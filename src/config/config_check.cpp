@@ -6,7 +6,6 @@
 #include "common/text.h"
 #include "common/translate.h"
 #include "config/config_tables.h"
-#include "config/console_line.h"
 #include "config/console_reader.h"
 #include "config/generator.h"
 #include "config/line_hazards.h"
@@ -14,7 +13,6 @@
 #include "keys/engine_keys.h"
 
 #include <algorithm>
-#include <array>
 #include <unordered_map>
 
 namespace vetrano::config {

@@ -5,7 +5,6 @@
 
 #include "common/text.h"
 #include "config/config_tables.h"
-#include "config/console_line.h"
 #include "config/generator.h"
 
 #include <algorithm>

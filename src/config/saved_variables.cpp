@@ -4,7 +4,6 @@
 
 #include "common/name_index.h"
 
-#include <algorithm>
 #include <array>
 
 namespace vetrano::config {

@@ -2,7 +2,6 @@
 // Steam's roots and library folders as section names and files on disk.
 #include "games/installations.h"
 
-#include "common/files.h"
 #include "common/text.h"
 #include "games/key_values.h"
 #include "games/steam_files.h"

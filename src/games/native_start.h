@@ -4,8 +4,8 @@
 // that turns the launch line's switches into the command that starts the game.
 #pragma once
 
+#include "common/status.h"
 #include "games/installations.h"
-#include "launch/launch_line.h"
 
 #include <optional>
 #include <string>

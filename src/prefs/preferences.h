@@ -6,7 +6,6 @@
 #include "ini/ini_file.h"
 #include "options/options.h"
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>

@@ -8,7 +8,6 @@
 #include "ini/ini_file.h"
 
 #include <algorithm>
-#include <tuple>
 
 namespace vetrano::scripts {
 

@@ -561,6 +561,19 @@ TEST_F(Models, ListsTheModelsFolderAndShowsPictures) {
     EXPECT_FALSE(panel->isVisible());
 }
 
+TEST_F(Models, ThePictureButtonStandsBesideTheBoxAndTabGoesFromTheBoxToIt) {
+    start();
+    showPageOf("cb_models");
+    auto* show = find<QPushButton>("bt_showmodel");
+    EXPECT_EQ(show->parentWidget(), box()->parentWidget());
+    EXPECT_GT(show->geometry().left(), box()->geometry().right());
+    EXPECT_EQ(show->geometry().center().y(), box()->geometry().center().y());
+    QWidget* next = box()->lineEdit()->nextInFocusChain();
+    while (next && !(next->focusPolicy() & Qt::TabFocus))
+        next = next->nextInFocusChain();
+    EXPECT_EQ(next, show);
+}
+
 TEST_F(Models, ThePanelMovesAndFloatsWhenDroppedOutsideThePage) {
     start();
     click("bt_showmodel");

@@ -10,16 +10,9 @@
 #include "scripts/default_libraries.h"
 
 #include <QAbstractButton>
-#include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
-#include <QPushButton>
-#include <QStandardPaths>
 #include <QWidget>
-
-#include <atomic>
 
 namespace vetrano::app {
 

@@ -44,7 +44,7 @@ public:
     bool buildNext();
     void buildAll();
     void setCurrentIndex(int index);
-    // Shows the page of that object name.
+    // Shows the page of that object name, as tests and benchmarks name the pages.
     void showPage(const QString& name);
     int currentIndex() const;
     int count() const;

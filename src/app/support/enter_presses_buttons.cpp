@@ -2,7 +2,7 @@
 // The application's event filter that turns Enter on a focused push button into a press.
 #include "app/support/enter_presses_buttons.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QPushButton>

@@ -2,7 +2,6 @@
 #include "app/support/qt_text.h"
 
 #include <QFile>
-#include <QStringList>
 
 namespace vetrano::app {
 

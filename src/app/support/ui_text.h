@@ -4,8 +4,6 @@
 // the text); the texts of the option tables in the "Options" scope.
 #pragma once
 
-#include "common/translate.h"
-
 #include <QCoreApplication>
 #include <QString>
 
