@@ -57,6 +57,11 @@ bool isGameHeader(std::string_view line) {
 
 // Whether the line is one the generator or the game writes for itself.
 bool isOwnLine(std::string_view line) {
+    // Each is a comment or blank: a command line is told at its first character.
+    std::size_t first = line.find_first_not_of(" \t");
+    if (first != std::string_view::npos && line[first] != '/' &&
+        static_cast<unsigned char>(line[first]) > ' ')
+        return false;
     static const std::vector<std::string> footer = footerBlock();
     for (std::string_view own : {kOptimizationTitle, kControlsTitle, kMouseTitle, kMultiplayerTitle,
                                  kTodayTitle, kUserAliasesTitle})
@@ -164,41 +169,6 @@ bool onlyInSet(std::string_view keyId, bool cs) {
     return false;
 }
 
-// What binding a command says of the key set: it is an action of Counter-Strike's, or of
-// Half-Life's (a command may say both).
-struct KeySetSign {
-    bool cs = false, hl = false;
-};
-
-const KeySetSign* keySetSignOf(std::string_view command) {
-    // Every command of a bind row, by name in any letter case, with what its rows say; made once.
-    static const auto signs = [] {
-        std::vector<std::pair<std::string_view, KeySetSign>> named;
-        auto add = [&](std::string_view name, bool cs, bool hl) {
-            auto at = std::find_if(named.begin(), named.end(),
-                                   [&](const auto& n) { return sameConsoleName(n.first, name); });
-            if (at == named.end())
-                at = named.insert(named.end(), {name, {}});
-            at->second.cs = at->second.cs || cs;
-            at->second.hl = at->second.hl || hl;
-        };
-        for (const auto& row : bindRows()) {
-            add(row.command, onlyInSet(row.key, true),
-                !row.counterStrikeCommand.empty() || onlyInSet(row.key, false));
-            if (!row.counterStrikeCommand.empty())
-                add(row.counterStrikeCommand, true, false);
-        }
-        return named;
-    }();
-    static const text::NameIndex<KeySetSign> index = [] {
-        std::vector<text::NameIndex<KeySetSign>::Named> named;
-        for (const auto& [name, sign] : signs)
-            named.emplace_back(name, &sign);
-        return text::NameIndex<KeySetSign>(named);
-    }();
-    return index.find(command);
-}
-
 // The key set the binds ask for: Counter-Strike's when any bind is of a Counter-Strike action,
 // else Half-Life's when any is of a Half-Life one, else the one chosen now.
 struct KeySetVote {
@@ -206,12 +176,40 @@ struct KeySetVote {
     void add(const ConsoleCommand& c) {
         if (c.words.size() != 3 || !sameConsoleName(c.words[0], "bind"))
             return;
-        if (const KeySetSign* sign = keySetSignOf(c.words[2])) {
-            cs = cs || sign->cs;
-            hl = hl || sign->hl;
+        if (const KeySetVote* vote = votes().find(c.words[2])) {
+            cs = cs || vote->cs;
+            hl = hl || vote->hl;
         }
     }
     bool chosen(bool now) const { return cs ? true : hl ? false : now; }
+
+private:
+    // What a bind of each command of the bind rows votes for, made once.
+    static const text::NameIndex<KeySetVote>& votes() {
+        static const auto byName = [] {
+            std::map<std::string, std::pair<std::string_view, KeySetVote>> votes;
+            auto vote = [&](std::string_view command, bool cs, bool hl) {
+                auto& [name, v] = votes[text::asciiLower(command)];
+                name = command;
+                v.cs = v.cs || cs;
+                v.hl = v.hl || hl;
+            };
+            for (const auto& row : bindRows()) {
+                vote(row.command, onlyInSet(row.key, true),
+                     !row.counterStrikeCommand.empty() || onlyInSet(row.key, false));
+                if (!row.counterStrikeCommand.empty())
+                    vote(row.counterStrikeCommand, true, false);
+            }
+            return votes;
+        }();
+        static const auto index = [] {
+            std::vector<text::NameIndex<KeySetVote>::Named> named;
+            for (const auto& [folded, entry] : byName)
+                named.emplace_back(entry.first, &entry.second);
+            return text::NameIndex<KeySetVote>(named);
+        }();
+        return index;
+    }
 };
 
 // The bind row whose command, in the chosen key set, is the command; -1 for none.
@@ -482,8 +480,10 @@ private:
             return;
         }
         ++used;
-        m_settings.push_back(*s);
-        m_lastValue[target] = w;
+        m_settings.push_back(std::move(*s));
+        // Only a variable with rows left over is filled in at the end.
+        if (used < rows.size())
+            m_lastValue[target] = w;
         ++m_result.setOnPages;
     }
 
@@ -529,8 +529,8 @@ private:
     std::map<int, std::string> m_keys;
     std::map<std::string, int> m_placedKeys; // the last bind row of each key in a box
     std::unordered_set<std::string> m_scriptTouched;
-    std::map<std::string, std::size_t> m_used; // rows of a variable taken so far
-    std::map<std::string, std::vector<std::string>> m_lastValue;
+    std::unordered_map<std::string, std::size_t> m_used; // rows of a variable taken so far
+    std::map<std::string, std::vector<std::string>> m_lastValue; // of variables with rows left
     std::vector<Setting> m_settings;
     std::vector<std::string> m_script;
     std::unordered_set<std::string> m_named; // what the config's commands set
