@@ -236,6 +236,12 @@ std::string folderHolding(const std::string& path, std::initializer_list<std::st
     return {};
 }
 
+Status checkTarget(const std::string& path, const std::string& inside) {
+    if (auto refusal = leavingLink(path, resolvedTarget(path), inside))
+        return *refusal;
+    return {};
+}
+
 Status writeAtomically(const std::string& requested, std::string_view bytes,
                        const std::string& inside) {
     if (requested.empty())

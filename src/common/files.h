@@ -50,6 +50,10 @@ inline std::size_t storedLineBytes(std::string_view line) { return line.size() +
 Status writeAtomically(const std::string& path, std::string_view bytes,
                        const std::string& inside = {});
 
+// That rule alone, for a caller that must know before it writes anything: with `inside`, a target
+// that is a link out of that folder, or to nothing, is refused, naming where it points.
+Status checkTarget(const std::string& path, const std::string& inside);
+
 // The first of the folders that holds the file's folder, or empty: the folder a file saved there
 // must stay inside (a file chosen elsewhere is the player's own business).
 std::string folderHolding(const std::string& path, std::initializer_list<std::string> folders);
