@@ -927,6 +927,14 @@
         <source>%1: only %2 was written</source>
         <translation>%1: записан только %2</translation>
     </message>
+    <message>
+        <source>%1 was skipped: it leads to %2, a file of the system, not a config.</source>
+        <translation>%1 пропущен: он ведёт к %2 — системному файлу, а не конфигу.</translation>
+    </message>
+    <message>
+        <source>%1 was skipped: it is not a regular file but a folder, a device or a pipe.</source>
+        <translation>%1 пропущен: это не обычный файл, а папка, устройство или канал.</translation>
+    </message>
 </context>
 <context>
     <name>Options</name>

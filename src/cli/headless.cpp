@@ -272,9 +272,9 @@ std::optional<int> runHeadless(const std::vector<std::string>& args, std::ostrea
     }
     // Saved as "Save config" saves: the stored folders tell which files are the game's.
     std::string store = games::folderStorePath();
-    auto backup = config::saveConfig(r.output, bytes,
-                                     games::readStoredFolder(store, games::kHalfLifePath).value_or(""),
-                                     games::readStoredFolder(store, games::kModPath).value_or(""));
+    auto backup = config::saveConfig(
+        r.output, bytes, games::readStoredFolder(store, games::kHalfLifePath).value_or(""),
+        games::readStoredFolder(store, games::kModPath).value_or(""));
     if (!backup) {
         err << "vetrano: " << backup.status().message() << ".\n";
         return 1;

@@ -48,10 +48,13 @@ Status readGameBase(const std::string& modFolder, options::Options& base) {
 
 Result<std::vector<config::GameChange>> changesForGame(const std::string& modFolder,
                                                        options::Options* base,
-                                                       options::Options& current, bool withScript) {
+                                                       options::Options& current, bool withScript,
+                                                       std::vector<std::string>* skipped) {
     auto files = readGameFiles(modFolder, false);
     if (!files)
         return files.status();
+    if (skipped)
+        *skipped = files->skipped;
     options::Options readNow;
     if (!base) {
         importGame(*files, readNow);

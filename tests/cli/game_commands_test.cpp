@@ -194,17 +194,20 @@ TEST_F(GameCommands, ApplyChecksBothFilesBeforeItWritesEither) {
          leaves(user, outside)},
         {"dangling", [&] { std::filesystem::create_symlink("../../nowhere.cfg", user); },
          dangles(user, dir.file("nowhere.cfg"))},
-        {"holding a NUL", [&] { dir.write("Half-Life/cstrike/userconfig.cfg",
-                                          std::string("a\n\0b\n", 5)); },
-         "vetrano: " + user + " holds a NUL byte in line 2 (byte 3), where the game stops "
-                              "reading it, so a line added at its end would never run.\n"},
+        {"holding a NUL",
+         [&] { dir.write("Half-Life/cstrike/userconfig.cfg", std::string("a\n\0b\n", 5)); },
+         "vetrano: " + user +
+             " holds a NUL byte in line 2 (byte 3), where the game stops "
+             "reading it, so a line added at its end would never run.\n"},
         // Refused only as it is written: vetrano.cfg goes back as it was, new or old.
-        {"read-only", [&] {
+        {"read-only",
+         [&] {
              dir.write("Half-Life/cstrike/userconfig.cfg", "echo a\n");
              ::chmod(user.c_str(), 0444);
          },
          "vetrano: Unable to write to " + user + ".\n"},
-        {"read-only over an older vetrano.cfg", [&] {
+        {"read-only over an older vetrano.cfg",
+         [&] {
              dir.write("Half-Life/cstrike/vetrano.cfg", "old\n");
              dir.write("Half-Life/cstrike/userconfig.cfg", "echo a\n");
              ::chmod(user.c_str(), 0444);
@@ -220,6 +223,25 @@ TEST_F(GameCommands, ApplyChecksBothFilesBeforeItWritesEither) {
         EXPECT_EQ(r.err, c.message) << c.what;
         EXPECT_EQ(contents(), before) << c.what;
     }
+}
+
+TEST_F(GameCommands, AGameConfigLinkedToAFileOfTheSystemIsSkippedWithANote) {
+    storeGame();
+    std::filesystem::remove(mod + "/config.cfg");
+    std::filesystem::create_symlink("/proc/version", mod + "/config.cfg");
+    std::string note = "vetrano: " + mod +
+                       "/config.cfg was skipped: it leads to /proc/version, "
+                       "a file of the system, not a config.\n";
+    std::string changed = dir.write("changed.vtr", "[Mouse]\r\nsens=9\r\n");
+    for (const auto& command :
+         std::vector<std::vector<std::string>>{{"--read-game", "-o", dir.file("game.vtr")},
+                                               {"--game-diff", changed},
+                                               {"--apply-to-game", changed}}) {
+        auto r = run(command);
+        EXPECT_EQ(r.code, 0) << command[0] << r.err;
+        EXPECT_NE(r.err.find(note), std::string::npos) << command[0] << r.err;
+    }
+    EXPECT_NE(TempDir::read(mod + "/vetrano.cfg").find("sensitivity \"9\""), std::string::npos);
 }
 
 TEST_F(GameCommands, APreferencesFileWithMoreScriptLinesThanReadBackIsRefused) {
@@ -240,9 +262,10 @@ TEST_F(GameCommands, APreferencesFileWithMoreScriptLinesThanReadBackIsRefused) {
     for (const auto& command : commands) {
         auto r = run(command);
         EXPECT_EQ(r.code, 1) << command[0];
-        EXPECT_EQ(r.err, "vetrano: " + many + " would give 100001 script lines, more than the "
-                                              "100000 that a file of this program can be read "
-                                              "back with: nothing was changed.\n")
+        EXPECT_EQ(r.err, "vetrano: " + many +
+                             " would give 100001 script lines, more than the "
+                             "100000 that a file of this program can be read "
+                             "back with: nothing was changed.\n")
             << command[0];
         EXPECT_TRUE(r.out.empty()) << command[0];
     }

@@ -34,12 +34,18 @@ TEST(Text, EscapedControlsAndStrayBytesTurnBackIntoTheSameBytes) {
     } cases[] = {
         {"a\nb\tc\r\\", "a\\nb\\tc\\r\\\\"},
         {"\x1b[31m\x07", "\\x1b[31m\\x07"},
-        {"a\x7f" "b", "a\\x7fb"},
+        {"a\x7f"
+         "b",
+         "a\\x7fb"},
         // The C1 controls as UTF-8, first and last.
-        {"c1\xc2\x9b" "31m", "c1\\xc2\\x9b31m"},
+        {"c1\xc2\x9b"
+         "31m",
+         "c1\\xc2\\x9b31m"},
         {"\xc2\x80\xc2\x9f", "\\xc2\\x80\\xc2\\x9f"},
         // Bytes of no valid UTF-8 character: a lone C1 byte, a cut sequence, an overlong one.
-        {"a\x9b" "b", "a\\x9bb"},
+        {"a\x9b"
+         "b",
+         "a\\x9bb"},
         {"\xd0", "\\xd0"},
         {"\xe2\x82x", "\\xe2\\x82x"},
         {"\xc0\xaf", "\\xc0\\xaf"},
