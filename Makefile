@@ -13,6 +13,10 @@ SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 FUZZ_TIME ?= 60
 FUZZERS := ini prefs key_names commands_library scripts_library key_values config_import config_check \
            steam_home
+# The longest input of a target, where libFuzzer's 4096 would only make runs slower: a config
+# import reaches every kind of line in a kilobyte (its round trip imports whole configs anyway),
+# a Steam home every step in two.
+FUZZ_MAX_LEN := config_import=1024 steam_home=2048
 
 .PHONY: deps check-deps configure build test run clean fuzz fuzz-build fuzz-merge sanitize bench package \
         package-check bundle bundle-check package-install-check
@@ -118,14 +122,15 @@ fuzz: fuzz-build
 	@set -e; for f in $(FUZZERS); do \
 	  mkdir -p build-fuzz/corpus/$$f build-fuzz/findings; \
 	  echo "fuzzing $$f for $(FUZZ_TIME) s"; \
-	  if ! build-fuzz/tests/fuzz/$${f}_fuzz -max_total_time=$(FUZZ_TIME) -timeout=10 -rss_limit_mb=2048 \
+	  maxlen=; for m in $(FUZZ_MAX_LEN); do [ "$${m%=*}" != $$f ] || maxlen=-max_len=$${m#*=}; done; \
+	  if ! build-fuzz/tests/fuzz/$${f}_fuzz -max_total_time=$(FUZZ_TIME) -timeout=10 -rss_limit_mb=2048 $$maxlen \
 	      -dict=tests/fuzz/$$f.dict -artifact_prefix=build-fuzz/findings/$$f- -print_final_stats=1 \
 	      build-fuzz/corpus/$$f tests/fuzz/corpus/$$f >build-fuzz/$$f.log 2>&1; then \
 	    tail -60 build-fuzz/$$f.log; \
 	    for a in build-fuzz/findings/$$f-*; do echo "reproducer $$a (base64):"; base64 $$a; done; \
 	    exit 1; \
 	  fi; \
-	  grep -E "stat::number_of_executed_units|Done" build-fuzz/$$f.log | tail -2; \
+	  grep -E "stat::number_of_executed_units|stat::average_exec_per_sec|Done" build-fuzz/$$f.log | tail -3; \
 	done
 
 # What the fuzz runs found (build-fuzz/corpus) joins the seeds in tests/fuzz/corpus, minimised: only

@@ -82,13 +82,6 @@ template <class F> double timeOne(F&& event) {
     return msSince(start);
 }
 
-template <class F> std::vector<double> timeEach(int times, F&& event) {
-    std::vector<double> ms;
-    for (int i = 0; i < times; ++i)
-        ms.push_back(timeOne([&] { event(i); }));
-    return ms;
-}
-
 // The program's event and the yardstick's, timed in turn `times` times: their times, pair by pair.
 template <class P, class Y>
 std::pair<std::vector<double>, std::vector<double>> timePairs(int times, P&& program,
@@ -99,11 +92,6 @@ std::pair<std::vector<double>, std::vector<double>> timePairs(int times, P&& pro
         ms.second.push_back(timeOne([&] { yardstick(i); }));
     }
     return ms;
-}
-
-inline void report(const char* name, std::vector<double> ms) {
-    std::sort(ms.begin(), ms.end());
-    std::printf("%s %.3f %.3f\n", name, ms[ms.size() / 2], ms.back());
 }
 
 // Program and yardstick times of the same event in turn: prints the name, the program's median

@@ -10,7 +10,12 @@ a row gives the program's median ms against one frame (16 ms) or its ratio to th
 the median, lowest and highest ratio of the pairs. Fixtures are generated here, in a temporary
 folder.
 
-usage: bench/run.py BUILD_DIR [--small] [--rounds N]
+The start rows come first (--start runs them alone). The targets of the start until usable, its
+peak memory and the first paint are their rows under X (Xvfb), as a player's desktop starts the
+window; the same three offscreen are printed for information, with no target (the offscreen
+platform has no server to wait for, so the window's own work weighs more there).
+
+usage: bench/run.py BUILD_DIR [--small] [--rounds N] [--start]
 """
 import argparse
 import atexit
@@ -67,11 +72,44 @@ def row(name, ratios, target, unit="x"):
     return median <= target
 
 
+def info_row(name, ratios):
+    """A row printed for information, with no target of its own."""
+    print(f"{name:<58} {statistics.median(ratios):7.2f}x [{min(ratios):.2f} .. {max(ratios):.2f}]"
+          f"  (for information)")
+
+
+# The lines of a player's config, in turn: binds, aliases and settings as configs hold them, and a
+# few faulty lines (an upper-case letter, a key the game lacks, an unquoted command, a typo). A
+# long config goes round them again with other values, as configs pasted together do.
+REAL_LINES = [
+    'bind "w" "+forward"', 'bind "s" "+back"', 'bind "a" "+moveleft"', 'bind "d" "+moveright"',
+    'bind "SPACE" "+jump"', 'bind "CTRL" "+duck"', 'bind "MOUSE1" "+attack"',
+    'bind "MOUSE2" "+attack2"', 'bind "r" "+reload"', 'bind "e" "+use"', 'bind "q" "lastinv"',
+    'bind "1" "slot1"', 'bind "2" "slot2"', 'bind "3" "slot3"', 'bind "TAB" "+showscores"',
+    'bind "F5" "snapshot"', 'bind "MWHEELUP" "invprev"', 'bind "MWHEELDOWN" "invnext"',
+    'bind "y" "messagemode"', 'bind "f" "+jd{k}"', 'bind "v" "quick{k}"',
+    'alias "+jd{k}" "+jump; +duck"', 'alias "-jd{k}" "-jump; -duck"',
+    'alias "quick{k}" "slot3; wait; +attack; wait; -attack; lastinv"',
+    'sensitivity "{s}"', 'm_pitch "0.022"', 'cl_updaterate "{rate}"', 'cl_cmdrate "{rate}"',
+    'rate "25000"', 'fps_max "{fps}"', 'hud_fastswitch "1"', 'name "Player {k}"', 'volume "0.8"',
+    'gamma "2.5"', 'cl_crosshair_color "50 250 50"', 'ex_interp "0.01"', 'cl_bob "0"',
+    'echo "config {k} loaded"', '// movement and weapons, take {k}',
+    'bind "G" "drop"', 'bind "mouse9" "+jump"', 'bind "x" say hello', 'sensitivty "2"',
+]
+
+
+def real_line(i):
+    k = i // len(REAL_LINES)
+    return REAL_LINES[i % len(REAL_LINES)].format(k=k, s="%.1f" % (1 + k % 30 / 10.0),
+                                                  rate=100 + k % 2, fps=100 + k % 3)
+
+
 def write_prefs(path, lines):
+    """Preferences whose user script is `lines` lines of a player's config."""
     with open(path, "w", newline="") as f:
         f.write("[Script]\r\nStrNum=%d\r\n" % lines)
-        for i in range(1, lines + 1):
-            f.write('str%d=bind "k%d" "say hello %d"\r\n' % (i, i, i))
+        for i in range(lines):
+            f.write("str%d=%s\r\n" % (i + 1, real_line(i)))
 
 
 def write_commands(path, entries):
@@ -167,10 +205,10 @@ def library_growth(sizes, folder, rounds):
                                                             statistics.median(reads)))
     for (n1, s1, r1), (n2, s2, r2) in zip(results, results[1:]):
         grow = n2 / n1
-        ok &= row("  save: %dx the entries costs at most %.0fx the time" % (grow, grow * 1.1),
-                  [s2 / s1 / grow], 1.1, unit="")
-        ok &= row("  read: %dx the entries costs at most %.0fx the time" % (grow, grow * 1.1),
-                  [r2 / r1 / grow], 1.1, unit="")
+        ok &= row("  save, %d to %d: %dx the entries costs at most %.0fx the time"
+                  % (n1, n2, grow, grow * 1.1), [s2 / s1 / grow], 1.1, unit="")
+        ok &= row("  read, %d to %d: %dx the entries costs at most %.0fx the time"
+                  % (n1, n2, grow, grow * 1.1), [r2 / r1 / grow], 1.1, unit="")
     return ok
 
 
@@ -202,18 +240,26 @@ def figures_of(command, env):
 
 
 def write_config(path, lines):
-    """A game config of `lines` lines: binds, settings and aliases, as players' configs hold."""
+    """A game config of `lines` lines of a player's config."""
     with open(path, "w", newline="") as f:
         for i in range(lines):
-            kind = i % 4
-            if kind == 0:
-                f.write('bind "k%d" "say line %d"\n' % (i, i))
-            elif kind == 1:
-                f.write('sensitivity "%d.5"\n' % (i % 9))
-            elif kind == 2:
-                f.write('alias step%d "+jump; wait; -jump" // step %d\n' % (i, i))
-            else:
-                f.write('cl_updaterate "%d"\n' % (100 + i % 2))
+            f.write(real_line(i) + "\n")
+
+
+def write_pasted_config(path, lines, last):
+    """A config grown by pasting: binds of earlier key layouts, the unbindall that clears them, and
+    the `last` lines of the config as it stands now; `lines` in all. The importer reads every
+    line, and the script gets what it gets of `last` lines only."""
+    keys = ["w", "s", "a", "d", "SPACE", "CTRL", "MOUSE1", "MOUSE2", "r", "e", "q", "f", "g",
+            "1", "2", "3", "4", "5", "TAB", "F5", "MWHEELUP", "MWHEELDOWN", "y", "u", "z", "x"]
+    commands = ["+forward", "+back", "+moveleft", "+moveright", "+jump", "+duck", "+attack",
+                "+attack2", "+reload", "+use", "lastinv", "slot1", "slot2", "slot3", "slot4"]
+    with open(path, "w", newline="") as f:
+        for i in range(lines - last - 1):
+            f.write('bind "%s" "%s"\n' % (keys[i % len(keys)], commands[i % len(commands)]))
+        f.write("unbindall\n")
+        for i in range(last):
+            f.write(real_line(i) + "\n")
 
 
 def steam_home(root, mods):
@@ -232,8 +278,8 @@ def growth_rows(name, sizes, times):
     ok = True
     for (n1, t1), (n2, t2) in zip(zip(sizes, times), list(zip(sizes, times))[1:]):
         grow = n2 / n1
-        ok &= row("  %s: %dx the size costs at most %.0fx the time" % (name, grow, grow * 1.5),
-                  [t2 / t1 / grow], 1.5, unit="")
+        ok &= row("  %s, %d to %d: %dx the size costs at most %.0fx the time"
+                  % (name, n1, n2, grow, grow * 1.5), [t2 / t1 / grow], 1.5, unit="")
     return ok
 
 
@@ -247,6 +293,7 @@ def main():
     parser.add_argument("build")
     parser.add_argument("--small", action="store_true", help="smallest sizes, one round: CI")
     parser.add_argument("--rounds", type=int, default=5)
+    parser.add_argument("--start", action="store_true", help="the start rows only")
     args = parser.parse_args()
     build = os.path.abspath(args.build)
     vetrano = os.path.join(build, "src", "vetrano")
@@ -265,10 +312,10 @@ def main():
         env = window_env(home, "offscreen")
         first_paint = dict(env, VETRANO_EXIT_WHEN_STARTED="paint")
         times, peaks = paired([vetrano], [bare], env, rounds)
-        ok &= row("start until usable, every page built (offscreen) / bare", times, 1.3)
-        ok &= row("peak memory at a usable window / bare window", peaks, 1.25)
+        info_row("start until usable, every page built (offscreen) / bare", times)
+        info_row("peak memory at a usable window (offscreen) / bare window", peaks)
         times, _ = paired([vetrano], [bare], first_paint, rounds)
-        ok &= row("start until the first paint (offscreen) / bare window", times, 1.3)
+        info_row("start until the first paint (offscreen) / bare window", times)
         # The very first start ends where the folder picker it opens shows what it found.
         first_home, empty_home = first_start(folder)
         first_env = window_env(first_home, "offscreen")
@@ -289,7 +336,11 @@ def main():
                                                       DISPLAY=display), rounds, empty_home)
             ok &= row("very first start under X, until the picker is usable / bare", times, 1.3)
         else:
-            print("start under X: skipped, Xvfb is not installed")
+            print("start under X: skipped, Xvfb is not installed: the start targets are not measured")
+            ok = False
+        if args.start:
+            print("\nevery start target met" if ok else "\nsome start targets not met")
+            return 0
         # The window benchmarks run under X as well, offscreen where there is no Xvfb.
         gui = window_env(home, "xcb" if server else "offscreen")
         gui.pop("VETRANO_EXIT_WHEN_STARTED")
@@ -381,38 +432,50 @@ def main():
         for n in check_sizes:
             cfg = os.path.join(folder, "check-%d.vtr" % n)
             write_prefs(cfg, n)
-            times, _ = paired([vetrano, "--check", cfg, "--with-script"],
-                              [yardstick, "tokenize", cfg], env, rounds)
-            check_times.append(median_time([vetrano, "--check", cfg, "--with-script"], env,
-                                           rounds))
+            command = [vetrano, "--check", cfg, "--with-script"]
+            # The yardstick tokenizes the same file and prints as many bytes as the check does.
+            findings = os.path.join(folder, "check-%d.txt" % n)
+            with open(findings, "wb") as f:
+                subprocess.run(command, check=True, stdout=f, env=env)
+            times, _ = paired(command, [yardstick, "tokenize", cfg, findings, "-"], env, rounds)
+            check_times.append(median_time(command, env, rounds))
             if n == check_sizes[-1]:
-                ok &= row("--check of %d lines / a one-pass tokenizer" % n, times, 2.0)
+                ok &= row("--check of %d lines / a tokenizer printing as much (%.1f MB)"
+                          % (n, os.path.getsize(findings) / 1e6), times, 2.0)
         ok &= growth_rows("--check", check_sizes, check_times)
 
-        # A config of more lines than a preferences file can hold as a script is refused, so the
-        # largest is the largest script a file takes.
+        # A config whose script would hold more lines than a preferences file takes is refused, so
+        # the largest of these is the largest script a file takes; the 10^6-line config is one
+        # grown by pasting, whose earlier binds its unbindall clears.
         import_sizes = [1000, 10000] if args.small else [1000, 10000, 100000]
         import_times = []
-        for n in import_sizes:
+        tiny = os.path.join(folder, "import-tiny.cfg")
+        write_config(tiny, 1)
+        out = os.path.join(folder, "import-out.vtr")
+        for n in import_sizes + [20000 if args.small else 1000000]:
             cfg = os.path.join(folder, "import-%d.cfg" % n)
-            write_config(cfg, n)
+            grown = n > import_sizes[-1]
+            if grown:
+                write_pasted_config(cfg, n, import_sizes[-1])
+            else:
+                write_config(cfg, n)
             made = os.path.join(folder, "import-%d.vtr" % n)
             subprocess.run([vetrano, "--import-config", cfg, "-o", made], check=True,
                            stderr=subprocess.DEVNULL)
-            out = os.path.join(folder, "import-out.vtr")
+            # Over an existing file, which the import reads and the yardstick reads as much of.
+            shutil.copyfile(made, out)
             command = [vetrano, "--import-config", cfg, "-o", out]
             times, peaks = paired(command, [yardstick, "tokenize", cfg, made, out + ".y"], env,
                                   rounds)
-            import_times.append(median_time(command, env, rounds))
-            if n == import_sizes[-1]:
+            if not grown:
+                import_times.append(median_time(command, env, rounds))
+            if n >= import_sizes[-1]:
                 size_mib = os.path.getsize(cfg) / 1048576.0
                 ok &= row("--import-config of %d lines / the tokenizer and its write" % n, times,
                           2.0)
                 # What the import takes beyond the program's own: the same run on one line.
-                tiny = os.path.join(folder, "import-tiny.cfg")
-                write_config(tiny, 1)
-                base = run_once([vetrano, "--import-config", tiny, "-o", out], env)[1]
-                peak = run_once(command, env)[1]
+                base = run_once([vetrano, "--import-config", tiny, "-o", out + ".tiny"], env)[1]
+                peak = statistics.median(run_once(command, env)[1] for _ in range(rounds))
                 ok &= row("  its memory (%.0f MiB beyond %.0f) / the file's size (%.0f MiB)"
                           % (peak - base, base, size_mib), [(peak - base) / size_mib], 3.0)
         ok &= growth_rows("--import-config", import_sizes, import_times)

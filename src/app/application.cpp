@@ -18,9 +18,12 @@
 #include <QPointer>
 #include <QTimer>
 #include <QTranslator>
+#include <QWindow>
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <utility>
 #include <vector>
 
 // The pictures are built into the program's static library.
@@ -91,6 +94,32 @@ QStringList withoutOwnArguments(QStringList arguments, QString* program, i18n::L
     return arguments;
 }
 
+// Runs `then` once the window has been exposed (and so painted), at once if it has been.
+void whenExposed(QWidget& window, std::function<void()> then) {
+    class Watch : public QObject {
+    public:
+        Watch(QObject* parent, std::function<void()> then) : QObject(parent), m_then(std::move(then)) {}
+
+    protected:
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed() &&
+                m_then) // after the exposure's own paint
+                QTimer::singleShot(0, parent(), std::exchange(m_then, nullptr));
+            return false;
+        }
+
+    private:
+        std::function<void()> m_then;
+    };
+    QWindow* handle = window.windowHandle();
+    if (handle && handle->isExposed()) {
+        then();
+        return;
+    }
+    window.winId();
+    window.windowHandle()->installEventFilter(new Watch(&window, std::move(then)));
+}
+
 } // namespace
 
 int runWindow(int argc, char** argv) {
@@ -126,7 +155,7 @@ int runWindow(int argc, char** argv) {
                            games::SteamHome::fromEnvironment(), readAhead});
     dialogs.setParent(&window);
     startStamp("window made");
-    auto end = [&window] {
+    auto finish = [&window] {
         if (QWidget* picker = QApplication::activeModalWidget())
             picker->repaint(); // over the window at a first start
         window.repaint();
@@ -135,6 +164,8 @@ int runWindow(int argc, char** argv) {
         std::fflush(nullptr);
         std::_Exit(0);
     };
+    // Painted means on the screen: a window not exposed yet is ended after its first exposure.
+    auto end = [&window, finish] { whenExposed(window, finish); };
     // Usable once it has started and built its pages, whichever comes last.
     int toWait = atFirstPaint ? 1 : 2;
     auto step = [&window, &toWait, end] {

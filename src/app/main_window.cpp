@@ -10,6 +10,7 @@
 #include "app/support/command_line_file.h"
 #include "app/support/enter_presses_buttons.h"
 #include "app/support/game_search.h"
+#include "app/support/pictures.h"
 #include "app/support/qt_text.h"
 #include "app/support/start_stamps.h"
 #include "app/windows/config_viewer.h"
@@ -65,7 +66,7 @@ TForm1::TForm1(Services services, QWidget* parent)
       m_openSet(loadPreferencesRequest()) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(Ui::tr("Vetrano v2.1 Final eX ::: English Extended:::"));
-    setWindowIcon(QIcon(QStringLiteral(":/vetrano/vetrano.png")));
+    setWindowIcon(QIcon(QPixmap::fromImage(ownPicture(":/vetrano/vetrano.png", "png"))));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);

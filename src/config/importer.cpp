@@ -57,6 +57,11 @@ bool isGameHeader(std::string_view line) {
 
 // Whether the line is one the generator or the game writes for itself.
 bool isOwnLine(std::string_view line) {
+    // Each is a comment or blank: a command line is told at its first character.
+    std::size_t first = line.find_first_not_of(" \t");
+    if (first != std::string_view::npos && line[first] != '/' &&
+        static_cast<unsigned char>(line[first]) > ' ')
+        return false;
     static const std::vector<std::string> footer = footerBlock();
     for (std::string_view own : {kOptimizationTitle, kControlsTitle, kMouseTitle, kMultiplayerTitle,
                                  kTodayTitle, kUserAliasesTitle})
@@ -171,15 +176,40 @@ struct KeySetVote {
     void add(const ConsoleCommand& c) {
         if (c.words.size() != 3 || !sameConsoleName(c.words[0], "bind"))
             return;
-        for (const auto& row : bindRows()) {
-            bool own = sameConsoleName(row.command, c.words[2]);
-            bool csOwn = !row.counterStrikeCommand.empty() &&
-                         sameConsoleName(row.counterStrikeCommand, c.words[2]);
-            cs = cs || csOwn || (own && onlyInSet(row.key, true));
-            hl = hl || (own && (!row.counterStrikeCommand.empty() || onlyInSet(row.key, false)));
+        if (const KeySetVote* vote = votes().find(c.words[2])) {
+            cs = cs || vote->cs;
+            hl = hl || vote->hl;
         }
     }
     bool chosen(bool now) const { return cs ? true : hl ? false : now; }
+
+private:
+    // What a bind of each command of the bind rows votes for, made once.
+    static const text::NameIndex<KeySetVote>& votes() {
+        static const auto byName = [] {
+            std::map<std::string, std::pair<std::string_view, KeySetVote>> votes;
+            auto vote = [&](std::string_view command, bool cs, bool hl) {
+                auto& [name, v] = votes[text::asciiLower(command)];
+                name = command;
+                v.cs = v.cs || cs;
+                v.hl = v.hl || hl;
+            };
+            for (const auto& row : bindRows()) {
+                vote(row.command, onlyInSet(row.key, true),
+                     !row.counterStrikeCommand.empty() || onlyInSet(row.key, false));
+                if (!row.counterStrikeCommand.empty())
+                    vote(row.counterStrikeCommand, true, false);
+            }
+            return votes;
+        }();
+        static const auto index = [] {
+            std::vector<text::NameIndex<KeySetVote>::Named> named;
+            for (const auto& [folded, entry] : byName)
+                named.emplace_back(entry.first, &entry.second);
+            return text::NameIndex<KeySetVote>(named);
+        }();
+        return index;
+    }
 };
 
 // The bind row whose command, in the chosen key set, is the command; -1 for none.
@@ -401,9 +431,9 @@ private:
         int row = bindRowOf(w[2], m_cs);
         // A key the config could not write back as it stands (an empty one, a control character)
         // stays in the script, where the line is written unchanged.
-        if (row >= 0 && (w[1].empty() || bindLine(w[1], w[2]).shortened))
+        if (row >= 0 && (w[1].empty() || bindLineShortens(w[1], w[2])))
             row = -1;
-        int action = row < 0 ? -1 : options::findKey(bindRows()[static_cast<std::size_t>(row)].key);
+        int action = row < 0 ? -1 : keyOf(bindRows()[static_cast<std::size_t>(row)]);
         // A key bound again goes to a box only after the one it bound before, in the order the
         // binds are made, so that the last bind still wins.
         auto placed = m_placedKeys.find(target);
@@ -443,15 +473,17 @@ private:
             s = fit(*rows[used], w);
         // So does a value that would lose characters when written back.
         if (s && s->what == Setting::What::Text && w.size() >= 2 &&
-            settingLine(w[0], w[1]).shortened)
+            settingLineShortens(w[0], w[1]))
             s.reset();
         if (!s) {
             toScript(c.text, {target});
             return;
         }
         ++used;
-        m_settings.push_back(*s);
-        m_lastValue[target] = w;
+        m_settings.push_back(std::move(*s));
+        // Only a variable with rows left over is filled in at the end.
+        if (used < rows.size())
+            m_lastValue[target] = w;
         ++m_result.setOnPages;
     }
 
@@ -497,8 +529,8 @@ private:
     std::map<int, std::string> m_keys;
     std::map<std::string, int> m_placedKeys; // the last bind row of each key in a box
     std::unordered_set<std::string> m_scriptTouched;
-    std::map<std::string, std::size_t> m_used; // rows of a variable taken so far
-    std::map<std::string, std::vector<std::string>> m_lastValue;
+    std::unordered_map<std::string, std::size_t> m_used; // rows of a variable taken so far
+    std::map<std::string, std::vector<std::string>> m_lastValue; // of variables with rows left
     std::vector<Setting> m_settings;
     std::vector<std::string> m_script;
     std::unordered_set<std::string> m_named; // what the config's commands set
@@ -563,14 +595,16 @@ ImportResult importVisited(EachCommand&& eachCommand, const std::set<LeftOut>& l
 // A config's lines as the importer reads them: without the footers; where the script and the
 // commands begin and end; the author line; what is left out as the program's or the game's own.
 struct ConfigLines {
-    std::vector<std::string> lines;
+    std::string text;                    // the config decoded, its lone CRs made blanks
+    std::vector<std::string_view> lines; // into the text
     std::size_t first = 0, ownEnd = 0, scriptFrom = 0;
     std::optional<std::string> author;
     std::set<LeftOut> leftOut;
     codepage::CodePage codePage = codepage::CodePage::Utf8;
     std::size_t loneCarriageReturns = 0;
 
-    explicit ConfigLines(std::string_view bytes) {
+    // `owned`, when given, holds the bytes and is emptied once they are decoded.
+    explicit ConfigLines(std::string_view bytes, std::string* owned = nullptr) {
         // The game reads a config as C text: nothing after a NUL byte runs.
         if (std::size_t nul = bytes.find('\0'); nul != std::string_view::npos) {
             if (bytes.find_first_not_of(std::string_view(" \t\r\n\0", 5), nul) !=
@@ -579,8 +613,11 @@ struct ConfigLines {
             bytes = bytes.substr(0, nul);
         }
         auto decoded = codepage::decodeDetected(bytes);
+        if (owned)
+            std::string().swap(*owned);
         codePage = decoded.codePage;
-        lines = consoleLines(decoded.text, &loneCarriageReturns);
+        text = std::move(decoded.text);
+        lines = consoleLineViews(text, &loneCarriageReturns);
         // "Save config" closes the text with a footer block each time.
         const auto footer = footerBlock();
         while (lines.size() >= footer.size() &&
@@ -592,13 +629,12 @@ struct ConfigLines {
         scriptFrom = scriptStart(lines);
         ownEnd = scriptFrom == lines.size() ? lines.size() : scriptFrom - userScriptHeader().size();
         if (!lines.empty() && lines[0].rfind("// +> ", 0) == 0 && !isOwnLine(lines[0])) {
-            author = lines[0].substr(6);
+            author = std::string(lines[0].substr(6));
             first = 1;
         }
     }
 
-    // Visits the commands, read from their lines each time rather than held; a line read for the
-    // last time is let go.
+    // Visits the commands, read from their lines each time rather than held.
     template <class Visit> void eachCommand(Visit&& visit, bool last) {
         for (std::size_t i = first; i < ownEnd; ++i) {
             if (isOwnLine(lines[i])) {
@@ -611,28 +647,29 @@ struct ConfigLines {
             readConsoleText(lines[i], m_commands);
             for (const auto& c : m_commands)
                 visit(c);
-            if (last)
-                std::string().swap(lines[i]);
         }
     }
 
-    std::vector<std::string> script() {
-        return {std::make_move_iterator(lines.begin() + static_cast<long>(scriptFrom)),
-                std::make_move_iterator(lines.end())};
+    std::vector<std::string> script() const {
+        return {lines.begin() + static_cast<long>(scriptFrom), lines.end()};
     }
 
 private:
     std::vector<ConsoleCommand> m_commands; // the line's, read again into the same room
 };
 
-} // namespace
-
-ImportResult importConfig(std::string_view bytes, Options& options) {
-    ConfigLines config(bytes);
+ImportResult importLines(ConfigLines& config, Options& options) {
     std::vector<std::string> script = config.script();
     return importVisited([&](auto&& visit, bool last) { config.eachCommand(visit, last); },
                          config.leftOut, std::move(script), config.author, config.codePage,
                          config.loneCarriageReturns, options);
+}
+
+} // namespace
+
+ImportResult importConfig(std::string_view bytes, Options& options) {
+    ConfigLines config(bytes);
+    return importLines(config, options);
 }
 
 ConfigCommands readConfigCommands(std::string_view bytes) {
@@ -681,7 +718,9 @@ Result<ImportResult> importConfigFile(const std::string& path, Options& options)
     auto bytes = files::readWhole(path, QT_TRANSLATE_NOOP("Messages", "a game config"));
     if (!bytes)
         return bytes.status();
-    ImportResult result = importConfig(*bytes, options);
+    // The bytes go once decoded: a long config is not held twice.
+    ConfigLines config(*bytes, &*bytes);
+    ImportResult result = importLines(config, options);
     if (result.tooMuch)
         return files::checkReadBack(path, result.scriptLines, result.scriptBytes,
                                     QT_TRANSLATE_NOOP("Messages", "script lines"));

@@ -2,6 +2,7 @@
 // The "About program" page: the logo, the credits, and the links.
 #include "app/pages/pages.h"
 
+#include "app/support/pictures.h"
 #include "config/generator.h"
 #include "platform/shell.h"
 
@@ -87,8 +88,8 @@ QWidget* buildAboutPage(platform::Shell& shell) {
     auto* logo = new QLabel(bevel);
     logo->setObjectName(QStringLiteral("Image2"));
     logo->setGeometry(2, 2, 488, 486);
-    logo->setPixmap(QPixmap(QStringLiteral(":/vetrano/logo.jpg")));
-    logo->setScaledContents(true);
+    // Made the label's size once, as it is read, not kept whole and scaled again at each paint.
+    logo->setPixmap(QPixmap::fromImage(ownPicture(":/vetrano/logo.jpg", "jpeg", logo->size())));
     auto* title = new QLabel(Ui::tr("Vetrano"), bevel);
     style(title, Qt::darkRed, 30, true);
     title->move(20, 14);
@@ -114,7 +115,7 @@ QWidget* buildAboutPage(platform::Shell& shell) {
         QString(), QString::fromUtf8(config::kMakerSite.data(), config::kMakerSite.size()), shell,
         page);
     maker->setObjectName(QStringLiteral("Image1"));
-    maker->setPixmap(QPixmap(QStringLiteral(":/vetrano/corvane.jpg")));
+    maker->setPixmap(QPixmap::fromImage(ownPicture(":/vetrano/corvane.jpg", "jpeg")));
     maker->setCursor(Qt::WhatsThisCursor);
     maker->setToolTip(Ui::tr("This software powered by Corvane"));
     side->addWidget(maker, 0, Qt::AlignLeft);

@@ -6,6 +6,7 @@
 #include "app/pages/option_binder.h"
 #include "app/pages/option_pages.h"
 #include "app/support/length_limit.h"
+#include "app/support/wrapped_label.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -62,8 +63,7 @@ QGroupBox* preferencesGroup(QWidget* page, CommandLinePage& c) {
 
 // One help text: small navy type, its key words as small maroon captions.
 QLabel* helpText(const QString& html, QWidget* parent) {
-    auto* text = new QLabel(parent);
-    text->setWordWrap(true);
+    auto* text = new WrappedLabel(parent);
     text->setTextFormat(Qt::RichText);
     text->setText(QStringLiteral("<div style='color:navy; font-size:10px'>") + html +
                   QStringLiteral("</div>"));
@@ -126,9 +126,8 @@ CommandLinePage buildCommandLinePage(OptionBinder& binder) {
                     Qt::AlignHCenter);
     run->setMinimumWidth(240);
     // What the last "Run Game" started.
-    auto* note = c.StartNote = new QLabel(params);
+    auto* note = c.StartNote = new WrappedLabel(params);
     note->setObjectName(QStringLiteral("StartNote"));
-    note->setWordWrap(true);
     note->setTextFormat(Qt::RichText);
     note->setTextInteractionFlags(Qt::TextSelectableByMouse);
     setNavy(note);

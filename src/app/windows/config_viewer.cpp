@@ -169,10 +169,11 @@ void TForm2::refresh(bool check, text::ChangedLines changed) {
         findings = std::async(std::launch::async, [this] {
             return config::checkConfig(m_buffer, m_options, m_context);
         });
-    // A line that holds a break of its own shows as two: then the whole text is shown anew.
+    // A line that holds a break of its own shows as two: then the whole text is shown anew. So is
+    // a text mostly new, which is set faster than the old lines are taken out.
     std::size_t shown = changed.beforeEnd + (m_buffer.size() - changed.afterEnd);
     auto blocks = static_cast<std::size_t>(m_memo->document()->blockCount());
-    if (blocks != shown)
+    if (blocks != shown || 2 * (changed.beforeEnd - changed.first) > shown)
         changed = {0, std::max(shown, blocks), m_buffer.size()};
     std::string all;
     std::size_t size = 0;
