@@ -78,11 +78,38 @@ def info_row(name, ratios):
           f"  (for information)")
 
 
+# The lines of a player's config, in turn: binds, aliases and settings as configs hold them, and a
+# few faulty lines (an upper-case letter, a key the game lacks, an unquoted command, a typo). A
+# long config goes round them again with other values, as configs pasted together do.
+REAL_LINES = [
+    'bind "w" "+forward"', 'bind "s" "+back"', 'bind "a" "+moveleft"', 'bind "d" "+moveright"',
+    'bind "SPACE" "+jump"', 'bind "CTRL" "+duck"', 'bind "MOUSE1" "+attack"',
+    'bind "MOUSE2" "+attack2"', 'bind "r" "+reload"', 'bind "e" "+use"', 'bind "q" "lastinv"',
+    'bind "1" "slot1"', 'bind "2" "slot2"', 'bind "3" "slot3"', 'bind "TAB" "+showscores"',
+    'bind "F5" "snapshot"', 'bind "MWHEELUP" "invprev"', 'bind "MWHEELDOWN" "invnext"',
+    'bind "y" "messagemode"', 'bind "f" "+jd{k}"', 'bind "v" "quick{k}"',
+    'alias "+jd{k}" "+jump; +duck"', 'alias "-jd{k}" "-jump; -duck"',
+    'alias "quick{k}" "slot3; wait; +attack; wait; -attack; lastinv"',
+    'sensitivity "{s}"', 'm_pitch "0.022"', 'cl_updaterate "{rate}"', 'cl_cmdrate "{rate}"',
+    'rate "25000"', 'fps_max "{fps}"', 'hud_fastswitch "1"', 'name "Player {k}"', 'volume "0.8"',
+    'gamma "2.5"', 'cl_crosshair_color "50 250 50"', 'ex_interp "0.01"', 'cl_bob "0"',
+    'echo "config {k} loaded"', '// movement and weapons, take {k}',
+    'bind "G" "drop"', 'bind "mouse9" "+jump"', 'bind "x" say hello', 'sensitivty "2"',
+]
+
+
+def real_line(i):
+    k = i // len(REAL_LINES)
+    return REAL_LINES[i % len(REAL_LINES)].format(k=k, s="%.1f" % (1 + k % 30 / 10.0),
+                                                  rate=100 + k % 2, fps=100 + k % 3)
+
+
 def write_prefs(path, lines):
+    """Preferences whose user script is `lines` lines of a player's config."""
     with open(path, "w", newline="") as f:
         f.write("[Script]\r\nStrNum=%d\r\n" % lines)
-        for i in range(1, lines + 1):
-            f.write('str%d=bind "k%d" "say hello %d"\r\n' % (i, i, i))
+        for i in range(lines):
+            f.write("str%d=%s\r\n" % (i + 1, real_line(i)))
 
 
 def write_commands(path, entries):
@@ -213,18 +240,26 @@ def figures_of(command, env):
 
 
 def write_config(path, lines):
-    """A game config of `lines` lines: binds, settings and aliases, as players' configs hold."""
+    """A game config of `lines` lines of a player's config."""
     with open(path, "w", newline="") as f:
         for i in range(lines):
-            kind = i % 4
-            if kind == 0:
-                f.write('bind "k%d" "say line %d"\n' % (i, i))
-            elif kind == 1:
-                f.write('sensitivity "%d.5"\n' % (i % 9))
-            elif kind == 2:
-                f.write('alias step%d "+jump; wait; -jump" // step %d\n' % (i, i))
-            else:
-                f.write('cl_updaterate "%d"\n' % (100 + i % 2))
+            f.write(real_line(i) + "\n")
+
+
+def write_pasted_config(path, lines, last):
+    """A config grown by pasting: binds of earlier key layouts, the unbindall that clears them, and
+    the `last` lines of the config as it stands now; `lines` in all. The importer reads every
+    line, and the script gets what it gets of `last` lines only."""
+    keys = ["w", "s", "a", "d", "SPACE", "CTRL", "MOUSE1", "MOUSE2", "r", "e", "q", "f", "g",
+            "1", "2", "3", "4", "5", "TAB", "F5", "MWHEELUP", "MWHEELDOWN", "y", "u", "z", "x"]
+    commands = ["+forward", "+back", "+moveleft", "+moveright", "+jump", "+duck", "+attack",
+                "+attack2", "+reload", "+use", "lastinv", "slot1", "slot2", "slot3", "slot4"]
+    with open(path, "w", newline="") as f:
+        for i in range(lines - last - 1):
+            f.write('bind "%s" "%s"\n' % (keys[i % len(keys)], commands[i % len(commands)]))
+        f.write("unbindall\n")
+        for i in range(last):
+            f.write(real_line(i) + "\n")
 
 
 def steam_home(root, mods):
@@ -397,38 +432,50 @@ def main():
         for n in check_sizes:
             cfg = os.path.join(folder, "check-%d.vtr" % n)
             write_prefs(cfg, n)
-            times, _ = paired([vetrano, "--check", cfg, "--with-script"],
-                              [yardstick, "tokenize", cfg], env, rounds)
-            check_times.append(median_time([vetrano, "--check", cfg, "--with-script"], env,
-                                           rounds))
+            command = [vetrano, "--check", cfg, "--with-script"]
+            # The yardstick tokenizes the same file and prints as many bytes as the check does.
+            findings = os.path.join(folder, "check-%d.txt" % n)
+            with open(findings, "wb") as f:
+                subprocess.run(command, check=True, stdout=f, env=env)
+            times, _ = paired(command, [yardstick, "tokenize", cfg, findings, "-"], env, rounds)
+            check_times.append(median_time(command, env, rounds))
             if n == check_sizes[-1]:
-                ok &= row("--check of %d lines / a one-pass tokenizer" % n, times, 2.0)
+                ok &= row("--check of %d lines / a tokenizer printing as much (%.1f MB)"
+                          % (n, os.path.getsize(findings) / 1e6), times, 2.0)
         ok &= growth_rows("--check", check_sizes, check_times)
 
-        # A config of more lines than a preferences file can hold as a script is refused, so the
-        # largest is the largest script a file takes.
+        # A config whose script would hold more lines than a preferences file takes is refused, so
+        # the largest of these is the largest script a file takes; the 10^6-line config is one
+        # grown by pasting, whose earlier binds its unbindall clears.
         import_sizes = [1000, 10000] if args.small else [1000, 10000, 100000]
         import_times = []
-        for n in import_sizes:
+        tiny = os.path.join(folder, "import-tiny.cfg")
+        write_config(tiny, 1)
+        out = os.path.join(folder, "import-out.vtr")
+        for n in import_sizes + [20000 if args.small else 1000000]:
             cfg = os.path.join(folder, "import-%d.cfg" % n)
-            write_config(cfg, n)
+            grown = n > import_sizes[-1]
+            if grown:
+                write_pasted_config(cfg, n, import_sizes[-1])
+            else:
+                write_config(cfg, n)
             made = os.path.join(folder, "import-%d.vtr" % n)
             subprocess.run([vetrano, "--import-config", cfg, "-o", made], check=True,
                            stderr=subprocess.DEVNULL)
-            out = os.path.join(folder, "import-out.vtr")
+            # Over an existing file, which the import reads and the yardstick reads as much of.
+            shutil.copyfile(made, out)
             command = [vetrano, "--import-config", cfg, "-o", out]
             times, peaks = paired(command, [yardstick, "tokenize", cfg, made, out + ".y"], env,
                                   rounds)
-            import_times.append(median_time(command, env, rounds))
-            if n == import_sizes[-1]:
+            if not grown:
+                import_times.append(median_time(command, env, rounds))
+            if n >= import_sizes[-1]:
                 size_mib = os.path.getsize(cfg) / 1048576.0
                 ok &= row("--import-config of %d lines / the tokenizer and its write" % n, times,
                           2.0)
                 # What the import takes beyond the program's own: the same run on one line.
-                tiny = os.path.join(folder, "import-tiny.cfg")
-                write_config(tiny, 1)
-                base = run_once([vetrano, "--import-config", tiny, "-o", out], env)[1]
-                peak = run_once(command, env)[1]
+                base = run_once([vetrano, "--import-config", tiny, "-o", out + ".tiny"], env)[1]
+                peak = statistics.median(run_once(command, env)[1] for _ in range(rounds))
                 ok &= row("  its memory (%.0f MiB beyond %.0f) / the file's size (%.0f MiB)"
                           % (peak - base, base, size_mib), [(peak - base) / size_mib], 3.0)
         ok &= growth_rows("--import-config", import_sizes, import_times)

@@ -57,17 +57,12 @@ void pageSwitches(bench::BenchWindow& bw, int rounds) {
     for (int r = 0; r < rounds; ++r) {
         bench::BenchWindow fresh("steps");
         fresh.open(false);
-        auto* pages = fresh.window->pages();
-        auto allBuilt = [&] {
-            for (int i = 0; i < pages->count(); ++i) {
-                if (!pages->isBuilt(i))
-                    return false;
-            }
-            return true;
-        };
+        // Until the window tells that every page is built and made ready to show.
+        bool built = false;
+        QObject::connect(fresh.window.get(), &app::TForm1::pagesBuilt, [&built] { built = true; });
         double longest = 0;
         // Each round of the event loop runs the events posted before it: one idle step.
-        for (int n = 0; n < 1000 && !allBuilt(); ++n) {
+        for (int n = 0; n < 1000 && !built; ++n) {
             double t = timeOne([] {});
             if (std::getenv("VETRANO_BENCH_STEPS"))
                 std::fprintf(stderr, "step %d %.1f\n", n, t);

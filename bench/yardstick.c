@@ -7,7 +7,8 @@
  *   tokenize  reads INPUT whole and splits it once into lines and the console's words (quotes,
  *             ';' between commands, '//' comments);
  *   then, with BYTES and OUTPUT, writes the bytes of the file BYTES to OUTPUT durably: a
- *   temporary file, fsync, rename, fsync of the folder. */
+ *   temporary file, fsync, rename, fsync of the folder; OUTPUT "-" writes them to standard
+ *   output, as a program printing its findings does. */
 #include <fcntl.h>
 #include <libgen.h>
 #include <stdio.h>
@@ -66,12 +67,7 @@ static size_t tokenize(const char* p, size_t size) {
     return words;
 }
 
-static void writeDurably(const char* path, const char* data, size_t size) {
-    char temp[4096];
-    snprintf(temp, sizeof temp, "%s.yardstick-tmp", path);
-    int fd = open(temp, O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fd < 0)
-        exit(1);
+static void writeAll(int fd, const char* data, size_t size) {
     size_t done = 0;
     while (done < size) {
         ssize_t n = write(fd, data + done, size - done);
@@ -79,6 +75,15 @@ static void writeDurably(const char* path, const char* data, size_t size) {
             exit(1);
         done += (size_t)n;
     }
+}
+
+static void writeDurably(const char* path, const char* data, size_t size) {
+    char temp[4096];
+    snprintf(temp, sizeof temp, "%s.yardstick-tmp", path);
+    int fd = open(temp, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0)
+        exit(1);
+    writeAll(fd, data, size);
     if (fsync(fd) != 0 || close(fd) != 0 || rename(temp, path) != 0)
         exit(1);
     char folder[4096];
@@ -99,7 +104,10 @@ int main(int argc, char** argv) {
     if (argc == 5) {
         size_t outSize = 0;
         char* out = readAll(argv[3], &outSize);
-        writeDurably(argv[4], out, outSize);
+        if (strcmp(argv[4], "-") == 0)
+            writeAll(STDOUT_FILENO, out, outSize);
+        else
+            writeDurably(argv[4], out, outSize);
         free(out);
     }
     free(input);

@@ -138,16 +138,23 @@ int printCheck(options::Options& options, bool withScript, std::ostream& out) {
         config.lines, options,
         config::checkContextFor(
             games::readStoredFolder(games::folderStorePath(), games::kModPath).value_or("")));
-    // Written as one text: a long config has a finding on nearly every line.
+    // Written a block at a time: a long config has a finding on nearly every line.
+    const std::string_view lineOf =
+        i18n::local("Command line", QT_TRANSLATE_NOOP("Command line", "line %1: %2"));
+    constexpr std::size_t kBlock = 1 << 20;
     std::string text;
+    text.reserve(kBlock + 4096);
     for (const auto& f : findings) {
-        text += i18n::localFill("Command line", QT_TRANSLATE_NOOP("Command line", "line %1: %2"),
-                                {std::to_string(f.line), config.lines[f.line - 1]});
+        i18n::appendFilled(text, lineOf, {std::to_string(f.line), config.lines[f.line - 1]});
         text += "\n    ";
         text += config::verdictName(f.verdict);
         text += ": ";
         text += f.note;
         text += "\n";
+        if (text.size() >= kBlock) {
+            out << text;
+            text.clear();
+        }
     }
     out << text;
     auto built = launch::buildLaunchLine(options);

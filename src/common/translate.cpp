@@ -78,14 +78,13 @@ std::string_view local(std::string_view scope, std::string_view text) {
     return text;
 }
 
-std::string localFill(std::string_view scope, std::string_view pattern,
-                      std::initializer_list<std::string_view> arguments) {
-    std::string_view text = local(scope, pattern);
-    std::string out;
-    std::size_t size = text.size();
+void appendFilled(std::string& out, std::string_view text,
+                  std::initializer_list<std::string_view> arguments) {
+    std::size_t size = out.size() + text.size();
     for (auto argument : arguments)
         size += argument.size();
-    out.reserve(size);
+    if (size > out.capacity())
+        out.reserve(std::max(size, 2 * out.capacity()));
     std::size_t plain = 0; // where the text not yet copied starts
     for (std::size_t i = text.find('%'); i != std::string_view::npos; i = text.find('%', i + 1)) {
         if (i + 1 < text.size() && text[i + 1] >= '1' && text[i + 1] <= '9' &&
@@ -96,6 +95,12 @@ std::string localFill(std::string_view scope, std::string_view pattern,
         }
     }
     out.append(text.substr(plain));
+}
+
+std::string localFill(std::string_view scope, std::string_view pattern,
+                      std::initializer_list<std::string_view> arguments) {
+    std::string out;
+    appendFilled(out, local(scope, pattern), arguments);
     return out;
 }
 

@@ -34,5 +34,9 @@ std::string_view local(std::string_view scope, std::string_view text);
 // The text translated, then %1, %2, ... replaced by the arguments in turn.
 std::string localFill(std::string_view scope, std::string_view pattern,
                       std::initializer_list<std::string_view> arguments);
+// A text already translated with %1, %2, ... replaced, appended to `out`: for a pattern filled
+// many times.
+void appendFilled(std::string& out, std::string_view text,
+                  std::initializer_list<std::string_view> arguments);
 
 } // namespace vetrano::i18n

@@ -143,12 +143,26 @@ void checkRebinds(const std::vector<Bind>& binds, std::vector<Finding>& out) {
     std::unordered_map<std::string, std::size_t> lastBind;
     for (std::size_t i = 0; i < binds.size(); ++i)
         lastBind[keyFolded(binds[i].key)] = i;
+    // The note of the last earlier bind of each winner: a key bound many times over gets the same
+    // note, made once.
+    struct Made {
+        const Bind* earlier;
+        std::string note;
+    };
+    std::unordered_map<std::size_t, Made> made;
     for (std::size_t i = 0; i < binds.size(); ++i) {
         const Bind& earlier = binds[i];
         // The last bind of the key is the one that wins.
-        auto last = binds.begin() + static_cast<long>(lastBind[keyFolded(earlier.key)]);
+        std::size_t lastIndex = lastBind[keyFolded(earlier.key)];
+        auto last = binds.begin() + static_cast<long>(lastIndex);
         if (last == binds.begin() + static_cast<long>(i))
             continue;
+        auto before = made.find(lastIndex);
+        if (before != made.end() && before->second.earlier->key == earlier.key &&
+            before->second.earlier->who == earlier.who) {
+            out.push_back({earlier.line, Verdict::BoundTwice, before->second.note});
+            continue;
+        }
         std::string line = std::to_string(last->line);
         std::string winner =
             last->who.empty()
@@ -167,6 +181,7 @@ void checkRebinds(const std::vector<Bind>& binds, std::vector<Finding>& out) {
                                                                   "later: %2 wins, and %3 never "
                                                                   "fires."),
                                        {earlier.key, winner, loser})});
+        made[lastIndex] = {&earlier, out.back().note};
     }
 }
 

@@ -263,6 +263,20 @@ int optionOf(const SettingRow& row) {
     return found != byRow.end() ? found->second : optionFound(row);
 }
 
+int keyOf(const BindRow& row) {
+    // Every row's key box, found once.
+    static const auto byRow = [] {
+        std::vector<int> keys;
+        for (const auto& r : bindRows())
+            keys.push_back(options::findKey(r.key));
+        return keys;
+    }();
+    auto rows = bindRows();
+    return &row >= rows.data() && &row < rows.data() + rows.size()
+               ? byRow[static_cast<std::size_t>(&row - rows.data())]
+               : options::findKey(row.key);
+}
+
 std::string_view textureMode(std::string_view method) {
     for (const auto& m : options::renderMethods()) {
         if (m.control == method)

@@ -45,6 +45,8 @@ std::vector<const SettingRow*> settingRows();
 
 // The option a setting row writes, by index into optionSpecs().
 int optionOf(const SettingRow& row);
+// The key box of the bind row.
+int keyOf(const BindRow& row);
 
 // The texture mode each rendering method sets.
 std::string_view textureMode(std::string_view method);

@@ -34,6 +34,13 @@ std::size_t roomFor(std::size_t fixed) {
     return fixed >= kMaxConsoleLine ? 0 : kMaxConsoleLine - fixed;
 }
 
+// Whether cleaned() would keep the value whole.
+bool keptWhole(std::string_view value, std::string_view unsafe, std::size_t room) {
+    return value.size() <= room && std::none_of(value.begin(), value.end(), [&](char c) {
+               return isControl(c) || unsafe.find(c) != std::string_view::npos;
+           });
+}
+
 } // namespace
 
 SafeLine settingLine(std::string_view variable, std::string_view value) {
@@ -41,6 +48,14 @@ SafeLine settingLine(std::string_view variable, std::string_view value) {
     std::string v = cleaned(value, "\"", roomFor(variable.size() + 3), r.shortened);
     r.line = std::string(variable) + " \"" + v + "\"";
     return r;
+}
+
+bool settingLineShortens(std::string_view variable, std::string_view value) {
+    return !keptWhole(value, "\"", roomFor(variable.size() + 3));
+}
+
+bool bindLineShortens(std::string_view key, std::string_view command) {
+    return !keptWhole(key, "\"", roomFor(command.size() + 10));
 }
 
 SafeLine bindLine(std::string_view key, std::string_view command) {

@@ -21,6 +21,9 @@ struct SafeLine {
 SafeLine settingLine(std::string_view variable, std::string_view value);
 // bind "key" "command"
 SafeLine bindLine(std::string_view key, std::string_view command);
+// Whether those lines would lose characters, told without making them.
+bool settingLineShortens(std::string_view variable, std::string_view value);
+bool bindLineShortens(std::string_view key, std::string_view command);
 // "// +> " and the author
 SafeLine authorLine(std::string_view author);
 // A line of the user script as it stands, but for the control characters the game cannot read

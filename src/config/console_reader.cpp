@@ -103,25 +103,35 @@ std::vector<ConsoleCommand> readConsoleText(std::string_view text) {
     return commands;
 }
 
-std::vector<std::string> consoleLines(std::string_view text, std::size_t* loneCarriageReturns) {
-    std::vector<std::string> lines;
+std::vector<std::string_view> consoleLineViews(std::string& text,
+                                               std::size_t* loneCarriageReturns) {
+    std::vector<std::string_view> lines;
     lines.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
     std::size_t lone = 0;
-    while (!text.empty()) {
-        std::size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-        if (end != std::string_view::npos && !line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        std::string& out = lines.emplace_back(line);
-        for (std::size_t at = out.find('\r'); at != std::string::npos; at = out.find('\r', at)) {
-            out[at] = ' ';
+    std::size_t begin = 0;
+    while (begin < text.size()) {
+        std::size_t end = text.find('\n', begin);
+        std::size_t stop = end == std::string::npos ? text.size() : end;
+        if (end != std::string::npos && stop > begin && text[stop - 1] == '\r')
+            --stop;
+        std::string_view line(text.data() + begin, stop - begin);
+        for (std::size_t at = line.find('\r'); at != std::string_view::npos;
+             at = line.find('\r', at + 1)) {
+            text[begin + at] = ' ';
             ++lone;
         }
+        lines.push_back(line);
+        begin = end == std::string::npos ? text.size() : end + 1;
     }
     if (loneCarriageReturns)
         *loneCarriageReturns = lone;
     return lines;
+}
+
+std::vector<std::string> consoleLines(std::string_view text, std::size_t* loneCarriageReturns) {
+    std::string copy(text);
+    auto views = consoleLineViews(copy, loneCarriageReturns);
+    return {views.begin(), views.end()};
 }
 
 std::string_view trimConsoleBlanks(std::string_view text) {

@@ -54,6 +54,9 @@ private:
 // given, receives how many there were.
 std::vector<std::string> consoleLines(std::string_view text,
                                       std::size_t* loneCarriageReturns = nullptr);
+// The same as views into the text, whose lone CRs are made blanks in place.
+std::vector<std::string_view> consoleLineViews(std::string& text,
+                                               std::size_t* loneCarriageReturns = nullptr);
 
 // The arguments of one command's text.
 std::vector<std::string> consoleWords(std::string_view command);

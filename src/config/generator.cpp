@@ -80,7 +80,7 @@ public:
     void binds() {
         const auto keys = options::keySpecs();
         for (const auto& row : bindRows()) {
-            int k = options::findKey(row.key);
+            int k = keyOf(row);
             const std::string& key = m_options.keyText(k);
             if (key.empty())
                 continue;
@@ -135,12 +135,21 @@ std::vector<std::string> userScriptHeader() {
     return lines;
 }
 
-std::size_t scriptStart(const std::vector<std::string>& lines) {
+namespace {
+
+template <class Lines> std::size_t scriptStartOf(const Lines& lines) {
     const auto header = userScriptHeader();
-    auto at = std::search(lines.begin(), lines.end(), header.begin(), header.end());
+    auto at = std::search(lines.begin(), lines.end(), header.begin(), header.end(),
+                          [](std::string_view a, std::string_view b) { return a == b; });
     return at == lines.end() ? lines.size()
                              : static_cast<std::size_t>(at - lines.begin()) + header.size();
 }
+
+} // namespace
+
+std::size_t scriptStart(const std::vector<std::string>& lines) { return scriptStartOf(lines); }
+
+std::size_t scriptStart(const std::vector<std::string_view>& lines) { return scriptStartOf(lines); }
 
 void appendUserScript(GeneratedConfig& config, const options::Options& options) {
     auto header = userScriptHeader();

@@ -38,6 +38,7 @@ std::vector<std::string> userScriptHeader();
 // Where the user script begins in a config's lines: after the first user aliases header; the
 // end when there is none.
 std::size_t scriptStart(const std::vector<std::string>& lines);
+std::size_t scriptStart(const std::vector<std::string_view>& lines);
 
 // The titles of the config's sections, in the order they are written; the user aliases section
 // comes last, with the user script.

@@ -431,9 +431,9 @@ private:
         int row = bindRowOf(w[2], m_cs);
         // A key the config could not write back as it stands (an empty one, a control character)
         // stays in the script, where the line is written unchanged.
-        if (row >= 0 && (w[1].empty() || bindLine(w[1], w[2]).shortened))
+        if (row >= 0 && (w[1].empty() || bindLineShortens(w[1], w[2])))
             row = -1;
-        int action = row < 0 ? -1 : options::findKey(bindRows()[static_cast<std::size_t>(row)].key);
+        int action = row < 0 ? -1 : keyOf(bindRows()[static_cast<std::size_t>(row)]);
         // A key bound again goes to a box only after the one it bound before, in the order the
         // binds are made, so that the last bind still wins.
         auto placed = m_placedKeys.find(target);
@@ -473,7 +473,7 @@ private:
             s = fit(*rows[used], w);
         // So does a value that would lose characters when written back.
         if (s && s->what == Setting::What::Text && w.size() >= 2 &&
-            settingLine(w[0], w[1]).shortened)
+            settingLineShortens(w[0], w[1]))
             s.reset();
         if (!s) {
             toScript(c.text, {target});
@@ -595,14 +595,16 @@ ImportResult importVisited(EachCommand&& eachCommand, const std::set<LeftOut>& l
 // A config's lines as the importer reads them: without the footers; where the script and the
 // commands begin and end; the author line; what is left out as the program's or the game's own.
 struct ConfigLines {
-    std::vector<std::string> lines;
+    std::string text;                    // the config decoded, its lone CRs made blanks
+    std::vector<std::string_view> lines; // into the text
     std::size_t first = 0, ownEnd = 0, scriptFrom = 0;
     std::optional<std::string> author;
     std::set<LeftOut> leftOut;
     codepage::CodePage codePage = codepage::CodePage::Utf8;
     std::size_t loneCarriageReturns = 0;
 
-    explicit ConfigLines(std::string_view bytes) {
+    // `owned`, when given, holds the bytes and is emptied once they are decoded.
+    explicit ConfigLines(std::string_view bytes, std::string* owned = nullptr) {
         // The game reads a config as C text: nothing after a NUL byte runs.
         if (std::size_t nul = bytes.find('\0'); nul != std::string_view::npos) {
             if (bytes.find_first_not_of(std::string_view(" \t\r\n\0", 5), nul) !=
@@ -611,8 +613,11 @@ struct ConfigLines {
             bytes = bytes.substr(0, nul);
         }
         auto decoded = codepage::decodeDetected(bytes);
+        if (owned)
+            std::string().swap(*owned);
         codePage = decoded.codePage;
-        lines = consoleLines(decoded.text, &loneCarriageReturns);
+        text = std::move(decoded.text);
+        lines = consoleLineViews(text, &loneCarriageReturns);
         // "Save config" closes the text with a footer block each time.
         const auto footer = footerBlock();
         while (lines.size() >= footer.size() &&
@@ -624,13 +629,12 @@ struct ConfigLines {
         scriptFrom = scriptStart(lines);
         ownEnd = scriptFrom == lines.size() ? lines.size() : scriptFrom - userScriptHeader().size();
         if (!lines.empty() && lines[0].rfind("// +> ", 0) == 0 && !isOwnLine(lines[0])) {
-            author = lines[0].substr(6);
+            author = std::string(lines[0].substr(6));
             first = 1;
         }
     }
 
-    // Visits the commands, read from their lines each time rather than held; a line read for the
-    // last time is let go.
+    // Visits the commands, read from their lines each time rather than held.
     template <class Visit> void eachCommand(Visit&& visit, bool last) {
         for (std::size_t i = first; i < ownEnd; ++i) {
             if (isOwnLine(lines[i])) {
@@ -643,28 +647,29 @@ struct ConfigLines {
             readConsoleText(lines[i], m_commands);
             for (const auto& c : m_commands)
                 visit(c);
-            if (last)
-                std::string().swap(lines[i]);
         }
     }
 
-    std::vector<std::string> script() {
-        return {std::make_move_iterator(lines.begin() + static_cast<long>(scriptFrom)),
-                std::make_move_iterator(lines.end())};
+    std::vector<std::string> script() const {
+        return {lines.begin() + static_cast<long>(scriptFrom), lines.end()};
     }
 
 private:
     std::vector<ConsoleCommand> m_commands; // the line's, read again into the same room
 };
 
-} // namespace
-
-ImportResult importConfig(std::string_view bytes, Options& options) {
-    ConfigLines config(bytes);
+ImportResult importLines(ConfigLines& config, Options& options) {
     std::vector<std::string> script = config.script();
     return importVisited([&](auto&& visit, bool last) { config.eachCommand(visit, last); },
                          config.leftOut, std::move(script), config.author, config.codePage,
                          config.loneCarriageReturns, options);
+}
+
+} // namespace
+
+ImportResult importConfig(std::string_view bytes, Options& options) {
+    ConfigLines config(bytes);
+    return importLines(config, options);
 }
 
 ConfigCommands readConfigCommands(std::string_view bytes) {
@@ -713,7 +718,9 @@ Result<ImportResult> importConfigFile(const std::string& path, Options& options)
     auto bytes = files::readWhole(path, QT_TRANSLATE_NOOP("Messages", "a game config"));
     if (!bytes)
         return bytes.status();
-    ImportResult result = importConfig(*bytes, options);
+    // The bytes go once decoded: a long config is not held twice.
+    ConfigLines config(*bytes, &*bytes);
+    ImportResult result = importLines(config, options);
     if (result.tooMuch)
         return files::checkReadBack(path, result.scriptLines, result.scriptBytes,
                                     QT_TRANSLATE_NOOP("Messages", "script lines"));

@@ -33,7 +33,7 @@ std::uint64_t FoldedIndex::hashOf(std::string_view name) {
 void FoldedIndex::grow() {
     std::vector<Slot> old;
     old.swap(m_slots);
-    m_slots.assign(old.empty() ? 16 : old.size() * 2, Slot{});
+    m_slots.assign(old.empty() ? 64 : old.size() * 2, Slot{});
     m_used = 0;
     for (const Slot& slot : old) {
         if (slot.value != kEmpty && slot.value != kNone)

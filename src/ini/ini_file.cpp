@@ -18,9 +18,6 @@ namespace vetrano::ini {
 
 namespace {
 
-// A section with more lines than this gets a hash of its keys on its first look-up.
-constexpr std::uint32_t kWalkedLines = 32;
-
 constexpr std::string_view kEndings[] = {"", "\n", "\r", "\r\n"};
 
 std::string_view trim(std::string_view s) { return text::trimEnds(s, isBlank); }
@@ -34,16 +31,23 @@ bool readsBackAsWindows1251(const std::string& bytes) {
            !codepage::isUtf8(bytes);
 }
 
-std::string storedForm(std::string_view value) {
-    std::string v(value);
-    for (char& c : v) {
-        if (c == '\r' || c == '\n')
-            c = ' '; // one value is one line
+// The value as written after a key's '=', appended to `out`.
+void appendStored(std::string& out, std::string_view value) {
+    bool quoted = value.size() >= 2 && value.front() == value.back() &&
+                  (value.front() == '"' || value.front() == '\'');
+    // A line break becomes a blank, which a quote keeps where it would be trimmed.
+    auto blankOrBreak = [](char c) { return isBlank(c) || c == '\r' || c == '\n'; };
+    bool quote = !value.empty() && (blankOrBreak(value.front()) || blankOrBreak(value.back()) || quoted);
+    if (quote)
+        out += '"';
+    std::size_t from = out.size();
+    out += value;
+    for (std::size_t i = from; i < out.size(); ++i) {
+        if (out[i] == '\r' || out[i] == '\n')
+            out[i] = ' '; // one value is one line
     }
-    bool quoted = v.size() >= 2 && v.front() == v.back() && (v.front() == '"' || v.front() == '\'');
-    if (!v.empty() && (isBlank(v.front()) || isBlank(v.back()) || quoted))
-        return '"' + v + '"';
-    return v;
+    if (quote)
+        out += '"';
 }
 
 // The length of the line end that closes text[0, end).
@@ -282,23 +286,20 @@ std::uint32_t IniFile::findKey(const Section& s, std::string_view key) const {
         return text::equalFolded(nameOf(textOf(line), Kind::Key), key);
     };
     if (s.keys)
-        return s.keys->find(FoldedIndex::hashOf(key), sameKey);
-    std::uint32_t walked = 0, found = kNone;
+        return s.keys->find(key, sameKey);
+    std::uint32_t walked = 0;
     for (std::uint32_t i = next(s.header); i != kNone; i = next(i)) {
         if (erased(i))
             continue;
-        if (kindOf(i) == Kind::Header)
+        if (kindOf(i) == Kind::Header || ++walked > kWalkedLines)
             break;
-        ++walked;
-        if (found == kNone && kindOf(i) == Kind::Key && sameKey(i))
-            found = i;
-        if (found != kNone && walked <= kWalkedLines)
-            return found;
+        if (kindOf(i) == Kind::Key && sameKey(i))
+            return i;
     }
     if (walked <= kWalkedLines)
-        return found;
-    // A long section: from now on its keys are found by their hash.
-    auto keys = std::make_unique<FoldedIndex>();
+        return kNone;
+    // A long section: from now on its keys are found through an index.
+    auto keys = std::make_unique<KeyIndex>();
     for (std::uint32_t i = next(s.header); i != kNone; i = next(i)) {
         if (erased(i))
             continue;
@@ -307,24 +308,26 @@ std::uint32_t IniFile::findKey(const Section& s, std::string_view key) const {
         if (kindOf(i) != Kind::Key)
             continue;
         std::string_view name = nameOf(textOf(i), Kind::Key);
-        std::uint64_t hash = FoldedIndex::hashOf(name);
         auto same = [&](std::uint32_t other) {
             return text::equalFolded(nameOf(textOf(other), Kind::Key), name);
         };
-        if (keys->find(hash, same) == kNone) // the first line holding a key wins
-            keys->insert(hash, i);
+        if (keys->find(name, same) == kNone) // the first line holding a key wins
+            keys->insert(name, i);
     }
     const_cast<Section&>(s).keys = std::move(keys);
-    return found;
+    return s.keys->find(key, sameKey);
+}
+
+std::string_view IniFile::readView(std::string_view section, std::string_view key,
+                                   std::string_view fallback) const {
+    const Section* s = findSection(section);
+    std::uint32_t line = s ? findKey(*s, key) : kNone;
+    return line == kNone ? fallback : valueOf(textOf(line));
 }
 
 std::string IniFile::readString(std::string_view section, std::string_view key,
                                 std::string_view fallback) const {
-    const Section* s = findSection(section);
-    std::uint32_t line = s ? findKey(*s, key) : kNone;
-    if (line == kNone)
-        return std::string(fallback);
-    return std::string(valueOf(textOf(line)));
+    return std::string(readView(section, key, fallback));
 }
 
 namespace {} // namespace
@@ -387,7 +390,7 @@ std::string_view IniFile::valueAfter(std::string_view t) {
 }
 
 int IniFile::readInteger(std::string_view section, std::string_view key, int fallback) const {
-    return text::parseInteger(readString(section, key, "")).value_or(fallback);
+    return text::parseInteger(readView(section, key, "")).value_or(fallback);
 }
 
 bool IniFile::readBool(std::string_view section, std::string_view key, bool fallback) const {
@@ -441,7 +444,6 @@ std::uint32_t IniFile::appendLine(std::uint32_t after, std::string lineText) {
 
 void IniFile::writeString(std::string_view section, std::string_view key, std::string_view value) {
     m_touched = true;
-    std::string stored = storedForm(value);
     Section* s = findSection(section);
     if (!s) {
         std::uint32_t header = appendLine(m_tail, "[" + std::string(section) + "]");
@@ -452,20 +454,22 @@ void IniFile::writeString(std::string_view section, std::string_view key, std::s
         s = &m_sectionList.back();
     }
     if (std::uint32_t found = findKey(*s, key); found != kNone) {
-        if (readString(section, key, "") == value)
-            return; // it already reads as this value: the line keeps its bytes
         std::string_view t = textOf(found);
+        if (valueOf(t) == value)
+            return; // it already reads as this value: the line keeps its bytes
         std::size_t keep = t.find('=') + 1;
         while (keep < t.size() && isBlank(t[keep]))
             ++keep;
-        setText(found, std::string(t.substr(0, keep)) + stored);
+        std::string line(t.substr(0, keep));
+        appendStored(line, value);
+        setText(found, std::move(line));
         m_flags[found] = static_cast<std::uint8_t>((m_flags[found] & ~kEnding) | 3);
         return;
     }
-    std::uint32_t added = appendLine(s->lastKey, std::string(key) + "=" + stored);
+    std::uint32_t added = appendLine(s->lastKey, keyLine(key, value));
     s->lastKey = added;
     if (s->keys)
-        s->keys->insert(FoldedIndex::hashOf(key), added); // the key was not there before
+        s->keys->insert(key, added); // the key was not there before
 }
 
 void IniFile::writeInteger(std::string_view section, std::string_view key, int value) {
@@ -508,7 +512,20 @@ void IniFile::eraseKey(std::string_view section, std::string_view key) {
         return;
     m_touched = true;
     m_flags[found] |= kErased;
-    s->keys.reset(); // a later line holding the same key is read from now on
+    if (s->keys) {
+        // A later line holding the same key is read from now on.
+        std::uint32_t later = kNone;
+        for (std::uint32_t i = next(found); i != kNone && later == kNone; i = next(i)) {
+            if (erased(i))
+                continue;
+            if (kindOf(i) == Kind::Header)
+                break;
+            if (kindOf(i) == Kind::Key &&
+                text::equalFolded(nameOf(textOf(i), Kind::Key), key))
+                later = i;
+        }
+        s->keys->replace(key, found, later);
+    }
     if (s->lastKey == found) {
         s->lastKey = s->header;
         for (std::uint32_t i = next(s->header); i != kNone; i = next(i)) {
@@ -581,7 +598,12 @@ std::string IniFile::serialize() const {
 }
 
 std::string IniFile::keyLine(std::string_view key, std::string_view value) {
-    return std::string(key) + "=" + storedForm(value);
+    std::string line;
+    line.reserve(key.size() + value.size() + 3);
+    line += key;
+    line += '=';
+    appendStored(line, value);
+    return line;
 }
 
 std::string IniFile::encodeNewFile(const std::string& utf8, codepage::CodePage newFile) {

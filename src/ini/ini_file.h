@@ -4,13 +4,15 @@
 //
 // The file is held as its bytes (and, for a Windows-1251 file, its text converted once) with a
 // few numbers per line; sections are found by a hash of their folded names and keys by a walk of
-// their section, or a hash of their own once a section is long. So memory stays near the file's
-// size and a look-up costs the same in a file of ten lines or of a million.
+// their section, or an index of their own once a section is long (kept in step with every
+// write and erase). So memory stays near the file's size and a look-up costs the same in a file
+// of ten lines or of a million.
 #pragma once
 
 #include "common/code_page.h"
 #include "common/status.h"
 #include "ini/folded_index.h"
+#include "ini/key_index.h"
 
 #include <cstdint>
 #include <memory>
@@ -38,6 +40,10 @@ public:
     IniFile(IniFile&&) noexcept;
     IniFile& operator=(IniFile&&) noexcept;
 
+    // A section with more lines than this gets an index of its keys on its first look-up: a
+    // walk is cheaper only over a few lines.
+    static constexpr std::uint32_t kWalkedLines = 8;
+
     const std::string& path() const { return m_path; }
     // The file exists but was too large to read; commit() then refuses to replace it.
     bool tooLarge() const { return m_tooLarge; }
@@ -45,6 +51,9 @@ public:
     // Reads. Names match without regard to letter case; the first line holding a key wins.
     std::string readString(std::string_view section, std::string_view key,
                            std::string_view fallback) const;
+    // The same as a view into the file's text, valid until a write.
+    std::string_view readView(std::string_view section, std::string_view key,
+                              std::string_view fallback) const;
     int readInteger(std::string_view section, std::string_view key, int fallback) const;
     bool readBool(std::string_view section, std::string_view key, bool fallback) const;
     bool hasKey(std::string_view section, std::string_view key) const;
@@ -154,7 +163,7 @@ private:
         std::uint32_t header;
         std::uint32_t lastKey;             // where a new key goes after
         std::uint32_t nextSame = kNone;    // the next section of the same name, in file order
-        std::unique_ptr<FoldedIndex> keys; // folded key -> first line, for long sections
+        std::unique_ptr<KeyIndex> keys;    // folded key -> first line, for long sections
     };
 
     std::string_view textOf(std::uint32_t line) const;

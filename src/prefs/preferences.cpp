@@ -53,6 +53,28 @@ int optionOf(const Entry& e) {
     return options::optionRead(id, reads);
 }
 
+// The option of each entry of the layout, found once.
+int optionAt(const Entry& e) {
+    static const std::vector<int> options = [] {
+        std::vector<int> found;
+        for (const auto& entry : layout())
+            found.push_back(optionOf(entry));
+        return found;
+    }();
+    return options[static_cast<std::size_t>(&e - layout().data())];
+}
+
+// The key box of each key entry of the layout (-1 for the others), found once.
+int keyAt(const Entry& e) {
+    static const std::vector<int> keys = [] {
+        std::vector<int> found;
+        for (const auto& entry : layout())
+            found.push_back(entry.kind == EntryKind::KeyBox ? options::findKey(entry.key) : -1);
+        return found;
+    }();
+    return keys[static_cast<std::size_t>(&e - layout().data())];
+}
+
 // A section of settings that may all be as the game has it goes when none is set.
 template <class File> void dropEmptySections(File& file) {
     std::string_view last;
@@ -192,7 +214,7 @@ template <class File> Status store(const Options& options, File& file) {
             {forwardText}));
 
     for (const auto& e : layout()) {
-        int i = optionOf(e);
+        int i = optionAt(e);
         switch (e.kind) {
         case EntryKind::Pair:
             file.writeBool(e.section, e.key, options.isOn(i) == startsOn(i));
@@ -209,7 +231,7 @@ template <class File> Status store(const Options& options, File& file) {
                 file.eraseKey(e.section, e.key);
             break;
         case EntryKind::KeyBox:
-            file.writeString(e.section, e.key, options.keyText(options::findKey(e.key)));
+            file.writeString(e.section, e.key, options.keyText(keyAt(e)));
             break;
         case EntryKind::Level:
             file.writeInteger(e.section, e.key, options.level(i));
@@ -323,7 +345,7 @@ void loadPreferences(Options& options, const ini::IniFile& file, bool withScript
     for (const auto& e : layout()) {
         if (e.writeOnly)
             continue;
-        int i = optionOf(e);
+        int i = optionAt(e);
         switch (e.kind) {
         case EntryKind::Pair: {
             // The key holds the state of the radio checked at start.
@@ -350,7 +372,7 @@ void loadPreferences(Options& options, const ini::IniFile& file, bool withScript
             options.setOn(i, file.readString(e.section, e.key, "") == "true");
             break;
         case EntryKind::KeyBox:
-            options.setKeyText(options::findKey(e.key), file.readString(e.section, e.key, ""));
+            options.setKeyText(keyAt(e), file.readString(e.section, e.key, ""));
             break;
         case EntryKind::Level:
             options.setLevel(i, file.readInteger(e.section, e.key, 4));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The config generator: the lines of every section and the console-safe output.
 #include "config/generator.h"
+#include "config/console_line.h"
 
 #include "common/text.h"
 #include "support/temp_dir.h"
@@ -190,6 +191,24 @@ TEST(Generator, ValuesCannotBreakOutOfTheirLine) {
               (std::vector<std::string>{"say ab", "bind\t\"x\" \"+use\"", "echo ok"}));
     EXPECT_EQ(script.shortened.back(), "User script");
     EXPECT_EQ(script.shortened.size(), 5u);
+}
+
+// Whether a line would lose characters is told as making it tells.
+TEST(ConsoleLine, TellsAShortenedLineWithoutMakingIt) {
+    const std::string values[] = {"w",          "",
+                                  "a\"b",       std::string("a\0b", 3),
+                                  "tab\tkept",  std::string(1013, 'k'),
+                                  std::string(1014, 'k'), std::string(1020, 'k'),
+                                  "\x7F",       "ключ"};
+    for (const auto& v : values) {
+        for (std::string_view other : {"+forward", "fps_max", ""}) {
+            EXPECT_EQ(config::bindLineShortens(v, other), config::bindLine(v, other).shortened)
+                << v.size();
+            EXPECT_EQ(config::settingLineShortens(other, v),
+                      config::settingLine(other, v).shortened)
+                << v.size();
+        }
+    }
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <sys/stat.h>
 
 using vetrano::ini::IniFile;
@@ -156,6 +158,62 @@ TEST_F(IniTest, ErasesSectionsAndKeys) {
     EXPECT_EQ(TempDir::read(path), ";c0\r\n;c1\r\n\r\n;c2\r\n[U]\r\nv=2\r\n");
     IniFile again(path);
     EXPECT_EQ(again.sections(), std::vector<std::string>{"U"});
+}
+
+// A section long enough to be found through an index reads, writes and erases as a short one,
+// whose lines are walked: duplicates, numbered keys, names that fold into ASCII (the Kelvin sign,
+// the long s), a number with a leading zero.
+TEST_F(IniTest, ALongSectionBehavesAsAShortOne) {
+    // Each body short enough to be walked.
+    const std::string bodies[] = {"str1=a\r\nSTR1=dup\r\nstr2=b\r\nstr02=lead\r\nstr10=ten\r\n"
+                                  "str4=x\r\nstr4=y\r\n",
+                                  "\xE2\x84\xAA"
+                                  "ey3=kelvin\r\nkey3=ascii\r\nname=n\r\n"};
+    const char* asked[] = {"str1", "STR1", "str2",  "str02", "key3", "KEY3", "\xE2\x84\xAA" "EY3",
+                           "name", "str10", "str3", "\xC5\xBFtr1", "str4", "str0"};
+    auto run = [&](const std::string& name, const std::string& pad, const std::string& body) {
+        std::string path = dir.write(name, "[Sec]\r\n" + pad + body + "[Other]\r\nx=1\r\n");
+        IniFile f(path);
+        std::string seen;
+        auto readAll = [&] {
+            for (const char* key : asked)
+                seen += f.readString("sec", key, "-") + "|";
+            seen += "\n";
+        };
+        readAll();
+        f.eraseKey("Sec", "str1");
+        readAll();
+        f.eraseKey("Sec", "\xC5\xBFtr1"); // the long s folds to "s": the duplicate goes
+        f.eraseKey("Sec", "KEY3");
+        f.eraseKey("Sec", "str4");
+        readAll();
+        f.writeString("Sec", "str3", "new");
+        f.writeString("Sec", "str1", "again");
+        f.writeString("Sec", "str0", "zero");
+        f.writeString("Sec", "Key3", "back");
+        readAll();
+        f.eraseNumberedFrom("Sec", "str", 2);
+        readAll();
+        f.writeString("Sec", "str2", "two");
+        f.writeString("Sec", "str10", "ten again");
+        readAll();
+        std::string text = f.serialize();
+        if (!pad.empty()) // the padding aside, the same file
+            text.erase(text.find(pad), pad.size());
+        return seen + text;
+    };
+    for (const auto& body : bodies) {
+        ASSERT_LE(std::count(body.begin(), body.end(), '\n'), IniFile::kWalkedLines);
+        // Padding before the keys: numbered (the section's list is then "pad") or not.
+        std::string numbered, named;
+        for (int i = 0; i < 40; ++i) {
+            numbered += "pad" + std::to_string(i) + "=x\r\n";
+            named += "pad" + std::string{char('a' + i % 26), char('a' + i / 26)} + "=x\r\n";
+        }
+        std::string walked = run("short.ini", "", body);
+        EXPECT_EQ(run("named.ini", named, body), walked);
+        EXPECT_EQ(run("numbered.ini", numbered, body), walked);
+    }
 }
 
 TEST_F(IniTest, AfterErasingTheFirstDuplicateTheNextOneIsRead) {

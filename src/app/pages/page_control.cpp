@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QStackedLayout>
 #include <QVBoxLayout>
@@ -71,7 +72,7 @@ void PageControl::addPage(const QString& name, const QString& caption, Builder b
     int index = m_stack->addWidget(page);
     m_builders.push_back(std::move(build));
     m_rest.emplace_back();
-    m_prepared.push_back(false);
+    m_prepared.push_back(0);
     auto* tab = new QPushButton(caption, this);
     tab->setCheckable(true);
     tab->setFocusPolicy(Qt::TabFocus);
@@ -152,16 +153,25 @@ bool PageControl::buildNext() {
 
 bool PageControl::prepareNext() {
     for (int i = 0; i < count(); ++i) {
-        if (m_prepared[static_cast<std::size_t>(i)])
-            continue;
-        m_prepared[static_cast<std::size_t>(i)] = true;
+        int& stage = m_prepared[static_cast<std::size_t>(i)];
         QWidget* p = page(i);
-        if (p->isVisible())
-            continue; // shown already: nothing left to prepare
-        p->ensurePolished();
-        p->resize(m_stack->parentWidget()->size());
-        if (p->layout())
-            p->layout()->activate();
+        if (stage == 2 || p->isVisible()) {
+            stage = 2; // shown already: nothing left to prepare
+            continue;
+        }
+        if (stage++ == 0) {
+            // First the polish and the measures of the word-wrapped texts, which lay their texts
+            // out at several widths; then the layout, which takes them as they are.
+            p->ensurePolished();
+            for (auto* label : p->findChildren<QLabel*>()) {
+                if (label->wordWrap())
+                    label->minimumSizeHint();
+            }
+        } else {
+            p->resize(m_stack->parentWidget()->size());
+            if (p->layout())
+                p->layout()->activate();
+        }
         startStamp("  prepared page", i);
         return true;
     }

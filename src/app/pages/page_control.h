@@ -73,7 +73,7 @@ private:
     // Polishes and lays out a built page while it is hidden, so that its first showing only
     // paints; false when every page is ready.
     bool prepareNext();
-    std::vector<bool> m_prepared;
+    std::vector<int> m_prepared; // the steps of it taken: 2 when ready
     bool m_arranged = false;
 };
 

@@ -1,0 +1,89 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The list grows with the numbers read; a number far beyond the keys listed goes to the hash, so
+// that the list stays within a few times the keys it holds.
+#include "ini/key_index.h"
+
+#include "common/text.h"
+
+namespace vetrano::ini {
+
+namespace {
+
+constexpr std::size_t kMaxDigits = 9;
+// How far past the keys listed a number may reach and still be listed.
+constexpr std::size_t kSlack = 64;
+
+} // namespace
+
+bool KeyIndex::splitNumbered(std::string_view name, std::string_view& word, std::size_t& number,
+                             std::string& folded) {
+    for (char c : name) {
+        if (static_cast<unsigned char>(c) & 0x80) {
+            // Letters beyond ASCII may fold into it (the Kelvin sign into "k"): the folded name
+            // is the one listed, so every way of writing a key finds one entry.
+            folded = text::foldCase(name);
+            name = folded;
+            break;
+        }
+    }
+    std::size_t digits = 0;
+    while (digits < name.size() && digits <= kMaxDigits) {
+        char c = name[name.size() - 1 - digits];
+        if (c < '0' || c > '9')
+            break;
+        ++digits;
+    }
+    if (digits == 0 || digits > kMaxDigits || (digits > 1 && name[name.size() - digits] == '0'))
+        return false;
+    word = name.substr(0, name.size() - digits);
+    for (char c : word) {
+        if (static_cast<unsigned char>(c) & 0x80)
+            return false; // found by the hash
+    }
+    number = 0;
+    for (char c : name.substr(word.size()))
+        number = number * 10 + static_cast<std::size_t>(c - '0');
+    return true;
+}
+
+KeyIndex::Numbered KeyIndex::numberedOf(std::string_view name) const {
+    std::string_view word;
+    std::size_t number = 0;
+    std::string folded;
+    if (!m_hasWord || !splitNumbered(name, word, number, folded) ||
+        !text::equalAsciiCase(word, m_word))
+        return {kNoNumber};
+    return {number};
+}
+
+void KeyIndex::insert(std::string_view name, std::uint32_t line) {
+    std::string_view word;
+    std::size_t number = 0;
+    std::string folded;
+    if (!m_hasWord && splitNumbered(name, word, number, folded)) {
+        m_word = text::asciiLower(word);
+        m_hasWord = true;
+    }
+    Numbered n = numberedOf(name);
+    if (n.number != kNoNumber && n.number < 2 * m_listed + kSlack) {
+        if (n.number >= m_numbered.size())
+            m_numbered.resize(n.number + 1, kNone);
+        m_numbered[n.number] = line;
+        ++m_listed;
+        return;
+    }
+    m_others.insert(FoldedIndex::hashOf(name), line);
+}
+
+void KeyIndex::replace(std::string_view name, std::uint32_t from, std::uint32_t to) {
+    Numbered n = numberedOf(name);
+    if (n.number < m_numbered.size() && m_numbered[n.number] == from) {
+        m_numbered[n.number] = to;
+        if (to == kNone)
+            --m_listed;
+        return;
+    }
+    m_others.replace(FoldedIndex::hashOf(name), from, to);
+}
+
+} // namespace vetrano::ini
