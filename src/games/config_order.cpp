@@ -33,7 +33,7 @@ std::string execOnly(std::string_view line) {
 }
 
 bool savedByThisProgram(const std::string& path) {
-    auto bytes = files::readAll(path);
+    auto bytes = files::readFile(path, true).bytes;
     return bytes && bytes->find(config::footerBlock()[1]) != std::string::npos;
 }
 
@@ -46,7 +46,7 @@ std::string userConfigPath(const std::string& modFolder) {
 std::vector<std::string> savedConfigRuns(const std::string& gameFolder,
                                          const std::string& modFolder) {
     std::vector<std::string> names;
-    auto text = files::readAll(userConfigPath(modFolder));
+    auto text = files::readFile(userConfigPath(modFolder), true).bytes;
     if (!text)
         return names;
     std::vector<std::string> folders{modFolder};
