@@ -283,6 +283,8 @@ std::vector<Finding> checkConfig(const std::vector<std::string>& lines,
     std::vector<Finding> out;
     // The game reads the file only up to a NUL: what follows is not checked.
     std::size_t end = checkEndOfText(lines, out);
+    // Each pass below adds its findings in line order: the passes' runs are merged at the end.
+    std::vector<std::size_t> runs{0, out.size()};
     std::vector<std::string> cut;
     if (end < lines.size()) {
         cut.assign(lines.begin(), lines.begin() + static_cast<long>(end + 1));
@@ -330,12 +332,26 @@ std::vector<Finding> checkConfig(const std::vector<std::string>& lines,
                 settings.push_back({number, std::string(w[0]), inScript});
         }
     }
+    runs.push_back(out.size());
     checkRebinds(binds, out);
+    runs.push_back(out.size());
     checkSetAgain(settings, out);
+    runs.push_back(out.size());
     checkFileSize(read, out);
+    runs.push_back(out.size());
     auto byLine = [](const Finding& a, const Finding& b) { return a.line < b.line; };
-    if (!std::is_sorted(out.begin(), out.end(), byLine))
+    auto at = [&](std::size_t i) { return out.begin() + static_cast<long>(i); };
+    bool runsSorted = true;
+    for (std::size_t r = 0; r + 1 < runs.size(); ++r)
+        runsSorted = runsSorted && std::is_sorted(at(runs[r]), at(runs[r + 1]), byLine);
+    if (!runsSorted) {
         std::stable_sort(out.begin(), out.end(), byLine);
+        return out;
+    }
+    // Merging each run into those before it keeps the earlier run's findings first on a line,
+    // as a stable sort does.
+    for (std::size_t r = 2; r < runs.size(); ++r)
+        std::inplace_merge(out.begin(), at(runs[r - 1]), at(runs[r]), byLine);
     return out;
 }
 

@@ -285,31 +285,49 @@ std::string_view verdictName(Verdict verdict) {
     return i18n::local("Check", verdictSource(verdict));
 }
 
-std::optional<Note> noteOf(std::string_view name, const NoteContext& context) {
-    const Row* row = rowOf(name);
+namespace {
+
+// What noteOf says of a name, before its words are made.
+struct Said {
+    const Row* row = nullptr;
     Verdict verdict = V::Works;
     std::string_view text;
-    if (row) {
-        bool own = context.counterStrike && !row->counterStrikeText.empty();
-        verdict = own ? row->counterStrikeVerdict : row->verdict;
-        text = own ? row->counterStrikeText : row->text;
+    bool saved = false; // "saved by the game", the row's text (if any) after it
+};
+
+Said saidOf(std::string_view name, const NoteContext& context) {
+    Said said;
+    said.row = rowOf(name);
+    if (said.row) {
+        bool own = context.counterStrike && !said.row->counterStrikeText.empty();
+        said.verdict = own ? said.row->counterStrikeVerdict : said.row->verdict;
+        said.text = own ? said.row->counterStrikeText : said.row->text;
     }
     // What the game forces or does not know stays so; anything else it saves is saved.
-    if (findSavedVariable(name) && (!row || verdict == V::Works || verdict == V::Saved)) {
+    said.saved = findSavedVariable(name) &&
+                 (!said.row || said.verdict == V::Works || said.verdict == V::Saved);
+    return said;
+}
+
+} // namespace
+
+std::optional<Note> noteOf(std::string_view name, const NoteContext& context) {
+    Said said = saidOf(name, context);
+    if (said.saved) {
         Note note = translated(V::Saved, kSaved);
-        if (row && verdict == V::Saved && !text.empty())
-            note.text += " " + std::string(i18n::local("Check", text));
+        if (said.row && said.verdict == V::Saved && !said.text.empty())
+            note.text += " " + std::string(i18n::local("Check", said.text));
         return note;
     }
-    if (!row)
+    if (!said.row)
         return std::nullopt;
-    return translated(verdict, text);
+    return translated(said.verdict, said.text);
 }
 
 std::optional<Note> valueNoteOf(std::string_view name, std::string_view value,
                                 const NoteContext& context) {
     // A value the game forces has no range of its own.
-    if (auto own = noteOf(name, context); own && own->verdict == V::Forced)
+    if (Said said = saidOf(name, context); !said.saved && said.row && said.verdict == V::Forced)
         return std::nullopt;
     for (const auto& rule : kValueRules) {
         if (!sameConsoleName(rule.name, name))
