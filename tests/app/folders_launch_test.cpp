@@ -447,6 +447,16 @@ TEST_F(Folders, LaunchFileRefusals) {
     EXPECT_TRUE(shell.documents.empty());
 }
 
+// The registration runs while the window is built; a failure is told once it is activated.
+TEST_F(Folders, AFailedRegistrationIsToldAtTheStart) {
+    dir.write("home/.local/share", "a file where the data folder would be");
+    start();
+    ASSERT_EQ(dialogs.errors.size(), 1u);
+    EXPECT_TRUE(dialogs.errors.front().startsWith(
+        QStringLiteral("The file types could not be registered with the desktop: ")))
+        << dialogs.errors.front().toStdString();
+}
+
 TEST_F(Folders, RegistersTheFileTypesAndUndoesChanges) {
     start();
     auto types = fileTypes();
