@@ -919,6 +919,22 @@
         <source>The value of "%1" holds %2, which has no place in a folder or driver name; remove it</source>
         <translation>The value of "%1" holds %2, which has no place in a folder or driver name; remove it</translation>
     </message>
+    <message>
+        <source>%1 was not written by Vetrano: the old file is kept as %2.</source>
+        <translation>%1 was not written by Vetrano: the old file is kept as %2.</translation>
+    </message>
+    <message>
+        <source>%1: only %2 was written</source>
+        <translation>%1: only %2 was written</translation>
+    </message>
+    <message>
+        <source>%1 was skipped: it leads to %2, a file of the system, not a config.</source>
+        <translation>%1 was skipped: it leads to %2, a file of the system, not a config.</translation>
+    </message>
+    <message>
+        <source>%1 was skipped: it is not a regular file but a folder, a device or a pipe.</source>
+        <translation>%1 was skipped: it is not a regular file but a folder, a device or a pipe.</translation>
+    </message>
 </context>
 <context>
     <name>Options</name>
@@ -2502,10 +2518,6 @@ on the "Command-line / Game execution" page.)</translation>
     <message>
         <source>All ready-made scripts come from the players of twhl.info, the Whole Half-Life community</source>
         <translation>All ready-made scripts come from the players of twhl.info, the Whole Half-Life community</translation>
-    </message>
-    <message>
-        <source>%1 was not written by Vetrano: the old file is kept as %2.</source>
-        <translation>%1 was not written by Vetrano: the old file is kept as %2.</translation>
     </message>
     <message>
         <source>%1 changes to the game, written to vetrano.cfg, which userconfig.cfg runs last:</source>

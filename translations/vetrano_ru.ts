@@ -919,6 +919,22 @@
         <source>The value of "%1" holds %2, which has no place in a folder or driver name; remove it</source>
         <translation>Значение «%1» содержит %2, а в имени папки или драйвера такому не место; уберите это</translation>
     </message>
+    <message>
+        <source>%1 was not written by Vetrano: the old file is kept as %2.</source>
+        <translation>%1 записан не Vetrano: старый файл сохранён как %2.</translation>
+    </message>
+    <message>
+        <source>%1: only %2 was written</source>
+        <translation>%1: записан только %2</translation>
+    </message>
+    <message>
+        <source>%1 was skipped: it leads to %2, a file of the system, not a config.</source>
+        <translation>%1 пропущен: он ведёт к %2 — системному файлу, а не конфигу.</translation>
+    </message>
+    <message>
+        <source>%1 was skipped: it is not a regular file but a folder, a device or a pipe.</source>
+        <translation>%1 пропущен: это не обычный файл, а папка, устройство или канал.</translation>
+    </message>
 </context>
 <context>
     <name>Options</name>
@@ -2503,10 +2519,6 @@ on the "Command-line / Game execution" page.)</source>
     <message>
         <source>All ready-made scripts come from the players of twhl.info, the Whole Half-Life community</source>
         <translation>Все готовые скрипты — от игроков twhl.info, сообщества Whole Half-Life</translation>
-    </message>
-    <message>
-        <source>%1 was not written by Vetrano: the old file is kept as %2.</source>
-        <translation>%1 записан не Vetrano: старый файл сохранён как %2.</translation>
     </message>
     <message>
         <source>%1 changes to the game, written to vetrano.cfg, which userconfig.cfg runs last:</source>

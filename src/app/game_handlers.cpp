@@ -57,7 +57,8 @@ void TForm1::bt_applygameClick() {
     std::string game = toPath(m_services.folders.folder(platform::kHalfLifePath));
     if (mod.empty())
         return;
-    auto found = games::changesForGame(mod, &m_base, m_options, true);
+    std::vector<std::string> skipped;
+    auto found = games::changesForGame(mod, &m_base, m_options, true, &skipped);
     if (!found) {
         m_services.dialogs.showError(toQ(found.status().message()));
         return;
@@ -77,6 +78,9 @@ void TForm1::bt_applygameClick() {
             : Ui::tr("%1 changes to the game, written to vetrano.cfg, which userconfig.cfg runs "
                      "last:")
                   .arg(changes.size());
+    // What was passed over in reading the game comes first.
+    for (auto note = skipped.rbegin(); note != skipped.rend(); ++note)
+        heading = toQ(*note) + QLatin1Char('\n') + heading;
     if (!m_services.dialogs.askToApply(Ui::tr("Apply to game"), heading, lines))
         return;
     std::vector<std::string> without;

@@ -88,24 +88,15 @@ void TForm1::Button4Click() {
     QString chosen = m_saveDial.save(m_services.dialogs, dialogFolder());
     if (chosen.isEmpty())
         return;
-    std::string inside =
-        files::folderHolding(toPath(chosen), {toPath(gameFolder), toPath(modFolder)});
-    auto backup = config::keepOthersConfig(toPath(chosen), inside);
+    auto backup = config::saveConfig(toPath(chosen), text::joinCrLf(configViewer()->buffer()),
+                                     toPath(gameFolder), toPath(modFolder));
     if (!backup) {
         m_services.dialogs.showError(toQ(backup.status().message()));
         return;
     }
-    if (Status s = files::writeAtomically(toPath(chosen), text::joinCrLf(configViewer()->buffer()),
-                                          inside);
-        !s) {
-        m_services.dialogs.showError(toQ(s.message()));
-        return;
-    }
     if (*backup)
-        m_services.dialogs.showNote(
-            Ui::tr("Vetrano"),
-            Ui::tr("%1 was not written by Vetrano: the old file is kept as %2.")
-                .arg(QFileInfo(chosen).fileName(), QFileInfo(toQ(**backup)).fileName()));
+        m_services.dialogs.showNote(Ui::tr("Vetrano"),
+                                    toQ(config::backupNote(toPath(chosen), **backup)));
 }
 
 void TForm1::Button6Click() {

@@ -216,11 +216,22 @@ TForm1::~TForm1() {
 }
 
 void TForm1::FormCreate() {
-    if (Status s = m_services.fileTypes.registerFor(m_services.program); !s)
+    // The file types are registered while the window is built and shown: at a first start that
+    // is four durable writes, each waiting for the disk. A failure is told at the activation.
+    m_registration = std::async(std::launch::async,
+                                [types = m_services.fileTypes, program = m_services.program] {
+                                    return types.registerFor(program);
+                                });
+    fillKeyLists();
+}
+
+void TForm1::tellRegistration() {
+    if (!m_registration.valid())
+        return;
+    if (Status s = m_registration.get(); !s)
         m_services.dialogs.showError(
             Ui::tr("The file types could not be registered with the desktop: %1")
                 .arg(toQ(s.message())));
-    fillKeyLists();
 }
 
 void TForm1::fillKeyLists() {
@@ -260,6 +271,7 @@ void TForm1::FormActivate() {
     if (m_activated)
         return;
     m_activated = true;
+    tellRegistration();
     // The two folder values exist from the first start on, empty until the user sets them.
     for (const QString& name : {platform::kHalfLifePath, platform::kModPath}) {
         if (!m_services.folders.value(name) && !m_services.folders.setValue(name, QString()))

@@ -5,10 +5,12 @@
 #include "app/services.h"
 #include "app/support/dialogs.h"
 #include "app/support/page_controls.h"
+#include "common/status.h"
 #include "options/options.h"
 
 #include <QWidget>
 
+#include <future>
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -87,6 +89,8 @@ protected:
 
 private:
     void FormCreate();
+    // Waits for the registration of the file types begun at the start, and tells its failure.
+    void tellRegistration();
     void fillKeyLists();
     void finishActivation();
     void pageBuilt(int index);
@@ -128,6 +132,7 @@ private:
     TForm2* m_viewer;
     TForm3* m_picker;
     GameSearch* m_search;
+    std::future<Status> m_registration;
     ModelPreview* m_preview;
     Libraries* m_libraries;
     // The pages' controls, once each page is built; a page's hook, by its index.

@@ -68,9 +68,12 @@ std::optional<int> runGameCommand(const Request& r, std::ostream& out, std::ostr
         if (Status s = prefs::loadPreferences(current, r.input); !s)
             return fail(err, s.message());
     }
-    auto found = games::changesForGame(mod, nullptr, current, r.withScript);
+    std::vector<std::string> skipped;
+    auto found = games::changesForGame(mod, nullptr, current, r.withScript, &skipped);
     if (!found)
         return fail(err, found.status().message());
+    for (const auto& note : skipped)
+        err << "vetrano: " << note << "\n";
     const std::vector<config::GameChange>& changes = *found;
     if (r.command == "--game-diff") {
         for (const auto& c : changes)

@@ -7,6 +7,7 @@
 
 #include "common/files.h"
 #include "common/text.h"
+#include "config/config_backup.h"
 #include "config/config_check.h"
 #include "config/console_line.h"
 #include "config/generator.h"
@@ -276,10 +277,17 @@ std::optional<int> runHeadless(const std::vector<std::string>& args, std::ostrea
         out << bytes;
         return 0;
     }
-    if (Status s = files::writeAtomically(r.output, bytes); !s) {
-        err << "vetrano: " << s.message() << ".\n";
+    // Saved as "Save config" saves: the stored folders tell which files are the game's.
+    std::string store = games::folderStorePath();
+    auto backup = config::saveConfig(
+        r.output, bytes, games::readStoredFolder(store, games::kHalfLifePath).value_or(""),
+        games::readStoredFolder(store, games::kModPath).value_or(""));
+    if (!backup) {
+        err << "vetrano: " << backup.status().message() << ".\n";
         return 1;
     }
+    if (*backup)
+        err << "vetrano: " << config::backupNote(r.output, **backup) << "\n";
     return 0;
 }
 

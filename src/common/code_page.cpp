@@ -81,6 +81,38 @@ std::optional<std::string> decodeStrictly(std::string_view bytes, CodePage codeP
     return convert(bytes, rowOf(codePage).iconvName, "UTF-8", false);
 }
 
+std::size_t utf8SequenceAt(std::string_view bytes, std::size_t at) {
+    auto b = static_cast<unsigned char>(bytes[at]);
+    int extra;
+    char32_t cp;
+    if (b < 0x80) {
+        return 1;
+    } else if (b >= 0xC2 && b <= 0xDF) {
+        extra = 1;
+        cp = b & 0x1F;
+    } else if (b >= 0xE0 && b <= 0xEF) {
+        extra = 2;
+        cp = b & 0x0F;
+    } else if (b >= 0xF0 && b <= 0xF4) {
+        extra = 3;
+        cp = b & 0x07;
+    } else {
+        return 0;
+    }
+    if (at + static_cast<std::size_t>(extra) >= bytes.size())
+        return 0;
+    for (int k = 1; k <= extra; ++k) {
+        auto c = static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(k)]);
+        if ((c & 0xC0) != 0x80)
+            return 0;
+        cp = (cp << 6) | (c & 0x3F);
+    }
+    if ((extra == 2 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) ||
+        (extra == 3 && (cp < 0x10000 || cp > 0x10FFFF)))
+        return 0;
+    return static_cast<std::size_t>(extra) + 1;
+}
+
 bool isUtf8(std::string_view bytes) {
     std::size_t i = 0;
     while (i < bytes.size()) {
@@ -94,36 +126,10 @@ bool isUtf8(std::string_view bytes) {
         }
         if (i >= bytes.size())
             break;
-        auto b = static_cast<unsigned char>(bytes[i]);
-        int extra;
-        char32_t cp;
-        if (b < 0x80) {
-            ++i;
-            continue;
-        } else if (b >= 0xC2 && b <= 0xDF) {
-            extra = 1;
-            cp = b & 0x1F;
-        } else if (b >= 0xE0 && b <= 0xEF) {
-            extra = 2;
-            cp = b & 0x0F;
-        } else if (b >= 0xF0 && b <= 0xF4) {
-            extra = 3;
-            cp = b & 0x07;
-        } else {
+        std::size_t n = utf8SequenceAt(bytes, i);
+        if (n == 0)
             return false;
-        }
-        if (i + static_cast<std::size_t>(extra) >= bytes.size())
-            return false;
-        for (int k = 1; k <= extra; ++k) {
-            auto c = static_cast<unsigned char>(bytes[i + k]);
-            if ((c & 0xC0) != 0x80)
-                return false;
-            cp = (cp << 6) | (c & 0x3F);
-        }
-        if ((extra == 2 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) ||
-            (extra == 3 && (cp < 0x10000 || cp > 0x10FFFF)))
-            return false;
-        i += extra + 1;
+        i += n;
     }
     return true;
 }

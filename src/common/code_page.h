@@ -54,6 +54,10 @@ std::optional<std::string> decodeStrictly(std::string_view bytes, CodePage codeP
 // Whether the bytes are valid UTF-8 in full.
 bool isUtf8(std::string_view bytes);
 
+// The length of the valid UTF-8 sequence that begins at byte `at` (1 for ASCII), or 0 where none
+// does.
+std::size_t utf8SequenceAt(std::string_view bytes, std::size_t at);
+
 // UTF-8 text in the given code page; nothing when it holds a character the code page lacks.
 std::optional<std::string> encode(std::string_view utf8, CodePage codePage);
 

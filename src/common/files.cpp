@@ -24,42 +24,12 @@ namespace {
 std::string resolvedTarget(const std::string& path);
 }
 
-std::optional<std::string> readAll(const std::string& path) {
+PlainRead readFile(const std::string& path, bool outsideKernel) {
     journal::recover(resolvedTarget(path));
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kMaxFileBytes)
-        return std::nullopt;
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return std::nullopt;
-    // One read of the size the file has, then on to the end in case it grew meanwhile; the
-    // spare byte lets the read that finds the end need no larger buffer.
-    std::string bytes;
-    memory::reserveLarge(bytes, static_cast<std::size_t>(st.st_size) + 1);
-    bytes.resize(static_cast<std::size_t>(st.st_size) + 1);
-    std::size_t have = 0;
-    while (true) {
-        if (have == bytes.size())
-            bytes.resize(bytes.size() + 65536);
-        ssize_t n = ::read(fd, bytes.data() + have, bytes.size() - have);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            ::close(fd);
-            return std::nullopt;
-        }
-        if (n == 0)
-            break;
-        have += static_cast<std::size_t>(n);
-        if (have > static_cast<std::size_t>(kMaxFileBytes)) {
-            ::close(fd);
-            return std::nullopt;
-        }
-    }
-    ::close(fd);
-    bytes.resize(have);
-    return bytes;
+    return readPlain(path, {static_cast<std::size_t>(kMaxFileBytes), outsideKernel});
 }
+
+std::optional<std::string> readAll(const std::string& path) { return readFile(path).bytes; }
 
 bool exists(const std::string& path) {
     struct stat st {};
@@ -76,19 +46,25 @@ Status checkSize(const std::string& path, std::string_view kind) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= kMaxFileBytes)
         return {};
-    return Status::failure(i18n::localFill(
-        "Messages", QT_TRANSLATE_NOOP("Messages", "The file %1 is too large to be %2"),
-        {path, i18n::local("Messages", kind)}));
+    PlainRead large;
+    large.why = Unread::TooLarge;
+    return whyUnread(path, large, kind);
+}
+
+Status whyUnread(const std::string& path, const PlainRead& read, std::string_view kind) {
+    if (read.why == Unread::TooLarge)
+        return Status::failure(i18n::localFill(
+            "Messages", QT_TRANSLATE_NOOP("Messages", "The file %1 is too large to be %2"),
+            {path, i18n::local("Messages", kind)}));
+    return Status::failure(
+        i18n::localFill("Messages", QT_TRANSLATE_NOOP("Messages", "Unable to read %1"), {path}));
 }
 
 Result<std::string> readWhole(const std::string& path, std::string_view kind) {
-    if (Status size = checkSize(path, kind); !size)
-        return size;
-    auto bytes = readAll(path);
-    if (!bytes)
-        return Status::failure(i18n::localFill(
-            "Messages", QT_TRANSLATE_NOOP("Messages", "Unable to read %1"), {path}));
-    return std::move(*bytes);
+    auto read = readFile(path);
+    if (!read.bytes)
+        return whyUnread(path, read, kind);
+    return std::move(*read.bytes);
 }
 
 bool fitsToReadBack(std::size_t lines, std::size_t bytes) {
@@ -233,6 +209,12 @@ std::string folderHolding(const std::string& path, std::initializer_list<std::st
         if (!f.empty() && within(folder, realPath(f)))
             return f;
     }
+    return {};
+}
+
+Status checkTarget(const std::string& path, const std::string& inside) {
+    if (auto refusal = leavingLink(path, resolvedTarget(path), inside))
+        return *refusal;
     return {};
 }
 

@@ -2,6 +2,7 @@
 // Reading whole files and the program's one atomic write path.
 #pragma once
 
+#include "common/plain_file.h"
 #include "common/status.h"
 
 #include <initializer_list>
@@ -11,8 +12,16 @@
 
 namespace vetrano::files {
 
-// The file's bytes, or nothing when it cannot be read.
+// The file's bytes, or nothing when it cannot be read: a regular file alone, opened without
+// blocking, of at most kMaxFileBytes; a journal a torn save left is finished first.
 std::optional<std::string> readAll(const std::string& path);
+
+// The same, saying why not. With `outsideKernel`, never one of the kernel's files either: for a
+// file the program comes upon by itself (a game's config, a file one of them runs).
+PlainRead readFile(const std::string& path, bool outsideKernel = false);
+
+// Why the file was not read, as readWhole says it: too large to be `kind`, or unreadable.
+Status whyUnread(const std::string& path, const PlainRead& read, std::string_view kind);
 
 bool exists(const std::string& path);
 
@@ -49,6 +58,10 @@ inline std::size_t storedLineBytes(std::string_view line) { return line.size() +
 // a symbolic link pointing out of that folder, or to nothing, is refused, naming where it points.
 Status writeAtomically(const std::string& path, std::string_view bytes,
                        const std::string& inside = {});
+
+// That rule alone, for a caller that must know before it writes anything: with `inside`, a target
+// that is a link out of that folder, or to nothing, is refused, naming where it points.
+Status checkTarget(const std::string& path, const std::string& inside);
 
 // The first of the folders that holds the file's folder, or empty: the folder a file saved there
 // must stay inside (a file chosen elsewhere is the player's own business).

@@ -2,6 +2,8 @@
 // Line splitting, case folding and integer parsing used by every file format.
 #include "common/text.h"
 
+#include "common/code_page.h"
+
 #include <charconv>
 
 #include <algorithm>
@@ -179,10 +181,31 @@ std::optional<int> parseInteger(std::string_view text) {
 }
 
 std::string escapeControls(std::string_view text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    auto escape = [](std::string& out, unsigned char u) {
+        out += "\\x";
+        out += kHex[u >> 4];
+        out += kHex[u & 15];
+    };
     std::string out;
     out.reserve(text.size());
-    for (char c : text) {
+    for (std::size_t i = 0; i < text.size();) {
+        char c = text[i];
         auto u = static_cast<unsigned char>(c);
+        if (u >= 0x80) {
+            // A byte of no valid UTF-8 character, and the C1 controls U+0080..U+009F (C2 80..C2
+            // 9F), which a terminal takes as escapes too: each byte as \xHH.
+            std::size_t n = codepage::utf8SequenceAt(text, i);
+            bool control = n == 2 && u == 0xC2 && static_cast<unsigned char>(text[i + 1]) <= 0x9F;
+            if (n == 0 || control) {
+                for (std::size_t k = 0; k < std::max<std::size_t>(n, 1); ++k)
+                    escape(out, static_cast<unsigned char>(text[i + k]));
+            } else {
+                out.append(text.substr(i, n));
+            }
+            i += std::max<std::size_t>(n, 1);
+            continue;
+        }
         if (c == '\\') {
             out += "\\\\";
         } else if (c == '\n') {
@@ -192,13 +215,11 @@ std::string escapeControls(std::string_view text) {
         } else if (c == '\t') {
             out += "\\t";
         } else if (u < 0x20 || u == 0x7f) {
-            static constexpr char kHex[] = "0123456789abcdef";
-            out += "\\x";
-            out += kHex[u >> 4];
-            out += kHex[u & 15];
+            escape(out, u);
         } else {
             out += c;
         }
+        ++i;
     }
     return out;
 }

@@ -58,8 +58,9 @@ std::optional<int> parseInteger(std::string_view text);
 // nothing.
 std::optional<double> parseNumber(std::string_view text);
 
-// The text with its control characters written as escapes (\n, \r, \t, \xHH) and its
-// backslashes doubled, so that it prints as one field of one line and reaches a terminal as text.
+// The text with its control characters written as escapes (\n, \r, \t, \xHH; a C1 control and a
+// byte of no valid UTF-8 character as \xHH per byte) and its backslashes doubled, so that it
+// prints as one field of one line, reaches a terminal as text, and can be turned back.
 std::string escapeControls(std::string_view text);
 
 } // namespace vetrano::text

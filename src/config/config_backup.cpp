@@ -31,4 +31,26 @@ Result<std::optional<std::string>> keepOthersConfig(const std::string& path,
     return std::optional<std::string>(std::move(target));
 }
 
+Result<std::optional<std::string>> saveConfig(const std::string& path, std::string_view bytes,
+                                              const std::string& gameFolder,
+                                              const std::string& modFolder) {
+    std::string inside = files::folderHolding(path, {gameFolder, modFolder});
+    if (Status s = files::checkTarget(path, inside); !s)
+        return s;
+    auto backup = keepOthersConfig(path, inside);
+    if (!backup)
+        return backup.status();
+    if (Status s = files::writeAtomically(path, bytes, inside); !s)
+        return s;
+    return backup;
+}
+
+std::string backupNote(const std::string& path, const std::string& backup) {
+    auto name = [](const std::string& p) { return p.substr(p.find_last_of('/') + 1); };
+    return i18n::localFill(
+        "Messages",
+        QT_TRANSLATE_NOOP("Messages", "%1 was not written by Vetrano: the old file is kept as %2."),
+        {name(path), name(backup)});
+}
+
 } // namespace vetrano::config

@@ -9,8 +9,10 @@ namespace vetrano::config {
 namespace {
 
 // Control characters other than the tab end or break a line for the game, which reads a config
-// as C text: a NUL would hide every line after it.
-bool isControl(char c) { return static_cast<unsigned char>(c) < 0x20 && c != '\t'; }
+// as C text: a NUL would hide every line after it. DEL is one of them.
+bool isControl(char c) {
+    return (static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == '\x7f';
+}
 
 // Drops control characters and the characters in `unsafe`, and cuts the value to `room` bytes
 // (never inside a UTF-8 sequence).

@@ -4,10 +4,12 @@
 #include "common/translate.h"
 
 #include "common/files.h"
+#include "common/folder_lock.h"
 #include "games/config_order.h"
 #include "games/game_settings.h"
 
 #include <ctime>
+#include <filesystem>
 
 namespace vetrano::games {
 
@@ -46,10 +48,13 @@ Status readGameBase(const std::string& modFolder, options::Options& base) {
 
 Result<std::vector<config::GameChange>> changesForGame(const std::string& modFolder,
                                                        options::Options* base,
-                                                       options::Options& current, bool withScript) {
+                                                       options::Options& current, bool withScript,
+                                                       std::vector<std::string>* skipped) {
     auto files = readGameFiles(modFolder, false);
     if (!files)
         return files.status();
+    if (skipped)
+        *skipped = files->skipped;
     options::Options readNow;
     if (!base) {
         importGame(*files, readNow);
@@ -62,11 +67,31 @@ Status applyToGame(const std::string& gameFolder, const std::string& modFolder,
                    const std::vector<config::GameChange>& changes,
                    const std::vector<std::string>& without) {
     std::string path = modFolder + "/" + std::string(kOwnConfig);
-    if (Status s = files::writeAtomically(path, config::ownConfigText(changes, now()),
-                                          gameBoundary(path, gameFolder, modFolder));
-        !s)
+    std::string inside = gameBoundary(path, gameFolder, modFolder);
+    // Whatever refuses either file refuses before anything is written.
+    files::FolderLock lock(modFolder);
+    if (Status s = files::checkTarget(path, inside); !s)
         return s;
-    return runOwnConfigLast(modFolder, without, gameFolder);
+    auto userConfig = ownConfigLastText(modFolder, without, gameFolder);
+    if (!userConfig)
+        return userConfig.status();
+    bool existed = files::exists(path);
+    auto before = existed ? files::readAll(path) : std::nullopt;
+    if (Status s = files::writeAtomically(path, config::ownConfigText(changes, now()), inside); !s)
+        return s;
+    if (!*userConfig)
+        return {};
+    Status s = files::writeAtomically(userConfigPath(modFolder), **userConfig, inside);
+    if (s)
+        return {};
+    // vetrano.cfg goes back as it was, so that the refusal holds for both files.
+    std::error_code ec;
+    bool back = existed ? before && files::writeAtomically(path, *before, inside)
+                        : std::filesystem::remove(path, ec);
+    if (back)
+        return s;
+    return Status::failure(i18n::localFill(
+        "Messages", QT_TRANSLATE_NOOP("Messages", "%1: only %2 was written"), {s.message(), path}));
 }
 
 std::string readNote(const std::vector<std::string>& read, const config::ImportResult& result) {

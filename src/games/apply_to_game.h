@@ -26,10 +26,12 @@ Result<SettingsRead> readGameSettings(const std::string& modFolder, options::Opt
 Status readGameBase(const std::string& modFolder, options::Options& base);
 
 // What `current` changes in the game against `base`, or against the game's settings read now when
-// `base` is null; both against the game without this program's own file.
+// `base` is null; both against the game without this program's own file. The notes on the files
+// skipped go into `skipped` when it is given.
 Result<std::vector<config::GameChange>> changesForGame(const std::string& modFolder,
                                                        options::Options* base,
-                                                       options::Options& current, bool withScript);
+                                                       options::Options& current, bool withScript,
+                                                       std::vector<std::string>* skipped = nullptr);
 
 // Writes <mod>/vetrano.cfg with the changes and makes userconfig.cfg run it last, taking out the
 // lines that run the configs named in `without`; neither file may be a link out of the game folder.

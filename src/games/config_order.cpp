@@ -33,7 +33,7 @@ std::string execOnly(std::string_view line) {
 }
 
 bool savedByThisProgram(const std::string& path) {
-    auto bytes = files::readAll(path);
+    auto bytes = files::readFile(path, true).bytes;
     return bytes && bytes->find(config::footerBlock()[1]) != std::string::npos;
 }
 
@@ -46,7 +46,7 @@ std::string userConfigPath(const std::string& modFolder) {
 std::vector<std::string> savedConfigRuns(const std::string& gameFolder,
                                          const std::string& modFolder) {
     std::vector<std::string> names;
-    auto text = files::readAll(userConfigPath(modFolder));
+    auto text = files::readFile(userConfigPath(modFolder), true).bytes;
     if (!text)
         return names;
     std::vector<std::string> folders{modFolder};
@@ -115,12 +115,16 @@ std::string gameBoundary(const std::string& path, const std::string& gameFolder,
     return inside.empty() ? modFolder : inside;
 }
 
-Status runOwnConfigLast(const std::string& modFolder, const std::vector<std::string>& without,
-                        const std::string& gameFolder) {
+Result<std::optional<std::string>> ownConfigLastText(const std::string& modFolder,
+                                                     const std::vector<std::string>& without,
+                                                     const std::string& gameFolder) {
     std::string path = userConfigPath(modFolder);
-    files::FolderLock lock(modFolder);
+    // A link out of the game is refused before it is read: it may lead anywhere.
+    if (Status s = files::checkTarget(path, gameBoundary(path, gameFolder, modFolder)); !s)
+        return s;
     std::string current;
-    if (files::exists(path)) {
+    bool existed = files::exists(path);
+    if (existed) {
         auto bytes = files::readWhole(path, QT_TRANSLATE_NOOP("Messages", "a game config"));
         if (!bytes)
             return bytes.status();
@@ -136,9 +140,21 @@ Status runOwnConfigLast(const std::string& modFolder, const std::vector<std::str
             {path, std::to_string(line), std::to_string(nul + 1)}));
     }
     std::string wanted = withOwnConfigLast(current, without);
-    if (wanted == current && files::exists(path))
+    if (wanted == current && existed)
+        return std::optional<std::string>();
+    return std::optional<std::string>(std::move(wanted));
+}
+
+Status runOwnConfigLast(const std::string& modFolder, const std::vector<std::string>& without,
+                        const std::string& gameFolder) {
+    files::FolderLock lock(modFolder);
+    auto wanted = ownConfigLastText(modFolder, without, gameFolder);
+    if (!wanted)
+        return wanted.status();
+    if (!*wanted)
         return {};
-    return files::writeAtomically(path, wanted, gameBoundary(path, gameFolder, modFolder));
+    std::string path = userConfigPath(modFolder);
+    return files::writeAtomically(path, **wanted, gameBoundary(path, gameFolder, modFolder));
 }
 
 } // namespace vetrano::games

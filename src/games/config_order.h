@@ -7,6 +7,7 @@
 
 #include "common/status.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,12 @@ std::string withOwnConfigLast(std::string_view text, const std::vector<std::stri
 // refused.
 Status runOwnConfigLast(const std::string& modFolder, const std::vector<std::string>& without = {},
                         const std::string& gameFolder = {});
+
+// What runOwnConfigLast writes, or why it refuses, before anything is written: the new bytes of
+// userconfig.cfg, or nothing when it needs no change. The caller holds the mod folder's lock.
+Result<std::optional<std::string>> ownConfigLastText(const std::string& modFolder,
+                                                     const std::vector<std::string>& without,
+                                                     const std::string& gameFolder);
 
 // The folder a file written into the mod folder must stay inside.
 std::string gameBoundary(const std::string& path, const std::string& gameFolder,

@@ -26,6 +26,19 @@ bool execTakes(std::string_view name) {
     return lower.ends_with(".cfg") || lower.ends_with(".rc");
 }
 
+std::string skippedNote(const std::string& path, const files::PlainRead& read) {
+    if (read.why == files::Unread::KernelFile)
+        return i18n::localFill("Messages",
+                               QT_TRANSLATE_NOOP("Messages", "%1 was skipped: it leads to %2, a "
+                                                             "file of the system, not a config."),
+                               {path, read.real});
+    return i18n::localFill(
+        "Messages",
+        QT_TRANSLATE_NOOP("Messages", "%1 was skipped: it is not a regular file but a folder, a "
+                                      "device or a pipe."),
+        {path});
+}
+
 class Reader {
 public:
     Reader(const std::string& modFolder, bool withOwnFile)
@@ -39,9 +52,17 @@ public:
         if (!files::exists(path))
             return {};
         m_done.insert(key);
-        auto bytes = files::readWhole(path, QT_TRANSLATE_NOOP("Messages", "a game config"));
-        if (!bytes)
-            return bytes.status();
+        // A file that anyone may have linked to anything: a pipe, a device or a file of the kernel
+        // is passed over, and the note says so.
+        auto read = files::readFile(path, true);
+        if (!read.bytes &&
+            (read.why == files::Unread::NotRegular || read.why == files::Unread::KernelFile)) {
+            m_files.skipped.push_back(skippedNote(path, read));
+            return {};
+        }
+        if (!read.bytes)
+            return files::whyUnread(path, read, QT_TRANSLATE_NOOP("Messages", "a game config"));
+        auto& bytes = read.bytes;
         // The game reads a config as C text: nothing after a NUL byte runs.
         bytes->resize(std::min(bytes->size(), bytes->find('\0')));
         m_files.read.push_back(key);
@@ -163,6 +184,7 @@ config::ImportResult importGame(const GameFiles& files, options::Options& option
         all.commands.push_back(std::move(c));
     config::ImportResult result = config::importCommands(std::move(all), options);
     result.setOnPages -= std::min(result.setOnPages, defaults);
+    result.notes.insert(result.notes.begin(), files.skipped.begin(), files.skipped.end());
     return result;
 }
 

@@ -19,13 +19,15 @@ namespace vetrano::games {
 inline constexpr std::string_view kOwnConfig = "vetrano.cfg";
 
 struct GameFiles {
-    config::ConfigCommands config; // the commands in the order the game runs them
-    std::vector<std::string> read; // the files read, by their names in the mod folder
+    config::ConfigCommands config;    // the commands in the order the game runs them
+    std::vector<std::string> read;    // the files read, by their names in the mod folder
+    std::vector<std::string> skipped; // what was not read, and why: one note a file
 };
 
 // Reads the game's files. A file runs once: an `exec` of a file already run is left out, and so is
 // `exec vetrano.cfg` unless `withOwnFile`. An `exec` of a file the mod folder lacks stays as it is.
-// A file that cannot be read is an error.
+// A file that is no regular file, or one of the kernel's, is skipped with a note; one that cannot
+// be read is an error.
 Result<GameFiles> readGameFiles(const std::string& modFolder, bool withOwnFile);
 
 // What the game holds once its files ran: the engine's own values of the pages' variables first.

@@ -23,13 +23,20 @@ namespace vetrano::games {
 namespace {
 
 struct Root {
-    fs::path path;
+    std::string path;
     SteamKind kind;
 };
 
+// The path of `name` in `folder`, as fs::path's / joins them, without taking either apart.
+std::string joined(const std::string& folder, std::string_view name) {
+    if (folder.empty())
+        return std::string(name);
+    return folder + (folder.back() == '/' ? "" : "/") + std::string(name);
+}
+
 // A link resolved, or nothing when the path is no folder. The kernel resolves the path in one
 // call and names the folder it reached; without /proc each part of the path is resolved in turn.
-std::optional<fs::path> folderAt(const fs::path& p) {
+std::optional<std::string> folderAt(const std::string& p) {
     int fd = ::open(p.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return std::nullopt;
@@ -38,19 +45,19 @@ std::optional<fs::path> folderAt(const fs::path& p) {
                            name.size());
     ::close(fd);
     if (n > 0 && static_cast<std::size_t>(n) < name.size() && name[0] == '/')
-        return fs::path(std::string(name.data(), static_cast<std::size_t>(n)));
+        return std::string(name.data(), static_cast<std::size_t>(n));
     std::error_code ec;
     fs::path real = fs::canonical(p, ec);
     if (ec || !fs::is_directory(real, ec))
         return std::nullopt;
-    return real;
+    return real.string();
 }
 
 // A folder in a folder whose links are resolved, its own link resolved: only a link is
 // followed again from the start, so that a library's folders cost a call each, not one for every
 // part of their path. The name is one plain name.
-std::optional<fs::path> folderIn(const fs::path& real, std::string_view name) {
-    fs::path p = real / name;
+std::optional<std::string> folderIn(const std::string& real, std::string_view name) {
+    std::string p = joined(real, name);
     struct stat st {};
     if (::lstat(p.c_str(), &st) != 0)
         return std::nullopt;
@@ -60,7 +67,7 @@ std::optional<fs::path> folderIn(const fs::path& real, std::string_view name) {
 }
 
 // The steamapps folder of a root or library (links resolved), in either spelling.
-std::optional<fs::path> steamApps(const fs::path& real) {
+std::optional<std::string> steamApps(const std::string& real) {
     for (const char* name : {"steamapps", "SteamApps"}) {
         if (auto found = folderIn(real, name))
             return found;
@@ -69,17 +76,17 @@ std::optional<fs::path> steamApps(const fs::path& real) {
 }
 
 std::vector<Root> candidateRoots(const SteamHome& where) {
-    fs::path home = where.home;
-    fs::path data = where.dataHome.empty() ? home / ".local/share" : fs::path(where.dataHome);
+    const std::string& home = where.home;
+    std::string data = where.dataHome.empty() ? joined(home, ".local/share") : where.dataHome;
     std::vector<Root> candidates = {
-        {data / "Steam", SteamKind::Native},
-        {home / ".local/share/Steam", SteamKind::Native},
-        {home / ".steam/steam", SteamKind::Native},
-        {home / ".steam/root", SteamKind::Native},
-        {home / ".steam/debian-installation", SteamKind::Native},
-        {home / ".var/app/com.valvesoftware.Steam/.local/share/Steam", SteamKind::Flatpak},
-        {home / ".var/app/com.valvesoftware.Steam/data/Steam", SteamKind::Flatpak},
-        {home / "snap/steam/common/.local/share/Steam", SteamKind::Snap},
+        {joined(data, "Steam"), SteamKind::Native},
+        {joined(home, ".local/share/Steam"), SteamKind::Native},
+        {joined(home, ".steam/steam"), SteamKind::Native},
+        {joined(home, ".steam/root"), SteamKind::Native},
+        {joined(home, ".steam/debian-installation"), SteamKind::Native},
+        {joined(home, ".var/app/com.valvesoftware.Steam/.local/share/Steam"), SteamKind::Flatpak},
+        {joined(home, ".var/app/com.valvesoftware.Steam/data/Steam"), SteamKind::Flatpak},
+        {joined(home, "snap/steam/common/.local/share/Steam"), SteamKind::Snap},
     };
     return candidates;
 }
@@ -97,11 +104,11 @@ std::vector<Root> steamRoots(const SteamHome& where) {
     return roots;
 }
 
-std::string readText(const fs::path& p) { return readSteamFile(p.string()).value_or(""); }
+std::string readText(const std::string& p) { return readSteamFile(p).value_or(""); }
 
 // A file of a folder whose links are resolved.
-std::string readTextIn(const fs::path& real, std::string_view name) {
-    return readSteamFileIn(real.string(), name).value_or("");
+std::string readTextIn(const std::string& real, std::string_view name) {
+    return readSteamFileIn(real, name).value_or("");
 }
 
 // More libraries than any machine has disks: a list that names more is not Steam's.
@@ -109,9 +116,9 @@ constexpr std::size_t kMaxLibraries = 1000;
 
 // The libraries a root names: the root itself, then every path of libraryfolders.vdf, in its
 // current form ("N" { "path" "..." }) and its old one ("N" "..."), each once.
-std::vector<fs::path> libraries(const fs::path& root, const fs::path& apps) {
-    std::vector<fs::path> found{root};
-    std::unordered_set<std::string> seen{root.string()};
+std::vector<std::string> libraries(const std::string& root, const std::string& apps) {
+    std::vector<std::string> found{root};
+    std::unordered_set<std::string> seen{root};
     auto entries = parseKeyValues(readTextIn(apps, "libraryfolders.vdf"));
     const KeyValue* top = findKey(entries, "libraryfolders");
     if (!top || !top->block)
@@ -143,7 +150,7 @@ bool plainName(const std::string& name) {
 
 // The game folder of one library: where its manifest says, or common/Half-Life. The library is
 // resolved once; its folders below it one name at a time.
-std::optional<fs::path> gameFolderIn(const fs::path& library) {
+std::optional<std::string> gameFolderIn(const std::string& library) {
     auto real = folderAt(library);
     auto apps = real ? steamApps(*real) : std::nullopt;
     if (!apps)
@@ -155,7 +162,7 @@ std::optional<fs::path> gameFolderIn(const fs::path& library) {
         if (dir && plainName(dir->value)) {
             // The folder the manifest names, which must not lead out of the library.
             auto game = common ? folderIn(*common, dir->value) : std::nullopt;
-            if (game && game->string().starts_with(common->string() + "/"))
+            if (game && game->starts_with(*common + "/"))
                 return game;
         }
     }
@@ -207,8 +214,8 @@ std::vector<Mod> findMods(const std::string& gameFolder) {
             continue;
         Mod mod{it->path().string(), it->path().filename().string(), {}};
         bool resolved = real && !it->is_symlink(e) && !e;
-        mod.title = libListTitle(resolved ? readTextIn(*real / mod.name, "liblist.gam")
-                                          : readText(it->path() / "liblist.gam"));
+        mod.title = libListTitle(resolved ? readTextIn(joined(*real, mod.name), "liblist.gam")
+                                          : readText((it->path() / "liblist.gam").string()));
         if (mod.title.empty())
             mod.title = mod.name;
         mods.push_back(std::move(mod));
@@ -226,7 +233,7 @@ std::vector<std::string> steamRootsLookedAt(const SteamHome& where) {
     if (where.home.empty())
         return paths;
     for (const auto& c : candidateRoots(where))
-        paths.push_back(c.path.string());
+        paths.push_back(c.path);
     return paths;
 }
 
@@ -239,11 +246,11 @@ std::vector<Installation> findInstallations(const SteamHome& where) {
             auto game = gameFolderIn(library);
             if (!game)
                 continue;
-            std::string path = game->string();
+            std::string path = std::move(*game);
             if (std::any_of(found.begin(), found.end(),
                             [&](const Installation& i) { return i.gameFolder == path; }))
                 continue;
-            found.push_back({path, root.path.string(), root.kind, findMods(path)});
+            found.push_back({path, root.path, root.kind, findMods(path)});
         }
     }
     return found;

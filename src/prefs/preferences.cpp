@@ -306,7 +306,8 @@ Status checkScriptFits(const std::string& source, const std::vector<std::string>
                                 QT_TRANSLATE_NOOP("Messages", "script lines"));
 }
 
-Result<ini::IniFile> openPreferences(const std::string& path) {
+Result<ini::IniFile> openPreferences(const std::string& path,
+                                     const std::vector<std::string>& joinedTo) {
     // A folder, or a file this user may not read, would read as a file with every key missing.
     if (files::exists(path) && !files::isReadableFile(path))
         return Status::failure(i18n::localFill(
@@ -314,23 +315,24 @@ Result<ini::IniFile> openPreferences(const std::string& path) {
     if (Status size = files::checkSize(path, QT_TRANSLATE_NOOP("Messages", "a preferences file"));
         !size)
         return size;
-    return ini::IniFile(path);
-}
-
-Status loadPreferences(Options& options, const std::string& path) {
-    auto file = openPreferences(path);
-    if (!file)
-        return file.status();
+    ini::IniFile file(path);
     // The file's lines join those the script holds: the whole must still be a script that a
     // preferences file holds and reads back.
     const auto& e = scriptEntry();
-    int asked = std::max(file->readInteger(e.section, e.key, 0), 0);
+    int asked = std::max(file.readInteger(e.section, e.key, 0), 0);
     std::error_code ec;
     auto size = std::filesystem::file_size(path, ec);
-    if (Status fits = checkScriptFits(path, options.script(), static_cast<std::size_t>(asked),
+    if (Status fits = checkScriptFits(path, joinedTo, static_cast<std::size_t>(asked),
                                       ec ? 0 : static_cast<std::size_t>(size));
         !fits)
         return fits;
+    return file;
+}
+
+Status loadPreferences(Options& options, const std::string& path) {
+    auto file = openPreferences(path, options.script());
+    if (!file)
+        return file.status();
     loadPreferences(options, *file, true);
     return {};
 }

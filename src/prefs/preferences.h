@@ -27,8 +27,11 @@ Result<std::string> newPreferencesFile(const options::Options& options);
 // file too large to be preferences is refused and nothing changes.
 Status loadPreferences(options::Options& options, const std::string& path);
 
-// Reads a preferences file, refusing one too large to be preferences.
-Result<ini::IniFile> openPreferences(const std::string& path);
+// Reads a preferences file, refusing one too large to be preferences, and one whose script,
+// joined to `joinedTo`, could not be saved in a preferences file and read back whole (see
+// checkScriptFits).
+Result<ini::IniFile> openPreferences(const std::string& path,
+                                     const std::vector<std::string>& joinedTo = {});
 
 // Loads from a file already read; without the script when `withScript` is false.
 void loadPreferences(options::Options& options, const ini::IniFile& file, bool withScript);

@@ -350,16 +350,23 @@ TEST_F(Folders, NoSaveFollowsALinkOutOfTheGameOrToNothing) {
               QStringLiteral("%1 is a link to %2, which does not exist: nothing was written.")
                   .arg(qs(dir.file("mod/autoexec.cfg")), qs(dir.file("nowhere/a.cfg"))));
     EXPECT_FALSE(std::filesystem::exists(dir.file("nowhere")));
+    // Nor is the file it leads to kept as a backup first.
+    dialogs.files = {qs(dir.file("mod/userconfig.cfg"))};
+    click("Button4");
+    EXPECT_EQ(dialogs.errors.back(), leaves("mod/userconfig.cfg"));
+    EXPECT_FALSE(std::filesystem::exists(dir.file("mod/userconfig.bak")));
+    // "Apply to game" writes neither of its files when userconfig.cfg refuses.
     window->options().setText("gamename", "Someone");
     dialogs.applyAnswers = {true};
     click("bt_applygame");
     EXPECT_EQ(dialogs.errors.back(), leaves("mod/userconfig.cfg"));
     EXPECT_EQ(test::TempDir::read(outside), "keep");
+    EXPECT_FALSE(std::filesystem::exists(dir.file("mod/vetrano.cfg")));
     // A file the player chose outside the game's folders is written as asked.
     std::filesystem::create_symlink("outside", dir.file("chosen.cfg"));
     dialogs.files = {qs(dir.file("chosen.cfg"))};
     click("Button4");
-    EXPECT_EQ(dialogs.errors.size(), 3u);
+    EXPECT_EQ(dialogs.errors.size(), 4u);
     EXPECT_NE(test::TempDir::read(outside), "keep");
 }
 
@@ -438,6 +445,16 @@ TEST_F(Folders, LaunchFileRefusals) {
     EXPECT_EQ(dialogs.errors.back(),
               QStringLiteral("Unable to write to %1.").arg(qs(dir.file("nowhere/runME.bat"))));
     EXPECT_TRUE(shell.documents.empty());
+}
+
+// The registration runs while the window is built; a failure is told once it is activated.
+TEST_F(Folders, AFailedRegistrationIsToldAtTheStart) {
+    dir.write("home/.local/share", "a file where the data folder would be");
+    start();
+    ASSERT_EQ(dialogs.errors.size(), 1u);
+    EXPECT_TRUE(dialogs.errors.front().startsWith(
+        QStringLiteral("The file types could not be registered with the desktop: ")))
+        << dialogs.errors.front().toStdString();
 }
 
 TEST_F(Folders, RegistersTheFileTypesAndUndoesChanges) {

@@ -98,4 +98,25 @@ TEST_F(GameSettings, ApplyShowsTheChangesAndWritesOnlyThem) {
     EXPECT_EQ(userconfig(), "bind \"h\" \"say hello\"\nexec vetrano.cfg\n");
 }
 
+TEST_F(GameSettings, AConfigLinkedToAFileOfTheSystemIsSkippedAndNamed) {
+    std::filesystem::remove(dir.file("mod/userconfig.cfg"));
+    std::filesystem::create_symlink("/proc/version", dir.file("mod/userconfig.cfg"));
+    QString note = QStringLiteral("%1 was skipped: it leads to /proc/version, a file of the "
+                                  "system, not a config.")
+                       .arg(qs(dir.file("mod/userconfig.cfg")));
+    start();
+    click("bt_readgame");
+    ASSERT_EQ(dialogs.notes.size(), 1u);
+    EXPECT_TRUE(dialogs.notes.back().contains(QLatin1Char('\n') + note))
+        << dialogs.notes.back().toStdString();
+    EXPECT_EQ(window->options().level(options::findOption("sens")), 5);
+    window->options().setText("gamename", "Tamrel");
+    click("bt_applygame"); // cancelled
+    ASSERT_EQ(dialogs.applyLists.size(), 1u);
+    EXPECT_EQ(dialogs.applyLists.back().front(),
+              QStringLiteral("Apply to game: ") + note +
+                  QStringLiteral("\n1 change to the game, written to vetrano.cfg, which "
+                                 "userconfig.cfg runs last:"));
+}
+
 } // namespace

@@ -9,6 +9,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
+
 using namespace vetrano;
 using vetrano::test::TempDir;
 
@@ -20,6 +24,47 @@ std::vector<std::string> entries(const std::string& folder) {
         names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
+}
+
+// A write lease on a file, as a file server holds one: an open of the file by anyone else waits
+// until the holder lets go (or for the lease-break time, 45 seconds by default), unless it is an
+// open that does not block.
+class Lease {
+public:
+    explicit Lease(const std::string& path)
+        : m_signal(::signal(SIGIO, SIG_IGN)), m_fd(::open(path.c_str(), O_RDONLY)) {
+        held = m_fd >= 0 && ::fcntl(m_fd, F_SETLEASE, F_WRLCK) == 0;
+    }
+    ~Lease() {
+        if (m_fd >= 0) {
+            ::fcntl(m_fd, F_SETLEASE, F_UNLCK);
+            ::close(m_fd);
+        }
+        ::signal(SIGIO, m_signal);
+    }
+    bool held = false;
+
+private:
+    sighandler_t m_signal;
+    int m_fd;
+};
+
+TEST(Files, OnlyARegularFileIsReadAndNothingWaitsForIt) {
+    TempDir dir;
+    std::string fifo = dir.file("fifo.cfg");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    std::string leased = dir.write("leased.cfg", "echo hi\n");
+    Lease lease(leased);
+    ASSERT_TRUE(lease.held);
+    for (const std::string& path : {fifo, leased, std::string("/dev/zero"), dir.path()}) {
+        EXPECT_FALSE(files::readAll(path)) << path;
+        auto read = files::readWhole(path, "a game config");
+        ASSERT_FALSE(read) << path;
+        EXPECT_EQ(read.status().message(), "Unable to read " + path);
+    }
+    // The same file with no lease on it reads.
+    std::string plain = dir.write("plain.cfg", "echo hi\n");
+    EXPECT_EQ(files::readAll(plain), "echo hi\n");
 }
 
 TEST(Files, AFileInAFolderThatMayNotBeWrittenIsSavedInPlace) {

@@ -174,7 +174,7 @@ TEST(Generator, ValuesCannotBreakOutOfTheirLine) {
     c.setKeyText(findKey("forward"), std::string("w\x0B", 2));
     auto clean = config::makeConfig(c, false);
     EXPECT_EQ(clean.lines[0], "// +> me and you");
-    EXPECT_TRUE(contains(clean.lines, "name \"a\tb\x7F\""));
+    EXPECT_TRUE(contains(clean.lines, "name \"a\tb\""));
     EXPECT_TRUE(contains(clean.lines, "bind \"w\" \"+forward\""));
     EXPECT_EQ(clean.shortened,
               (std::vector<std::string>{"Config - Author", "Forward", "Player Name"}));
@@ -191,6 +191,13 @@ TEST(Generator, ValuesCannotBreakOutOfTheirLine) {
               (std::vector<std::string>{"say ab", "bind\t\"x\" \"+use\"", "echo ok"}));
     EXPECT_EQ(script.shortened.back(), "User script");
     EXPECT_EQ(script.shortened.size(), 5u);
+    // Each control character alone is left out and names the script; DEL is one of them.
+    for (char c : {'\0', '\x01', '\x07', '\x1b', '\x7f'}) {
+        o.setScript({std::string("say a") + c + "c"});
+        auto one = config::makeConfig(o, true);
+        EXPECT_EQ(one.lines.back(), "say ac") << int(c);
+        EXPECT_EQ(one.shortened.back(), "User script") << int(c);
+    }
 }
 
 // Whether a line would lose characters is told as making it tells.

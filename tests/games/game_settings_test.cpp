@@ -11,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
+#include <sys/stat.h>
 
 using namespace vetrano;
 using games::GameFiles;
@@ -74,6 +76,50 @@ TEST_F(GameFolder, TheFilesRunInTheGamesOrderEachOnce) {
 
 // The config made from the read game, run after the game's files, keeps every bind and every
 // setting the files make.
+TEST_F(GameFolder, AFileThatIsNoPlainFileIsSkippedWithANote) {
+    auto leads = [&](const std::string& name, const std::string& to) {
+        return mod + "/" + name + " was skipped: it leads to " + to +
+               ", a file of the system, not a config.";
+    };
+    auto special = [&](const std::string& name) {
+        return mod + "/" + name +
+               " was skipped: it is not a regular file but a folder, a device or a pipe.";
+    };
+    const struct {
+        std::string name;
+        std::function<void(const std::string&)> make;
+        std::string note;
+    } cases[] = {
+        // A "regular" file of the kernel: /proc/kmsg is one, whose read waits for ever.
+        {"config.cfg",
+         [](const std::string& p) { std::filesystem::create_symlink("/proc/version", p); },
+         leads("config.cfg", "/proc/version")},
+        {"autoexec.cfg",
+         [](const std::string& p) { std::filesystem::create_symlink("/dev/zero", p); },
+         leads("autoexec.cfg", "/dev/zero")},
+        {"userconfig.cfg", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); },
+         special("userconfig.cfg")},
+        {"binds.cfg", [](const std::string& p) { std::filesystem::create_directory(p); },
+         special("binds.cfg")},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        std::string path = mod + "/" + c.name;
+        std::filesystem::remove(path);
+        c.make(path);
+        auto files = games::readGameFiles(mod, false);
+        ASSERT_TRUE(files) << c.name << ": " << files.status().message();
+        EXPECT_EQ(std::count(files->read.begin(), files->read.end(), c.name), 0) << c.name;
+        EXPECT_EQ(files->skipped, std::vector<std::string>{c.note});
+        // "Read game settings" says so among its notes.
+        Options options;
+        auto settings = games::readGameSettings(mod, options);
+        ASSERT_TRUE(settings) << c.name;
+        EXPECT_EQ(settings->result.notes.front(), c.note);
+        std::filesystem::remove(path);
+    }
+}
+
 TEST_F(GameFolder, AReadGameMadeIntoAConfigGivesTheSameState) {
     GameFiles files = readGame();
     Options o;

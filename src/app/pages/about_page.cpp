@@ -125,7 +125,9 @@ QWidget* buildAboutPage(platform::Shell& shell) {
         QString text = link.maroon ? url + Ui::tr(" - all about console commands") : url;
         auto* label = new LinkLabel(text, url, shell, page);
         label->setObjectName(QString::fromLatin1(link.name));
-        label->setWordWrap(true);
+        // Only a text of words wraps: an address alone stays on its line, as wrapped it would in
+        // this column, without a wrapped label's measures (its text laid out at several widths).
+        label->setWordWrap(text.contains(QLatin1Char(' ')));
         style(label, link.maroon ? Qt::darkRed : Qt::blue, 0, false, true);
         side->addWidget(label);
     }

@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Reading a file that anyone may have made or linked to anything: only a regular file, opened
+// without blocking (a pipe or a device never holds the program up), of at most a given size. The
+// files under /proc, /sys and /dev (but the memory files of /dev/shm) are the kernel's: a "regular"
+// file there may wait for ever or never end, so a file the program comes upon by itself is never
+// read there.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vetrano::files {
+
+// Why a file was not read.
+enum class Unread { Missing, NotRegular, KernelFile, TooLarge, Failed };
+
+struct PlainRead {
+    std::optional<std::string> bytes;
+    Unread why = Unread::Failed; // when there are no bytes
+    std::string real;            // where the path leads, for a file of the kernel
+};
+
+struct ReadRule {
+    std::size_t maxBytes;
+    bool outsideKernel = false; // nothing whose resolved path is one of the kernel's files
+    bool resolved = false;      // the path's links are resolved already: none is followed
+};
+
+PlainRead readPlain(const std::string& path, const ReadRule& rule);
+
+// Whether a path whose links are resolved is one of the kernel's files.
+bool inKernelFolder(std::string_view real);
+
+} // namespace vetrano::files
