@@ -20,6 +20,8 @@
 #include "launch/switch_notes.h"
 #include "prefs/preferences.h"
 
+#include <algorithm>
+
 namespace vetrano::cli {
 
 namespace {
@@ -132,8 +134,21 @@ int importToPreferences(const Request& r, std::ostream& out, std::ostream& err) 
 }
 
 // The findings of the config, the launch line's notes and the summary.
-int printCheck(options::Options& options, bool withScript, std::ostream& out) {
-    auto config = config::makeConfig(options, withScript);
+int printCheck(options::Options& options, const ini::IniFile* prefsFile, bool withScript,
+               std::ostream& out) {
+    // The script of a preferences file goes from it straight into the config's lines.
+    auto config = config::makeConfig(options, withScript && !prefsFile);
+    if (withScript && prefsFile) {
+        auto script = prefs::scriptLines(*prefsFile);
+        // A NUL among the made lines ends what the game reads: the check then also looks at the
+        // script the options hold, as the window's check does.
+        bool cut = std::any_of(config.lines.begin(), config.lines.end(), [](const std::string& l) {
+            return l.find('\0') != std::string::npos;
+        });
+        if (cut)
+            options.appendScriptLines(std::vector<std::string>(script.begin(), script.end()));
+        config::appendUserScript(config, script);
+    }
     // The stored mod folder tells which game the config is for.
     auto findings = config::checkConfig(
         config.lines, options,
@@ -225,12 +240,11 @@ std::optional<int> runHeadless(const std::vector<std::string>& args, std::ostrea
             return 1;
         }
         prefsFile.emplace(std::move(*opened));
-        // The check reads the script as the window holds it; --make-config takes it from the
-        // file as it writes.
-        prefs::loadPreferences(options, *prefsFile, r.command == "--check" && r.withScript);
+        // The check and --make-config take the script from the file as they need it.
+        prefs::loadPreferences(options, *prefsFile, false);
     }
     if (r.command == "--check")
-        return printCheck(options, r.withScript, out);
+        return printCheck(options, prefsFile ? &*prefsFile : nullptr, r.withScript, out);
 
     if (r.command == "--launch-line" || r.command == "--game-command") {
         auto built = launch::buildLaunchLine(options);

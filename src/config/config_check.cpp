@@ -66,9 +66,12 @@ std::string quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
 bool setsFpsOverride(const std::vector<std::string>& lines) {
     auto names = [](std::string_view line) {
         constexpr std::string_view name = "fps_override";
-        auto at = std::search(line.begin(), line.end(), name.begin(), name.end(),
-                              [](char a, char b) { return text::asciiLower(a) == b; });
-        return at != line.end();
+        for (std::size_t at = line.find_first_of("fF");
+             at != std::string_view::npos && line.size() - at >= name.size();
+             at = line.find_first_of("fF", at + 1))
+            if (text::equalAsciiCase(line.substr(at, name.size()), name))
+                return true;
+        return false;
     };
     for (const auto& line : lines) {
         if (!names(line))
@@ -299,6 +302,7 @@ std::vector<Finding> checkConfig(const std::vector<std::string>& lines,
                                  const options::Options& options, const CheckContext& context) {
     std::size_t scriptFrom = scriptStart(lines);
     std::vector<Finding> out;
+    out.reserve(lines.size() + lines.size() / 4);
     // The game reads the file only up to a NUL: what follows is not checked.
     std::size_t end = checkEndOfText(lines, out);
     // Each pass below adds its findings in line order: the passes' runs are merged at the end.
