@@ -66,10 +66,9 @@ std::string quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
 bool setsFpsOverride(const std::vector<std::string>& lines) {
     auto names = [](std::string_view line) {
         constexpr std::string_view name = "fps_override";
-        for (std::size_t at = line.find_first_of("fF");
-             at != std::string_view::npos && line.size() - at >= name.size();
-             at = line.find_first_of("fF", at + 1))
-            if (text::equalAsciiCase(line.substr(at, name.size()), name))
+        for (std::size_t at = 0; at + name.size() <= line.size(); ++at)
+            if (text::asciiLower(line[at]) == 'f' &&
+                text::equalAsciiCase(line.substr(at, name.size()), name))
                 return true;
         return false;
     };
