@@ -20,8 +20,6 @@
 #include "launch/switch_notes.h"
 #include "prefs/preferences.h"
 
-#include <algorithm>
-
 namespace vetrano::cli {
 
 namespace {
@@ -140,14 +138,12 @@ int printCheck(options::Options& options, const ini::IniFile* prefsFile, bool wi
     auto config = config::makeConfig(options, withScript && !prefsFile);
     if (withScript && prefsFile) {
         auto script = prefs::scriptLines(*prefsFile);
-        // A NUL among the made lines ends what the game reads: the check then also looks at the
-        // script the options hold, as the window's check does.
-        bool cut = std::any_of(config.lines.begin(), config.lines.end(), [](const std::string& l) {
-            return l.find('\0') != std::string::npos;
-        });
-        if (cut)
-            options.appendScriptLines(std::vector<std::string>(script.begin(), script.end()));
+        std::size_t shortened = config.shortened.size();
         config::appendUserScript(config, script);
+        // The check reads the script's lines as the config holds them; the options need to hold
+        // the script as well only when the config's lines lost characters of it.
+        if (config.shortened.size() != shortened)
+            options.appendScriptLines(std::vector<std::string>(script.begin(), script.end()));
     }
     // The stored mod folder tells which game the config is for.
     auto findings = config::checkConfig(
