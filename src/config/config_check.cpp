@@ -13,7 +13,10 @@
 #include "keys/engine_keys.h"
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 #include <unordered_map>
+#include <utility>
 
 namespace vetrano::config {
 
@@ -41,6 +44,45 @@ public:
 
 private:
     std::unordered_map<std::string_view, NoteText> m_notes;
+};
+
+// What the notes say of each spelling of a name, and of each bind, looked up once: a long config
+// names the same few over and over. The names view the config's lines.
+class KnownNotes {
+public:
+    struct Said {
+        std::optional<Verdict> verdict;
+        NoteText note;
+        bool variable = false; // the game knows the name as a variable
+    };
+    const Said& of(std::string_view name, const NoteContext& game, SharedNotes& shared) {
+        auto [at, added] = m_names.try_emplace(name);
+        if (added) {
+            if (auto note = noteOf(name, game))
+                at->second = {note->verdict, shared(std::move(note->text)), false};
+            at->second.variable = isKnownVariable(name);
+        }
+        return at->second;
+    }
+    const Said& ofBind(std::string_view key, std::string_view command, SharedNotes& shared) {
+        auto [at, added] = m_binds.try_emplace({key, command});
+        if (added) {
+            if (auto note = bindNote(key, command))
+                at->second = {note->verdict, shared(std::move(note->text)), false};
+        }
+        return at->second;
+    }
+
+private:
+    using Pair = std::pair<std::string_view, std::string_view>;
+    struct PairHash {
+        std::size_t operator()(const Pair& p) const {
+            std::hash<std::string_view> h;
+            return h(p.first) * 31 + h(p.second);
+        }
+    };
+    std::unordered_map<std::string_view, Said> m_names;
+    std::unordered_map<Pair, Said, PairHash> m_binds;
 };
 
 // The caption of the key box whose bind runs `command`, or empty.
@@ -109,7 +151,7 @@ bool forCounterStrike(const ConsoleViews& commands, const options::Options& opti
 using Words = std::span<const std::string_view>;
 
 void checkBind(std::size_t number, Words w, bool inScript, SharedNotes& shared,
-               std::vector<Finding>& out, std::vector<Bind>& binds) {
+               KnownNotes& known, std::vector<Finding>& out, std::vector<Bind>& binds) {
     if (w.size() < 3)
         return; // shows the binding, or binds nothing to nothing
     if (w.size() > 3) {
@@ -146,8 +188,8 @@ void checkBind(std::size_t number, Words w, bool inScript, SharedNotes& shared,
     case keys::KeyName::Valid:
         break;
     }
-    if (auto note = bindNote(key, w[2]))
-        out.push_back({number, note->verdict, shared(std::move(note->text))});
+    if (const auto& said = known.ofBind(key, w[2], shared); said.verdict)
+        out.push_back({number, *said.verdict, said.note});
     binds.push_back({number, key, inScript ? std::string_view() : boxOf(w[2])});
 }
 
@@ -213,7 +255,7 @@ struct Setting {
 
 // The variable's note, and its value's: a name alone prints the value and sets nothing.
 void checkCommand(std::size_t number, Words w, const NoteContext& game, SharedNotes& shared,
-                  std::vector<Finding>& out) {
+                  const KnownNotes::Said& said, std::vector<Finding>& out) {
     if (w.size() == 1 && findSavedVariable(w[0])) {
         out.push_back({number, Verdict::Works,
                        shared(std::string(i18n::local(
@@ -221,8 +263,8 @@ void checkCommand(std::size_t number, Words w, const NoteContext& game, SharedNo
                                                                "sets nothing."))))});
         return;
     }
-    if (auto note = noteOf(w[0], game))
-        out.push_back({number, note->verdict, shared(std::move(note->text))});
+    if (said.verdict)
+        out.push_back({number, *said.verdict, said.note});
     if (w.size() >= 2) {
         if (auto note = valueNoteOf(w[0], w[1], game))
             out.push_back({number, note->verdict, shared(std::move(note->text))});
@@ -328,6 +370,7 @@ std::vector<Finding> checkConfig(const std::vector<std::string>& lines,
     std::vector<Bind> binds;
     std::vector<Setting> settings;
     SharedNotes shared;
+    KnownNotes known;
     for (std::size_t i = 0; i < read.size(); ++i) {
         std::size_t number = i + 1;
         bool inScript = i >= scriptFrom;
@@ -342,15 +385,16 @@ std::vector<Finding> checkConfig(const std::vector<std::string>& lines,
             if (sameConsoleName(w[0], "bind")) {
                 // A split key or command was said: bind then has too many words, said once.
                 if (out.size() == found)
-                    checkBind(number, w, inScript, shared, out, binds);
+                    checkBind(number, w, inScript, shared, known, out, binds);
                 continue;
             }
             if (sameConsoleName(w[0], "exec") && w.size() >= 2) {
                 checkExec(number, w[1], context, out);
                 continue;
             }
-            checkCommand(number, w, game, shared, out);
-            if (w.size() >= 2 && isKnownVariable(w[0]))
+            const auto& said = known.of(w[0], game, shared);
+            checkCommand(number, w, game, shared, said, out);
+            if (w.size() >= 2 && said.variable)
                 settings.push_back({number, w[0], inScript});
         }
     }
