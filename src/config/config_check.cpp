@@ -275,24 +275,36 @@ void checkCommand(std::size_t number, Words w, const NoteContext& game, SharedNo
 void checkSetAgain(const std::vector<Setting>& settings, std::vector<Finding>& out) {
     // For each setting the next script line and the nearest line before that set the same
     // variable, found in one pass each way.
+    // Each variable (in any letter case) numbered once, for the passes to index by.
+    struct FoldedHash {
+        std::size_t operator()(std::string_view name) const {
+            std::size_t h = 14695981039346656037ull;
+            for (char c : name)
+                h = (h ^ static_cast<unsigned char>(text::asciiLower(c))) * 1099511628211ull;
+            return h;
+        }
+    };
+    struct FoldedEqual {
+        bool operator()(std::string_view a, std::string_view b) const {
+            return text::equalAsciiCase(a, b);
+        }
+    };
+    std::unordered_map<std::string_view, std::size_t, FoldedHash, FoldedEqual> ids;
+    std::vector<std::size_t> id(settings.size());
+    for (std::size_t i = 0; i < settings.size(); ++i)
+        id[i] = ids.try_emplace(settings[i].name, ids.size()).first->second;
     const std::size_t none = settings.size();
     std::vector<std::size_t> nextInScript(settings.size(), none), before(settings.size(), none);
-    std::unordered_map<std::string, std::size_t> seen;
+    std::vector<std::size_t> seen(ids.size(), none);
     for (std::size_t i = settings.size(); i-- > 0;) {
-        std::string name = text::asciiLower(settings[i].name);
-        auto found = seen.find(name);
-        if (found != seen.end())
-            nextInScript[i] = found->second;
+        nextInScript[i] = seen[id[i]];
         if (settings[i].inScript)
-            seen[name] = i;
+            seen[id[i]] = i;
     }
-    seen.clear();
+    seen.assign(ids.size(), none);
     for (std::size_t i = 0; i < settings.size(); ++i) {
-        std::string name = text::asciiLower(settings[i].name);
-        auto found = seen.find(name);
-        if (found != seen.end())
-            before[i] = found->second;
-        seen[name] = i;
+        before[i] = seen[id[i]];
+        seen[id[i]] = i;
     }
     for (std::size_t i = 0; i < settings.size(); ++i) {
         const Setting& s = settings[i];
