@@ -5,6 +5,8 @@
 
 #include "common/text.h"
 
+#include <algorithm>
+
 namespace vetrano::ini {
 
 namespace {
@@ -46,14 +48,36 @@ bool KeyIndex::splitNumbered(std::string_view name, std::string_view& word, std:
     return true;
 }
 
-KeyIndex::Numbered KeyIndex::numberedOf(std::string_view name) const {
-    std::string_view word;
+namespace {
+
+// N of a name WORD<N> of that word (ASCII, in lower case), N without sign or leading zero;
+// SIZE_MAX otherwise.
+std::size_t numberAfter(std::string_view name, std::string_view word) {
+    if (name.size() <= word.size() || !text::equalAsciiCase(name.substr(0, word.size()), word))
+        return SIZE_MAX;
+    std::string_view digits = name.substr(word.size());
+    if (digits.size() > kMaxDigits || (digits.size() > 1 && digits[0] == '0'))
+        return SIZE_MAX;
     std::size_t number = 0;
-    std::string folded;
-    if (!m_hasWord || !splitNumbered(name, word, number, folded) ||
-        !text::equalAsciiCase(word, m_word))
+    for (char c : digits) {
+        if (c < '0' || c > '9')
+            return SIZE_MAX;
+        number = number * 10 + static_cast<std::size_t>(c - '0');
+    }
+    return number;
+}
+
+} // namespace
+
+KeyIndex::Numbered KeyIndex::numberedOf(std::string_view name) const {
+    if (!m_hasWord)
         return {kNoNumber};
-    return {number};
+    // The list's word has no digit at its end, so the digits after it are the name's last ones.
+    if (std::size_t number = numberAfter(name, m_word); number != SIZE_MAX)
+        return {number};
+    bool ascii = std::none_of(name.begin(), name.end(),
+                              [](char c) { return static_cast<unsigned char>(c) & 0x80; });
+    return {ascii ? kNoNumber : numberAfter(text::foldCase(name), m_word)};
 }
 
 void KeyIndex::insert(std::string_view name, std::uint32_t line) {
