@@ -52,7 +52,23 @@ std::string extraMistake(const CommandWord& row, const std::vector<std::string>&
 struct Refused {
     const OptionWord* empty = nullptr; // the option given an empty value
     std::string dashed;                // a file named like an option
+    bool noFile = false;               // an empty name for a file the command needs
 };
+
+// "-o=x.cfg": CLI11 would read "=x.cfg" as the value of -o, a file named "=x.cfg". A short option
+// takes its value as the next argument or glued on ("-ox.cfg"), never after "=".
+std::string gluedByEquals(const CommandWord& row, const std::vector<std::string>& args) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (takes(row, a) && findOption(a)->value) {
+            ++i; // the option's value, whatever it looks like
+            continue;
+        }
+        if (a.size() > 2 && a[0] == '-' && a[1] != '-' && a[2] == '=')
+            return unknownOption(a);
+    }
+    return {};
+}
 
 // The file and the options of a command's row, read into the request.
 void addArguments(CLI::App& app, const CommandWord& row, Request& r, Refused& refused) {
@@ -60,7 +76,11 @@ void addArguments(CLI::App& app, const CommandWord& row, Request& r, Refused& re
     // command does not know.
     if (!row.file.empty()) {
         CLI::Option* file =
-            app.add_option("FILE", r.input)->check([&refused](const std::string& v) {
+            app.add_option("FILE", r.input)->check([&refused, &row](const std::string& v) {
+                if (v.empty() && !row.withoutFile.empty()) {
+                    refused.noFile = true;
+                    return std::string("empty");
+                }
                 if (v.empty() || v[0] != '-')
                     return std::string();
                 refused.dashed = v;
@@ -94,7 +114,7 @@ std::string mistakeOf(const CLI::ParseError& error, const CLI::App& app, const C
     std::string extra = extraMistake(row, app.remaining());
     if (!extra.empty())
         return extra;
-    if (dynamic_cast<const CLI::RequiredError*>(&error))
+    if (dynamic_cast<const CLI::RequiredError*>(&error) || refused.noFile)
         return std::string(localText(row.withoutFile));
     if (dynamic_cast<const CLI::ValidationError*>(&error))
         return refused.empty ? std::string(localText(refused.empty->missing))
@@ -157,6 +177,8 @@ CommandLine readCommandLine(const std::vector<std::string>& args) {
         app.set_version_flag(line.request.command);
         rest = args;
     }
+    if (std::string glued = gluedByEquals(*row, rest); !glued.empty())
+        return mistake(glued);
     Refused refused;
     addArguments(app, *row, line.request, refused);
     try {

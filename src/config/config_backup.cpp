@@ -6,6 +6,8 @@
 #include "common/files.h"
 #include "config/generator.h"
 
+#include <filesystem>
+
 namespace vetrano::config {
 
 std::string backupPath(const std::string& path) {
@@ -17,7 +19,9 @@ std::string backupPath(const std::string& path) {
 
 Result<std::optional<std::string>> keepOthersConfig(const std::string& path,
                                                     const std::string& inside) {
-    if (!files::exists(path))
+    // Nothing to keep where no file is; a folder in the way is refused by the write.
+    std::error_code error;
+    if (!files::exists(path) || std::filesystem::is_directory(path, error))
         return std::optional<std::string>();
     auto bytes = files::readAll(path);
     if (!bytes)

@@ -184,6 +184,10 @@ TEST(Headless, LaunchLineAndErrors) {
     EXPECT_EQ(run({"--make-config", "-o"}).code, 2);
     EXPECT_EQ(run({"--make-config", "--bogus"}).code, 2);
     EXPECT_EQ(run({"--make-config", "-o", dir.file("no/dir/x.cfg")}).code, 1);
+    // A folder named as the config is a file that cannot be written, not one that cannot be read.
+    auto intoFolder = run({"--make-config", "-o", dir.file("folder.vtr")});
+    EXPECT_EQ(intoFolder.code, 1);
+    EXPECT_EQ(intoFolder.err, "vetrano: Unable to write to " + dir.file("folder.vtr") + ".\n");
     EXPECT_FALSE(run({"some.vtr"}).code.has_value());
     EXPECT_EQ(run({"--make-config", "-o", ""}).code, 2);
     auto unknown = run({"--bogus"});
