@@ -11,9 +11,10 @@ the median, lowest and highest ratio of the pairs. Fixtures are generated here, 
 folder.
 
 The start rows come first (--start runs them alone). The targets of the start until usable, its
-peak memory and the first paint are their rows under X (Xvfb), as a player's desktop starts the
-window; the same three offscreen are printed for information, with no target (the offscreen
-platform has no server to wait for, so the window's own work weighs more there).
+peak memory, the first paint and the very first start are their rows under X (Xvfb), as a
+player's desktop starts the window; the same four offscreen are printed for information, with
+no target (the offscreen platform has no server to wait for, so the window's own work weighs
+more there).
 
 usage: bench/run.py BUILD_DIR [--small] [--rounds N] [--start]
 """
@@ -320,7 +321,7 @@ def main():
         first_home, empty_home = first_start(folder)
         first_env = window_env(first_home, "offscreen")
         times, _ = paired([vetrano], [bare], first_env, rounds, empty_home)
-        ok &= row("very first start, until the folder picker is usable / bare", times, 1.3)
+        info_row("very first start (offscreen), until the picker is usable / bare", times)
         server, display = start_xvfb()
         if server:
             atexit.register(server.terminate)

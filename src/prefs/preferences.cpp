@@ -339,6 +339,7 @@ Status loadPreferences(Options& options, const std::string& path) {
 
 std::vector<std::string_view> scriptLines(const ini::IniFile& file) {
     const auto& e = scriptEntry();
+    // A guard: a file opened by openPreferences asks for no more.
     int n = std::min(file.readInteger(e.section, e.key, 0), kMaxCountFromFile);
     return file.readNumbered(e.section, "str", 1, static_cast<std::size_t>(std::max(n, 0)));
 }

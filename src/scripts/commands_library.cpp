@@ -2,12 +2,10 @@
 // Reading and writing commands libraries.
 #include "scripts/commands_library.h"
 
-#include "common/files.h"
 #include "common/large_pages.h"
 #include "common/translate.h"
 #include "ini/ini_file.h"
-
-#include <algorithm>
+#include "scripts/count_key.h"
 
 namespace vetrano::scripts {
 
@@ -16,17 +14,13 @@ std::string key(const char* word, std::size_t index) { return word + std::to_str
 
 // The header, and how many entries NumOfCom asks for; more than a library reads back is refused.
 template <class Library>
-Result<std::size_t> readHeader(const std::string& path, const ini::IniFile& file,
-                               Library& library) {
+Result<std::size_t> readHeader(const ini::IniFile& file, Library& library) {
     library.version = file.readString("Version", "FileVersion", "");
     library.author = file.readString("Version", "Author", "");
     library.date = file.readString("Version", "FileDate", "");
-    long long count = std::max(file.readInteger("Version", "NumOfCom", 0) + 1LL, 0LL);
-    if (Status fits = files::checkReadBack(path, static_cast<std::size_t>(count), 0,
-                                           QT_TRANSLATE_NOOP("Messages", "actions"));
-        !fits)
-        return fits;
-    return static_cast<std::size_t>(count);
+    // NumOfCom is the number of the last entry, counted from 0.
+    return countThatReadsBack(file, {"Version", "NumOfCom", 0, 0},
+                              QT_TRANSLATE_NOOP("Messages", "actions"));
 }
 
 } // namespace
@@ -34,7 +28,7 @@ Result<std::size_t> readHeader(const std::string& path, const ini::IniFile& file
 Result<CommandsLibrary> readCommandsLibrary(const std::string& path) {
     const ini::IniFile file(path);
     CommandsLibrary library;
-    auto asked = readHeader(path, file, library);
+    auto asked = readHeader(file, library);
     if (!asked)
         return asked.status();
     std::size_t count = *asked;
@@ -52,7 +46,7 @@ Result<CommandsLibrary> readCommandsLibrary(const std::string& path) {
 Result<CommandsListing> readCommandsListing(const std::string& path) {
     ini::IniFile file(path);
     CommandsListing listing;
-    auto asked = readHeader(path, file, listing);
+    auto asked = readHeader(file, listing);
     if (!asked)
         return asked.status();
     std::size_t count = *asked;

@@ -5,6 +5,7 @@
 #include "common/limits.h"
 #include "common/translate.h"
 #include "ini/ini_file.h"
+#include "scripts/count_key.h"
 
 #include <algorithm>
 
@@ -12,11 +13,28 @@ namespace vetrano::scripts {
 
 namespace {
 std::string lineKey(int n) { return "al_" + std::to_string(n); }
+
+// StrNum is the number of the last line, counted from 1; one line when it is missing.
+CountKey lineCount(std::string_view title) { return {title, "StrNum", 1, 1}; }
 } // namespace
 
-ini::IniFile openScriptsLibrary(const std::string& path) {
-    return ini::IniFile(path, ini::kOwnFormats);
+Result<ini::IniFile> openScriptsLibrary(const std::string& path) {
+    ini::IniFile file(path, ini::kOwnFormats);
+    Status fits;
+    file.forEachSection([&](std::string_view title) {
+        if (!fits)
+            return;
+        auto count = countThatReadsBack(file, lineCount(title),
+                                        QT_TRANSLATE_NOOP("Messages", "script lines"));
+        if (!count)
+            fits = count.status();
+    });
+    if (!fits)
+        return fits;
+    return file;
 }
+
+ini::IniFile newScriptsLibrary() { return ini::IniFile(std::string(), ini::kOwnFormats); }
 
 std::vector<std::string> readTitles(const ini::IniFile& library) { return library.sections(); }
 
@@ -30,8 +48,11 @@ std::vector<std::string> readTitles(const std::string& path) {
     return readTitles(ini::IniFile(path));
 }
 
-ReadyScript readScript(const std::string& path, const std::string& title) {
-    return readScript(ini::IniFile(path), title);
+Result<ReadyScript> readScript(const std::string& path, const std::string& title) {
+    auto file = openScriptsLibrary(path);
+    if (!file)
+        return file.status();
+    return readScript(*file, title);
 }
 
 ReadyScript readScript(const ini::IniFile& file, const std::string& title) {
@@ -39,7 +60,9 @@ ReadyScript readScript(const ini::IniFile& file, const std::string& title) {
     script.author = file.readString(title, "Author", "");
     if (file.hasKey(title, "Desc"))
         script.description = file.readString(title, "Desc", "");
-    int count = std::min(file.readInteger(title, "StrNum", 1), kMaxCountFromFile);
+    // No more than a library opened here asks for: a guard.
+    int count = static_cast<int>(
+        std::min(countAsked(file, lineCount(title)), static_cast<std::size_t>(kMaxCountFromFile)));
     for (int n = 1; n <= count; ++n)
         script.lines.push_back(file.readString(title, lineKey(n), ""));
     return script;

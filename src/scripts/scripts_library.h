@@ -19,7 +19,11 @@ struct ReadyScript {
 };
 
 // A library read once and kept: the window looks its scripts up by title for every selection.
-ini::IniFile openScriptsLibrary(const std::string& path);
+// A script whose StrNum asks for more lines than a library reads back is refused, naming the file
+// and the count.
+Result<ini::IniFile> openScriptsLibrary(const std::string& path);
+// An empty library, in no file yet.
+ini::IniFile newScriptsLibrary();
 
 // The titles, in file order.
 std::vector<std::string> readTitles(const ini::IniFile& library);
@@ -27,9 +31,9 @@ TextList titleList(const ini::IniFile& library);
 std::vector<std::string> readTitles(const std::string& path);
 
 // One script: StrNum lines (1 when missing or no integer, none when zero or negative), a missing
-// line key an empty line.
+// line key an empty line. From a file, refused as openScriptsLibrary refuses it.
 ReadyScript readScript(const ini::IniFile& library, const std::string& title);
-ReadyScript readScript(const std::string& path, const std::string& title);
+Result<ReadyScript> readScript(const std::string& path, const std::string& title);
 
 // Refuses a title that cannot be a section name reading back unchanged, saying why.
 Status checkTitle(const std::string& title);

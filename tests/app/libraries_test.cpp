@@ -394,6 +394,41 @@ TEST_F(LibraryTest, ALibraryOfMoreActionsThanReadBackIsRefusedOnThePageAndInTheE
     EXPECT_FALSE(find<QWidget>("bt_addaction")->isEnabled());
 }
 
+TEST_F(LibraryTest, ALibraryOfLongerScriptsThanReadBackIsRefusedOnThePageAndInTheEditor) {
+    // The second script asks for one line more than a library reads back.
+    std::string many = dir.write("many.vtrc", "[Short]\r\nal_1=x\r\n"
+                                              "[Long]\r\nAuthor=many\r\nStrNum=100001\r\n");
+    QString refusal = QStringLiteral("%1 would give 100001 script lines, more than the 100000 "
+                                     "that a file of this program can be read back with: nothing "
+                                     "was changed.")
+                          .arg(qs(many));
+    // Named on the command line: read ahead, refused, and the page shows the default library.
+    auto refused = [&](const char* step) {
+        EXPECT_EQ(dialogs.errors, std::vector<QString>{refusal}) << step;
+        dialogs.errors.clear();
+    };
+    start({qs(many)});
+    refused("named on the command line");
+    QStringList defaults = items("lb_scName");
+    EXPECT_EQ(defaults.size(), 3);
+
+    select("lb_scName", 0);
+    dialogs.files = {qs(many)};
+    click("Button11");
+    refused("the page's \"Load from file\"");
+    EXPECT_EQ(items("lb_scName"), defaults);
+    EXPECT_EQ(view("lb_scName")->currentRow(), 0);
+    EXPECT_EQ(text("l_alAuthor"), QStringLiteral("ann"));
+    EXPECT_EQ(items("lb_scCode").size(), 2);
+
+    dialogs.files = {qs(many)};
+    click("bt_loadqsc");
+    refused("the editor's \"Load from file\"");
+    EXPECT_EQ(window->libraries()->editedLibrary(), nullptr);
+    EXPECT_EQ(list("lb_qsc")->count(), 0);
+    EXPECT_FALSE(find<QWidget>("bt_addqsc")->isEnabled());
+}
+
 } // namespace
 
 TEST(LibraryReadAhead, GivesWhatItReadOnceAndOnlyForThatFile) {
@@ -414,7 +449,7 @@ TEST(LibraryReadAhead, GivesWhatItReadOnceAndOnlyForThatFile) {
     app::LibraryReadAhead scripts;
     ASSERT_TRUE(scripts.start(QString::fromStdString(vtrc)));
     auto read = scripts.takeScripts(QString::fromStdString(vtrc));
-    ASSERT_TRUE(read);
-    EXPECT_EQ(read->titles.size(), 1u);
-    EXPECT_EQ(read->titles[0], "Only");
+    ASSERT_TRUE(read && read->ok());
+    EXPECT_EQ((*read)->titles.size(), 1u);
+    EXPECT_EQ((*read)->titles[0], "Only");
 }

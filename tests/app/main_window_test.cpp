@@ -812,6 +812,30 @@ TEST_F(WindowStart, TheScriptBoxTakesNoMoreLinesThanAPreferencesFileReadsBack) {
     EXPECT_EQ(window->options().script(), (std::vector<std::string>{"a", "b"}));
 }
 
+TEST_F(WindowStart, AddToListTakesNoMoreLinesThanAPreferencesFileReadsBack) {
+    start();
+    auto* memo = find<QPlainTextEdit>("m_aliases");
+    const QString refusal =
+        QStringLiteral("This edit of the user script would give 100001 script lines, more than "
+                       "the 100000 that a file of this program can be read back with: nothing "
+                       "was changed.");
+    // Beside "Bind" and beside "Alias": the line that fills the script goes in, the next not.
+    for (const char* button : {"bt_addbind", "bt_addal"}) {
+        window->options().setScript(std::vector<std::string>(99999, "x"));
+        click(button);
+        EXPECT_TRUE(dialogs.errors.empty()) << button;
+        EXPECT_EQ(window->options().script().size(), 100000u) << button;
+        std::string last = window->options().script().back();
+        EXPECT_NE(last, "x") << button;
+        click(button);
+        EXPECT_EQ(dialogs.errors, std::vector<QString>{refusal}) << button;
+        dialogs.errors.clear();
+        EXPECT_EQ(window->options().script().size(), 100000u) << button;
+        EXPECT_EQ(window->options().script().back(), last) << button;
+        EXPECT_EQ(memo->document()->blockCount(), 100000) << button;
+    }
+}
+
 } // namespace
 
 TEST(PageControlSteps, APageIsBuiltAStepAtATimeOrWholeWhenShown) {

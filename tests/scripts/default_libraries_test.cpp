@@ -54,8 +54,10 @@ TEST(DefaultLibraries, TheRussianCommandsTranslateEveryDescriptionOfTheSameComma
 }
 
 TEST(DefaultLibraries, TheRussianScriptsTranslateEveryTitleOfTheSameLines) {
-    auto english = scripts::openScriptsLibrary(data("scripts.vtrc"));
-    auto russian = scripts::openScriptsLibrary(data("scripts.ru.vtrc"));
+    auto englishRead = scripts::openScriptsLibrary(data("scripts.vtrc"));
+    auto russianRead = scripts::openScriptsLibrary(data("scripts.ru.vtrc"));
+    ASSERT_TRUE(englishRead.ok() && russianRead.ok());
+    const auto &english = *englishRead, &russian = *russianRead;
     auto englishTitles = scripts::readTitles(english), russianTitles = scripts::readTitles(russian);
     ASSERT_GT(englishTitles.size(), 1u);
     ASSERT_EQ(russianTitles.size(), englishTitles.size());

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace vetrano;
 using scripts::Command;
 
@@ -39,27 +41,77 @@ TEST_F(Libraries, CommandsReadingRules) {
 }
 
 TEST_F(Libraries, ALibraryAskingForMoreEntriesThanReadBackIsRefused) {
-    // NumOfCom is the last entry's number: 99999 asks for as many entries as a library holds.
-    const std::pair<const char*, const char*> cases[] = {
-        {"99999", nullptr}, {"100000", "100001"}, {"2147483647", "2147483648"}};
-    for (const auto& [numOfCom, refusedCount] : cases) {
-        std::string path = dir.write("n.hlc", std::string("[Version]\r\nAuthor=me\r\nNumOfCom=") +
-                                                  numOfCom + "\r\n[Descriptions]\r\nDesc0=a\r\n");
-        auto library = scripts::readCommandsLibrary(path);
-        auto listing = scripts::readCommandsListing(path);
-        if (!refusedCount) {
-            ASSERT_TRUE(library.ok() && listing.ok()) << numOfCom;
-            EXPECT_EQ(library->entries.size(), static_cast<std::size_t>(kMaxCountFromFile));
-            EXPECT_EQ(listing->descriptions.size(), static_cast<std::size_t>(kMaxCountFromFile));
-            continue;
+    // Each reader of a library: the entries it read, or why it refused.
+    struct Read {
+        Status status;
+        std::size_t entries = 0;
+    };
+    auto outcome = [](const auto& result, auto entries) {
+        return result ? Read{{}, entries(*result)} : Read{result.status()};
+    };
+    using Reader = std::function<Read(const std::string&)>;
+    const std::vector<Reader> commandsReaders = {
+        [&](const std::string& path) {
+            return outcome(scripts::readCommandsLibrary(path),
+                           [](const auto& library) { return library.entries.size(); });
+        },
+        [&](const std::string& path) {
+            return outcome(scripts::readCommandsListing(path),
+                           [](const auto& listing) { return listing.descriptions.size(); });
+        },
+    };
+    const std::vector<Reader> scriptsReaders = {
+        [&](const std::string& path) {
+            return outcome(scripts::openScriptsLibrary(path), [](const auto& library) {
+                return scripts::readScript(library, "Long").lines.size();
+            });
+        },
+        [&](const std::string& path) {
+            return outcome(scripts::readScript(path, "Long"),
+                           [](const auto& script) { return script.lines.size(); });
+        },
+    };
+    auto commands = [](const char* numOfCom) {
+        return std::string("[Version]\r\nAuthor=me\r\nNumOfCom=") + numOfCom +
+               "\r\n[Descriptions]\r\nDesc0=a\r\n";
+    };
+    // The long script comes after another: every script of the file is looked at.
+    auto scripts = [](const char* strNum) {
+        return std::string("[Short]\r\nal_1=x\r\n[Long]\r\nStrNum=") + strNum + "\r\nal_1=y\r\n";
+    };
+    // NumOfCom is the last entry's number from 0, StrNum the last line's from 1: 99999 and
+    // 100000 ask for as many as a library holds.
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const std::vector<Reader>& readers;
+        const char* refusedCount; // none: read whole
+        const char* kind;
+    };
+    const Case cases[] = {
+        {"n.hlc", commands("99999"), commandsReaders, nullptr, "actions"},
+        {"n.hlc", commands("100000"), commandsReaders, "100001", "actions"},
+        {"n.hlc", commands("2147483647"), commandsReaders, "2147483648", "actions"},
+        {"s.vtrc", scripts("100000"), scriptsReaders, nullptr, "script lines"},
+        {"s.vtrc", scripts("100001"), scriptsReaders, "100001", "script lines"},
+        {"s.vtrc", scripts("2147483647"), scriptsReaders, "2147483647", "script lines"},
+    };
+    for (const auto& c : cases) {
+        std::string path = dir.write(c.name, c.bytes);
+        for (const auto& reader : c.readers) {
+            Read read = reader(path);
+            if (!c.refusedCount) {
+                ASSERT_TRUE(read.status.ok()) << c.bytes;
+                EXPECT_EQ(read.entries, static_cast<std::size_t>(kMaxCountFromFile)) << c.bytes;
+                continue;
+            }
+            ASSERT_FALSE(read.status.ok()) << c.bytes;
+            EXPECT_EQ(read.status.message(),
+                      path + " would give " + c.refusedCount + " " + c.kind +
+                          ", more than the 100000 that a file of this program can be read back "
+                          "with: nothing was changed")
+                << c.bytes;
         }
-        ASSERT_FALSE(library.ok()) << numOfCom;
-        ASSERT_FALSE(listing.ok()) << numOfCom;
-        std::string expected = path + " would give " + refusedCount +
-                               " actions, more than the 100000 that a file of this program can "
-                               "be read back with: nothing was changed";
-        EXPECT_EQ(library.status().message(), expected);
-        EXPECT_EQ(listing.status().message(), expected);
     }
 }
 
@@ -121,16 +173,16 @@ TEST_F(Libraries, ScriptsReadingRules) {
     EXPECT_EQ(
         scripts::readTitles(path),
         (std::vector<std::string>{"Gap", "NoCount", "Zero", "Negative", "Word", "EmptyDesc"}));
-    auto gap = scripts::readScript(path, "gap");
+    auto gap = *scripts::readScript(path, "gap");
     EXPECT_EQ(gap.author, "me");
     EXPECT_EQ(gap.description, "d");
     EXPECT_EQ(gap.lines, (std::vector<std::string>{"a", "", "c"}));
-    EXPECT_EQ(scripts::readScript(path, "NoCount").lines, std::vector<std::string>{"only"});
-    EXPECT_FALSE(scripts::readScript(path, "NoCount").description.has_value());
-    EXPECT_TRUE(scripts::readScript(path, "Zero").lines.empty());
-    EXPECT_TRUE(scripts::readScript(path, "Negative").lines.empty());
-    EXPECT_EQ(scripts::readScript(path, "Word").lines, std::vector<std::string>{""});
-    EXPECT_EQ(scripts::readScript(path, "EmptyDesc").description, "");
+    EXPECT_EQ(scripts::readScript(path, "NoCount")->lines, std::vector<std::string>{"only"});
+    EXPECT_FALSE(scripts::readScript(path, "NoCount")->description.has_value());
+    EXPECT_TRUE(scripts::readScript(path, "Zero")->lines.empty());
+    EXPECT_TRUE(scripts::readScript(path, "Negative")->lines.empty());
+    EXPECT_EQ(scripts::readScript(path, "Word")->lines, std::vector<std::string>{""});
+    EXPECT_EQ(scripts::readScript(path, "EmptyDesc")->description, "");
     EXPECT_TRUE(scripts::readTitles(dir.file("none.vtrc")).empty());
 }
 
@@ -139,7 +191,7 @@ TEST_F(Libraries, ScriptsEditing) {
                                            "al_3=3\r\nal_4=4\r\nal_5=5\r\n[Other]\r\nStrNum=0\r\n");
     ASSERT_TRUE(scripts::writeScript(path, "OLD", {"b", "new", {"x", "y"}}).ok());
     EXPECT_EQ(scripts::readTitles(path), (std::vector<std::string>{"Old", "Other"}));
-    auto old = scripts::readScript(path, "Old");
+    auto old = *scripts::readScript(path, "Old");
     EXPECT_EQ(old.lines, (std::vector<std::string>{"x", "y"}));
     EXPECT_EQ(old.author, "b");
     EXPECT_EQ(ini::IniFile(path).readString("Old", "al_5", ""), "5");

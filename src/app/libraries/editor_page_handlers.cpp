@@ -158,13 +158,19 @@ void Libraries::bt_loadqscClick() {
     QString chosen = m_openScript.openAfresh(m_dialogs);
     if (chosen.isEmpty() || !readable(chosen, QT_TRANSLATE_NOOP("Messages", "a scripts library")))
         return;
-    enable({m_editorPage.bt_addqsc, m_editorPage.bt_remqsc, m_editorPage.lb_qsc});
     // The editor works on the library in memory; only "Save to file" writes it.
-    if (files::isReadableFile(toPath(chosen)))
-        m_editing = std::make_unique<ini::IniFile>(scripts::openScriptsLibrary(toPath(chosen)));
-    else
+    if (files::isReadableFile(toPath(chosen))) {
+        auto read = scripts::openScriptsLibrary(toPath(chosen));
+        if (!read) {
+            m_dialogs.showError(toQ(read.status().message()));
+            return;
+        }
+        m_editing = std::make_unique<ini::IniFile>(std::move(*read));
+    } else {
         m_dialogs.showError(toQ(i18n::localFill(
             "Messages", QT_TRANSLATE_NOOP("Messages", "Cannot open file %1"), {toPath(chosen)})));
+    }
+    enable({m_editorPage.bt_addqsc, m_editorPage.bt_remqsc, m_editorPage.lb_qsc});
     RefreshQscList();
 }
 
@@ -202,7 +208,7 @@ void Libraries::bt_addqscClick() {
         return;
     }
     if (!m_editing)
-        m_editing = std::make_unique<ini::IniFile>(scripts::openScriptsLibrary(std::string()));
+        m_editing = std::make_unique<ini::IniFile>(scripts::newScriptsLibrary());
     scripts::ReadyScript script;
     script.author = fromQ(m_editorPage.e_qscAuthor->text());
     script.description = fromQ(m_editorPage.e_qscDesc->text());

@@ -91,6 +91,8 @@ protected:
 
 private:
     void enable(std::initializer_list<QWidget*> controls);
+    // Appends a line to the user script unless scriptEditFits refuses it.
+    void appendScriptLine(std::string line);
     using Handler = void (Libraries::*)();
     struct Button {
         QAbstractButton* control;

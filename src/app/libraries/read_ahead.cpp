@@ -8,6 +8,15 @@
 
 namespace vetrano::app {
 
+Result<ScriptsRead> readScriptsLibrary(const std::string& path) {
+    auto opened = scripts::openScriptsLibrary(path);
+    if (!opened)
+        return opened.status();
+    ScriptsRead read{std::move(*opened), {}};
+    read.titles = scripts::titleList(read.file);
+    return read;
+}
+
 bool LibraryReadAhead::start(const QString& path) {
     std::string file = toPath(path);
     FileKind kind = kindOfFile(path);
@@ -15,11 +24,7 @@ bool LibraryReadAhead::start(const QString& path) {
         m_commands =
             std::async(std::launch::async, [file] { return scripts::readCommandsListing(file); });
     } else if (kind == FileKind::ScriptsLibrary) {
-        m_scripts = std::async(std::launch::async, [file] {
-            ScriptsRead read{scripts::openScriptsLibrary(file), {}};
-            read.titles = scripts::titleList(read.file);
-            return read;
-        });
+        m_scripts = std::async(std::launch::async, [file] { return readScriptsLibrary(file); });
     } else {
         return false;
     }
@@ -33,7 +38,7 @@ std::optional<Result<scripts::CommandsListing>> LibraryReadAhead::takeCommands(c
     return m_commands.get();
 }
 
-std::optional<ScriptsRead> LibraryReadAhead::takeScripts(const QString& path) {
+std::optional<Result<ScriptsRead>> LibraryReadAhead::takeScripts(const QString& path) {
     if (path != m_path || !m_scripts.valid())
         return std::nullopt;
     return m_scripts.get();

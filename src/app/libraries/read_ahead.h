@@ -18,6 +18,8 @@ struct ScriptsRead {
     ini::IniFile file;
     TextList titles;
 };
+// A scripts library and its titles, or why it was refused.
+Result<ScriptsRead> readScriptsLibrary(const std::string& path);
 
 class LibraryReadAhead {
 public:
@@ -26,12 +28,12 @@ public:
     bool startedFor(const QString& path) const { return !m_path.isEmpty() && path == m_path; }
     // What was read of that file, once; nothing when another file (or none) was read ahead.
     std::optional<Result<scripts::CommandsListing>> takeCommands(const QString& path);
-    std::optional<ScriptsRead> takeScripts(const QString& path);
+    std::optional<Result<ScriptsRead>> takeScripts(const QString& path);
 
 private:
     QString m_path;
     std::future<Result<scripts::CommandsListing>> m_commands;
-    std::future<ScriptsRead> m_scripts;
+    std::future<Result<ScriptsRead>> m_scripts;
 };
 
 } // namespace vetrano::app

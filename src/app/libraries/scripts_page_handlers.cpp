@@ -92,13 +92,19 @@ bool Libraries::eventFilter(QObject* watched, QEvent* event) {
 // "Bind / Alias".
 
 void Libraries::bt_addbindClick() {
-    m_options.appendScriptLine(scripts::bindLine(fromQ(m_scriptsPage.ComboBox59->currentText()),
-                                                 fromQ(m_scriptsPage.e_addbind->text())));
+    appendScriptLine(scripts::bindLine(fromQ(m_scriptsPage.ComboBox59->currentText()),
+                                       fromQ(m_scriptsPage.e_addbind->text())));
 }
 
 void Libraries::bt_addalClick() {
-    m_options.appendScriptLine(scripts::aliasLine(fromQ(m_scriptsPage.e_alias->text()),
-                                                  fromQ(m_scriptsPage.e_addal->text())));
+    appendScriptLine(scripts::aliasLine(fromQ(m_scriptsPage.e_alias->text()),
+                                        fromQ(m_scriptsPage.e_addal->text())));
+}
+
+void Libraries::appendScriptLine(std::string line) {
+    // One line more, held to the rule of an edit in the box.
+    if (scriptEditFits(toQ(line), static_cast<int>(m_options.script().size()) + 1))
+        m_options.appendScriptLine(std::move(line));
 }
 
 // "Ready-made scripts".
@@ -106,17 +112,18 @@ void Libraries::bt_addalClick() {
 bool Libraries::loadScriptsFile(const QString& file) {
     if (!readable(file, QT_TRANSLATE_NOOP("Messages", "a scripts library")))
         return false;
+    // Read once and kept: a selection or a hover looks its script up in memory.
+    auto ahead = m_readAhead->takeScripts(file);
+    auto read = ahead ? std::move(*ahead) : readScriptsLibrary(toPath(file));
+    if (!read) {
+        m_dialogs.showError(toQ(read.status().message()));
+        return false;
+    }
     m_scriptsChosen = true;
     m_scriptsPage.lb_scCode->clear();
-    // Read once and kept: a selection or a hover looks its script up in memory.
     m_hintRow = -1;
-    if (auto ahead = m_readAhead->takeScripts(file)) {
-        m_scripts = std::make_unique<ini::IniFile>(std::move(ahead->file));
-        m_scriptsPage.lb_scName->setTexts(std::move(ahead->titles));
-        return true;
-    }
-    m_scripts = std::make_unique<ini::IniFile>(scripts::openScriptsLibrary(toPath(file)));
-    m_scriptsPage.lb_scName->setTexts(scripts::titleList(*m_scripts));
+    m_scripts = std::make_unique<ini::IniFile>(std::move(read->file));
+    m_scriptsPage.lb_scName->setTexts(std::move(read->titles));
     return true;
 }
 
