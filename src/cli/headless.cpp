@@ -132,8 +132,19 @@ int importToPreferences(const Request& r, std::ostream& out, std::ostream& err) 
 }
 
 // The findings of the config, the launch line's notes and the summary.
-int printCheck(options::Options& options, bool withScript, std::ostream& out) {
-    auto config = config::makeConfig(options, withScript);
+int printCheck(options::Options& options, const ini::IniFile* prefsFile, bool withScript,
+               std::ostream& out) {
+    // The script of a preferences file goes from it straight into the config's lines.
+    auto config = config::makeConfig(options, withScript && !prefsFile);
+    if (withScript && prefsFile) {
+        auto script = prefs::scriptLines(*prefsFile);
+        std::size_t shortened = config.shortened.size();
+        config::appendUserScript(config, script);
+        // The check reads the script's lines as the config holds them; the options need to hold
+        // the script as well only when the config's lines lost characters of it.
+        if (config.shortened.size() != shortened)
+            options.appendScriptLines(std::vector<std::string>(script.begin(), script.end()));
+    }
     // The stored mod folder tells which game the config is for.
     auto findings = config::checkConfig(
         config.lines, options,
@@ -225,12 +236,11 @@ std::optional<int> runHeadless(const std::vector<std::string>& args, std::ostrea
             return 1;
         }
         prefsFile.emplace(std::move(*opened));
-        // The check reads the script as the window holds it; --make-config takes it from the
-        // file as it writes.
-        prefs::loadPreferences(options, *prefsFile, r.command == "--check" && r.withScript);
+        // The check and --make-config take the script from the file as they need it.
+        prefs::loadPreferences(options, *prefsFile, false);
     }
     if (r.command == "--check")
-        return printCheck(options, r.withScript, out);
+        return printCheck(options, prefsFile ? &*prefsFile : nullptr, r.withScript, out);
 
     if (r.command == "--launch-line" || r.command == "--game-command") {
         auto built = launch::buildLaunchLine(options);

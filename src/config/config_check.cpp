@@ -13,20 +13,80 @@
 #include "keys/engine_keys.h"
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 #include <unordered_map>
+#include <utility>
 
 namespace vetrano::config {
 
 namespace {
 
+// The binds and settings below view the config's lines and the translations, which outlive the
+// check.
 struct Bind {
     std::size_t line;
-    std::string key;
-    std::string who; // the key box's caption, or empty for the user script
+    std::string_view key;
+    std::string_view who; // the key box's caption, or empty for the user script
+};
+
+// The notes made so far, by their text: the findings that say the same share one.
+class SharedNotes {
+public:
+    NoteText operator()(std::string text) {
+        auto found = m_notes.find(text);
+        if (found != m_notes.end())
+            return found->second;
+        NoteText note(std::move(text));
+        m_notes.emplace(note.str(), note);
+        return note;
+    }
+
+private:
+    std::unordered_map<std::string_view, NoteText> m_notes;
+};
+
+// What the notes say of each spelling of a name, and of each bind, looked up once: a long config
+// names the same few over and over. The names view the config's lines.
+class KnownNotes {
+public:
+    struct Said {
+        std::optional<Verdict> verdict;
+        NoteText note;
+        bool variable = false; // the game knows the name as a variable
+    };
+    const Said& of(std::string_view name, const NoteContext& game, SharedNotes& shared) {
+        auto [at, added] = m_names.try_emplace(name);
+        if (added) {
+            if (auto note = noteOf(name, game))
+                at->second = {note->verdict, shared(std::move(note->text)), false};
+            at->second.variable = isKnownVariable(name);
+        }
+        return at->second;
+    }
+    const Said& ofBind(std::string_view key, std::string_view command, SharedNotes& shared) {
+        auto [at, added] = m_binds.try_emplace({key, command});
+        if (added) {
+            if (auto note = bindNote(key, command))
+                at->second = {note->verdict, shared(std::move(note->text)), false};
+        }
+        return at->second;
+    }
+
+private:
+    using Pair = std::pair<std::string_view, std::string_view>;
+    struct PairHash {
+        std::size_t operator()(const Pair& p) const {
+            std::hash<std::string_view> h;
+            return h(p.first) * 31 + h(p.second);
+        }
+    };
+    std::unordered_map<std::string_view, Said> m_names;
+    std::unordered_map<Pair, Said, PairHash> m_binds;
 };
 
 // The caption of the key box whose bind runs `command`, or empty.
-std::string boxOf(std::string_view command) {
+std::string_view boxOf(std::string_view command) {
     // The first row that runs the command, under either key set.
     static const text::NameIndex<BindRow> index = [] {
         std::vector<text::NameIndex<BindRow>::Named> named;
@@ -38,9 +98,8 @@ std::string boxOf(std::string_view command) {
         return text::NameIndex<BindRow>(std::move(named));
     }();
     const BindRow* row = index.find(command);
-    return row ? std::string(i18n::local(
-                     "Options", options::keySpecs()[options::findKey(row->key)].caption))
-               : std::string();
+    return row ? i18n::local("Options", options::keySpecs()[options::findKey(row->key)].caption)
+               : std::string_view();
 }
 
 std::string quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
@@ -49,9 +108,11 @@ std::string quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
 bool setsFpsOverride(const std::vector<std::string>& lines) {
     auto names = [](std::string_view line) {
         constexpr std::string_view name = "fps_override";
-        auto at = std::search(line.begin(), line.end(), name.begin(), name.end(),
-                              [](char a, char b) { return text::asciiLower(a) == b; });
-        return at != line.end();
+        for (std::size_t at = 0; at + name.size() <= line.size(); ++at)
+            if (text::asciiLower(line[at]) == 'f' &&
+                text::equalAsciiCase(line.substr(at, name.size()), name))
+                return true;
+        return false;
     };
     for (const auto& line : lines) {
         if (!names(line))
@@ -89,18 +150,18 @@ bool forCounterStrike(const ConsoleViews& commands, const options::Options& opti
 
 using Words = std::span<const std::string_view>;
 
-void checkBind(std::size_t number, Words w, bool inScript,
-               std::vector<Finding>& out, std::vector<Bind>& binds) {
+void checkBind(std::size_t number, Words w, bool inScript, SharedNotes& shared,
+               KnownNotes& known, std::vector<Finding>& out, std::vector<Bind>& binds) {
     if (w.size() < 3)
         return; // shows the binding, or binds nothing to nothing
     if (w.size() > 3) {
         out.push_back(
             {number, Verdict::ConsoleSplit,
-             std::string(i18n::local(
+             shared(std::string(i18n::local(
                  "Check", QT_TRANSLATE_NOOP("Check", "More than one word after the key, without "
                                                      "quotes: the game prints how to use bind and "
                                                      "binds nothing. Put the command in double "
-                                                     "quotes.")))});
+                                                     "quotes."))))});
         return;
     }
     std::string_view key = w[1];
@@ -109,27 +170,27 @@ void checkBind(std::size_t number, Words w, bool inScript,
         std::string lower(1, text::asciiLower(key[0]));
         out.push_back(
             {number, Verdict::NeverFires,
-             i18n::localFill("Check",
-                             QT_TRANSLATE_NOOP("Check", "The game sends lower-case letters "
-                                                        "only, so \"%1\" never fires: "
-                                                        "write \"%2\"."),
-                             {key, lower})});
+             shared(i18n::localFill("Check",
+                                    QT_TRANSLATE_NOOP("Check", "The game sends lower-case letters "
+                                                               "only, so \"%1\" never fires: "
+                                                               "write \"%2\"."),
+                                    {key, lower}))});
         return;
     }
     case keys::KeyName::Unknown:
         out.push_back(
             {number, Verdict::NeverFires,
-             i18n::localFill("Check",
-                             QT_TRANSLATE_NOOP("Check", "The game knows no key \"%1\": it "
-                                                        "binds nothing."),
-                             {key})});
+             shared(i18n::localFill("Check",
+                                    QT_TRANSLATE_NOOP("Check", "The game knows no key \"%1\": it "
+                                                               "binds nothing."),
+                                    {key}))});
         return;
     case keys::KeyName::Valid:
         break;
     }
-    if (auto note = bindNote(key, w[2]))
-        out.push_back({number, note->verdict, std::string(note->text)});
-    binds.push_back({number, std::string(key), inScript ? std::string() : boxOf(w[2])});
+    if (const auto& said = known.ofBind(key, w[2], shared); said.verdict)
+        out.push_back({number, *said.verdict, said.note});
+    binds.push_back({number, key, inScript ? std::string_view() : boxOf(w[2])});
 }
 
 // A bind that a later one of the same key replaces never fires.
@@ -141,13 +202,14 @@ std::string keyFolded(std::string_view key) {
 
 void checkRebinds(const std::vector<Bind>& binds, std::vector<Finding>& out) {
     std::unordered_map<std::string, std::size_t> lastBind;
+    lastBind.reserve(64);
     for (std::size_t i = 0; i < binds.size(); ++i)
         lastBind[keyFolded(binds[i].key)] = i;
     // The note of the last earlier bind of each winner: a key bound many times over gets the same
     // note, made once.
     struct Made {
         const Bind* earlier;
-        std::string note;
+        NoteText note;
     };
     std::unordered_map<std::size_t, Made> made;
     for (std::size_t i = 0; i < binds.size(); ++i) {
@@ -187,25 +249,25 @@ void checkRebinds(const std::vector<Bind>& binds, std::vector<Finding>& out) {
 
 struct Setting {
     std::size_t line;
-    std::string name;
+    std::string_view name;
     bool inScript;
 };
 
 // The variable's note, and its value's: a name alone prints the value and sets nothing.
-void checkCommand(std::size_t number, Words w, const NoteContext& game,
-                  std::vector<Finding>& out) {
+void checkCommand(std::size_t number, Words w, const NoteContext& game, SharedNotes& shared,
+                  const KnownNotes::Said& said, std::vector<Finding>& out) {
     if (w.size() == 1 && findSavedVariable(w[0])) {
         out.push_back({number, Verdict::Works,
-                       std::string(i18n::local(
+                       shared(std::string(i18n::local(
                            "Check", QT_TRANSLATE_NOOP("Check", "Prints the value: a name alone "
-                                                               "sets nothing.")))});
+                                                               "sets nothing."))))});
         return;
     }
-    if (auto note = noteOf(w[0], game))
-        out.push_back({number, note->verdict, std::move(note->text)});
+    if (said.verdict)
+        out.push_back({number, *said.verdict, said.note});
     if (w.size() >= 2) {
         if (auto note = valueNoteOf(w[0], w[1], game))
-            out.push_back({number, note->verdict, std::move(note->text)});
+            out.push_back({number, note->verdict, shared(std::move(note->text))});
     }
 }
 
@@ -213,24 +275,36 @@ void checkCommand(std::size_t number, Words w, const NoteContext& game,
 void checkSetAgain(const std::vector<Setting>& settings, std::vector<Finding>& out) {
     // For each setting the next script line and the nearest line before that set the same
     // variable, found in one pass each way.
+    // Each variable (in any letter case) numbered once, for the passes to index by.
+    struct FoldedHash {
+        std::size_t operator()(std::string_view name) const {
+            std::size_t h = 14695981039346656037ull;
+            for (char c : name)
+                h = (h ^ static_cast<unsigned char>(text::asciiLower(c))) * 1099511628211ull;
+            return h;
+        }
+    };
+    struct FoldedEqual {
+        bool operator()(std::string_view a, std::string_view b) const {
+            return text::equalAsciiCase(a, b);
+        }
+    };
+    std::unordered_map<std::string_view, std::size_t, FoldedHash, FoldedEqual> ids;
+    std::vector<std::size_t> id(settings.size());
+    for (std::size_t i = 0; i < settings.size(); ++i)
+        id[i] = ids.try_emplace(settings[i].name, ids.size()).first->second;
     const std::size_t none = settings.size();
     std::vector<std::size_t> nextInScript(settings.size(), none), before(settings.size(), none);
-    std::unordered_map<std::string, std::size_t> seen;
+    std::vector<std::size_t> seen(ids.size(), none);
     for (std::size_t i = settings.size(); i-- > 0;) {
-        std::string name = text::asciiLower(settings[i].name);
-        auto found = seen.find(name);
-        if (found != seen.end())
-            nextInScript[i] = found->second;
+        nextInScript[i] = seen[id[i]];
         if (settings[i].inScript)
-            seen[name] = i;
+            seen[id[i]] = i;
     }
-    seen.clear();
+    seen.assign(ids.size(), none);
     for (std::size_t i = 0; i < settings.size(); ++i) {
-        std::string name = text::asciiLower(settings[i].name);
-        auto found = seen.find(name);
-        if (found != seen.end())
-            before[i] = found->second;
-        seen[name] = i;
+        before[i] = seen[id[i]];
+        seen[id[i]] = i;
     }
     for (std::size_t i = 0; i < settings.size(); ++i) {
         const Setting& s = settings[i];
@@ -281,6 +355,7 @@ std::vector<Finding> checkConfig(const std::vector<std::string>& lines,
                                  const options::Options& options, const CheckContext& context) {
     std::size_t scriptFrom = scriptStart(lines);
     std::vector<Finding> out;
+    out.reserve(lines.size() + lines.size() / 4);
     // The game reads the file only up to a NUL: what follows is not checked.
     std::size_t end = checkEndOfText(lines, out);
     // Each pass below adds its findings in line order: the passes' runs are merged at the end.
@@ -306,6 +381,8 @@ std::vector<Finding> checkConfig(const std::vector<std::string>& lines,
                      setsFpsOverride(read) || setsFpsOverride(options.script())};
     std::vector<Bind> binds;
     std::vector<Setting> settings;
+    SharedNotes shared;
+    KnownNotes known;
     for (std::size_t i = 0; i < read.size(); ++i) {
         std::size_t number = i + 1;
         bool inScript = i >= scriptFrom;
@@ -320,16 +397,17 @@ std::vector<Finding> checkConfig(const std::vector<std::string>& lines,
             if (sameConsoleName(w[0], "bind")) {
                 // A split key or command was said: bind then has too many words, said once.
                 if (out.size() == found)
-                    checkBind(number, w, inScript, out, binds);
+                    checkBind(number, w, inScript, shared, known, out, binds);
                 continue;
             }
             if (sameConsoleName(w[0], "exec") && w.size() >= 2) {
                 checkExec(number, w[1], context, out);
                 continue;
             }
-            checkCommand(number, w, game, out);
-            if (w.size() >= 2 && isKnownVariable(w[0]))
-                settings.push_back({number, std::string(w[0]), inScript});
+            const auto& said = known.of(w[0], game, shared);
+            checkCommand(number, w, game, shared, said, out);
+            if (w.size() >= 2 && said.variable)
+                settings.push_back({number, w[0], inScript});
         }
     }
     runs.push_back(out.size());

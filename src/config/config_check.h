@@ -7,15 +7,44 @@
 #include "config/config_notes.h"
 #include "options/options.h"
 
+#include <memory>
+#include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vetrano::config {
 
+// A finding's note: immutable, and shared by the findings that say the same, so a long config's
+// findings hold a few texts between them rather than one each.
+class NoteText {
+public:
+    NoteText() = default;
+    NoteText(std::string text) // NOLINT: a note is made from its text
+        : m_text(std::make_shared<const std::string>(std::move(text))) {}
+    NoteText(const char* text) : NoteText(std::string(text)) {} // NOLINT: as above
+
+    const std::string& str() const { return m_text ? *m_text : empty(); }
+    operator const std::string&() const { return str(); } // NOLINT: reads as its text
+    std::size_t find(std::string_view s, std::size_t from = 0) const { return str().find(s, from); }
+    std::size_t size() const { return str().size(); }
+    bool operator==(const NoteText& other) const { return str() == other.str(); }
+    friend std::ostream& operator<<(std::ostream& out, const NoteText& note) {
+        return out << note.str();
+    }
+
+private:
+    static const std::string& empty() {
+        static const std::string none;
+        return none;
+    }
+    std::shared_ptr<const std::string> m_text;
+};
+
 struct Finding {
     std::size_t line = 0; // 1-based line of the config
     Verdict verdict = Verdict::Works;
-    std::string note;
+    NoteText note;
 };
 
 // Where the config is run, as far as the caller knows.

@@ -379,10 +379,16 @@ std::optional<Note> bindNote(std::string_view key, std::string_view command) {
 }
 
 bool isCounterStrikeCommand(std::string_view command) {
+    // Counter-Strike's own commands, by name.
+    static const text::NameIndex<BindRow> index = [] {
+        std::vector<text::NameIndex<BindRow>::Named> named;
+        for (const auto& row : kBindRows)
+            if (row.text == kCounterStrike)
+                named.emplace_back(row.command, &row);
+        return text::NameIndex<BindRow>(std::move(named));
+    }();
     const auto& words = wordsOf(command);
-    return words.size() == 1 && std::any_of(kBindRows.begin(), kBindRows.end(), [&](const auto& r) {
-               return r.text == kCounterStrike && sameConsoleName(r.command, words[0]);
-           });
+    return words.size() == 1 && index.find(words[0]);
 }
 
 bool isKnownVariable(std::string_view name) {

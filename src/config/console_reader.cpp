@@ -5,6 +5,7 @@
 #include "common/text.h"
 
 #include <algorithm>
+#include <array>
 
 namespace vetrano::config {
 
@@ -13,7 +14,15 @@ namespace {
 // Characters that are words of their own outside quotes: an unquoted `name John:Doe` sets John.
 constexpr std::string_view kOwnWords = "{}()',:";
 
-bool ownWord(char c) { return kOwnWords.find(c) != std::string_view::npos; }
+// Every character of a word is tested: a table, not a search of kOwnWords.
+constexpr auto kOwnWordTable = [] {
+    std::array<bool, 256> table{};
+    for (char c : kOwnWords)
+        table[static_cast<unsigned char>(c)] = true;
+    return table;
+}();
+
+bool ownWord(char c) { return kOwnWordTable[static_cast<unsigned char>(c)]; }
 
 } // namespace
 

@@ -151,18 +151,30 @@ std::size_t scriptStart(const std::vector<std::string>& lines) { return scriptSt
 
 std::size_t scriptStart(const std::vector<std::string_view>& lines) { return scriptStartOf(lines); }
 
-void appendUserScript(GeneratedConfig& config, const options::Options& options) {
+namespace {
+
+template <class Lines> void appendScriptOf(GeneratedConfig& config, const Lines& script) {
     auto header = userScriptHeader();
     config.lines.insert(config.lines.end(), header.begin(), header.end());
-    config.lines.reserve(config.lines.size() + options.script().size());
+    config.lines.reserve(config.lines.size() + script.size());
     bool lost = false;
-    for (const auto& line : options.script()) {
+    for (const auto& line : script) {
         auto safe = scriptLine(line);
         lost = lost || safe.shortened;
         config.lines.push_back(std::move(safe.line));
     }
     if (lost)
         config.shortened.emplace_back(userScriptName());
+}
+
+} // namespace
+
+void appendUserScript(GeneratedConfig& config, const options::Options& options) {
+    appendScriptOf(config, options.script());
+}
+
+void appendUserScript(GeneratedConfig& config, const std::vector<std::string_view>& script) {
+    appendScriptOf(config, script);
 }
 
 std::string_view userScriptName() {

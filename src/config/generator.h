@@ -6,6 +6,7 @@
 #include "options/options.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vetrano::config {
@@ -25,6 +26,8 @@ GeneratedConfig makeConfig(options::Options& options, bool withScript);
 // but for the control characters the game cannot read; the user script is then named among the
 // shortened.
 void appendUserScript(GeneratedConfig& config, const options::Options& options);
+// The same with the script's lines as views, as a preferences file holds them.
+void appendUserScript(GeneratedConfig& config, const std::vector<std::string_view>& script);
 
 // "User script", as the reports of shortened texts name it.
 std::string_view userScriptName();

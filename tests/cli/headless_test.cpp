@@ -72,6 +72,14 @@ TEST(Headless, CheckListsTheFindingsTheLaunchNotesAndTheSummary) {
     EXPECT_NE(r.out.find("1 key never fires"), std::string::npos);
     EXPECT_EQ(run({"--check", dir.file("none.vtr")}).code, 1);
     EXPECT_EQ(run({"--check", "-o", "x"}).code, 2);
+
+    // The config's line loses the control character, but the game reads the script's line as
+    // it stands: a blank between the name and 1, which lifts the frame cap.
+    prefs = dir.write("c.vtr", "[Script]\r\nStrNum=2\r\nstr1=fps_override\x01" "1\r\n"
+                               "str2=fps_max \"200\"\r\n");
+    r = run({"--check", prefs, "--with-script"});
+    EXPECT_NE(r.out.find(": fps_max \"200\"\n"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("Above 100 needs fps_override 1"), std::string::npos) << r.out;
 }
 
 TEST(Headless, ImportConfigWritesPreferences) {

@@ -8,6 +8,7 @@
 #include <QButtonGroup>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 #include <QStackedLayout>
 #include <QVBoxLayout>
@@ -155,22 +156,42 @@ bool PageControl::prepareNext() {
     for (int i = 0; i < count(); ++i) {
         int& stage = m_prepared[static_cast<std::size_t>(i)];
         QWidget* p = page(i);
-        if (stage == 2 || p->isVisible()) {
-            stage = 2; // shown already: nothing left to prepare
+        if (stage == kPrepared || p->isVisible()) {
+            stage = kPrepared; // shown already: nothing left to prepare
             continue;
         }
-        if (stage++ == 0) {
-            // First the polish and the measures of the word-wrapped texts, which lay their texts
-            // out at several widths; then the layout, which takes them as they are.
-            p->ensurePolished();
+        auto wrapped = [p] {
+            QList<QLabel*> labels;
             for (auto* label : p->findChildren<QLabel*>()) {
                 if (label->wordWrap())
-                    label->minimumSizeHint();
+                    labels.push_back(label);
             }
-        } else {
+            return labels;
+        };
+        switch (stage++) {
+        case 0:
+            // The polish and the measures of the word-wrapped texts, which lay their texts out
+            // at several widths.
+            p->ensurePolished();
+            for (auto* label : wrapped())
+                label->minimumSizeHint();
+            break;
+        case 1:
+            // The layout, which takes those measures as they are.
             p->resize(m_stack->parentWidget()->size());
             if (p->layout())
                 p->layout()->activate();
+            break;
+        default:
+            // A rich text is laid out at its width, and its type drawn, at its first paint: a
+            // paint of its own, once, while the page is hidden.
+            for (auto* label : wrapped()) {
+                if (label->textFormat() == Qt::RichText && !label->size().isEmpty()) {
+                    QPixmap scratch(label->size());
+                    label->render(&scratch);
+                }
+            }
+            break;
         }
         startStamp("  prepared page", i);
         return true;

@@ -73,7 +73,8 @@ private:
     // Polishes and lays out a built page while it is hidden, so that its first showing only
     // paints; false when every page is ready.
     bool prepareNext();
-    std::vector<int> m_prepared; // the steps of it taken: 2 when ready
+    static constexpr int kPrepared = 3;
+    std::vector<int> m_prepared; // the steps of it taken: kPrepared when ready
     bool m_arranged = false;
 };
 
