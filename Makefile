@@ -15,8 +15,9 @@ FUZZERS := ini prefs key_names commands_library scripts_library key_values confi
            steam_home
 # The longest input of a target, where libFuzzer's 4096 would only make runs slower: a config
 # import reaches every kind of line in a kilobyte (its round trip imports whole configs anyway),
-# a Steam home every step in two.
-FUZZ_MAX_LEN := config_import=1024 steam_home=2048
+# a Steam home every step in two; a preferences file holds its whole layout in four (said, so that
+# a longer file found in the corpus does not raise it).
+FUZZ_MAX_LEN := prefs=4096 config_import=1024 steam_home=2048
 
 .PHONY: deps check-deps configure build test run clean fuzz fuzz-build fuzz-merge sanitize bench package \
         package-check bundle bundle-check package-install-check
