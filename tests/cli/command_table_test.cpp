@@ -6,6 +6,7 @@
 #include "cli/headless.h"
 #include "common/translate.h"
 
+#include "support/headless_run.h"
 #include "support/scoped_env.h"
 #include "support/temp_dir.h"
 
@@ -17,6 +18,7 @@
 #include <set>
 #include <sstream>
 
+using vetrano::test::run;
 using vetrano::test::TempDir;
 namespace cli = vetrano::cli;
 namespace i18n = vetrano::i18n;
@@ -56,19 +58,6 @@ Words complete(const std::vector<std::string>& words, const std::string& folder)
     }
     ::pclose(pipe);
     return offered;
-}
-
-struct Run {
-    std::optional<int> code;
-    std::string out, err;
-};
-
-Run run(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    Run r{cli::runHeadless(args, out, err), "", ""};
-    r.out = out.str();
-    r.err = err.str();
-    return r;
 }
 
 // A line of the help that names the word (after an alias, if any) and ends with the text.

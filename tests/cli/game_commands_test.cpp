@@ -3,6 +3,7 @@
 #include "cli/headless.h"
 
 #include "games/stored_folders.h"
+#include "support/headless_run.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -13,23 +14,10 @@
 #include <map>
 #include <sstream>
 
+using vetrano::test::run;
 using vetrano::test::TempDir;
 
 namespace {
-
-struct Run {
-    std::optional<int> code;
-    std::string out, err;
-};
-
-Run run(std::vector<std::string> args) {
-    std::ostringstream out, err;
-    Run r;
-    r.code = vetrano::cli::runHeadless(args, out, err);
-    r.out = out.str();
-    r.err = err.str();
-    return r;
-}
 
 // A home of the test's own, whose folder store names a mod folder with the game's config.cfg and a
 // player's userconfig.cfg.

@@ -5,6 +5,7 @@
 
 #include "games/steam_home.h"
 #include "games/stored_folders.h"
+#include "support/headless_run.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -15,24 +16,10 @@
 #include <map>
 #include <sstream>
 
-using vetrano::cli::runHeadless;
+using vetrano::test::run;
 using vetrano::test::TempDir;
 
 namespace {
-
-struct Run {
-    std::optional<int> code;
-    std::string out, err;
-};
-
-Run run(std::vector<std::string> args) {
-    std::ostringstream out, err;
-    Run r;
-    r.code = runHeadless(args, out, err);
-    r.out = out.str();
-    r.err = err.str();
-    return r;
-}
 
 TEST(Headless, MakeConfigWritesWhatSaveConfigWrites) {
     auto r = run({"--make-config"});
