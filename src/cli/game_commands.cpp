@@ -61,10 +61,8 @@ std::optional<int> runGameCommand(const Request& r, std::ostream& out, std::ostr
 
     options::Options current;
     if (!r.input.empty()) {
-        if (!files::exists(r.input))
-            return fail(err, i18n::localFill("Messages",
-                                             QT_TRANSLATE_NOOP("Messages", "File not found: %1"),
-                                             {r.input}));
+        if (Status s = files::checkFound(r.input); !s)
+            return fail(err, s.message());
         if (Status s = prefs::loadPreferences(current, r.input); !s)
             return fail(err, s.message());
     }

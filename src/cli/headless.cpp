@@ -91,11 +91,8 @@ int printGameCommand(const launch::LaunchLine& launch, std::ostream& out, std::o
 int importToPreferences(const Request& r, std::ostream& out, std::ostream& err) {
     options::Options options;
     if (!r.over.empty()) {
-        if (!files::exists(r.over)) {
-            err << "vetrano: "
-                << i18n::localFill("Messages", QT_TRANSLATE_NOOP("Messages", "File not found: %1"),
-                                   {r.over})
-                << "\n";
+        if (Status s = files::checkFound(r.over); !s) {
+            err << "vetrano: " << s.message() << "\n";
             return 1;
         }
         if (Status s = prefs::loadPreferences(options, r.over); !s) {
@@ -223,11 +220,8 @@ std::optional<int> runHeadless(const std::vector<std::string>& args, std::ostrea
     // straight into the config's text.
     std::optional<ini::IniFile> prefsFile;
     if (!r.input.empty()) {
-        if (!files::exists(r.input)) {
-            err << "vetrano: "
-                << i18n::localFill("Messages", QT_TRANSLATE_NOOP("Messages", "File not found: %1"),
-                                   {r.input})
-                << "\n";
+        if (Status s = files::checkFound(r.input); !s) {
+            err << "vetrano: " << s.message() << "\n";
             return 1;
         }
         auto opened = prefs::openPreferences(r.input);

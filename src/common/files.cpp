@@ -36,6 +36,13 @@ bool exists(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0;
 }
 
+Status checkFound(const std::string& path) {
+    if (exists(path))
+        return {};
+    return Status::failure(
+        i18n::localFill("Messages", QT_TRANSLATE_NOOP("Messages", "File not found: %1"), {path}));
+}
+
 bool isReadableFile(const std::string& path) {
     struct stat st {};
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&

@@ -25,6 +25,9 @@ Status whyUnread(const std::string& path, const PlainRead& read, std::string_vie
 
 bool exists(const std::string& path);
 
+// Refuses a path where nothing is: "File not found: <path>"; anything there passes.
+Status checkFound(const std::string& path);
+
 // A regular file this user may read.
 bool isReadableFile(const std::string& path);
 

@@ -712,9 +712,8 @@ std::string loneCarriageReturnNote() {
 }
 
 Result<ImportResult> importConfigFile(const std::string& path, Options& options) {
-    if (!files::exists(path))
-        return Status::failure(i18n::localFill(
-            "Messages", QT_TRANSLATE_NOOP("Messages", "File not found: %1"), {path}));
+    if (Status s = files::checkFound(path); !s)
+        return s;
     auto bytes = files::readWhole(path, QT_TRANSLATE_NOOP("Messages", "a game config"));
     if (!bytes)
         return bytes.status();
