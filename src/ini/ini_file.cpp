@@ -389,12 +389,20 @@ std::string_view IniFile::valueAfter(std::string_view t) {
     return value;
 }
 
+int IniFile::integerOf(std::string_view value, int fallback) {
+    return text::parseInteger(value).value_or(fallback);
+}
+
+bool IniFile::flagOf(std::string_view value, bool fallback) {
+    return integerOf(value, fallback ? 1 : 0) != 0;
+}
+
 int IniFile::readInteger(std::string_view section, std::string_view key, int fallback) const {
-    return text::parseInteger(readView(section, key, "")).value_or(fallback);
+    return integerOf(readView(section, key, ""), fallback);
 }
 
 bool IniFile::readBool(std::string_view section, std::string_view key, bool fallback) const {
-    return readInteger(section, key, fallback ? 1 : 0) != 0;
+    return flagOf(readView(section, key, ""), fallback);
 }
 
 bool IniFile::hasKey(std::string_view section, std::string_view key) const {
@@ -600,10 +608,14 @@ std::string IniFile::serialize() const {
 std::string IniFile::keyLine(std::string_view key, std::string_view value) {
     std::string line;
     line.reserve(key.size() + value.size() + 3);
-    line += key;
-    line += '=';
-    appendStored(line, value);
+    appendKeyLine(line, key, value);
     return line;
+}
+
+void IniFile::appendKeyLine(std::string& out, std::string_view key, std::string_view value) {
+    out += key;
+    out += '=';
+    appendStored(out, value);
 }
 
 std::string IniFile::encodeNewFile(const std::string& utf8, codepage::CodePage newFile) {

@@ -7,11 +7,15 @@
 
 #include "common/limits.h"
 #include "common/text.h"
+#include "ini/folded_index.h"
 #include "ini/ini_file.h"
+#include "prefs/layout_values.h"
 #include "prefs/prefs_layout.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <type_traits>
 #include <utility>
 
@@ -99,18 +103,22 @@ std::string_view startText(int i) { return options::optionSpecs()[i].start; }
 
 // A new file, written in one pass: its sections in the order of their first key, each key in
 // the order written, a key written again keeping its place, as the INI facility lays out a file
-// it creates; the script's lines go straight into the text.
+// it creates; the script's lines go straight into the text. Section and key names are the
+// layout's, which outlive the file.
 class NewFileText {
 public:
+    NewFileText() { m_items.reserve(layout().size() + 1); }
+
     void writeString(std::string_view section, std::string_view key, std::string_view value) {
-        Section& s = sectionOf(section);
-        for (auto& item : s.items) {
-            if (!item.lines && text::equalAsciiCase(item.key, key)) {
-                item.value = std::string(value);
-                return;
-            }
+        std::uint32_t s = sectionOf(section);
+        if (std::uint32_t at = itemOf(s, key); at != kNone) {
+            m_items[at].value.assign(value);
+            return;
         }
-        s.items.push_back({std::string(key), std::string(value), nullptr});
+        auto at = static_cast<std::uint32_t>(m_items.size());
+        m_items.push_back({key, std::string(value), nullptr, s, kNone});
+        m_keys.insert(hashOf(s, key), at);
+        link(s, at);
     }
     void writeInteger(std::string_view section, std::string_view key, int value) {
         writeString(section, key, std::to_string(value));
@@ -119,44 +127,66 @@ public:
         writeString(section, key, value ? "1" : "0");
     }
     bool hasKey(std::string_view section, std::string_view key) const {
-        const Section* s = find(section);
-        return s && std::any_of(s->items.begin(), s->items.end(), [&](const Item& item) {
-                   return !item.lines && text::equalAsciiCase(item.key, key);
-               });
+        std::uint32_t s = find(section);
+        return s != kNone && itemOf(s, key) != kNone;
     }
     void eraseKey(std::string_view section, std::string_view key) {
-        if (Section* s = find(section))
-            std::erase_if(s->items, [&](const Item& item) {
-                return !item.lines && text::equalAsciiCase(item.key, key);
-            });
+        std::uint32_t s = find(section);
+        std::uint32_t gone = s == kNone ? kNone : itemOf(s, key);
+        if (gone == kNone)
+            return;
+        m_keys.replace(hashOf(s, key), gone, kNone);
+        Section& chain = m_sections[s];
+        std::uint32_t kept = kNone; // the item before it
+        for (std::uint32_t at = chain.first; at != gone; at = m_items[at].next)
+            kept = at;
+        (kept == kNone ? chain.first : m_items[kept].next) = m_items[gone].next;
+        if (chain.last == gone)
+            chain.last = kept;
     }
     void eraseSectionIfEmpty(std::string_view section) {
-        std::erase_if(m_sections, [&](const Section& s) {
-            return s.items.empty() && text::equalAsciiCase(s.name, section);
-        });
+        std::uint32_t s = find(section);
+        if (s != kNone && m_sections[s].first == kNone)
+            m_sections[s].dropped = true;
     }
     // The keys WORD1 .. WORDn of a new section's lines: none of them was there before.
     void writeLines(std::string_view section, std::string_view word,
                     const std::vector<std::string>& lines) {
-        sectionOf(section).items.push_back({std::string(word), {}, &lines});
+        std::uint32_t s = sectionOf(section);
+        m_items.push_back({word, {}, &lines, s, kNone});
+        link(s, static_cast<std::uint32_t>(m_items.size() - 1));
     }
 
     std::string bytes() const {
-        std::string out;
-        for (const auto& s : m_sections) {
-            out += "[" + s.name + "]\r\n";
-            for (const auto& item : s.items) {
-                if (!item.lines) {
-                    out += ini::IniFile::keyLine(item.key, item.value) + "\r\n";
-                    continue;
-                }
-                std::size_t size = out.size();
+        std::size_t size = 0;
+        for (const auto& item : m_items) {
+            size += item.key.size() + item.value.size() + 6;
+            if (item.lines) {
                 for (const auto& line : *item.lines)
                     size += item.key.size() + line.size() + 14;
-                out.reserve(size);
+            }
+        }
+        std::string out;
+        out.reserve(size + m_sections.size() * 16);
+        std::string key;
+        for (const auto& s : m_sections) {
+            if (s.dropped)
+                continue;
+            out += '[';
+            out += s.name;
+            out += "]\r\n";
+            for (std::uint32_t at = s.first; at != kNone; at = m_items[at].next) {
+                const Item& item = m_items[at];
+                if (!item.lines) {
+                    ini::IniFile::appendKeyLine(out, item.key, item.value);
+                    out += "\r\n";
+                    continue;
+                }
+                key.assign(item.key);
                 for (std::size_t n = 0; n < item.lines->size(); ++n) {
-                    out +=
-                        ini::IniFile::keyLine(item.key + std::to_string(n + 1), (*item.lines)[n]);
+                    key.resize(item.key.size());
+                    key += std::to_string(n + 1);
+                    ini::IniFile::appendKeyLine(out, key, (*item.lines)[n]);
                     out += "\r\n";
                 }
             }
@@ -165,30 +195,59 @@ public:
     }
 
 private:
+    static constexpr std::uint32_t kNone = UINT32_MAX;
     struct Item {
-        std::string key; // the word, for lines
+        std::string_view key; // the word, for lines
         std::string value;
         const std::vector<std::string>* lines;
+        std::uint32_t section;
+        std::uint32_t next; // the section's next item
     };
     struct Section {
-        std::string name;
-        std::vector<Item> items;
+        std::string_view name;
+        std::uint32_t first = kNone; // the section's items, a chain in m_items
+        std::uint32_t last = kNone;
+        bool dropped = false;
     };
-    const Section* find(std::string_view name) const {
-        for (const auto& s : m_sections) {
-            if (text::equalAsciiCase(s.name, name))
-                return &s;
+    static std::uint64_t hashOf(std::uint32_t section, std::string_view key) {
+        return ini::FoldedIndex::hashOf(key) ^ (0x9E3779B97F4A7C15ULL * (section + 1));
+    }
+    // The section's item holding the key (not a list of lines), or kNone.
+    std::uint32_t itemOf(std::uint32_t s, std::string_view key) const {
+        return m_keys.find(hashOf(s, key), [&](std::uint32_t at) {
+            const Item& item = m_items[at];
+            return item.section == s && !item.lines && text::equalAsciiCase(item.key, key);
+        });
+    }
+    void link(std::uint32_t s, std::uint32_t at) {
+        Section& section = m_sections[s];
+        (section.last == kNone ? section.first : m_items[section.last].next) = at;
+        section.last = at;
+    }
+    std::uint32_t find(std::string_view name) const {
+        // Sections are written one after another: the last one asked for comes first.
+        auto named = [&](std::uint32_t s) {
+            return !m_sections[s].dropped && text::equalAsciiCase(m_sections[s].name, name);
+        };
+        if (m_last < m_sections.size() && named(m_last))
+            return m_last;
+        for (std::uint32_t s = 0; s < m_sections.size(); ++s) {
+            if (named(s))
+                return m_last = s;
         }
-        return nullptr;
+        return kNone;
     }
-    Section* find(std::string_view name) {
-        return const_cast<Section*>(std::as_const(*this).find(name));
-    }
-    Section& sectionOf(std::string_view name) {
-        Section* s = find(name);
-        return s ? *s : m_sections.emplace_back(Section{std::string(name), {}});
+    std::uint32_t sectionOf(std::string_view name) {
+        std::uint32_t s = find(name);
+        if (s != kNone)
+            return s;
+        m_sections.push_back(Section{name});
+        return m_last = static_cast<std::uint32_t>(m_sections.size() - 1);
     }
     std::vector<Section> m_sections;
+    std::vector<Item> m_items;
+    ini::FoldedIndex m_keys; // (section, folded key) -> its item
+    mutable std::uint32_t m_last = kNone;
 };
 
 void writeLines(ini::IniFile& file, std::string_view section, std::string_view word,
@@ -266,16 +325,19 @@ template <class File> Status store(const Options& options, File& file) {
 } // namespace
 
 Status savePreferences(const Options& options, const std::string& path) {
-    if (!files::exists(path)) {
+    std::optional<ini::IniFile> file;
+    if (files::exists(path))
+        file.emplace(path, ini::kOwnFormats);
+    // Where there is nothing to keep, the file is made in one pass, as key-by-key writes would.
+    if (!file || file->empty()) {
         auto bytes = newPreferencesFile(options);
         if (!bytes)
             return bytes.status();
         return files::writeAtomically(path, *bytes);
     }
-    ini::IniFile file(path, ini::kOwnFormats);
-    if (Status s = storePreferences(options, file); !s)
+    if (Status s = storePreferences(options, *file); !s)
         return s;
-    return file.commit();
+    return file->commit();
 }
 
 Status storePreferences(const Options& options, ini::IniFile& file) { return store(options, file); }
@@ -345,15 +407,20 @@ std::vector<std::string_view> scriptLines(const ini::IniFile& file) {
 }
 
 void loadPreferences(Options& options, const ini::IniFile& file, bool withScript) {
+    using ini::IniFile;
+    const LayoutValues values(file);
     for (const auto& e : layout()) {
         if (e.writeOnly)
             continue;
         int i = optionAt(e);
+        // As IniFile's reads take it: a missing key reads as an empty text.
+        std::optional<std::string_view> held = values.of(e);
+        std::string_view value = held.value_or("");
         switch (e.kind) {
         case EntryKind::Pair: {
             // The key holds the state of the radio checked at start.
             bool storedChecked = options.isOn(i) == startsOn(i);
-            bool v = file.readBool(e.section, e.key, storedChecked);
+            bool v = IniFile::flagOf(value, storedChecked);
             options.setOn(i, v ? startsOn(i) : !startsOn(i));
             break;
         }
@@ -361,56 +428,56 @@ void loadPreferences(Options& options, const ini::IniFile& file, bool withScript
             std::string_view fallback = e.keepsText  ? std::string_view(options.text(i))
                                         : e.fallback ? *e.fallback
                                                      : startText(i);
-            options.setText(i, file.readString(e.section, e.key, fallback));
+            options.setText(i, std::string(held.value_or(fallback)));
             break;
         }
         case EntryKind::RenderMode:
             // A missing key matches every method in turn and leaves the last one checked.
             for (const auto& method : options::renderMethods()) {
-                if (file.readString(e.section, e.key, method.control) == method.control)
+                if (held.value_or(method.control) == method.control)
                     options.setText(i, std::string(method.control));
             }
             break;
         case EntryKind::KeySet:
-            options.setOn(i, file.readString(e.section, e.key, "") == "true");
+            options.setOn(i, value == "true");
             break;
         case EntryKind::KeyBox:
-            options.setKeyText(keyAt(e), file.readString(e.section, e.key, ""));
+            options.setKeyText(keyAt(e), std::string(value));
             break;
         case EntryKind::Level:
-            options.setLevel(i, file.readInteger(e.section, e.key, 4));
+            options.setLevel(i, IniFile::integerOf(value, 4));
             break;
         case EntryKind::Flag:
-            options.setOn(i, file.readBool(e.section, e.key, startsOn(i)));
+            options.setOn(i, IniFile::flagOf(value, startsOn(i)));
             break;
         case EntryKind::Strafe:
-            if (!file.hasKey(e.section, "lookstrafe"))
-                options.setOn(i, file.readBool(e.section, e.key, false));
+            if (!values.of(e.section, "lookstrafe"))
+                options.setOn(i, IniFile::flagOf(value, false));
             break;
         case EntryKind::LookStrafe:
-            if (file.hasKey(e.section, e.key))
-                options.setOn(i, file.readBool(e.section, e.key, false));
+            if (held)
+                options.setOn(i, IniFile::flagOf(value, false));
             break;
         case EntryKind::Forward:
-            options.setText(i, std::to_string(file.readInteger(e.section, e.key, 1)));
+            options.setText(i, std::to_string(IniFile::integerOf(value, 1)));
             break;
         case EntryKind::WhenSet: {
             // A missing key is "As the game has it"; a list shows its own entries only.
-            std::string value = file.readString(e.section, e.key, "");
+            std::string text(value);
             const auto& entry = options::optionSpecs()[i];
             if (entry.kind == options::Kind::List) {
-                const auto* item = options::listItemOf(entry, value);
-                value = item ? std::string(item->value) : std::string();
+                const auto* item = options::listItemOf(entry, text);
+                text = item ? std::string(item->value) : std::string();
             }
-            options.setText(i, std::move(value));
+            options.setText(i, std::move(text));
             break;
         }
         case EntryKind::Script: {
             // The file's lines go after those the script already holds.
             if (!withScript)
                 break;
-            auto values = scriptLines(file);
-            options.appendScriptLines(std::vector<std::string>(values.begin(), values.end()));
+            auto lines = scriptLines(file);
+            options.appendScriptLines(std::vector<std::string>(lines.begin(), lines.end()));
             break;
         }
         }
