@@ -22,6 +22,13 @@ constexpr std::string_view kEndings[] = {"", "\n", "\r", "\r\n"};
 
 std::string_view trim(std::string_view s) { return text::trimEnds(s, isBlank); }
 
+// Two files joined leave a byte-order mark at the start of a line: it hides nothing. Its first
+// byte is looked at first, as almost no line starts with it.
+void dropMark(std::string_view& t) {
+    if (!t.empty() && t[0] == codepage::kByteOrderMark[0] && t.starts_with(codepage::kByteOrderMark))
+        t.remove_prefix(codepage::kByteOrderMark.size());
+}
+
 // A value that would not read back unchanged is put into double quotes, which the reader removes.
 // The file keeps its code page unless a line needs a character it lacks; Windows-1251 text
 // whose bytes happen to be valid UTF-8 (such as "Я»") would be read back as UTF-8 and come out
@@ -231,9 +238,7 @@ std::string_view IniFile::rawOf(std::uint32_t i) const {
 }
 
 IniFile::Kind IniFile::classify(std::string_view t) {
-    // Two files joined leave a byte-order mark at the start of a line: it hides nothing.
-    if (t.starts_with(codepage::kByteOrderMark))
-        t.remove_prefix(codepage::kByteOrderMark.size());
+    dropMark(t);
     while (!t.empty() && isBlank(t.front()))
         t.remove_prefix(1);
     if (!t.empty() && t.front() == '[')
@@ -246,8 +251,7 @@ IniFile::Kind IniFile::classify(std::string_view t) {
 }
 
 std::string_view IniFile::nameOf(std::string_view t, Kind kind) {
-    if (t.starts_with(codepage::kByteOrderMark))
-        t.remove_prefix(codepage::kByteOrderMark.size());
+    dropMark(t);
     t = trim(t);
     if (kind == Kind::Header) {
         auto close = t.find(']');
@@ -372,8 +376,7 @@ std::uint32_t IniFile::offsetOf(std::string_view value) const {
 }
 
 std::string_view IniFile::keyNameOf(std::string_view t) {
-    if (t.starts_with(codepage::kByteOrderMark))
-        t.remove_prefix(codepage::kByteOrderMark.size());
+    dropMark(t);
     return trim(t);
 }
 

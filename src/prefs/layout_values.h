@@ -20,13 +20,13 @@ public:
 
     // The value of the entry's key as IniFile::readView reads it (the first line holding the
     // key, letter case aside, in the first section of that name); nothing when the file lacks
-    // the key. The user script's entry is not looked at: its lines are read as a list.
+    // the key. The user script's section is not walked: its lines are read as a list.
     std::optional<std::string_view> of(const Entry& e) const;
     // The same for a key the layout lists, by its section and name.
     std::optional<std::string_view> of(std::string_view section, std::string_view key) const;
 
 private:
-    std::vector<std::optional<std::string_view>> m_values; // by the key's place in the table
+    std::vector<std::optional<std::string_view>> m_values; // by the key's number (layout_keys.h)
 };
 
 } // namespace vetrano::prefs

@@ -7,8 +7,8 @@
 
 #include "common/limits.h"
 #include "common/text.h"
-#include "ini/folded_index.h"
 #include "ini/ini_file.h"
+#include "prefs/layout_keys.h"
 #include "prefs/layout_values.h"
 #include "prefs/prefs_layout.h"
 
@@ -16,7 +16,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
-#include <type_traits>
 #include <utility>
 
 namespace vetrano::prefs {
@@ -86,14 +85,7 @@ template <class File> void dropEmptySections(File& file) {
         if (e.kind != EntryKind::WhenSet || e.section == last)
             continue;
         last = e.section;
-        if constexpr (std::is_same_v<File, ini::IniFile>) {
-            bool any = false;
-            file.forEachKey(e.section, [&any](std::string_view, std::string_view) { any = true; });
-            if (!any)
-                file.eraseSection(e.section);
-        } else {
-            file.eraseSectionIfEmpty(e.section);
-        }
+        file.eraseSectionIfEmpty(e);
     }
 }
 
@@ -101,64 +93,78 @@ bool startsOn(int i) { return options::optionSpecs()[i].start == "1"; }
 
 std::string_view startText(int i) { return options::optionSpecs()[i].start; }
 
+// The file saved over, written key by key under the entries' names.
+struct SavedOver {
+    ini::IniFile& file;
+
+    void writeString(const Entry& e, std::string_view value) {
+        file.writeString(e.section, e.key, value);
+    }
+    void writeInteger(const Entry& e, int value) { file.writeInteger(e.section, e.key, value); }
+    void writeBool(const Entry& e, bool value) { file.writeBool(e.section, e.key, value); }
+    bool hasKey(const Entry& e) const { return file.hasKey(e.section, e.key); }
+    void eraseKey(const Entry& e) { file.eraseKey(e.section, e.key); }
+    void eraseSectionIfEmpty(const Entry& e) {
+        bool any = false;
+        file.forEachKey(e.section, [&any](std::string_view, std::string_view) { any = true; });
+        if (!any)
+            file.eraseSection(e.section);
+    }
+    void writeLines(const Entry& e, std::string_view word, const std::vector<std::string>& lines) {
+        for (std::size_t n = 0; n < lines.size(); ++n)
+            file.writeString(e.section, std::string(word) + std::to_string(n + 1), lines[n]);
+        // No reader reads past the count: the lines of a longer script saved before go.
+        file.eraseNumberedFrom(e.section, word, lines.size() + 1);
+    }
+};
+
 // A new file, written in one pass: its sections in the order of their first key, each key in
 // the order written, a key written again keeping its place, as the INI facility lays out a file
-// it creates; the script's lines go straight into the text. Section and key names are the
-// layout's, which outlive the file.
+// it creates; the script's lines go straight into the text. Keys are found by their numbers in
+// the layout (layout_keys.h), as the INI facility would find them by name.
 class NewFileText {
 public:
-    NewFileText() { m_items.reserve(layout().size() + 1); }
+    NewFileText()
+        : m_itemOfKey(layoutKeyCount(), kNone), m_sections(layoutSections().size()) {
+        m_items.reserve(layout().size() + 1);
+    }
 
-    void writeString(std::string_view section, std::string_view key, std::string_view value) {
-        std::uint32_t s = sectionOf(section);
-        if (std::uint32_t at = itemOf(s, key); at != kNone) {
-            m_items[at].value.assign(value);
+    void writeString(const Entry& e, std::string_view value) {
+        std::uint32_t& item = m_itemOfKey[keyNumber(e)];
+        if (item != kNone) {
+            m_items[item].value.assign(value);
             return;
         }
-        auto at = static_cast<std::uint32_t>(m_items.size());
-        m_items.push_back({key, std::string(value), nullptr, s, kNone});
-        m_keys.insert(hashOf(s, key), at);
-        link(s, at);
+        item = append(sectionNumber(e), {e.key, std::string(value), nullptr, kNone});
     }
-    void writeInteger(std::string_view section, std::string_view key, int value) {
-        writeString(section, key, std::to_string(value));
-    }
-    void writeBool(std::string_view section, std::string_view key, bool value) {
-        writeString(section, key, value ? "1" : "0");
-    }
-    bool hasKey(std::string_view section, std::string_view key) const {
-        std::uint32_t s = find(section);
-        return s != kNone && itemOf(s, key) != kNone;
-    }
-    void eraseKey(std::string_view section, std::string_view key) {
-        std::uint32_t s = find(section);
-        std::uint32_t gone = s == kNone ? kNone : itemOf(s, key);
+    void writeInteger(const Entry& e, int value) { writeString(e, std::to_string(value)); }
+    void writeBool(const Entry& e, bool value) { writeString(e, value ? "1" : "0"); }
+    bool hasKey(const Entry& e) const { return m_itemOfKey[keyNumber(e)] != kNone; }
+    void eraseKey(const Entry& e) {
+        std::uint32_t& gone = m_itemOfKey[keyNumber(e)];
         if (gone == kNone)
             return;
-        m_keys.replace(hashOf(s, key), gone, kNone);
-        Section& chain = m_sections[s];
+        Section& s = m_sections[sectionNumber(e)];
         std::uint32_t kept = kNone; // the item before it
-        for (std::uint32_t at = chain.first; at != gone; at = m_items[at].next)
+        for (std::uint32_t at = s.first; at != gone; at = m_items[at].next)
             kept = at;
-        (kept == kNone ? chain.first : m_items[kept].next) = m_items[gone].next;
-        if (chain.last == gone)
-            chain.last = kept;
+        (kept == kNone ? s.first : m_items[kept].next) = m_items[gone].next;
+        if (s.last == gone)
+            s.last = kept;
+        gone = kNone;
     }
-    void eraseSectionIfEmpty(std::string_view section) {
-        std::uint32_t s = find(section);
-        if (s != kNone && m_sections[s].first == kNone)
-            m_sections[s].dropped = true;
+    void eraseSectionIfEmpty(const Entry& e) {
+        std::uint32_t n = sectionNumber(e);
+        if (m_sections[n].first == kNone)
+            std::erase(m_order, n); // a later key would start it again, at the end
     }
     // The keys WORD1 .. WORDn of a new section's lines: none of them was there before.
-    void writeLines(std::string_view section, std::string_view word,
-                    const std::vector<std::string>& lines) {
-        std::uint32_t s = sectionOf(section);
-        m_items.push_back({word, {}, &lines, s, kNone});
-        link(s, static_cast<std::uint32_t>(m_items.size() - 1));
+    void writeLines(const Entry& e, std::string_view word, const std::vector<std::string>& lines) {
+        append(sectionNumber(e), {word, {}, &lines, kNone});
     }
 
     std::string bytes() const {
-        std::size_t size = 0;
+        std::size_t size = m_order.size() * 16;
         for (const auto& item : m_items) {
             size += item.key.size() + item.value.size() + 6;
             if (item.lines) {
@@ -167,15 +173,13 @@ public:
             }
         }
         std::string out;
-        out.reserve(size + m_sections.size() * 16);
+        out.reserve(size);
         std::string key;
-        for (const auto& s : m_sections) {
-            if (s.dropped)
-                continue;
+        for (std::uint32_t n : m_order) {
             out += '[';
-            out += s.name;
+            out += layoutSections()[n].name;
             out += "]\r\n";
-            for (std::uint32_t at = s.first; at != kNone; at = m_items[at].next) {
+            for (std::uint32_t at = m_sections[n].first; at != kNone; at = m_items[at].next) {
                 const Item& item = m_items[at];
                 if (!item.lines) {
                     ini::IniFile::appendKeyLine(out, item.key, item.value);
@@ -183,10 +187,10 @@ public:
                     continue;
                 }
                 key.assign(item.key);
-                for (std::size_t n = 0; n < item.lines->size(); ++n) {
+                for (std::size_t line = 0; line < item.lines->size(); ++line) {
                     key.resize(item.key.size());
-                    key += std::to_string(n + 1);
-                    ini::IniFile::appendKeyLine(out, key, (*item.lines)[n]);
+                    key += std::to_string(line + 1);
+                    ini::IniFile::appendKeyLine(out, key, (*item.lines)[line]);
                     out += "\r\n";
                 }
             }
@@ -197,74 +201,33 @@ public:
 private:
     static constexpr std::uint32_t kNone = UINT32_MAX;
     struct Item {
-        std::string_view key; // the word, for lines
+        std::string_view key; // the layout's; the word, for lines
         std::string value;
         const std::vector<std::string>* lines;
-        std::uint32_t section;
         std::uint32_t next; // the section's next item
     };
     struct Section {
-        std::string_view name;
         std::uint32_t first = kNone; // the section's items, a chain in m_items
         std::uint32_t last = kNone;
-        bool dropped = false;
     };
-    static std::uint64_t hashOf(std::uint32_t section, std::string_view key) {
-        return ini::FoldedIndex::hashOf(key) ^ (0x9E3779B97F4A7C15ULL * (section + 1));
+    std::uint32_t append(std::uint32_t n, Item item) {
+        Section& s = m_sections[n];
+        if (std::find(m_order.begin(), m_order.end(), n) == m_order.end())
+            m_order.push_back(n);
+        auto at = static_cast<std::uint32_t>(m_items.size());
+        m_items.push_back(std::move(item));
+        (s.last == kNone ? s.first : m_items[s.last].next) = at;
+        s.last = at;
+        return at;
     }
-    // The section's item holding the key (not a list of lines), or kNone.
-    std::uint32_t itemOf(std::uint32_t s, std::string_view key) const {
-        return m_keys.find(hashOf(s, key), [&](std::uint32_t at) {
-            const Item& item = m_items[at];
-            return item.section == s && !item.lines && text::equalAsciiCase(item.key, key);
-        });
-    }
-    void link(std::uint32_t s, std::uint32_t at) {
-        Section& section = m_sections[s];
-        (section.last == kNone ? section.first : m_items[section.last].next) = at;
-        section.last = at;
-    }
-    std::uint32_t find(std::string_view name) const {
-        // Sections are written one after another: the last one asked for comes first.
-        auto named = [&](std::uint32_t s) {
-            return !m_sections[s].dropped && text::equalAsciiCase(m_sections[s].name, name);
-        };
-        if (m_last < m_sections.size() && named(m_last))
-            return m_last;
-        for (std::uint32_t s = 0; s < m_sections.size(); ++s) {
-            if (named(s))
-                return m_last = s;
-        }
-        return kNone;
-    }
-    std::uint32_t sectionOf(std::string_view name) {
-        std::uint32_t s = find(name);
-        if (s != kNone)
-            return s;
-        m_sections.push_back(Section{name});
-        return m_last = static_cast<std::uint32_t>(m_sections.size() - 1);
-    }
-    std::vector<Section> m_sections;
+    std::vector<std::uint32_t> m_itemOfKey; // by key number
+    std::vector<Section> m_sections;        // by section number
+    std::vector<std::uint32_t> m_order;     // the sections written, in the order of their first key
     std::vector<Item> m_items;
-    ini::FoldedIndex m_keys; // (section, folded key) -> its item
-    mutable std::uint32_t m_last = kNone;
 };
 
-void writeLines(ini::IniFile& file, std::string_view section, std::string_view word,
-                const std::vector<std::string>& lines) {
-    for (std::size_t n = 0; n < lines.size(); ++n)
-        file.writeString(section, std::string(word) + std::to_string(n + 1), lines[n]);
-    // No reader reads past the count: the lines of a longer script saved before go.
-    file.eraseNumberedFrom(section, word, lines.size() + 1);
-}
-
-void writeLines(NewFileText& file, std::string_view section, std::string_view word,
-                const std::vector<std::string>& lines) {
-    file.writeLines(section, word, lines);
-}
-
 // Every key of the layout into the file, or a file in the making.
-template <class File> Status store(const Options& options, File& file) {
+template <class File> Status store(const Options& options, File&& file) {
     const std::string& forwardText = options.text(options::findOption("m_forward"));
     auto forward = text::parseInteger(forwardText);
     if (!forward)
@@ -276,44 +239,44 @@ template <class File> Status store(const Options& options, File& file) {
         int i = optionAt(e);
         switch (e.kind) {
         case EntryKind::Pair:
-            file.writeBool(e.section, e.key, options.isOn(i) == startsOn(i));
+            file.writeBool(e, options.isOn(i) == startsOn(i));
             break;
         case EntryKind::Text:
         case EntryKind::RenderMode:
-            file.writeString(e.section, e.key, options.text(i));
+            file.writeString(e, options.text(i));
             break;
         case EntryKind::KeySet:
             // Erased under "Half-Life keys", so the file reads back with the set it was saved with.
             if (options.isOn(i))
-                file.writeString(e.section, e.key, "true");
+                file.writeString(e, "true");
             else
-                file.eraseKey(e.section, e.key);
+                file.eraseKey(e);
             break;
         case EntryKind::KeyBox:
-            file.writeString(e.section, e.key, options.keyText(keyAt(e)));
+            file.writeString(e, options.keyText(keyAt(e)));
             break;
         case EntryKind::Level:
-            file.writeInteger(e.section, e.key, options.level(i));
+            file.writeInteger(e, options.level(i));
             break;
         case EntryKind::Flag:
         case EntryKind::Strafe:
         case EntryKind::LookStrafe:
-            file.writeBool(e.section, e.key, options.isOn(i));
+            file.writeBool(e, options.isOn(i));
             break;
         case EntryKind::Forward:
-            file.writeInteger(e.section, e.key, *forward);
+            file.writeInteger(e, *forward);
             break;
         case EntryKind::WhenSet:
             if (!options.text(i).empty())
-                file.writeString(e.section, e.key, options.text(i));
+                file.writeString(e, options.text(i));
             else
-                while (file.hasKey(e.section, e.key))
-                    file.eraseKey(e.section, e.key);
+                while (file.hasKey(e))
+                    file.eraseKey(e);
             break;
         case EntryKind::Script: {
             const auto& lines = options.script();
-            file.writeInteger(e.section, e.key, static_cast<int>(lines.size()));
-            writeLines(file, e.section, "str", lines);
+            file.writeInteger(e, static_cast<int>(lines.size()));
+            file.writeLines(e, "str", lines);
             break;
         }
         }
@@ -340,7 +303,9 @@ Status savePreferences(const Options& options, const std::string& path) {
     return file->commit();
 }
 
-Status storePreferences(const Options& options, ini::IniFile& file) { return store(options, file); }
+Status storePreferences(const Options& options, ini::IniFile& file) {
+    return store(options, SavedOver{file});
+}
 
 Result<std::string> newPreferencesFile(const Options& options) {
     NewFileText file;
