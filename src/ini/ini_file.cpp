@@ -25,7 +25,8 @@ std::string_view trim(std::string_view s) { return text::trimEnds(s, isBlank); }
 // Two files joined leave a byte-order mark at the start of a line: it hides nothing. Its first
 // byte is looked at first, as almost no line starts with it.
 void dropMark(std::string_view& t) {
-    if (!t.empty() && t[0] == codepage::kByteOrderMark[0] && t.starts_with(codepage::kByteOrderMark))
+    if (!t.empty() && t[0] == codepage::kByteOrderMark[0] &&
+        t.starts_with(codepage::kByteOrderMark))
         t.remove_prefix(codepage::kByteOrderMark.size());
 }
 

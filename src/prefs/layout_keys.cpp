@@ -30,10 +30,9 @@ const KeyTable& keyTable() {
         std::vector<std::pair<std::uint32_t, std::uint32_t>> at; // section, key of each entry
         for (const auto& e : layout()) {
             auto s = static_cast<std::uint32_t>(
-                std::find_if(t.sections.begin(), t.sections.end(),
-                             [&](const LayoutSection& k) {
-                                 return text::equalFolded(k.name, e.section);
-                             }) -
+                std::find_if(
+                    t.sections.begin(), t.sections.end(),
+                    [&](const LayoutSection& k) { return text::equalFolded(k.name, e.section); }) -
                 t.sections.begin());
             if (s == t.sections.size()) {
                 t.sections.push_back({e.section, {}, 0, false});

@@ -124,8 +124,7 @@ struct SavedOver {
 // the layout (layout_keys.h), as the INI facility would find them by name.
 class NewFileText {
 public:
-    NewFileText()
-        : m_itemOfKey(layoutKeyCount(), kNone), m_sections(layoutSections().size()) {
+    NewFileText() : m_itemOfKey(layoutKeyCount(), kNone), m_sections(layoutSections().size()) {
         m_items.reserve(layout().size() + 1);
     }
 

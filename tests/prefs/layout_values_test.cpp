@@ -26,7 +26,9 @@ TEST(LayoutValues, FindWhatReadsKeyByKeyFind) {
         "[Keys]\r\nforward=a\r\n[NetString]\r\nforward=b\r\nfov=1\r\n[keys]\r\nforward=c\r\n"
         "back=d\r\n",
         // Names in other alphabets that fold to the layout's: the Kelvin sign, the long s.
-        "[Keys]\r\n\xE2\x84\xAA" "eylook=kelvin\r\nkeylook=ascii\r\n[OptiBool]\r\n\xC5\xBF" "ound=0\r\n",
+        "[Keys]\r\n\xE2\x84\xAA"
+        "eylook=kelvin\r\nkeylook=ascii\r\n[OptiBool]\r\n\xC5\xBF"
+        "ound=0\r\n",
         // A byte-order mark before a key and before a header; comments, lines without '=',
         // an empty name, lone CRs and LFs.
         "\xEF\xBB\xBF[Mouse]\r\n\xEF\xBB\xBFsens=7\r;m_look=0\r\nm_filter\r\n=1\nlookstrafe=\r\n"
