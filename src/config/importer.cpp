@@ -25,6 +25,7 @@
 #include <array>
 #include <charconv>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <span>
@@ -409,9 +410,7 @@ public:
     std::pair<std::size_t, std::size_t>
     scriptSize(const std::vector<std::string_view>& region) const {
         std::size_t bytes = kRestOfPreferences;
-        for (const auto& line : m_kept)
-            bytes += files::storedLineBytes(line);
-        for (const auto* part : {&m_script, &region})
+        for (const auto* part : {&m_kept, &m_script, &region})
             for (std::string_view line : *part)
                 bytes += files::storedLineBytes(line);
         return {m_kept.size() + m_script.size() + region.size(), bytes};
@@ -441,7 +440,10 @@ public:
         }
     }
 
-    void apply(const std::vector<std::string_view>& scriptRegion) {
+    // The options take what the config sets; the script goes to them too, or into `apart`, which
+    // then holds it as views (the options' script staying as it was).
+    void apply(const std::vector<std::string_view>& scriptRegion,
+               std::vector<std::string_view>* apart) {
         if (m_cs != m_options.counterStrikeKeys())
             m_options.setOn("FORCSBINDS", m_cs);
         // After an unbindall every key box the config binds no key to is empty, as an empty box
@@ -480,7 +482,11 @@ public:
         m_kept.reserve(m_kept.size() + m_result.toScript);
         m_kept.insert(m_kept.end(), m_script.begin(), m_script.end());
         m_kept.insert(m_kept.end(), scriptRegion.begin(), scriptRegion.end());
-        m_options.setScript(std::move(m_kept));
+        std::vector<std::string_view>().swap(m_script);
+        if (apart)
+            *apart = std::move(m_kept);
+        else
+            m_options.setScript({m_kept.begin(), m_kept.end()});
     }
 
     void leaveOut(LeftOut what) { m_leftOut.insert(what); }
@@ -635,7 +641,7 @@ private:
     std::vector<std::optional<std::string_view>> m_keys; // by key action
     std::vector<Setting> m_settings;
     std::vector<std::string_view> m_script;
-    std::vector<std::string> m_kept; // the earlier script's lines the config leaves
+    std::vector<std::string_view> m_kept; // the earlier script's lines the config leaves
     std::set<LeftOut> m_leftOut;
     std::vector<std::vector<std::string_view>> m_keptKeys; // binds of a key action in the script
     ImportResult m_result;
@@ -647,7 +653,8 @@ template <class EachCommand>
 ImportResult importVisited(EachCommand&& eachCommand, const std::set<LeftOut>& leftOut,
                            const std::vector<std::string_view>& region,
                            const std::optional<std::string>& author, codepage::CodePage codePage,
-                           std::size_t loneCarriageReturns, Options& options) {
+                           std::size_t loneCarriageReturns, Options& options,
+                           std::vector<std::string_view>* apart = nullptr) {
     KeySetVote vote;
     Names names;
     BindsSeen seen{names};
@@ -680,7 +687,7 @@ ImportResult importVisited(EachCommand&& eachCommand, const std::set<LeftOut>& l
         refused.scriptBytes = scriptBytes;
         return refused;
     }
-    importer.apply(region);
+    importer.apply(region, apart);
     if (author) {
         options.setText("Name", *author);
         ++importer.result().setOnPages;
@@ -761,10 +768,11 @@ private:
     ConsoleViews m_views; // the line's commands, read again into the same room
 };
 
-ImportResult importLines(ConfigLines& config, Options& options) {
+ImportResult importLines(ConfigLines& config, Options& options,
+                         std::vector<std::string_view>* apart = nullptr) {
     return importVisited([&](auto&& visit, bool last) { config.eachCommand(visit, last); },
                          config.leftOut, config.script(), config.author, config.codePage,
-                         config.loneCarriageReturns, options);
+                         config.loneCarriageReturns, options, apart);
 }
 
 } // namespace
@@ -823,15 +831,21 @@ std::string loneCarriageReturnNote() {
                                       "with those lines joined into one.")));
 }
 
-Result<ImportResult> importConfigFile(const std::string& path, Options& options) {
+Result<ImportResult> importConfigFile(const std::string& path, Options& options,
+                                      ScriptApart* apart) {
     if (Status s = files::checkFound(path); !s)
         return s;
     auto bytes = files::readWhole(path, QT_TRANSLATE_NOOP("Messages", "a game config"));
     if (!bytes)
         return bytes.status();
     // The bytes go once decoded: a long config is not held twice.
-    ConfigLines config(*bytes, &*bytes);
-    ImportResult result = importLines(config, options);
+    auto config = std::make_shared<ConfigLines>(*bytes, &*bytes);
+    ImportResult result = importLines(*config, options, apart ? &apart->lines : nullptr);
+    if (apart) {
+        // Its script's lines are views into the text, which is all that stays of it.
+        std::vector<std::string_view>().swap(config->lines);
+        apart->text = std::move(config);
+    }
     if (result.tooMuch)
         return files::checkReadBack(path, result.scriptLines, result.scriptBytes,
                                     QT_TRANSLATE_NOOP("Messages", "script lines"));
