@@ -110,7 +110,8 @@ struct SavedOver {
         if (!any)
             file.eraseSection(e.section);
     }
-    void writeLines(const Entry& e, std::string_view word, const std::vector<std::string>& lines) {
+    template <class Lines>
+    void writeLines(const Entry& e, std::string_view word, const Lines& lines) {
         for (std::size_t n = 0; n < lines.size(); ++n)
             file.writeString(e.section, std::string(word) + std::to_string(n + 1), lines[n]);
         // No reader reads past the count: the lines of a longer script saved before go.
@@ -122,7 +123,7 @@ struct SavedOver {
 // the order written, a key written again keeping its place, as the INI facility lays out a file
 // it creates; the script's lines go straight into the text. Keys are found by their numbers in
 // the layout (layout_keys.h), as the INI facility would find them by name.
-class NewFileText {
+template <class Lines> class NewFileText {
 public:
     NewFileText() : m_itemOfKey(layoutKeyCount(), kNone), m_sections(layoutSections().size()) {
         m_items.reserve(layout().size() + 1);
@@ -158,7 +159,7 @@ public:
             std::erase(m_order, n); // a later key would start it again, at the end
     }
     // The keys WORD1 .. WORDn of a new section's lines: none of them was there before.
-    void writeLines(const Entry& e, std::string_view word, const std::vector<std::string>& lines) {
+    void writeLines(const Entry& e, std::string_view word, const Lines& lines) {
         append(sectionNumber(e), {word, {}, &lines, kNone});
     }
 
@@ -202,7 +203,7 @@ private:
     struct Item {
         std::string_view key; // the layout's; the word, for lines
         std::string value;
-        const std::vector<std::string>* lines;
+        const Lines* lines;
         std::uint32_t next; // the section's next item
     };
     struct Section {
@@ -225,8 +226,9 @@ private:
     std::vector<Item> m_items;
 };
 
-// Every key of the layout into the file, or a file in the making.
-template <class File> Status store(const Options& options, File&& file) {
+// Every key of the layout into the file, or a file in the making, with `script` as the user script.
+template <class File, class Lines>
+Status store(const Options& options, const Lines& script, File&& file) {
     const std::string& forwardText = options.text(options::findOption("m_forward"));
     auto forward = text::parseInteger(forwardText);
     if (!forward)
@@ -273,7 +275,7 @@ template <class File> Status store(const Options& options, File&& file) {
                     file.eraseKey(e);
             break;
         case EntryKind::Script: {
-            const auto& lines = options.script();
+            const auto& lines = script;
             file.writeInteger(e, static_cast<int>(lines.size()));
             file.writeLines(e, "str", lines);
             break;
@@ -284,33 +286,53 @@ template <class File> Status store(const Options& options, File&& file) {
     return {};
 }
 
-} // namespace
+template <class Lines>
+Result<std::string> newFileWith(const Options& options, const Lines& script) {
+    NewFileText<Lines> file;
+    if (Status s = store(options, script, file); !s)
+        return s;
+    return file.bytes();
+}
 
-Status savePreferences(const Options& options, const std::string& path) {
+template <class Lines>
+Status saveWith(const Options& options, const Lines& script, const std::string& path) {
     std::optional<ini::IniFile> file;
     if (files::exists(path))
         file.emplace(path, ini::kOwnFormats);
     // Where there is nothing to keep, the file is made in one pass, as key-by-key writes would.
     if (!file || file->empty()) {
-        auto bytes = newPreferencesFile(options);
+        auto bytes = newFileWith(options, script);
         if (!bytes)
             return bytes.status();
         return files::writeAtomically(path, *bytes);
     }
-    if (Status s = storePreferences(options, *file); !s)
+    if (Status s = store(options, script, SavedOver{*file}); !s)
         return s;
     return file->commit();
 }
 
+} // namespace
+
+Status savePreferences(const Options& options, const std::string& path) {
+    return saveWith(options, options.script(), path);
+}
+
+Status savePreferences(const Options& options, std::span<const std::string_view> script,
+                       const std::string& path) {
+    return saveWith(options, script, path);
+}
+
 Status storePreferences(const Options& options, ini::IniFile& file) {
-    return store(options, SavedOver{file});
+    return store(options, options.script(), SavedOver{file});
 }
 
 Result<std::string> newPreferencesFile(const Options& options) {
-    NewFileText file;
-    if (Status s = store(options, file); !s)
-        return s;
-    return file.bytes();
+    return newFileWith(options, options.script());
+}
+
+Result<std::string> newPreferencesFile(const Options& options,
+                                       std::span<const std::string_view> script) {
+    return newFileWith(options, script);
 }
 
 namespace {
