@@ -100,7 +100,7 @@ std::string_view startText(int i) { return options::optionSpecs()[i].start; }
 // A new file, written in one pass: its sections in the order of their first key, each key in
 // the order written, a key written again keeping its place, as the INI facility lays out a file
 // it creates; the script's lines go straight into the text.
-class NewFileText {
+template <class Lines> class NewFileText {
 public:
     void writeString(std::string_view section, std::string_view key, std::string_view value) {
         Section& s = sectionOf(section);
@@ -136,8 +136,7 @@ public:
         });
     }
     // The keys WORD1 .. WORDn of a new section's lines: none of them was there before.
-    void writeLines(std::string_view section, std::string_view word,
-                    const std::vector<std::string>& lines) {
+    void writeLines(std::string_view section, std::string_view word, const Lines& lines) {
         sectionOf(section).items.push_back({std::string(word), {}, &lines});
     }
 
@@ -168,7 +167,7 @@ private:
     struct Item {
         std::string key; // the word, for lines
         std::string value;
-        const std::vector<std::string>* lines;
+        const Lines* lines;
     };
     struct Section {
         std::string name;
@@ -191,21 +190,24 @@ private:
     std::vector<Section> m_sections;
 };
 
+template <class Lines>
 void writeLines(ini::IniFile& file, std::string_view section, std::string_view word,
-                const std::vector<std::string>& lines) {
+                const Lines& lines) {
     for (std::size_t n = 0; n < lines.size(); ++n)
         file.writeString(section, std::string(word) + std::to_string(n + 1), lines[n]);
     // No reader reads past the count: the lines of a longer script saved before go.
     file.eraseNumberedFrom(section, word, lines.size() + 1);
 }
 
-void writeLines(NewFileText& file, std::string_view section, std::string_view word,
-                const std::vector<std::string>& lines) {
+template <class Lines>
+void writeLines(NewFileText<Lines>& file, std::string_view section, std::string_view word,
+                const Lines& lines) {
     file.writeLines(section, word, lines);
 }
 
-// Every key of the layout into the file, or a file in the making.
-template <class File> Status store(const Options& options, File& file) {
+// Every key of the layout into the file, or a file in the making, with `script` as the user script.
+template <class File, class Lines>
+Status store(const Options& options, const Lines& script, File& file) {
     const std::string& forwardText = options.text(options::findOption("m_forward"));
     auto forward = text::parseInteger(forwardText);
     if (!forward)
@@ -252,7 +254,7 @@ template <class File> Status store(const Options& options, File& file) {
                     file.eraseKey(e.section, e.key);
             break;
         case EntryKind::Script: {
-            const auto& lines = options.script();
+            const auto& lines = script;
             file.writeInteger(e.section, e.key, static_cast<int>(lines.size()));
             writeLines(file, e.section, "str", lines);
             break;
@@ -263,28 +265,50 @@ template <class File> Status store(const Options& options, File& file) {
     return {};
 }
 
-} // namespace
+template <class Lines>
+Result<std::string> newFileWith(const Options& options, const Lines& script) {
+    NewFileText<Lines> file;
+    if (Status s = store(options, script, file); !s)
+        return s;
+    return file.bytes();
+}
 
-Status savePreferences(const Options& options, const std::string& path) {
+template <class Lines>
+Status saveWith(const Options& options, const Lines& script, const std::string& path) {
     if (!files::exists(path)) {
-        auto bytes = newPreferencesFile(options);
+        auto bytes = newFileWith(options, script);
         if (!bytes)
             return bytes.status();
         return files::writeAtomically(path, *bytes);
     }
     ini::IniFile file(path, ini::kOwnFormats);
-    if (Status s = storePreferences(options, file); !s)
+    if (Status s = store(options, script, file); !s)
         return s;
     return file.commit();
 }
 
-Status storePreferences(const Options& options, ini::IniFile& file) { return store(options, file); }
+} // namespace
+
+Status savePreferences(const Options& options, const std::string& path) {
+    return saveWith(options, options.script(), path);
+}
+
+Status savePreferences(const Options& options, std::span<const std::string_view> script,
+                       const std::string& path) {
+    return saveWith(options, script, path);
+}
+
+Status storePreferences(const Options& options, ini::IniFile& file) {
+    return store(options, options.script(), file);
+}
 
 Result<std::string> newPreferencesFile(const Options& options) {
-    NewFileText file;
-    if (Status s = store(options, file); !s)
-        return s;
-    return file.bytes();
+    return newFileWith(options, options.script());
+}
+
+Result<std::string> newPreferencesFile(const Options& options,
+                                       std::span<const std::string_view> script) {
+    return newFileWith(options, script);
 }
 
 namespace {
