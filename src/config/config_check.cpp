@@ -105,7 +105,7 @@ std::string_view boxOf(std::string_view command) {
 std::string quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
 
 // Whether any line sets fps_override to something other than 0.
-bool setsFpsOverride(const std::vector<std::string>& lines) {
+template <class Lines> bool setsFpsOverride(const Lines& lines) {
     auto names = [](std::string_view line) {
         constexpr std::string_view name = "fps_override";
         for (std::size_t at = 0; at + name.size() <= line.size(); ++at)
@@ -353,6 +353,13 @@ void checkExec(std::size_t number, std::string_view file, const CheckContext& co
 
 std::vector<Finding> checkConfig(const std::vector<std::string>& lines,
                                  const options::Options& options, const CheckContext& context) {
+    return checkConfigLines(std::vector<std::string_view>(lines.begin(), lines.end()), options,
+                            context);
+}
+
+std::vector<Finding> checkConfigLines(const std::vector<std::string_view>& lines,
+                                      const options::Options& options,
+                                      const CheckContext& context) {
     std::size_t scriptFrom = scriptStart(lines);
     std::vector<Finding> out;
     out.reserve(lines.size() + lines.size() / 4);
@@ -360,12 +367,12 @@ std::vector<Finding> checkConfig(const std::vector<std::string>& lines,
     std::size_t end = checkEndOfText(lines, out);
     // Each pass below adds its findings in line order: the passes' runs are merged at the end.
     std::vector<std::size_t> runs{0, out.size()};
-    std::vector<std::string> cut;
+    std::vector<std::string_view> cut;
     if (end < lines.size()) {
         cut.assign(lines.begin(), lines.begin() + static_cast<long>(end + 1));
-        cut.back().resize(cut.back().find('\0'));
+        cut.back() = cut.back().substr(0, cut.back().find('\0'));
     }
-    const std::vector<std::string>& read = end < lines.size() ? cut : lines;
+    const std::vector<std::string_view>& read = end < lines.size() ? cut : lines;
     // Each line read into its commands once, for every pass below; the commands of line i are
     // those from firstCommand[i] to firstCommand[i + 1].
     ConsoleViews commands;

@@ -74,9 +74,16 @@ SafeLine authorLine(std::string_view author) {
     return r;
 }
 
+bool scriptLineShortens(std::string_view line) {
+    for (char c : line)
+        if (isControl(c))
+            return true;
+    return false;
+}
+
 SafeLine scriptLine(std::string_view line) {
     SafeLine r;
-    if (std::none_of(line.begin(), line.end(), isControl))
+    if (!scriptLineShortens(line))
         r.line = line;
     else
         r.line = cleaned(line, "", line.size(), r.shortened);

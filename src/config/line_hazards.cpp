@@ -199,9 +199,9 @@ void checkSplitWords(std::size_t number, std::string_view command, std::vector<F
         {std::string(w), std::string(1, w[at]), gets});
 }
 
-std::size_t checkEndOfText(const std::vector<std::string>& lines, std::vector<Finding>& out) {
+std::size_t checkEndOfText(const std::vector<std::string_view>& lines, std::vector<Finding>& out) {
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i].find('\0') == std::string::npos)
+        if (lines[i].find('\0') == std::string_view::npos)
             continue;
         std::size_t after = lines.size() - i - 1;
         if (after == 0)
@@ -219,7 +219,7 @@ std::size_t checkEndOfText(const std::vector<std::string>& lines, std::vector<Fi
     return lines.size();
 }
 
-void checkFileSize(const std::vector<std::string>& lines, std::vector<Finding>& out) {
+void checkFileSize(const std::vector<std::string_view>& lines, std::vector<Finding>& out) {
     std::size_t bytes = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         bytes += lines[i].size() + 2; // as saved, with CR LF
