@@ -53,7 +53,8 @@ public:
     struct Said {
         std::optional<Verdict> verdict;
         NoteText note;
-        bool variable = false; // the game knows the name as a variable
+        bool variable = false;  // the game knows the name as a variable
+        bool valueRule = false; // some of its values get a note of their own
     };
     const Said& of(std::string_view name, const NoteContext& game, SharedNotes& shared) {
         auto [at, added] = m_names.try_emplace(name);
@@ -61,6 +62,7 @@ public:
             if (auto note = noteOf(name, game))
                 at->second = {note->verdict, shared(std::move(note->text)), false};
             at->second.variable = isKnownVariable(name);
+            at->second.valueRule = hasValueRule(name);
         }
         return at->second;
     }
@@ -195,34 +197,50 @@ void checkBind(std::size_t number, Words w, bool inScript, SharedNotes& shared,
 
 // A bind that a later one of the same key replaces never fires.
 // A key as the game tells keys apart: a one-character name as it stands, a longer one in any
-// letter case; a variable's name in any letter case.
-std::string keyFolded(std::string_view key) {
-    return key.size() == 1 ? std::string(key) : text::asciiLower(key);
-}
+// letter case.
+struct KeyHash {
+    std::size_t operator()(std::string_view key) const {
+        if (key.size() == 1)
+            return static_cast<unsigned char>(key[0]);
+        std::size_t h = 14695981039346656037ull;
+        for (char c : key)
+            h = (h ^ static_cast<unsigned char>(text::asciiLower(c))) * 1099511628211ull;
+        return h;
+    }
+};
+struct KeyEqual {
+    bool operator()(std::string_view a, std::string_view b) const {
+        return a.size() == 1 || b.size() == 1 ? a == b : text::equalAsciiCase(a, b);
+    }
+};
 
 void checkRebinds(const std::vector<Bind>& binds, std::vector<Finding>& out) {
-    std::unordered_map<std::string, std::size_t> lastBind;
-    lastBind.reserve(64);
+    // Each key numbered once, and the last bind of each, which is the one that wins.
+    std::unordered_map<std::string_view, std::size_t, KeyHash, KeyEqual> ids;
+    ids.reserve(64);
+    std::vector<std::size_t> id(binds.size());
     for (std::size_t i = 0; i < binds.size(); ++i)
-        lastBind[keyFolded(binds[i].key)] = i;
+        id[i] = ids.try_emplace(binds[i].key, ids.size()).first->second;
+    std::vector<std::size_t> lastBind(ids.size());
+    for (std::size_t i = 0; i < binds.size(); ++i)
+        lastBind[id[i]] = i;
     // The note of the last earlier bind of each winner: a key bound many times over gets the same
     // note, made once.
     struct Made {
-        const Bind* earlier;
+        const Bind* earlier = nullptr;
         NoteText note;
     };
-    std::unordered_map<std::size_t, Made> made;
+    std::vector<Made> made(ids.size());
     for (std::size_t i = 0; i < binds.size(); ++i) {
         const Bind& earlier = binds[i];
-        // The last bind of the key is the one that wins.
-        std::size_t lastIndex = lastBind[keyFolded(earlier.key)];
-        auto last = binds.begin() + static_cast<long>(lastIndex);
-        if (last == binds.begin() + static_cast<long>(i))
+        std::size_t lastIndex = lastBind[id[i]];
+        if (lastIndex == i)
             continue;
-        auto before = made.find(lastIndex);
-        if (before != made.end() && before->second.earlier->key == earlier.key &&
-            before->second.earlier->who == earlier.who) {
-            out.push_back({earlier.line, Verdict::BoundTwice, before->second.note});
+        auto last = binds.begin() + static_cast<long>(lastIndex);
+        const Made& before = made[id[i]];
+        if (before.earlier && before.earlier->key == earlier.key &&
+            before.earlier->who == earlier.who) {
+            out.push_back({earlier.line, Verdict::BoundTwice, before.note});
             continue;
         }
         std::string line = std::to_string(last->line);
@@ -243,7 +261,7 @@ void checkRebinds(const std::vector<Bind>& binds, std::vector<Finding>& out) {
                                                                   "later: %2 wins, and %3 never "
                                                                   "fires."),
                                        {earlier.key, winner, loser})});
-        made[lastIndex] = {&earlier, out.back().note};
+        made[id[i]] = {&earlier, out.back().note};
     }
 }
 
@@ -265,7 +283,7 @@ void checkCommand(std::size_t number, Words w, const NoteContext& game, SharedNo
     }
     if (said.verdict)
         out.push_back({number, *said.verdict, said.note});
-    if (w.size() >= 2) {
+    if (w.size() >= 2 && said.valueRule) {
         if (auto note = valueNoteOf(w[0], w[1], game))
             out.push_back({number, note->verdict, shared(std::move(note->text))});
     }

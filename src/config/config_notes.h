@@ -48,6 +48,9 @@ std::optional<Note> noteOf(std::string_view name, const NoteContext& context = {
 std::optional<Note> valueNoteOf(std::string_view name, std::string_view value,
                                 const NoteContext& context = {});
 
+// Whether some value of the variable gets a note of its own from valueNoteOf.
+bool hasValueRule(std::string_view name);
+
 // The note of a key bound to `command`: for the key itself (ESCAPE, the console keys) or for
 // the command, its first word or the whole ("quit confirm"); the Counter-Strike key-set commands
 // among them. Nothing when neither has one.

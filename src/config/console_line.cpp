@@ -75,10 +75,11 @@ SafeLine authorLine(std::string_view author) {
 }
 
 bool scriptLineShortens(std::string_view line) {
+    // Every character looked at, without a branch: the loop runs over whole script files.
+    bool control = false;
     for (char c : line)
-        if (isControl(c))
-            return true;
-    return false;
+        control |= isControl(c);
+    return control;
 }
 
 SafeLine scriptLine(std::string_view line) {

@@ -26,6 +26,8 @@ bool ownWord(char c) { return kOwnWordTable[static_cast<unsigned char>(c)]; }
 
 } // namespace
 
+bool isOwnWordCharacter(char c) { return ownWord(c); }
+
 void appendConsoleWords(std::string_view command, std::vector<std::string_view>& words) {
     std::size_t i = 0;
     while (true) {

@@ -63,6 +63,8 @@ std::vector<std::string> consoleWords(std::string_view command);
 // The same as views into the command, appended to `words`.
 void appendConsoleWords(std::string_view command, std::vector<std::string_view>& words);
 
+// A character that is an argument of its own outside quotes: one of `{ } ( ) ' , :`.
+bool isOwnWordCharacter(char c);
 // A byte the console reads as a blank between arguments: any up to the space.
 constexpr bool isConsoleBlank(char c) { return static_cast<unsigned char>(c) <= ' '; }
 // The text without the console's blanks at either end.

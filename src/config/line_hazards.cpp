@@ -133,27 +133,43 @@ void checkSeparators(std::size_t number, std::string_view line, std::vector<Find
 } // namespace
 
 void checkLineText(std::size_t number, std::string_view line, std::vector<Finding>& out) {
-    if (std::count(line.begin(), line.end(), '"') % 2 != 0)
+    // One look at every character tells most lines apart: those without a `;` outside quotes
+    // hold one command.
+    bool quoted = false, carriageReturn = false, separator = false;
+    for (char c : line) {
+        quoted = quoted != (c == '"');
+        carriageReturn = carriageReturn || c == '\r';
+        separator = separator || (c == ';' && !quoted);
+    }
+    if (quoted)
         add(out, number,
             QT_TRANSLATE_NOOP("Check", "An odd number of double quotes: the last one runs to the "
                                        "end of the line and takes in whatever follows, a ; "
                                        "included."));
-    if (line.find('\r') != std::string_view::npos)
+    if (carriageReturn)
         add(out, number,
             QT_TRANSLATE_NOOP("Check", "Holds a CR without a LF, which the game does not take as "
                                        "a line end: the text after it is read as more of the "
                                        "same line."));
+    auto tooLong = [&] {
+        add(out, number,
+            QT_TRANSLATE_NOOP("Check", "Longer than the %1 characters the console takes as "
+                                       "one command: it cuts the command there, drops the "
+                                       "next character and runs the rest as a command of "
+                                       "its own."),
+            {std::to_string(kMaxConsoleLine)});
+    };
+    if (!separator) {
+        if (line.size() > kMaxConsoleLine)
+            tooLong();
+        return;
+    }
     std::size_t start = 0;
     auto ends = separators(line);
     ends.push_back(line.size());
     for (std::size_t end : ends) {
         if (end - start > kMaxConsoleLine) {
-            add(out, number,
-                QT_TRANSLATE_NOOP("Check", "Longer than the %1 characters the console takes as "
-                                           "one command: it cuts the command there, drops the "
-                                           "next character and runs the rest as a command of "
-                                           "its own."),
-                {std::to_string(kMaxConsoleLine)});
+            tooLong();
             break;
         }
         start = end + 1;
@@ -162,6 +178,9 @@ void checkLineText(std::size_t number, std::string_view line, std::vector<Findin
 }
 
 void checkSplitWords(std::size_t number, std::string_view command, std::vector<Finding>& out) {
+    // Only a word holding one of the characters can be split: most commands hold none.
+    if (std::none_of(command.begin(), command.end(), isOwnWordCharacter))
+        return;
     // Read for every command of a config: the list of words is the thread's own, reused.
     thread_local RawCommand c;
     c.words.clear();
