@@ -13,6 +13,7 @@
 #include "keys/engine_keys.h"
 
 #include <algorithm>
+#include <charconv>
 #include <functional>
 #include <optional>
 #include <unordered_map>
@@ -324,25 +325,29 @@ void checkSetAgain(const std::vector<Setting>& settings, std::vector<Finding>& o
         before[i] = seen[id[i]];
         seen[id[i]] = i;
     }
+    // Nearly every line of a long script may get one of these notes: filled from patterns cut
+    // once.
+    const i18n::Pattern setAgain(i18n::local(
+        "Check", QT_TRANSLATE_NOOP("Check", "Set again by script line %1: the value there wins.")));
+    const i18n::Pattern wins(i18n::local(
+        "Check", QT_TRANSLATE_NOOP("Check", "Sets %1 again, after line %2: this value wins.")));
+    char digits[24];
+    auto number = [&](std::size_t line) {
+        return std::string_view(
+            digits, static_cast<std::size_t>(
+                        std::to_chars(digits, digits + sizeof digits, line).ptr - digits));
+    };
     for (std::size_t i = 0; i < settings.size(); ++i) {
         const Setting& s = settings[i];
         auto later = settings.begin() + static_cast<long>(nextInScript[i]);
         if (later != settings.end())
-            out.push_back({s.line, Verdict::SetAgain,
-                           i18n::localFill("Check",
-                                           QT_TRANSLATE_NOOP("Check", "Set again by script line "
-                                                                      "%1: the value there wins."),
-                                           {std::to_string(later->line)})});
+            out.push_back({s.line, Verdict::SetAgain, setAgain({number(later->line)})});
         if (!s.inScript || later != settings.end())
             continue;
         // The script line whose value wins names the line it replaces, the nearest one.
         auto earlier = settings.begin() + static_cast<long>(before[i]);
         if (earlier != settings.end())
-            out.push_back({s.line, Verdict::Works,
-                           i18n::localFill("Check",
-                                           QT_TRANSLATE_NOOP("Check", "Sets %1 again, after line "
-                                                                      "%2: this value wins."),
-                                           {s.name, std::to_string(earlier->line)})});
+            out.push_back({s.line, Verdict::Works, wins({s.name, number(earlier->line)})});
     }
 }
 

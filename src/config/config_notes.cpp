@@ -395,7 +395,7 @@ bool isCounterStrikeCommand(std::string_view command) {
     // A command of one plain word is that word: most bound commands are.
     bool plain = !command.empty() && command.compare(0, 2, "//") != 0 &&
                  std::none_of(command.begin(), command.end(), [](char c) {
-                     return isConsoleBlank(c) || c == '"' || isOwnWordCharacter(c);
+                     return endsConsoleWord(c);
                  });
     if (plain)
         return index.find(command);

@@ -3,6 +3,8 @@
 #include "config/console_line.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace vetrano::config {
 
@@ -75,11 +77,20 @@ SafeLine authorLine(std::string_view author) {
 }
 
 bool scriptLineShortens(std::string_view line) {
-    // Every character looked at, without a branch: the loop runs over whole script files.
-    bool control = false;
-    for (char c : line)
-        control |= isControl(c);
-    return control;
+    // Whole script files pass here: eight bytes are looked at at once, and only eight that hold
+    // a byte below the space or DEL one by one (a tab is one of those but no control).
+    constexpr std::uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
+    std::size_t i = 0;
+    for (; i + 8 <= line.size(); i += 8) {
+        std::uint64_t x;
+        std::memcpy(&x, line.data() + i, 8);
+        std::uint64_t del = x ^ (0x7f * ones);
+        bool suspect = (((x - 0x20 * ones) & ~x) | ((del - ones) & ~del)) & highs;
+        if (suspect && std::any_of(line.begin() + static_cast<long>(i),
+                                   line.begin() + static_cast<long>(i + 8), isControl))
+            return true;
+    }
+    return std::any_of(line.begin() + static_cast<long>(i), line.end(), isControl);
 }
 
 SafeLine scriptLine(std::string_view line) {

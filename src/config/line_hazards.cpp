@@ -133,14 +133,20 @@ void checkSeparators(std::size_t number, std::string_view line, std::vector<Find
 } // namespace
 
 void checkLineText(std::size_t number, std::string_view line, std::vector<Finding>& out) {
-    // One look at every character tells most lines apart: those without a `;` outside quotes
-    // hold one command.
-    bool quoted = false, carriageReturn = false, separator = false;
-    for (char c : line) {
-        quoted = quoted != (c == '"');
-        carriageReturn = carriageReturn || c == '\r';
-        separator = separator || (c == ';' && !quoted);
+    // Most lines hold no `;` outside quotes, and so one command: told by searches, not by a
+    // look at every character.
+    bool quoted = false, separator = false;
+    if (line.find(';') == std::string_view::npos) {
+        for (std::size_t at = line.find('"'); at != std::string_view::npos;
+             at = line.find('"', at + 1))
+            quoted = !quoted;
+    } else {
+        for (char c : line) {
+            quoted = quoted != (c == '"');
+            separator = separator || (c == ';' && !quoted);
+        }
     }
+    bool carriageReturn = line.find('\r') != std::string_view::npos;
     if (quoted)
         add(out, number,
             QT_TRANSLATE_NOOP("Check", "An odd number of double quotes: the last one runs to the "

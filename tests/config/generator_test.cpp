@@ -218,4 +218,19 @@ TEST(ConsoleLine, TellsAShortenedLineWithoutMakingIt) {
     }
 }
 
+// Every byte at every place of a line read eight bytes at a time, and past the last eight.
+TEST(ConsoleLine, TellsAShortenedScriptLineByEveryByte) {
+    for (int b = 0; b < 256; ++b) {
+        bool control = (b < 0x20 && b != '\t') || b == 0x7F;
+        for (std::size_t at = 0; at < 19; ++at) {
+            std::string line(19, 'k');
+            line[at] = static_cast<char>(b);
+            EXPECT_EQ(config::scriptLineShortens(line), control) << b << " at " << at;
+            EXPECT_EQ(config::scriptLine(line).shortened, control) << b << " at " << at;
+        }
+    }
+    EXPECT_FALSE(config::scriptLineShortens(""));
+    EXPECT_FALSE(config::scriptLineShortens("bind \"w\" \"+forward\"\tключ \x80\xff"));
+}
+
 } // namespace
