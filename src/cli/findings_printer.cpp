@@ -8,19 +8,19 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 
 namespace vetrano::cli {
 
 namespace {
 
-constexpr std::size_t kVerdicts = static_cast<std::size_t>(config::Verdict::Loop) + 1;
-
 // A block of text written out whenever it fills.
 class Block {
 public:
-    explicit Block(std::ostream& out) : m_out(out), m_data(kSize, '\0') {}
+    explicit Block(std::ostream& out) : m_out(out), m_data(kSize) {}
     ~Block() { flush(); }
     Block(const Block&) = delete;
     Block& operator=(const Block&) = delete;
@@ -30,7 +30,7 @@ public:
         if (m_used + size > m_data.size()) {
             flush();
             if (size > m_data.size())
-                m_data.resize(size);
+                m_data = Bytes(size);
         }
         return m_data.data() + m_used;
     }
@@ -41,10 +41,51 @@ public:
     }
 
 private:
+    // Bytes left unset until written: a short report touches little of the block.
+    class Bytes {
+    public:
+        explicit Bytes(std::size_t size)
+            : m_bytes(std::make_unique_for_overwrite<char[]>(size)), m_size(size) {}
+        char* data() { return m_bytes.get(); }
+        std::size_t size() const { return m_size; }
+
+    private:
+        std::unique_ptr<char[]> m_bytes;
+        std::size_t m_size;
+    };
     static constexpr std::size_t kSize = 1 << 20;
     std::ostream& m_out;
-    std::string m_data;
+    Bytes m_data;
     std::size_t m_used = 0;
+};
+
+// What follows "line N: TEXT" for a verdict and a note, kept for the notes met last: most
+// findings share their note with many others.
+class Tails {
+public:
+    explicit Tails(const std::array<std::string_view, config::kVerdicts>& verdicts)
+        : m_verdicts(verdicts) {}
+    std::string_view of(config::Verdict verdict, const std::string& note) {
+        auto v = static_cast<std::size_t>(verdict);
+        auto key = reinterpret_cast<std::uintptr_t>(&note);
+        Slot& slot = m_slots[(key >> 4 ^ v) % m_slots.size()];
+        if (slot.note != &note || slot.verdict != v) {
+            slot.note = &note;
+            slot.verdict = v;
+            slot.text.assign("\n    ");
+            slot.text.append(m_verdicts[v]).append(": ").append(note).append("\n");
+        }
+        return slot.text;
+    }
+
+private:
+    struct Slot {
+        const std::string* note = nullptr;
+        std::size_t verdict = 0;
+        std::string text;
+    };
+    const std::array<std::string_view, config::kVerdicts>& m_verdicts;
+    std::array<Slot, 64> m_slots;
 };
 
 char* put(char* at, std::string_view s) {
@@ -58,27 +99,20 @@ void printFindings(const std::vector<config::Finding>& findings,
                    const std::vector<std::string_view>& lines, std::ostream& out) {
     const i18n::Pattern lineOf(
         i18n::local("Command line", QT_TRANSLATE_NOOP("Command line", "line %1: %2")));
-    std::array<std::string_view, kVerdicts> verdicts;
-    for (std::size_t v = 0; v < kVerdicts; ++v)
+    std::array<std::string_view, config::kVerdicts> verdicts;
+    for (std::size_t v = 0; v < config::kVerdicts; ++v)
         verdicts[v] = config::verdictName(static_cast<config::Verdict>(v));
-    constexpr std::string_view kIndent = "\n    ", kColon = ": ";
+    Tails tails(verdicts);
     Block block(out);
     for (const auto& f : findings) {
         char digits[24];
         std::string_view number(digits, static_cast<std::size_t>(
                                             std::to_chars(digits, digits + sizeof digits, f.line).ptr -
                                             digits));
-        std::string_view verdict = verdicts[static_cast<std::size_t>(f.verdict)];
-        const std::string& note = f.note;
-        std::size_t size = lineOf.filledSize({number, lines[f.line - 1]}) + kIndent.size() +
-                           verdict.size() + kColon.size() + note.size() + 1;
+        std::string_view tail = tails.of(f.verdict, f.note);
+        std::size_t size = lineOf.filledSize({number, lines[f.line - 1]}) + tail.size();
         char* at = lineOf.fill(block.room(size), {number, lines[f.line - 1]});
-        at = put(at, kIndent);
-        at = put(at, verdict);
-        at = put(at, kColon);
-        at = put(at, note);
-        *at++ = '\n';
-        block.used(at);
+        block.used(put(at, tail));
     }
 }
 

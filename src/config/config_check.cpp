@@ -13,6 +13,7 @@
 #include "keys/engine_keys.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <functional>
 #include <optional>
@@ -130,6 +131,11 @@ template <class Lines> bool setsFpsOverride(const Lines& lines) {
     return false;
 }
 
+// Whether the word is the command's name: asked of every command, most often of another size.
+bool isName(std::string_view word, std::string_view name) {
+    return word.size() == name.size() && sameConsoleName(word, name);
+}
+
 bool isCounterStrikeMod(std::string_view mod) {
     return sameConsoleName(mod, "cstrike") || sameConsoleName(mod, "czero") ||
            sameConsoleName(mod, "czeror");
@@ -145,7 +151,7 @@ bool forCounterStrike(const ConsoleViews& commands, const options::Options& opti
         return true;
     for (const auto& command : commands.commands()) {
         auto w = commands.words(command);
-        if (w.size() == 3 && sameConsoleName(w[0], "bind") && isCounterStrikeCommand(w[2]))
+        if (w.size() == 3 && isName(w[0], "bind") && isCounterStrikeCommand(w[2]))
             return true;
     }
     return false;
@@ -411,6 +417,8 @@ std::vector<Finding> checkConfigLines(const std::vector<std::string_view>& lines
                      setsFpsOverride(read) || setsFpsOverride(options.script())};
     std::vector<Bind> binds;
     std::vector<Setting> settings;
+    binds.reserve(read.size());
+    settings.reserve(read.size());
     SharedNotes shared;
     KnownNotes known;
     for (std::size_t i = 0; i < read.size(); ++i) {
@@ -424,13 +432,13 @@ std::vector<Finding> checkConfigLines(const std::vector<std::string_view>& lines
                 continue;
             std::size_t found = out.size();
             checkSplitWords(number, command.text, out);
-            if (sameConsoleName(w[0], "bind")) {
+            if (isName(w[0], "bind")) {
                 // A split key or command was said: bind then has too many words, said once.
                 if (out.size() == found)
                     checkBind(number, w, inScript, shared, known, out, binds);
                 continue;
             }
-            if (sameConsoleName(w[0], "exec") && w.size() >= 2) {
+            if (isName(w[0], "exec") && w.size() >= 2) {
                 checkExec(number, w[1], context, out);
                 continue;
             }
@@ -482,10 +490,15 @@ bool holdsCommands(const std::vector<std::string>& lines) {
 }
 
 std::string summarize(const std::vector<Finding>& findings) {
+    // The findings of each verdict, counted in one pass.
+    std::array<long, kVerdicts> byVerdict{};
+    for (const auto& f : findings)
+        ++byVerdict[static_cast<std::size_t>(f.verdict)];
     auto count = [&](std::initializer_list<Verdict> verdicts) {
-        return std::count_if(findings.begin(), findings.end(), [&](const Finding& f) {
-            return std::find(verdicts.begin(), verdicts.end(), f.verdict) != verdicts.end();
-        });
+        long n = 0;
+        for (Verdict v : verdicts)
+            n += byVerdict[static_cast<std::size_t>(v)];
+        return n;
     };
     // Each group's words: for one and for many, naming the lines (the first group of lines does)
     // and not; the groups of keys always name them.

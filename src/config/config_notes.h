@@ -25,6 +25,8 @@ enum class Verdict {
     SetAgain,     // a variable set again by a later line of the script: this value never holds
     Loop,         // an exec that runs this config again from within itself
 };
+// How many verdicts there are: Loop is the last.
+inline constexpr std::size_t kVerdicts = static_cast<std::size_t>(Verdict::Loop) + 1;
 
 // The verdict's name as the check prints it: "unknown today", "saved by the game", ...
 std::string_view verdictName(Verdict verdict);
