@@ -3,8 +3,10 @@
 #include "config/console_line.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <cstring>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace vetrano::config {
 
@@ -76,26 +78,27 @@ SafeLine authorLine(std::string_view author) {
     return r;
 }
 
-bool scriptLineShortens(std::string_view line) {
-    // Whole script files pass here: eight bytes are looked at at once, and only eight that hold
-    // a byte below the space or DEL one by one (a tab is one of those but no control).
-    constexpr std::uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
-    std::size_t i = 0;
-    for (; i + 8 <= line.size(); i += 8) {
-        std::uint64_t x;
-        std::memcpy(&x, line.data() + i, 8);
-        std::uint64_t del = x ^ (0x7f * ones);
-        bool suspect = (((x - 0x20 * ones) & ~x) | ((del - ones) & ~del)) & highs;
-        if (suspect && std::any_of(line.begin() + static_cast<long>(i),
-                                   line.begin() + static_cast<long>(i + 8), isControl))
-            return true;
+bool scriptLineKeptWhole(std::string_view line) {
+    const char* data = line.data();
+    std::size_t at = 0;
+#ifdef __SSE2__
+    // Sixteen bytes at a time: a byte up to 0x1F but the tab, or DEL.
+    const __m128i last = _mm_set1_epi8(0x1F), tab = _mm_set1_epi8('\t'),
+                  del = _mm_set1_epi8('\x7f');
+    for (; at + 16 <= line.size(); at += 16) {
+        __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
+        __m128i low = _mm_andnot_si128(_mm_cmpeq_epi8(chunk, tab),
+                                       _mm_cmpeq_epi8(_mm_min_epu8(chunk, last), chunk));
+        if (_mm_movemask_epi8(_mm_or_si128(low, _mm_cmpeq_epi8(chunk, del))) != 0)
+            return false;
     }
-    return std::any_of(line.begin() + static_cast<long>(i), line.end(), isControl);
+#endif
+    return std::none_of(data + at, data + line.size(), isControl);
 }
 
 SafeLine scriptLine(std::string_view line) {
     SafeLine r;
-    if (!scriptLineShortens(line))
+    if (scriptLineKeptWhole(line))
         r.line = line;
     else
         r.line = cleaned(line, "", line.size(), r.shortened);

@@ -184,7 +184,7 @@ bool appendUserScriptViews(std::vector<std::string_view>& lines, std::deque<std:
     lines.reserve(lines.size() + script.size());
     bool lost = false;
     for (auto line : script) {
-        if (!scriptLineShortens(line)) {
+        if (scriptLineKeptWhole(line)) {
             lines.push_back(line);
             continue;
         }

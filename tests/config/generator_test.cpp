@@ -218,19 +218,19 @@ TEST(ConsoleLine, TellsAShortenedLineWithoutMakingIt) {
     }
 }
 
-// Every byte at every place of a line read eight bytes at a time, and past the last eight.
-TEST(ConsoleLine, TellsAShortenedScriptLineByEveryByte) {
-    for (int b = 0; b < 256; ++b) {
-        bool control = (b < 0x20 && b != '\t') || b == 0x7F;
-        for (std::size_t at = 0; at < 19; ++at) {
-            std::string line(19, 'k');
-            line[at] = static_cast<char>(b);
-            EXPECT_EQ(config::scriptLineShortens(line), control) << b << " at " << at;
-            EXPECT_EQ(config::scriptLine(line).shortened, control) << b << " at " << at;
+TEST(ConsoleLine, AScriptLineIsKeptWholeUnlessItHoldsAControl) {
+    // Every byte at places in and across the sixteen-byte steps of the scan, and at the end.
+    for (int byte = 0; byte < 256; ++byte) {
+        bool control = (byte < 0x20 && byte != '\t') || byte == 0x7F;
+        for (std::size_t at : {0, 7, 15, 16, 31, 32, 40}) {
+            std::string line(41, 'a');
+            line[at] = static_cast<char>(byte);
+            EXPECT_EQ(config::scriptLineKeptWhole(line), !control) << byte << " at " << at;
+            EXPECT_EQ(config::scriptLine(line).shortened, control) << byte << " at " << at;
+            EXPECT_EQ(config::scriptLine(line).line.size(), control ? 40u : 41u);
         }
     }
-    EXPECT_FALSE(config::scriptLineShortens(""));
-    EXPECT_FALSE(config::scriptLineShortens("bind \"w\" \"+forward\"\tключ \x80\xff"));
+    EXPECT_TRUE(config::scriptLineKeptWhole(""));
 }
 
 } // namespace
