@@ -4,6 +4,10 @@
 
 #include <algorithm>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace vetrano::config {
 
 namespace {
@@ -76,9 +80,27 @@ SafeLine authorLine(std::string_view author) {
     return r;
 }
 
+bool scriptLineKeptWhole(std::string_view line) {
+    const char* data = line.data();
+    std::size_t at = 0;
+#ifdef __SSE2__
+    // Sixteen bytes at a time: a byte up to 0x1F but the tab, or DEL.
+    const __m128i last = _mm_set1_epi8(0x1F), tab = _mm_set1_epi8('\t'),
+                  del = _mm_set1_epi8('\x7f');
+    for (; at + 16 <= line.size(); at += 16) {
+        __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
+        __m128i low = _mm_andnot_si128(_mm_cmpeq_epi8(chunk, tab),
+                                       _mm_cmpeq_epi8(_mm_min_epu8(chunk, last), chunk));
+        if (_mm_movemask_epi8(_mm_or_si128(low, _mm_cmpeq_epi8(chunk, del))) != 0)
+            return false;
+    }
+#endif
+    return std::none_of(data + at, data + line.size(), isControl);
+}
+
 SafeLine scriptLine(std::string_view line) {
     SafeLine r;
-    if (std::none_of(line.begin(), line.end(), isControl))
+    if (scriptLineKeptWhole(line))
         r.line = line;
     else
         r.line = cleaned(line, "", line.size(), r.shortened, r.cut);

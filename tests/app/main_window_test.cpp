@@ -675,6 +675,35 @@ TEST_F(WindowStart, AboutPageLinksOpenTheirAddresses) {
         find<QLabel>("Label69")->text().endsWith(QStringLiteral(" - all about console commands")));
 }
 
+// The pictures built into the program are those of data/, the logo smoothly made its label's
+// size as a label scaling it would show it, pixel for pixel.
+TEST_F(WindowStart, ThePicturesShownAreThoseOfTheDataFolder) {
+    start();
+    auto picture = [](const char* name) {
+        return QImage(QStringLiteral(VETRANO_DATA_FILES "/") + QLatin1String(name));
+    };
+    // The pixels that differ, in 32-bit ARGB; every one when the sizes differ.
+    auto differing = [](const QImage& shown, const QImage& file) {
+        if (shown.size() != file.size())
+            return qint64(file.width()) * file.height();
+        QImage a = shown.convertToFormat(QImage::Format_ARGB32);
+        QImage b = file.convertToFormat(QImage::Format_ARGB32);
+        qint64 count = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x)
+                count += a.pixel(x, y) != b.pixel(x, y);
+        return count;
+    };
+    auto* logo = find<QLabel>("Image2");
+    EXPECT_EQ(differing(logo->pixmap().toImage(),
+                        picture("logo.jpg").scaled(logo->size(), Qt::IgnoreAspectRatio,
+                                                   Qt::SmoothTransformation)),
+              0);
+    EXPECT_EQ(differing(find<QLabel>("Image1")->pixmap().toImage(), picture("corvane.jpg")), 0);
+    QImage icon = picture("vetrano.png");
+    EXPECT_EQ(differing(window->windowIcon().pixmap(icon.size()).toImage(), icon), 0);
+}
+
 } // namespace
 
 namespace {

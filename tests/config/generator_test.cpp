@@ -221,4 +221,19 @@ TEST(ConsoleLine, TellsAShortenedLineWithoutMakingIt) {
     }
 }
 
+TEST(ConsoleLine, AScriptLineIsKeptWholeUnlessItHoldsAControl) {
+    // Every byte at places in and across the sixteen-byte steps of the scan, and at the end.
+    for (int byte = 0; byte < 256; ++byte) {
+        bool control = (byte < 0x20 && byte != '\t') || byte == 0x7F;
+        for (std::size_t at : {0, 7, 15, 16, 31, 32, 40}) {
+            std::string line(41, 'a');
+            line[at] = static_cast<char>(byte);
+            EXPECT_EQ(config::scriptLineKeptWhole(line), !control) << byte << " at " << at;
+            EXPECT_EQ(config::scriptLine(line).shortened, control) << byte << " at " << at;
+            EXPECT_EQ(config::scriptLine(line).line.size(), control ? 40u : 41u);
+        }
+    }
+    EXPECT_TRUE(config::scriptLineKeptWhole(""));
+}
+
 } // namespace

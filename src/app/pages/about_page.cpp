@@ -88,8 +88,8 @@ QWidget* buildAboutPage(platform::Shell& shell) {
     auto* logo = new QLabel(bevel);
     logo->setObjectName(QStringLiteral("Image2"));
     logo->setGeometry(2, 2, 488, 486);
-    // Made the label's size once, as it is read, not kept whole and scaled again at each paint.
-    logo->setPixmap(QPixmap::fromImage(ownPicture(":/vetrano/logo.jpg", "jpeg", logo->size())));
+    // Made the label's size at build time, not kept whole and scaled again at each paint.
+    logo->setPixmap(ownPicture(kLogoPicture));
     auto* title = new QLabel(Ui::tr("Vetrano"), bevel);
     style(title, Qt::darkRed, 30, true);
     title->move(20, 14);
@@ -115,7 +115,7 @@ QWidget* buildAboutPage(platform::Shell& shell) {
         QString(), QString::fromUtf8(config::kMakerSite.data(), config::kMakerSite.size()), shell,
         page);
     maker->setObjectName(QStringLiteral("Image1"));
-    maker->setPixmap(QPixmap::fromImage(ownPicture(":/vetrano/corvane.jpg", "jpeg")));
+    maker->setPixmap(ownPicture(kMakerPicture));
     maker->setCursor(Qt::WhatsThisCursor);
     maker->setToolTip(Ui::tr("This software powered by Corvane"));
     side->addWidget(maker, 0, Qt::AlignLeft);

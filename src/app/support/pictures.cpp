@@ -1,17 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/support/pictures.h"
 
-#include <QImageReader>
-
 namespace vetrano::app {
 
-QImage ownPicture(const char* path, const char* format, QSize size) {
-    QImageReader reader(QString::fromLatin1(path), format);
-    reader.setAutoDetectImageFormat(false);
-    QImage image = reader.read();
-    if (size.isValid() && !image.isNull() && image.size() != size)
-        image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return image;
+QPixmap ownPicture(const EmbeddedPicture& picture) {
+    QImage image(picture.pixels, picture.width, picture.height, picture.bytesPerLine,
+                 picture.format == EmbeddedPicture::Argb32 ? QImage::Format_ARGB32
+                                                          : QImage::Format_RGB888);
+    return QPixmap::fromImage(image, Qt::NoFormatConversion);
 }
 
 } // namespace vetrano::app
