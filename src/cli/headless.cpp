@@ -100,7 +100,9 @@ int importToPreferences(const Request& r, std::ostream& out, std::ostream& err) 
             return 1;
         }
     }
-    auto imported = config::importConfigFile(r.input, options);
+    // The script is written straight from the config's text, never held as lines of its own.
+    config::ScriptApart script;
+    auto imported = config::importConfigFile(r.input, options, &script);
     if (!imported) {
         err << "vetrano: " << imported.status().message() << ".\n";
         return 1;
@@ -108,8 +110,9 @@ int importToPreferences(const Request& r, std::ostream& out, std::ostream& err) 
     const config::ImportResult& result = *imported;
     // A new file (or standard output) is written in one pass; an existing one key by key.
     Result<std::string> bytes =
-        r.output.empty() ? prefs::newPreferencesFile(options) : std::string();
-    Status s = r.output.empty() ? bytes.status() : prefs::savePreferences(options, r.output);
+        r.output.empty() ? prefs::newPreferencesFile(options, script.lines) : std::string();
+    Status s = r.output.empty() ? bytes.status()
+                                : prefs::savePreferences(options, script.lines, r.output);
     if (!s) {
         err << "vetrano: " << s.message() << ".\n";
         return 1;
@@ -268,6 +271,10 @@ std::optional<int> runHeadless(const std::vector<std::string>& args, std::ostrea
             bytes.reserve(size);
             bool lost = false;
             for (auto line : script) {
+                if (config::scriptLineKeptWhole(line)) {
+                    text::appendCrLf(bytes, line);
+                    continue;
+                }
                 auto safe = config::scriptLine(line);
                 lost = lost || safe.shortened;
                 text::appendCrLf(bytes, safe.line);

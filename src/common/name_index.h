@@ -14,6 +14,19 @@
 
 namespace vetrano::text {
 
+// A hash and an equality of names in any ASCII letter case, for containers keyed by names.
+struct FoldedHash {
+    std::size_t operator()(std::string_view name) const {
+        std::uint64_t h = 14695981039346656037ull; // FNV-1a of the name in lower case
+        for (char c : name)
+            h = (h ^ static_cast<unsigned char>(asciiLower(c))) * 1099511628211ull;
+        return static_cast<std::size_t>(h);
+    }
+};
+struct FoldedEqual {
+    bool operator()(std::string_view a, std::string_view b) const { return equalAsciiCase(a, b); }
+};
+
 template <class Row> class NameIndex {
 public:
     using Named = std::pair<std::string_view, const Row*>;
@@ -31,19 +44,6 @@ public:
     }
 
 private:
-    struct FoldedHash {
-        std::size_t operator()(std::string_view name) const {
-            std::uint64_t h = 14695981039346656037ull; // FNV-1a of the name in lower case
-            for (char c : name)
-                h = (h ^ static_cast<unsigned char>(asciiLower(c))) * 1099511628211ull;
-            return static_cast<std::size_t>(h);
-        }
-    };
-    struct FoldedEqual {
-        bool operator()(std::string_view a, std::string_view b) const {
-            return equalAsciiCase(a, b);
-        }
-    };
     std::unordered_map<std::string_view, const Row*, FoldedHash, FoldedEqual> m_rows;
 };
 

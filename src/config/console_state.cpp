@@ -50,10 +50,12 @@ bool sameVariableValue(std::string_view a, std::string_view b) {
     return x && y ? *x == *y : a == b;
 }
 
-CommandKind commandKind(const std::vector<std::string>& w) {
+namespace {
+
+template <class Words> CommandKind kindOf(const Words& w) {
     if (w.empty())
         return CommandKind::None;
-    const std::string& name = w[0];
+    std::string_view name = w[0];
     if (sameConsoleName(name, "bind"))
         // Two words show a bind; more than three bind nothing (the game prints how to use it).
         return w.size() == 3 ? CommandKind::Bind : CommandKind::Other;
@@ -65,6 +67,11 @@ CommandKind commandKind(const std::vector<std::string>& w) {
         return w.size() >= 2 ? CommandKind::Alias : CommandKind::Other; // one word lists them
     return w.size() >= 2 && !isCommandName(name) ? CommandKind::Variable : CommandKind::Other;
 }
+
+} // namespace
+
+CommandKind commandKind(const std::vector<std::string>& w) { return kindOf(w); }
+CommandKind commandKind(std::span<const std::string_view> w) { return kindOf(w); }
 
 void ConsoleState::run(const ConsoleCommand& command) {
     const auto& w = command.words;

@@ -8,6 +8,7 @@
 #include "config/console_reader.h"
 
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,6 +59,7 @@ enum class CommandKind {
     Other,     // anything else: `exec`, `echo`, `+jump`, a bare name, an alias run
 };
 CommandKind commandKind(const std::vector<std::string>& words);
+CommandKind commandKind(std::span<const std::string_view> words);
 
 // The name a key is looked up by.
 std::string keyLookupName(std::string_view key);

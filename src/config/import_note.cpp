@@ -44,10 +44,10 @@ std::string leftOutNote(LeftOut what) {
 }
 
 std::string keptKeysNote(std::string_view action, std::string_view boxKey,
-                         const std::vector<std::string>& keptKeys) {
+                         const std::vector<std::string_view>& keptKeys) {
     std::string kept;
-    for (const auto& key : keptKeys)
-        kept += (kept.empty() ? "" : ", ") + key;
+    for (std::string_view key : keptKeys)
+        kept.append(kept.empty() ? "" : ", ").append(key);
     if (boxKey.empty())
         return i18n::localFill(kScope, QT_TRANSLATE_NOOP("Import", "%1: %2 kept in the script."),
                                {action, kept});

@@ -26,6 +26,6 @@ std::string leftOutNote(LeftOut what);
 // A key action whose box took one key while binds of other keys to it stayed in the script:
 // "Fire: ENTER; MOUSE1 kept in the script". `boxKey` is empty when the box took none.
 std::string keptKeysNote(std::string_view action, std::string_view boxKey,
-                         const std::vector<std::string>& keptKeys);
+                         const std::vector<std::string_view>& keptKeys);
 
 } // namespace vetrano::config

@@ -25,8 +25,10 @@
 #include <array>
 #include <charconv>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
+#include <span>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -44,12 +46,6 @@ constexpr std::string_view kGameHeader[] = {
 
 // A value as a state's: "1" and "1.000" are one; a text compares as it stands.
 bool sameValue(std::string_view a, std::string_view b) { return sameVariableValue(a, b); }
-
-// The names a key goes by for the game: a one-character name as it stands, a longer one in any
-// letter case.
-std::string keyTarget(std::string_view key) { return "key:" + keyLookupName(key); }
-
-std::string variableTarget(std::string_view name) { return "var:" + text::asciiLower(name); }
 
 bool isGameHeader(std::string_view line) {
     return std::find(std::begin(kGameHeader), std::end(kGameHeader), line) != std::end(kGameHeader);
@@ -75,6 +71,26 @@ bool isOwnLine(std::string_view line) {
            std::find(footer.begin(), footer.end(), line) != footer.end();
 }
 
+// A command as the importer reads it: its text and its words, views into the config.
+struct Command {
+    std::string_view text;
+    std::span<const std::string_view> words;
+};
+using Words = std::span<const std::string_view>;
+
+// Keys by the name the game looks them up by: a one-character name as it stands, a longer one in
+// any letter case.
+struct KeyNameHash {
+    std::size_t operator()(std::string_view key) const {
+        return key.size() == 1 ? static_cast<unsigned char>(key[0]) : text::FoldedHash()(key);
+    }
+};
+struct KeyNameEqual {
+    bool operator()(std::string_view a, std::string_view b) const {
+        return a.size() == 1 ? a == b : b.size() != 1 && text::equalAsciiCase(a, b);
+    }
+};
+
 // What a line does to an option.
 struct Setting {
     int option;
@@ -98,19 +114,27 @@ const std::vector<const SettingRow*>& rowsNamed(std::string_view name) {
         }
         return index;
     }();
+    static const auto folded = [] {
+        std::unordered_map<std::string_view, const std::vector<const SettingRow*>*,
+                           text::FoldedHash, text::FoldedEqual>
+            index;
+        for (const auto& [name, rows] : byName)
+            index.emplace(name, &rows);
+        return index;
+    }();
     static const std::vector<const SettingRow*> none;
-    auto found = byName.find(text::asciiLower(name));
-    return found == byName.end() ? none : found->second;
+    auto found = folded.find(name);
+    return found == folded.end() ? none : *found->second;
 }
 
 // What the row makes of the command's words, when they are one of its option's states.
-std::optional<Setting> fit(const SettingRow& row, const std::vector<std::string>& w) {
+std::optional<Setting> fit(const SettingRow& row, Words w) {
     int option = optionOf(row);
     if (row.kind == RowKind::BareWhenOn)
         return w.size() == 1 ? std::optional(Setting{option, Setting::What::On, {}}) : std::nullopt;
     if (w.size() < 2)
         return std::nullopt; // the bare name only shows the value
-    const std::string& value = w[1];
+    std::string_view value = w[1];
     switch (row.kind) {
     case RowKind::State:
         if (sameValue(value, row.onValue))
@@ -145,7 +169,7 @@ std::optional<Setting> fit(const SettingRow& row, const std::vector<std::string>
         if (value.empty())
             return std::nullopt;
         if (entry.kind != options::Kind::List)
-            return Setting{option, Setting::What::Text, value};
+            return Setting{option, Setting::What::Text, std::string(value)};
         if (const auto* item = options::listItemOf(entry, value))
             return Setting{option, Setting::What::Text, std::string(item->value)};
         return std::nullopt;
@@ -156,7 +180,7 @@ std::optional<Setting> fit(const SettingRow& row, const std::vector<std::string>
     case RowKind::Password:
         break;
     }
-    return Setting{option, Setting::What::Text, value};
+    return Setting{option, Setting::What::Text, std::string(value)};
 }
 
 // Whether a key action's box is enabled only under one key set: Counter-Strike's when `cs`.
@@ -173,10 +197,10 @@ bool onlyInSet(std::string_view keyId, bool cs) {
 // else Half-Life's when any is of a Half-Life one, else the one chosen now.
 struct KeySetVote {
     bool cs = false, hl = false;
-    void add(const ConsoleCommand& c) {
-        if (c.words.size() != 3 || !sameConsoleName(c.words[0], "bind"))
+    void add(Words w) {
+        if (w.size() != 3 || !sameConsoleName(w[0], "bind"))
             return;
-        if (const KeySetVote* vote = votes().find(c.words[2])) {
+        if (const KeySetVote* vote = votes().find(w[2])) {
             cs = cs || vote->cs;
             hl = hl || vote->hl;
         }
@@ -229,33 +253,80 @@ int bindRowOf(std::string_view command, bool cs) {
     return row ? static_cast<int>(row - bindRows().data()) : -1;
 }
 
+// What the import keeps of each name the config uses, found by the name once per command: the
+// views it is keyed by are into the config's text (or its commands), which outlives the import.
+// A variable's rows and what a value of it did so far.
+struct Variable {
+    const std::vector<const SettingRow*>* rows = nullptr;
+    std::size_t used = 0;       // rows taken so far
+    bool scriptTouched = false; // a script line sets it
+    // The game type is one option written as one of two variables: those share the first's.
+    Variable* target = this;
+    bool named = false;                   // a command of the config sets it
+    std::vector<std::string_view> last;   // its last value's words, kept with rows left over
+};
+struct Key {
+    bool touched = false;       // the config binds or unbinds it somewhere
+    bool scriptTouched = false; // a script line binds or unbinds it
+    bool named = false;         // a command of the config binds or unbinds it
+    int placedRow = -1;         // the last bind row it went to a box by
+};
+struct Alias {
+    bool defined = false; // the config makes it
+    bool named = false;   // a command of the config makes it
+};
+struct Names {
+    std::unordered_map<std::string_view, Key, KeyNameHash, KeyNameEqual> keys;
+    std::unordered_map<std::string_view, Variable, text::FoldedHash, text::FoldedEqual> variables;
+    std::unordered_map<std::string_view, Alias, text::FoldedHash, text::FoldedEqual> aliases;
+    Variable gameType;
+
+    Variable& variable(std::string_view name) {
+        auto [at, made] = variables.try_emplace(name);
+        Variable& v = at->second;
+        if (made) {
+            v.target = &v;
+            v.rows = &rowsNamed(name);
+            if (v.rows->size() == 1 && (*v.rows)[0]->kind == RowKind::GameType)
+                v.target = &gameType;
+        }
+        return v;
+    }
+    const Key* findKey(std::string_view key) const {
+        auto at = keys.find(key);
+        return at == keys.end() ? nullptr : &at->second;
+    }
+};
+
 // What the first pass learns of the binds: the keys bound or unbound, and where the last
 // `unbindall` stands. Binds made before it leave nothing behind, unless something run in between
 // (an alias, a file) may have used them: then they stay, and so does the unbindall.
 struct BindsSeen {
-    std::unordered_set<std::string> keys;
+    Names& names;
     std::size_t count = 0;         // commands seen
     std::size_t lastUnbindAll = 0; // 1-based; 0 for none
     bool ranBeforeLast = false;    // something that may bind ran before it
     bool ran = false;
-    std::set<std::string> aliases;
-    void add(const ConsoleCommand& c) {
+    void add(Words w) {
         ++count;
-        switch (commandKind(c.words)) {
+        switch (commandKind(w)) {
         case CommandKind::Bind:
         case CommandKind::Unbind:
-            keys.insert(keyTarget(c.words[1]));
+            names.keys[w[1]].touched = true;
             break;
         case CommandKind::UnbindAll:
             lastUnbindAll = count;
             ranBeforeLast = ran;
             break;
         case CommandKind::Alias:
-            aliases.insert(text::asciiLower(c.words[1]));
+            names.aliases[w[1]].defined = true;
             break;
         case CommandKind::Other:
-            ran = ran || sameConsoleName(c.words[0], "exec") ||
-                  aliases.count(text::asciiLower(c.words[0])) > 0;
+            if (!ran) {
+                auto alias = names.aliases.find(w[0]);
+                ran = sameConsoleName(w[0], "exec") ||
+                      (alias != names.aliases.end() && alias->second.defined);
+            }
             break;
         case CommandKind::None:
         case CommandKind::Variable:
@@ -264,10 +335,10 @@ struct BindsSeen {
     }
     bool unbindsAll() const { return lastUnbindAll > 0; }
     // Whether the `index`th command (1-based) is a bind that the last unbindall undoes.
-    bool undone(std::size_t index, const ConsoleCommand& c) const {
+    bool undone(std::size_t index, Words w) const {
         if (!unbindsAll() || ranBeforeLast || index >= lastUnbindAll)
             return false;
-        CommandKind kind = commandKind(c.words);
+        CommandKind kind = commandKind(w);
         return kind == CommandKind::Bind || kind == CommandKind::Unbind ||
                kind == CommandKind::UnbindAll;
     }
@@ -278,17 +349,15 @@ constexpr std::size_t kRestOfPreferences = 1 << 16;
 
 class Importer {
 public:
-    Importer(Options& options, bool cs, bool unbindsAll,
-             std::unordered_set<std::string> keysTouched)
-        : m_options(options), m_cs(cs), m_unbindsAll(unbindsAll),
-          m_keysTouched(std::move(keysTouched)) {}
+    Importer(Options& options, bool cs, bool unbindsAll, Names& names)
+        : m_options(options), m_cs(cs), m_unbindsAll(unbindsAll), m_names(names),
+          m_keys(options::keySpecs().size()), m_keptKeys(options::keySpecs().size()) {}
 
-    void command(const ConsoleCommand& c) {
-        const auto& w = c.words;
-        if (auto named = namedBy(w); !named.empty())
-            m_named.insert(std::move(named));
+    void command(const Command& c) {
+        Words w = c.words;
+        markNamed(w);
         if (w.empty()) {
-            toScript(c.text, {});
+            toScript(c.text);
             return;
         }
         if (sameConsoleName(w[0], "unbindall") && !m_bound) {
@@ -300,39 +369,49 @@ public:
             m_leftOut.insert(LeftOut::ExecUserconfig);
             return; // the game's last line
         }
-        if (sameConsoleName(w[0], "bind"))
+        if (sameConsoleName(w[0], "bind")) {
             bind(c);
-        else if (sameConsoleName(w[0], "unbindall"))
-            toScriptTouchingAllKeys(c.text);
-        else if (sameConsoleName(w[0], "unbind") && w.size() == 2)
-            toScript(c.text, {keyTarget(w[1])});
-        else
+        } else if (sameConsoleName(w[0], "unbindall")) {
+            toScript(c.text);
+            m_allKeysTouched = true;
+        } else if (sameConsoleName(w[0], "unbind") && w.size() == 2) {
+            if (toScript(c.text))
+                m_names.keys[w[1]].scriptTouched = true;
+        } else {
             setting(c);
+        }
     }
 
     // A variable written by more than one row that the config names once: the other rows take
     // the same value, so that the config made again leaves it as the imported one did.
     void fillRepeatedRows() {
-        for (const auto& [target, last] : m_lastValue) {
-            const auto& rows = rowsNamed(last[0]);
-            std::size_t used = m_used[target];
-            if (m_scriptTouched.count(target))
+        // In the order of the variables' names in lower case.
+        std::vector<std::pair<std::string, const Variable*>> filled;
+        for (const auto& [name, v] : m_names.variables)
+            if (!v.last.empty())
+                filled.emplace_back(text::asciiLower(name), &v);
+        std::sort(filled.begin(), filled.end(),
+                  [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (const auto& [name, v] : filled) {
+            const auto& rows = *v->rows;
+            if (v->target->scriptTouched)
                 continue;
-            for (std::size_t i = used; i < rows.size(); ++i) {
+            for (std::size_t i = v->target->used; i < rows.size(); ++i) {
                 // A setting of today's game is set by a line of its own only.
                 if (rows[i]->kind == RowKind::WhenSet)
                     continue;
-                if (auto s = fit(*rows[i], last))
+                if (auto s = fit(*rows[i], v->last))
                     m_settings.push_back(*s);
             }
         }
     }
 
     // The user script the import would give: its lines and their bytes in a preferences file.
-    std::pair<std::size_t, std::size_t> scriptSize(const std::vector<std::string>& region) const {
+    std::pair<std::size_t, std::size_t>
+    scriptSize(const std::vector<std::string_view>& region) const {
         std::size_t bytes = kRestOfPreferences;
         for (const auto* part : {&m_kept, &m_script, &region})
-            for (const auto& line : *part)
+            for (std::string_view line : *part)
                 bytes += files::storedLineBytes(line);
         return {m_kept.size() + m_script.size() + region.size(), bytes};
     }
@@ -342,34 +421,41 @@ public:
     // the config sets too (or binds a key that the config's unbindall clears), as the config run
     // after it would undo that line.
     void keepEarlierScript() {
-        std::vector<ConsoleCommand> commands;
+        ConsoleViews views;
         for (const auto& line : m_options.script()) {
-            readConsoleText(line, commands);
-            bool undone = std::any_of(commands.begin(), commands.end(), [&](const auto& c) {
-                CommandKind kind = commandKind(c.words);
-                if (m_unbindsAll && (kind == CommandKind::Bind || kind == CommandKind::Unbind ||
-                                     kind == CommandKind::UnbindAll))
-                    return true;
-                auto named = namedBy(c.words);
-                return !named.empty() && m_named.count(named) > 0;
-            });
+            views.clear();
+            views.read(line);
+            bool undone = std::any_of(
+                views.commands().begin(), views.commands().end(), [&](const auto& c) {
+                    Words w = views.words(c);
+                    CommandKind kind = commandKind(w);
+                    if (m_unbindsAll && (kind == CommandKind::Bind ||
+                                         kind == CommandKind::Unbind ||
+                                         kind == CommandKind::UnbindAll))
+                        return true;
+                    return namedByConfig(kind, w);
+                });
             if (!undone)
                 m_kept.push_back(line);
         }
     }
 
-    void apply(std::vector<std::string> scriptRegion) {
+    // The options take what the config sets; the script goes to them too, or into `apart`, which
+    // then holds it as views (the options' script staying as it was).
+    void apply(const std::vector<std::string_view>& scriptRegion,
+               std::vector<std::string_view>* apart) {
         if (m_cs != m_options.counterStrikeKeys())
             m_options.setOn("FORCSBINDS", m_cs);
         // After an unbindall every key box the config binds no key to is empty, as an empty box
         // gives no line; else a box whose key the config binds elsewhere or unbinds.
         for (std::size_t k = 0; k < options::keySpecs().size(); ++k) {
             const std::string& now = m_options.keyText(static_cast<int>(k));
-            if (m_unbindsAll || (!now.empty() && m_keysTouched.count(keyTarget(now))))
+            if (m_unbindsAll || (!now.empty() && touched(now)))
                 m_options.setKeyText(static_cast<int>(k), {});
         }
-        for (const auto& [k, key] : m_keys)
-            m_options.setKeyText(k, key);
+        for (std::size_t k = 0; k < m_keys.size(); ++k)
+            if (m_keys[k])
+                m_options.setKeyText(static_cast<int>(k), std::string(*m_keys[k]));
         for (const SettingRow* row : settingRows()) {
             if (row->kind == RowKind::BareWhenOn)
                 m_options.setOn(optionOf(*row), false); // on only when its line is there
@@ -392,12 +478,15 @@ public:
                 break;
             }
         }
-        m_script.insert(m_script.end(), std::make_move_iterator(scriptRegion.begin()),
-                        std::make_move_iterator(scriptRegion.end()));
-        m_result.toScript = m_script.size();
-        m_kept.insert(m_kept.end(), std::make_move_iterator(m_script.begin()),
-                      std::make_move_iterator(m_script.end()));
-        m_options.setScript(std::move(m_kept));
+        m_result.toScript = m_script.size() + scriptRegion.size();
+        m_kept.reserve(m_kept.size() + m_result.toScript);
+        m_kept.insert(m_kept.end(), m_script.begin(), m_script.end());
+        m_kept.insert(m_kept.end(), scriptRegion.begin(), scriptRegion.end());
+        std::vector<std::string_view>().swap(m_script);
+        if (apart)
+            *apart = std::move(m_kept);
+        else
+            m_options.setScript({m_kept.begin(), m_kept.end()});
     }
 
     void leaveOut(LeftOut what) { m_leftOut.insert(what); }
@@ -408,26 +497,26 @@ public:
     void addNotes() {
         for (LeftOut what : m_leftOut)
             m_result.notes.push_back(leftOutNote(what));
-        for (const auto& [action, kept] : m_keptKeys) {
-            auto box = m_keys.find(action);
+        for (std::size_t action = 0; action < m_keptKeys.size(); ++action) {
+            if (m_keptKeys[action].empty())
+                continue;
             m_result.notes.push_back(keptKeysNote(
-                i18n::local("Options",
-                            options::keySpecs()[static_cast<std::size_t>(action)].caption),
-                box == m_keys.end() ? std::string_view() : std::string_view(box->second), kept));
+                i18n::local("Options", options::keySpecs()[action].caption),
+                m_keys[action].value_or(std::string_view()), m_keptKeys[action]));
         }
     }
 
     ImportResult& result() { return m_result; }
 
 private:
-    void bind(const ConsoleCommand& c) {
-        const auto& w = c.words;
+    void bind(const Command& c) {
+        Words w = c.words;
         if (w.size() != 3) {
             // Shows a binding, or binds nothing: the game prints how to use bind.
-            toScript(c.text, {});
+            toScript(c.text);
             return;
         }
-        std::string target = keyTarget(w[1]);
+        Key& key = m_names.keys[w[1]];
         int row = bindRowOf(w[2], m_cs);
         // A key the config could not write back as it stands (an empty one, a control character)
         // stays in the script, where the line is written unchanged.
@@ -436,107 +525,125 @@ private:
         int action = row < 0 ? -1 : keyOf(bindRows()[static_cast<std::size_t>(row)]);
         // A key bound again goes to a box only after the one it bound before, in the order the
         // binds are made, so that the last bind still wins.
-        auto placed = m_placedKeys.find(target);
-        bool free = action >= 0 && !m_keys.count(action) && keepsNoOtherKey(action, target) &&
-                    (placed == m_placedKeys.end() || placed->second < row) &&
-                    !m_scriptTouched.count(target) && !m_allKeysTouched;
+        bool free = action >= 0 && !m_keys[static_cast<std::size_t>(action)] &&
+                    keepsNoOtherKey(action, w[1]) && key.placedRow < row && !key.scriptTouched &&
+                    !m_allKeysTouched;
         m_bound = true;
         if (!free) {
             if (action >= 0)
-                m_keptKeys[action].push_back(w[1]);
-            toScript(c.text, {target});
+                m_keptKeys[static_cast<std::size_t>(action)].push_back(w[1]);
+            if (toScript(c.text))
+                key.scriptTouched = true;
             return;
         }
-        m_keys[action] = w[1];
-        m_placedKeys[target] = row;
+        m_keys[static_cast<std::size_t>(action)] = w[1];
+        key.placedRow = row;
         ++m_result.setOnPages;
+    }
+
+    bool touched(std::string_view key) const {
+        const Key* k = m_names.findKey(key);
+        return k && k->touched;
     }
 
     // Whether the box of the action holds no key that would stop running it: an empty box, the
     // same key, or a key the config binds again anyway. A config that unbinds all starts empty.
-    bool keepsNoOtherKey(int action, const std::string& target) const {
+    bool keepsNoOtherKey(int action, std::string_view key) const {
         const std::string& now = m_options.keyText(action);
-        return m_unbindsAll || now.empty() || keyTarget(now) == target ||
-               m_keysTouched.count(keyTarget(now));
+        return m_unbindsAll || now.empty() || KeyNameEqual()(now, key) || touched(now);
     }
 
-    void setting(const ConsoleCommand& c) {
-        const auto& w = c.words;
-        const auto& rows = rowsNamed(w[0]);
-        // The game type is one option written as one of two variables.
-        std::string target = rows.size() == 1 && rows[0]->kind == RowKind::GameType
-                                 ? std::string("game type")
-                                 : variableTarget(w[0]);
-        std::size_t& used = m_used[target];
+    void setting(const Command& c) {
+        Words w = c.words;
+        Variable& v = m_names.variable(w[0]);
+        const auto& rows = *v.rows;
+        Variable& target = *v.target;
         std::optional<Setting> s;
-        if (used < rows.size() && !m_scriptTouched.count(target))
-            s = fit(*rows[used], w);
+        if (target.used < rows.size() && !target.scriptTouched)
+            s = fit(*rows[target.used], w);
         // So does a value that would lose characters when written back.
         if (s && s->what == Setting::What::Text && w.size() >= 2 &&
             settingLineShortens(w[0], w[1]))
             s.reset();
         if (!s) {
-            toScript(c.text, {target});
+            if (toScript(c.text))
+                target.scriptTouched = true;
             return;
         }
-        ++used;
+        ++target.used;
         m_settings.push_back(std::move(*s));
         // Only a variable with rows left over is filled in at the end.
-        if (used < rows.size())
-            m_lastValue[target] = w;
+        if (target.used < rows.size())
+            target.last.assign(w.begin(), w.end());
         ++m_result.setOnPages;
     }
 
     // What a command sets, under one name for every way of writing it: a variable, a key, an
-    // alias; empty for a command that sets none of them.
-    static std::string namedBy(const std::vector<std::string>& w) {
+    // alias; marked as set by the config.
+    void markNamed(Words w) {
         switch (commandKind(w)) {
         case CommandKind::Variable:
-            return variableTarget(w[0]);
+            m_names.variable(w[0]).named = true;
+            break;
         case CommandKind::Bind:
         case CommandKind::Unbind:
-            return keyTarget(w[1]);
+            m_names.keys[w[1]].named = true;
+            break;
         case CommandKind::Alias:
-            return "alias:" + text::asciiLower(w[1]);
+            m_names.aliases[w[1]].named = true;
+            break;
         case CommandKind::None:
         case CommandKind::UnbindAll:
         case CommandKind::Other:
             break;
         }
-        return {};
     }
 
-    void toScript(const std::string& text, std::initializer_list<std::string> targets) {
+    // Whether the config sets what the command sets.
+    bool namedByConfig(CommandKind kind, Words w) const {
+        switch (kind) {
+        case CommandKind::Variable: {
+            auto at = m_names.variables.find(w[0]);
+            return at != m_names.variables.end() && at->second.named;
+        }
+        case CommandKind::Bind:
+        case CommandKind::Unbind: {
+            const Key* k = m_names.findKey(w[1]);
+            return k && k->named;
+        }
+        case CommandKind::Alias: {
+            auto at = m_names.aliases.find(w[1]);
+            return at != m_names.aliases.end() && at->second.named;
+        }
+        case CommandKind::None:
+        case CommandKind::UnbindAll:
+        case CommandKind::Other:
+            break;
+        }
+        return false;
+    }
+
+    // Puts the command's line into the script; false for a blank one, which touches nothing.
+    bool toScript(std::string_view text) {
         std::string_view line = trimConsoleBlanks(text);
         if (line.empty())
-            return;
-        m_script.emplace_back(line);
-        for (const auto& t : targets)
-            m_scriptTouched.insert(t);
-    }
-
-    void toScriptTouchingAllKeys(const std::string& text) {
-        toScript(text, {});
-        m_allKeysTouched = true;
+            return false;
+        m_script.push_back(line);
+        return true;
     }
 
     Options& m_options;
     bool m_cs;
-    bool m_unbindsAll;                   // the config runs unbindall
-    std::unordered_set<std::string> m_keysTouched; // the keys the config binds or unbinds
-    bool m_bound = false;                // a bind was read: a later unbindall is the user's own
-    bool m_allKeysTouched = false;       // a script line unbinds every key
-    std::map<int, std::string> m_keys;
-    std::map<std::string, int> m_placedKeys; // the last bind row of each key in a box
-    std::unordered_set<std::string> m_scriptTouched;
-    std::unordered_map<std::string, std::size_t> m_used; // rows of a variable taken so far
-    std::map<std::string, std::vector<std::string>> m_lastValue; // of variables with rows left
+    bool m_unbindsAll;             // the config runs unbindall
+    Names& m_names;
+    bool m_bound = false;          // a bind was read: a later unbindall is the user's own
+    bool m_allKeysTouched = false; // a script line unbinds every key
+    std::vector<std::optional<std::string_view>> m_keys; // by key action
     std::vector<Setting> m_settings;
-    std::vector<std::string> m_script;
-    std::unordered_set<std::string> m_named; // what the config's commands set
-    std::vector<std::string> m_kept;         // the earlier script's lines the config leaves
+    std::vector<std::string_view> m_script;
+    std::vector<std::string_view> m_kept; // the earlier script's lines the config leaves
     std::set<LeftOut> m_leftOut;
-    std::map<int, std::vector<std::string>> m_keptKeys; // binds of a key action in the script
+    std::vector<std::vector<std::string_view>> m_keptKeys; // binds of a key action in the script
     ImportResult m_result;
 };
 
@@ -544,27 +651,29 @@ private:
 // the binds ask for and what the binds do, then the import; the last visit may let them go.
 template <class EachCommand>
 ImportResult importVisited(EachCommand&& eachCommand, const std::set<LeftOut>& leftOut,
-                           std::vector<std::string> region, std::optional<std::string> author,
-                           codepage::CodePage codePage, std::size_t loneCarriageReturns,
-                           Options& options) {
+                           const std::vector<std::string_view>& region,
+                           const std::optional<std::string>& author, codepage::CodePage codePage,
+                           std::size_t loneCarriageReturns, Options& options,
+                           std::vector<std::string_view>* apart = nullptr) {
     KeySetVote vote;
-    BindsSeen seen;
+    Names names;
+    BindsSeen seen{names};
     eachCommand(
-        [&](const ConsoleCommand& c) {
-            vote.add(c);
-            seen.add(c);
+        [&](const Command& c) {
+            vote.add(c.words);
+            seen.add(c.words);
         },
         false);
     Importer importer(options, vote.chosen(options.counterStrikeKeys()), seen.unbindsAll(),
-                      std::move(seen.keys));
+                      names);
     // What the first pass found left out.
     for (LeftOut what : leftOut)
         importer.leaveOut(what);
-    importer.reserveScript(seen.count + region.size());
+    importer.reserveScript(seen.count);
     std::size_t index = 0;
     eachCommand(
-        [&](const ConsoleCommand& c) {
-            if (!seen.undone(++index, c))
+        [&](const Command& c) {
+            if (!seen.undone(++index, c.words))
                 importer.command(c);
         },
         true);
@@ -578,7 +687,7 @@ ImportResult importVisited(EachCommand&& eachCommand, const std::set<LeftOut>& l
         refused.scriptBytes = scriptBytes;
         return refused;
     }
-    importer.apply(std::move(region));
+    importer.apply(region, apart);
     if (author) {
         options.setText("Name", *author);
         ++importer.result().setOnPages;
@@ -589,7 +698,7 @@ ImportResult importVisited(EachCommand&& eachCommand, const std::set<LeftOut>& l
     importer.result().loneCarriageReturns = loneCarriageReturns;
     if (loneCarriageReturns > 0)
         importer.result().notes.push_back(loneCarriageReturnNote());
-    return importer.result();
+    return std::move(importer.result());
 }
 
 // A config's lines as the importer reads them: without the footers; where the script and the
@@ -644,25 +753,26 @@ struct ConfigLines {
                                                           : LeftOut::OwnHeadings);
                 continue;
             }
-            readConsoleText(lines[i], m_commands);
-            for (const auto& c : m_commands)
-                visit(c);
+            m_views.clear();
+            m_views.read(lines[i]);
+            for (const auto& c : m_views.commands())
+                visit(Command{c.text, m_views.words(c)});
         }
     }
 
-    std::vector<std::string> script() const {
+    std::vector<std::string_view> script() const {
         return {lines.begin() + static_cast<long>(scriptFrom), lines.end()};
     }
 
 private:
-    std::vector<ConsoleCommand> m_commands; // the line's, read again into the same room
+    ConsoleViews m_views; // the line's commands, read again into the same room
 };
 
-ImportResult importLines(ConfigLines& config, Options& options) {
-    std::vector<std::string> script = config.script();
+ImportResult importLines(ConfigLines& config, Options& options,
+                         std::vector<std::string_view>* apart = nullptr) {
     return importVisited([&](auto&& visit, bool last) { config.eachCommand(visit, last); },
-                         config.leftOut, std::move(script), config.author, config.codePage,
-                         config.loneCarriageReturns, options);
+                         config.leftOut, config.script(), config.author, config.codePage,
+                         config.loneCarriageReturns, options, apart);
 }
 
 } // namespace
@@ -675,8 +785,14 @@ ImportResult importConfig(std::string_view bytes, Options& options) {
 ConfigCommands readConfigCommands(std::string_view bytes) {
     ConfigLines lines(bytes);
     ConfigCommands config;
-    config.script = lines.script();
-    lines.eachCommand([&](const ConsoleCommand& c) { config.commands.push_back(c); }, false);
+    auto script = lines.script();
+    config.script.assign(script.begin(), script.end());
+    lines.eachCommand(
+        [&](const Command& c) {
+            config.commands.push_back(
+                {1, std::string(c.text), std::vector<std::string>(c.words.begin(), c.words.end())});
+        },
+        false);
     config.author = lines.author;
     config.codePage = lines.codePage;
     config.loneCarriageReturns = lines.loneCarriageReturns;
@@ -686,21 +802,25 @@ ConfigCommands readConfigCommands(std::string_view bytes) {
 
 ImportResult importCommands(ConfigCommands config, Options& options) {
     const auto& commands = config.commands;
+    std::vector<std::string_view> words;
     return importVisited(
         [&](auto&& visit, bool) {
-            for (const auto& c : commands)
-                visit(c);
+            for (const auto& c : commands) {
+                words.assign(c.words.begin(), c.words.end());
+                visit(Command{c.text, words});
+            }
         },
-        config.leftOut, std::move(config.script), std::move(config.author), config.codePage,
-        config.loneCarriageReturns, options);
+        config.leftOut, std::vector<std::string_view>(config.script.begin(), config.script.end()),
+        config.author, config.codePage, config.loneCarriageReturns, options);
 }
 
 bool setsAnOption(const std::vector<std::string>& words) {
     if (words.empty())
         return false;
     const auto& rows = rowsNamed(words[0]);
+    std::vector<std::string_view> views(words.begin(), words.end());
     return std::any_of(rows.begin(), rows.end(),
-                       [&](const SettingRow* row) { return fit(*row, words).has_value(); });
+                       [&](const SettingRow* row) { return fit(*row, views).has_value(); });
 }
 
 std::string loneCarriageReturnNote() {
@@ -711,15 +831,21 @@ std::string loneCarriageReturnNote() {
                                       "with those lines joined into one.")));
 }
 
-Result<ImportResult> importConfigFile(const std::string& path, Options& options) {
+Result<ImportResult> importConfigFile(const std::string& path, Options& options,
+                                      ScriptApart* apart) {
     if (Status s = files::checkFound(path); !s)
         return s;
     auto bytes = files::readWhole(path, QT_TRANSLATE_NOOP("Messages", "a game config"));
     if (!bytes)
         return bytes.status();
     // The bytes go once decoded: a long config is not held twice.
-    ConfigLines config(*bytes, &*bytes);
-    ImportResult result = importLines(config, options);
+    auto config = std::make_shared<ConfigLines>(*bytes, &*bytes);
+    ImportResult result = importLines(*config, options, apart ? &apart->lines : nullptr);
+    if (apart) {
+        // Its script's lines are views into the text, which is all that stays of it.
+        std::vector<std::string_view>().swap(config->lines);
+        apart->text = std::move(config);
+    }
     if (result.tooMuch)
         return files::checkReadBack(path, result.scriptLines, result.scriptBytes,
                                     QT_TRANSLATE_NOOP("Messages", "script lines"));

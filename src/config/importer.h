@@ -11,6 +11,7 @@
 #include "options/options.h"
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -64,6 +65,15 @@ std::string loneCarriageReturnNote();
 // Reads the file and imports it. A file that does not exist, cannot be read or is too large to be
 // a config is an error, and so is one that would give a user script larger than a preferences file
 // can be read back with; nothing changes then.
-Result<ImportResult> importConfigFile(const std::string& path, options::Options& options);
+//
+// With `apart`, the user script does not go to the options but into `apart`, as views into the
+// config's text, which it holds, and into the options' earlier script, which stays as it was: for
+// a caller that only writes the script out.
+struct ScriptApart {
+    std::vector<std::string_view> lines;
+    std::shared_ptr<const void> text;
+};
+Result<ImportResult> importConfigFile(const std::string& path, options::Options& options,
+                                      ScriptApart* apart = nullptr);
 
 } // namespace vetrano::config
