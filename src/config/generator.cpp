@@ -33,6 +33,7 @@ public:
     template <class Who> void add(SafeLine line, Who&& who) {
         if (line.shortened)
             m_out.shortened.push_back(who());
+        m_out.cut = m_out.cut || line.cut;
         m_out.lines.push_back(std::move(line.line));
     }
 
@@ -175,6 +176,24 @@ void appendUserScript(GeneratedConfig& config, const options::Options& options) 
 
 void appendUserScript(GeneratedConfig& config, const std::vector<std::string_view>& script) {
     appendScriptOf(config, script);
+}
+
+bool appendUserScriptViews(std::vector<std::string_view>& lines, std::deque<std::string>& kept,
+                           const std::vector<std::string_view>& script) {
+    for (auto& line : userScriptHeader())
+        lines.emplace_back(kept.emplace_back(std::move(line)));
+    lines.reserve(lines.size() + script.size());
+    bool lost = false;
+    for (auto line : script) {
+        if (scriptLineKeptWhole(line)) {
+            lines.push_back(line);
+            continue;
+        }
+        auto safe = scriptLine(line);
+        lost = lost || safe.shortened;
+        lines.emplace_back(kept.emplace_back(std::move(safe.line)));
+    }
+    return lost;
 }
 
 std::string_view userScriptName() {

@@ -5,6 +5,7 @@
 
 #include "options/options.h"
 
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,8 @@ struct GeneratedConfig {
     // Options whose text lost characters so that the console takes the line as one command, in
     // the words the window shows them with.
     std::vector<std::string> shortened;
+    // Whether any of them lost characters because the line was too long for the console.
+    bool cut = false;
 };
 
 // Builds the config from the options as they stand. An empty server password box first receives
@@ -28,6 +31,11 @@ GeneratedConfig makeConfig(options::Options& options, bool withScript);
 void appendUserScript(GeneratedConfig& config, const options::Options& options);
 // The same with the script's lines as views, as a preferences file holds them.
 void appendUserScript(GeneratedConfig& config, const std::vector<std::string_view>& script);
+// The same section as views appended to `lines`: a script line that keeps every character is
+// viewed where it stands, the header and the lines that lose some are kept in `kept`. Whether
+// any line lost characters.
+bool appendUserScriptViews(std::vector<std::string_view>& lines, std::deque<std::string>& kept,
+                           const std::vector<std::string_view>& script);
 
 // "User script", as the reports of shortened texts name it.
 std::string_view userScriptName();
