@@ -134,7 +134,7 @@ IniFile::IniFile(std::string path, codepage::CodePage newFile)
     const std::size_t size = all.size();
     memory::reserveLarge(m_starts, size / 24 + 2);
     memory::reserveLarge(m_flags, size / 24 + 1);
-    FoldedIndex lastOfName; // the last section of each name so far, for the chains of duplicates
+    m_sectionList.reserve(16);
     std::uint32_t current = kNone;
     for (std::size_t at = from; at < size;) {
         auto i = static_cast<std::uint32_t>(m_starts.size());
@@ -164,13 +164,14 @@ IniFile::IniFile(std::string path, codepage::CodePage newFile)
                 return text::equalFolded(nameOf(textOf(m_sectionList[other].header), Kind::Header),
                                          name);
             };
-            std::uint32_t last = lastOfName.find(hash, sameName);
-            if (last == kNone) {
+            std::uint32_t first = m_sections.find(hash, sameName);
+            if (first == kNone) {
                 m_sections.insert(hash, current);
-                lastOfName.insert(hash, current);
+                m_sectionList[current].lastSame = current;
             } else {
-                m_sectionList[last].nextSame = current;
-                lastOfName.replace(hash, last, current);
+                Section& head = m_sectionList[first];
+                m_sectionList[head.lastSame].nextSame = current;
+                head.lastSame = current;
             }
         } else if (kind == Kind::Key && current != kNone) {
             m_sectionList[current].lastKey = i;

@@ -175,6 +175,8 @@ private:
         std::uint32_t lastKey;             // where a new key goes after
         std::uint32_t nextSame = kNone;    // the next section of the same name, in file order
         std::unique_ptr<KeyIndex> keys;    // folded key -> first line, for long sections
+        // While the file is read, the first section of a name keeps the last one so far.
+        std::uint32_t lastSame = kNone;
     };
 
     std::string_view textOf(std::uint32_t line) const;
