@@ -20,7 +20,9 @@ namespace {
 
 constexpr std::string_view kEndings[] = {"", "\n", "\r", "\r\n"};
 
-std::string_view trim(std::string_view s) { return text::trimEnds(s, isBlank); }
+std::string_view trim(std::string_view s) {
+    return text::trimEnds(s, [](char c) { return isBlank(c); }); // inlined, not called through
+}
 
 // Two files joined leave a byte-order mark at the start of a line: it hides nothing. Its first
 // byte is looked at first, as almost no line starts with it.
