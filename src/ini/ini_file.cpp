@@ -627,11 +627,13 @@ void IniFile::appendKeyLine(std::string& out, std::string_view key, std::string_
     appendStored(out, value);
 }
 
-std::string IniFile::encodeNewFile(const std::string& utf8, codepage::CodePage newFile) {
+std::string IniFile::encodeNewFile(std::string utf8, codepage::CodePage newFile) {
+    // ASCII is the same bytes in both, and text that is no UTF-8 is kept as it is.
+    if (newFile != codepage::CodePage::Windows1251 || readsBackAsWindows1251(utf8))
+        return utf8;
     std::string out;
     codepage::Windows1251Encoder encoder;
-    if (newFile == codepage::CodePage::Windows1251 && encoder.append(utf8, out) &&
-        readsBackAsWindows1251(out))
+    if (encoder.append(utf8, out) && readsBackAsWindows1251(out))
         return out;
     return utf8;
 }

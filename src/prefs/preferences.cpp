@@ -203,7 +203,7 @@ public:
                 }
             }
         }
-        return ini::IniFile::encodeNewFile(out, ini::kOwnFormats);
+        return ini::IniFile::encodeNewFile(std::move(out), ini::kOwnFormats);
     }
 
 private:
