@@ -335,10 +335,9 @@ struct BindsSeen {
     }
     bool unbindsAll() const { return lastUnbindAll > 0; }
     // Whether the `index`th command (1-based) is a bind that the last unbindall undoes.
-    bool undone(std::size_t index, Words w) const {
+    bool undone(std::size_t index, CommandKind kind) const {
         if (!unbindsAll() || ranBeforeLast || index >= lastUnbindAll)
             return false;
-        CommandKind kind = commandKind(w);
         return kind == CommandKind::Bind || kind == CommandKind::Unbind ||
                kind == CommandKind::UnbindAll;
     }
@@ -353,9 +352,10 @@ public:
         : m_options(options), m_cs(cs), m_unbindsAll(unbindsAll), m_names(names),
           m_keys(options::keySpecs().size()), m_keptKeys(options::keySpecs().size()) {}
 
-    void command(const Command& c) {
+    // The command, of the kind given.
+    void command(const Command& c, CommandKind kind) {
         Words w = c.words;
-        markNamed(w);
+        Variable* variable = markNamed(kind, w);
         if (w.empty()) {
             toScript(c.text);
             return;
@@ -378,7 +378,7 @@ public:
             if (toScript(c.text))
                 m_names.keys[w[1]].scriptTouched = true;
         } else {
-            setting(c);
+            setting(c, variable ? *variable : m_names.variable(w[0]));
         }
     }
 
@@ -553,9 +553,8 @@ private:
         return m_unbindsAll || now.empty() || KeyNameEqual()(now, key) || touched(now);
     }
 
-    void setting(const Command& c) {
+    void setting(const Command& c, Variable& v) {
         Words w = c.words;
-        Variable& v = m_names.variable(w[0]);
         const auto& rows = *v.rows;
         Variable& target = *v.target;
         std::optional<Setting> s;
@@ -579,12 +578,14 @@ private:
     }
 
     // What a command sets, under one name for every way of writing it: a variable, a key, an
-    // alias; marked as set by the config.
-    void markNamed(Words w) {
-        switch (commandKind(w)) {
-        case CommandKind::Variable:
-            m_names.variable(w[0]).named = true;
-            break;
+    // alias; marked as set by the config. The variable's, for a variable.
+    Variable* markNamed(CommandKind kind, Words w) {
+        switch (kind) {
+        case CommandKind::Variable: {
+            Variable& v = m_names.variable(w[0]);
+            v.named = true;
+            return &v;
+        }
         case CommandKind::Bind:
         case CommandKind::Unbind:
             m_names.keys[w[1]].named = true;
@@ -597,6 +598,7 @@ private:
         case CommandKind::Other:
             break;
         }
+        return nullptr;
     }
 
     // Whether the config sets what the command sets.
@@ -673,8 +675,9 @@ ImportResult importVisited(EachCommand&& eachCommand, const std::set<LeftOut>& l
     std::size_t index = 0;
     eachCommand(
         [&](const Command& c) {
-            if (!seen.undone(++index, c.words))
-                importer.command(c);
+            CommandKind kind = commandKind(c.words);
+            if (!seen.undone(++index, kind))
+                importer.command(c, kind);
         },
         true);
     importer.fillRepeatedRows();
