@@ -271,6 +271,10 @@ std::optional<int> runHeadless(const std::vector<std::string>& args, std::ostrea
             bytes.reserve(size);
             bool lost = false;
             for (auto line : script) {
+                if (config::scriptLineKeptWhole(line)) {
+                    text::appendCrLf(bytes, line);
+                    continue;
+                }
                 auto safe = config::scriptLine(line);
                 lost = lost || safe.shortened;
                 text::appendCrLf(bytes, safe.line);

@@ -1,13 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Charset detection of game configs with ICU.
+// Charset detection of game configs with ICU, whose library is loaded by the first config that
+// needs it: a command that reads no such config, and every start, loads no ICU.
 #include "common/code_page_detection.h"
 
+#include <dlfcn.h>
 #include <unicode/ucsdet.h>
+#include <unicode/uvernum.h>
 
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
+
+// The name of an ICU function in its library, where the headers give it the version's suffix.
+#define VETRANO_ICU_SYMBOL(name) VETRANO_QUOTED(name)
+#define VETRANO_QUOTED(name) #name
 
 namespace vetrano::codepage {
 
@@ -62,8 +70,40 @@ std::string foreignWords(std::string_view bytes) {
     return out;
 }
 
+// ICU's detection functions, from its library as its headers name it.
+struct Detection {
+    decltype(&ucsdet_open) open = nullptr;
+    decltype(&ucsdet_close) close = nullptr;
+    decltype(&ucsdet_setText) setText = nullptr;
+    decltype(&ucsdet_detectAll) detectAll = nullptr;
+    decltype(&ucsdet_getName) getName = nullptr;
+    decltype(&ucsdet_getConfidence) getConfidence = nullptr;
+};
+
+// The functions, loaded once; none when the library or one of them is missing.
+const Detection* detection() {
+    static const Detection loaded = [] {
+        Detection d;
+        void* library = ::dlopen("libicui18n.so." U_ICU_VERSION_SHORT, RTLD_LAZY | RTLD_LOCAL);
+        auto bind = [library](auto& function, const char* name) {
+            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(
+                ::dlsym(library, name));
+            return function != nullptr;
+        };
+        if (!library || !bind(d.open, VETRANO_ICU_SYMBOL(ucsdet_open)) ||
+            !bind(d.close, VETRANO_ICU_SYMBOL(ucsdet_close)) ||
+            !bind(d.setText, VETRANO_ICU_SYMBOL(ucsdet_setText)) ||
+            !bind(d.detectAll, VETRANO_ICU_SYMBOL(ucsdet_detectAll)) ||
+            !bind(d.getName, VETRANO_ICU_SYMBOL(ucsdet_getName)) ||
+            !bind(d.getConfidence, VETRANO_ICU_SYMBOL(ucsdet_getConfidence)))
+            d.open = nullptr;
+        return d;
+    }();
+    return loaded.open ? &loaded : nullptr;
+}
+
 struct DetectorClose {
-    void operator()(UCharsetDetector* d) const { ucsdet_close(d); }
+    void operator()(UCharsetDetector* d) const { detection()->close(d); }
 };
 
 // The code pages of the list in the order of ICU's confidence, each with its confidence.
@@ -73,18 +113,21 @@ struct Candidate {
 };
 std::vector<Candidate> candidates(const std::string& words) {
     std::vector<Candidate> out;
+    const Detection* icu = detection();
+    if (!icu)
+        return out;
     UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<UCharsetDetector, DetectorClose> detector(ucsdet_open(&status));
+    std::unique_ptr<UCharsetDetector, DetectorClose> detector(icu->open(&status));
     if (U_FAILURE(status))
         return out;
-    ucsdet_setText(detector.get(), words.data(), static_cast<int32_t>(words.size()), &status);
+    icu->setText(detector.get(), words.data(), static_cast<int32_t>(words.size()), &status);
     int32_t found = 0;
-    const UCharsetMatch** matches = ucsdet_detectAll(detector.get(), &found, &status);
+    const UCharsetMatch** matches = icu->detectAll(detector.get(), &found, &status);
     if (U_FAILURE(status))
         return out;
     for (int32_t i = 0; i < found; ++i) {
-        const char* name = ucsdet_getName(matches[i], &status);
-        int confidence = ucsdet_getConfidence(matches[i], &status);
+        const char* name = icu->getName(matches[i], &status);
+        int confidence = icu->getConfidence(matches[i], &status);
         if (U_FAILURE(status))
             break;
         if (auto page = pageNamed(name))

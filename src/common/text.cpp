@@ -2,6 +2,7 @@
 // Line splitting, case folding and integer parsing used by every file format.
 #include "common/text.h"
 
+#include "common/case_folding.h"
 #include "common/code_page.h"
 
 #include <charconv>
@@ -9,7 +10,6 @@
 #include <algorithm>
 #include <cstdint>
 
-#include <unicode/uchar.h>
 #include <unicode/utf8.h>
 
 namespace vetrano::text {
@@ -43,6 +43,12 @@ void appendCrLf(std::string& out, const std::vector<std::string>& lines) {
     out.reserve(size);
     for (const auto& line : lines)
         appendCrLf(out, line);
+}
+
+char32_t foldedCodePoint(char32_t c) {
+    auto row = std::lower_bound(kCaseFolds.begin(), kCaseFolds.end(), c,
+                                [](const CaseFold& fold, char32_t key) { return fold.from < key; });
+    return row != kCaseFolds.end() && row->from == c ? row->to : c;
 }
 
 namespace {
@@ -94,7 +100,7 @@ std::string foldCase(std::string_view text) {
             out.append(text.substr(start, i - start));
             continue;
         }
-        UChar32 f = u_foldCase(c, U_FOLD_CASE_DEFAULT);
+        auto f = static_cast<UChar32>(foldedCodePoint(static_cast<char32_t>(c)));
         if (f == c)
             out.append(text.substr(start, i - start));
         else

@@ -4,6 +4,10 @@
 
 #include <algorithm>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace vetrano::config {
 
 namespace {
@@ -16,17 +20,19 @@ bool isControl(char c) {
 
 // Drops control characters and the characters in `unsafe`, and cuts the value to `room` bytes
 // (never inside a UTF-8 sequence).
-std::string cleaned(std::string_view value, std::string_view unsafe, std::size_t room, bool& lost) {
+std::string cleaned(std::string_view value, std::string_view unsafe, std::size_t room, bool& lost,
+                    bool& cut) {
     std::string out;
     for (char c : value) {
         if (!isControl(c) && unsafe.find(c) == std::string_view::npos)
             out += c;
     }
-    if (out.size() > room) {
-        std::size_t cut = room;
-        while (cut > 0 && (static_cast<unsigned char>(out[cut]) & 0xC0) == 0x80)
-            --cut;
-        out.resize(cut);
+    cut = out.size() > room;
+    if (cut) {
+        std::size_t end = room;
+        while (end > 0 && (static_cast<unsigned char>(out[end]) & 0xC0) == 0x80)
+            --end;
+        out.resize(end);
     }
     lost = out.size() != value.size();
     return out;
@@ -47,7 +53,7 @@ bool keptWhole(std::string_view value, std::string_view unsafe, std::size_t room
 
 SafeLine settingLine(std::string_view variable, std::string_view value) {
     SafeLine r;
-    std::string v = cleaned(value, "\"", roomFor(variable.size() + 3), r.shortened);
+    std::string v = cleaned(value, "\"", roomFor(variable.size() + 3), r.shortened, r.cut);
     r.line = std::string(variable) + " \"" + v + "\"";
     return r;
 }
@@ -62,24 +68,42 @@ bool bindLineShortens(std::string_view key, std::string_view command) {
 
 SafeLine bindLine(std::string_view key, std::string_view command) {
     SafeLine r;
-    std::string k = cleaned(key, "\"", roomFor(command.size() + 10), r.shortened);
+    std::string k = cleaned(key, "\"", roomFor(command.size() + 10), r.shortened, r.cut);
     r.line = "bind \"" + k + "\" \"" + std::string(command) + "\"";
     return r;
 }
 
 SafeLine authorLine(std::string_view author) {
     SafeLine r;
-    std::string a = cleaned(author, ";\"", roomFor(6), r.shortened);
+    std::string a = cleaned(author, ";\"", roomFor(6), r.shortened, r.cut);
     r.line = "// +> " + a;
     return r;
 }
 
+bool scriptLineKeptWhole(std::string_view line) {
+    const char* data = line.data();
+    std::size_t at = 0;
+#ifdef __SSE2__
+    // Sixteen bytes at a time: a byte up to 0x1F but the tab, or DEL.
+    const __m128i last = _mm_set1_epi8(0x1F), tab = _mm_set1_epi8('\t'),
+                  del = _mm_set1_epi8('\x7f');
+    for (; at + 16 <= line.size(); at += 16) {
+        __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
+        __m128i low = _mm_andnot_si128(_mm_cmpeq_epi8(chunk, tab),
+                                       _mm_cmpeq_epi8(_mm_min_epu8(chunk, last), chunk));
+        if (_mm_movemask_epi8(_mm_or_si128(low, _mm_cmpeq_epi8(chunk, del))) != 0)
+            return false;
+    }
+#endif
+    return std::none_of(data + at, data + line.size(), isControl);
+}
+
 SafeLine scriptLine(std::string_view line) {
     SafeLine r;
-    if (std::none_of(line.begin(), line.end(), isControl))
+    if (scriptLineKeptWhole(line))
         r.line = line;
     else
-        r.line = cleaned(line, "", line.size(), r.shortened);
+        r.line = cleaned(line, "", line.size(), r.shortened, r.cut);
     return r;
 }
 

@@ -15,6 +15,7 @@ inline constexpr std::size_t kMaxConsoleLine = 1023;
 struct SafeLine {
     std::string line;
     bool shortened = false; // a value lost characters
+    bool cut = false;       // some of them because the line was too long for the console
 };
 
 // variable "value"
@@ -29,5 +30,7 @@ SafeLine authorLine(std::string_view author);
 // A line of the user script as it stands, but for the control characters the game cannot read
 // (a NUL ends the file for it); its length is the user's business.
 SafeLine scriptLine(std::string_view line);
+// Whether scriptLine() gives the line as it stands, told without making it.
+bool scriptLineKeptWhole(std::string_view line);
 
 } // namespace vetrano::config
