@@ -197,8 +197,8 @@ bool onlyInSet(std::string_view keyId, bool cs) {
 // else Half-Life's when any is of a Half-Life one, else the one chosen now.
 struct KeySetVote {
     bool cs = false, hl = false;
-    void add(Words w) {
-        if (w.size() != 3 || !sameConsoleName(w[0], "bind"))
+    void add(CommandKind kind, Words w) {
+        if (kind != CommandKind::Bind)
             return;
         if (const KeySetVote* vote = votes().find(w[2])) {
             cs = cs || vote->cs;
@@ -307,9 +307,9 @@ struct BindsSeen {
     std::size_t lastUnbindAll = 0; // 1-based; 0 for none
     bool ranBeforeLast = false;    // something that may bind ran before it
     bool ran = false;
-    void add(Words w) {
+    void add(CommandKind kind, Words w) {
         ++count;
-        switch (commandKind(w)) {
+        switch (kind) {
         case CommandKind::Bind:
         case CommandKind::Unbind:
             names.keys[w[1]].touched = true;
@@ -662,8 +662,9 @@ ImportResult importVisited(EachCommand&& eachCommand, const std::set<LeftOut>& l
     BindsSeen seen{names};
     eachCommand(
         [&](const Command& c) {
-            vote.add(c.words);
-            seen.add(c.words);
+            CommandKind kind = commandKind(c.words);
+            vote.add(kind, c.words);
+            seen.add(kind, c.words);
         },
         false);
     Importer importer(options, vote.chosen(options.counterStrikeKeys()), seen.unbindsAll(),
