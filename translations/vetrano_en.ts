@@ -2496,6 +2496,10 @@ on the "Command-line / Game execution" page.)</translation>
         <translation>Characters that the game's console would take as the end of a command were left out of the config, and over-long texts were cut to what the console takes, for: %1.</translation>
     </message>
     <message>
+        <source>Characters that the game's console would take as the end of a command were left out of the config, for: %1.</source>
+        <translation>Characters that the game's console would take as the end of a command were left out of the config, for: %1.</translation>
+    </message>
+    <message>
         <source>The game folder is not set: set it with "Show directories" first</source>
         <translation>The game folder is not set: set it with "Show directories" first</translation>
     </message>

@@ -2497,6 +2497,10 @@ on the "Command-line / Game execution" page.)</source>
         <translation>Символы, которые консоль игры приняла бы за конец команды, убраны из конфига, а слишком длинные тексты урезаны до того, что консоль принимает, в полях: %1.</translation>
     </message>
     <message>
+        <source>Characters that the game's console would take as the end of a command were left out of the config, for: %1.</source>
+        <translation>Символы, которые консоль игры приняла бы за конец команды, убраны из конфига, в полях: %1.</translation>
+    </message>
+    <message>
         <source>The game folder is not set: set it with "Show directories" first</source>
         <translation>Папка игры не задана: сначала задайте её кнопкой «Папки игры»</translation>
     </message>

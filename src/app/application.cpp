@@ -8,6 +8,7 @@
 #include "app/support/game_search.h"
 #include "app/support/start_stamps.h"
 #include "app/windows/folder_picker.h"
+#include "games/native_start.h"
 #include "platform/folder_store.h"
 #include "platform/shell.h"
 
@@ -124,6 +125,9 @@ void whenExposed(QWidget& window, std::function<void()> then) {
 
 int runWindow(int argc, char** argv) {
     startStamp("main");
+    // Qt finds the desktop's opener on PATH itself, and the programs started inherit it.
+    if (const char* path = std::getenv("PATH"))
+        ::setenv("PATH", games::withoutRelativeEntries(path).c_str(), 1);
     // A library named on the command line is read while Qt starts and the window is built. The
     // arguments are guessed before Qt takes its own out of them; a wrong guess is read again.
     auto readAhead = std::make_shared<LibraryReadAhead>();

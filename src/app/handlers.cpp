@@ -62,9 +62,11 @@ void TForm1::Button3Click() {
             names << QLatin1Char('"') + toQ(who) + QLatin1Char('"');
         m_services.dialogs.showNote(
             Ui::tr("Vetrano"),
-            Ui::tr("Characters that the game's console would take as the end of a command "
-                   "were left out of the config, and over-long texts were cut to what the "
-                   "console takes, for: %1.")
+            (config.cut ? Ui::tr("Characters that the game's console would take as the end of a "
+                                 "command were left out of the config, and over-long texts were "
+                                 "cut to what the console takes, for: %1.")
+                        : Ui::tr("Characters that the game's console would take as the end of a "
+                                 "command were left out of the config, for: %1."))
                 .arg(names.join(QStringLiteral(", "))));
     }
 }

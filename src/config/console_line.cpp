@@ -21,17 +21,19 @@ bool isControl(char c) {
 
 // Drops control characters and the characters in `unsafe`, and cuts the value to `room` bytes
 // (never inside a UTF-8 sequence).
-std::string cleaned(std::string_view value, std::string_view unsafe, std::size_t room, bool& lost) {
+std::string cleaned(std::string_view value, std::string_view unsafe, std::size_t room, bool& lost,
+                    bool& cut) {
     std::string out;
     for (char c : value) {
         if (!isControl(c) && unsafe.find(c) == std::string_view::npos)
             out += c;
     }
-    if (out.size() > room) {
-        std::size_t cut = room;
-        while (cut > 0 && (static_cast<unsigned char>(out[cut]) & 0xC0) == 0x80)
-            --cut;
-        out.resize(cut);
+    cut = out.size() > room;
+    if (cut) {
+        std::size_t end = room;
+        while (end > 0 && (static_cast<unsigned char>(out[end]) & 0xC0) == 0x80)
+            --end;
+        out.resize(end);
     }
     lost = out.size() != value.size();
     return out;
@@ -52,7 +54,7 @@ bool keptWhole(std::string_view value, std::string_view unsafe, std::size_t room
 
 SafeLine settingLine(std::string_view variable, std::string_view value) {
     SafeLine r;
-    std::string v = cleaned(value, "\"", roomFor(variable.size() + 3), r.shortened);
+    std::string v = cleaned(value, "\"", roomFor(variable.size() + 3), r.shortened, r.cut);
     r.line = std::string(variable) + " \"" + v + "\"";
     return r;
 }
@@ -67,14 +69,14 @@ bool bindLineShortens(std::string_view key, std::string_view command) {
 
 SafeLine bindLine(std::string_view key, std::string_view command) {
     SafeLine r;
-    std::string k = cleaned(key, "\"", roomFor(command.size() + 10), r.shortened);
+    std::string k = cleaned(key, "\"", roomFor(command.size() + 10), r.shortened, r.cut);
     r.line = "bind \"" + k + "\" \"" + std::string(command) + "\"";
     return r;
 }
 
 SafeLine authorLine(std::string_view author) {
     SafeLine r;
-    std::string a = cleaned(author, ";\"", roomFor(6), r.shortened);
+    std::string a = cleaned(author, ";\"", roomFor(6), r.shortened, r.cut);
     r.line = "// +> " + a;
     return r;
 }
@@ -114,7 +116,7 @@ SafeLine scriptLine(std::string_view line) {
     if (scriptLineKeptWhole(line))
         r.line = line;
     else
-        r.line = cleaned(line, "", line.size(), r.shortened);
+        r.line = cleaned(line, "", line.size(), r.shortened, r.cut);
     return r;
 }
 

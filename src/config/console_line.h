@@ -16,6 +16,7 @@ inline constexpr std::size_t kMaxConsoleLine = 1023;
 struct SafeLine {
     std::string line;
     bool shortened = false; // a value lost characters
+    bool cut = false;       // some of them because the line was too long for the console
 };
 
 // variable "value"

@@ -33,6 +33,7 @@ public:
     template <class Who> void add(SafeLine line, Who&& who) {
         if (line.shortened)
             m_out.shortened.push_back(who());
+        m_out.cut = m_out.cut || line.cut;
         m_out.lines.push_back(std::move(line.line));
     }
 

@@ -16,6 +16,8 @@ struct GeneratedConfig {
     // Options whose text lost characters so that the console takes the line as one command, in
     // the words the window shows them with.
     std::vector<std::string> shortened;
+    // Whether any of them lost characters because the line was too long for the console.
+    bool cut = false;
 };
 
 // Builds the config from the options as they stand. An empty server password box first receives

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <unistd.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -205,6 +206,36 @@ std::string searchPathFromEnvironment() {
     return path ? path : "/usr/bin:/bin";
 }
 
+namespace {
+
+std::vector<std::string_view> absoluteEntries(std::string_view pathList) {
+    std::vector<std::string_view> folders;
+    std::size_t at = 0;
+    while (at <= pathList.size()) {
+        std::size_t end = pathList.find(':', at);
+        if (end == std::string_view::npos)
+            end = pathList.size();
+        // A relative entry would find whatever the current folder holds under that name.
+        std::string_view entry = pathList.substr(at, end - at);
+        if (!entry.empty() && entry.front() == '/')
+            folders.push_back(entry);
+        at = end + 1;
+    }
+    return folders;
+}
+
+} // namespace
+
+std::string withoutRelativeEntries(std::string_view pathList) {
+    std::string kept;
+    for (auto folder : absoluteEntries(pathList)) {
+        if (!kept.empty())
+            kept += ':';
+        kept += folder;
+    }
+    return kept;
+}
+
 std::optional<std::string> findOnPath(const std::string& program, std::string_view pathList) {
     if (program.empty())
         return std::nullopt;
@@ -214,16 +245,10 @@ std::optional<std::string> findOnPath(const std::string& program, std::string_vi
     };
     if (program.find('/') != std::string::npos)
         return runnable(program) ? std::optional<std::string>(program) : std::nullopt;
-    std::size_t at = 0;
-    while (at <= pathList.size()) {
-        std::size_t end = pathList.find(':', at);
-        if (end == std::string_view::npos)
-            end = pathList.size();
-        // A relative entry would find whatever the current folder holds under that name.
-        fs::path dir(pathList.substr(at, end - at));
-        if (dir.is_absolute() && runnable(dir / program))
+    for (auto folder : absoluteEntries(pathList)) {
+        fs::path dir(folder);
+        if (runnable(dir / program))
             return (dir / program).string();
-        at = end + 1;
     }
     return std::nullopt;
 }

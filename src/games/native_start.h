@@ -58,4 +58,8 @@ std::string describe(const GameCommand& command);
 // empty one is the current folder) are never used.
 std::optional<std::string> findOnPath(const std::string& program, std::string_view pathList);
 
+// The PATH list less its relative entries, which the window's process and the programs it starts
+// then never look in: the desktop's opener is found by Qt, not by findOnPath.
+std::string withoutRelativeEntries(std::string_view pathList);
+
 } // namespace vetrano::games

@@ -22,6 +22,14 @@ constexpr std::string_view kEndings[] = {"", "\n", "\r", "\r\n"};
 
 std::string_view trim(std::string_view s) { return text::trimEnds(s, isBlank); }
 
+// Two files joined leave a byte-order mark at the start of a line: it hides nothing. Its first
+// byte is looked at first, as almost no line starts with it.
+void dropMark(std::string_view& t) {
+    if (!t.empty() && t[0] == codepage::kByteOrderMark[0] &&
+        t.starts_with(codepage::kByteOrderMark))
+        t.remove_prefix(codepage::kByteOrderMark.size());
+}
+
 // A value that would not read back unchanged is put into double quotes, which the reader removes.
 // The file keeps its code page unless a line needs a character it lacks; Windows-1251 text
 // whose bytes happen to be valid UTF-8 (such as "Я»") would be read back as UTF-8 and come out
@@ -231,9 +239,7 @@ std::string_view IniFile::rawOf(std::uint32_t i) const {
 }
 
 IniFile::Kind IniFile::classify(std::string_view t) {
-    // Two files joined leave a byte-order mark at the start of a line: it hides nothing.
-    if (t.starts_with(codepage::kByteOrderMark))
-        t.remove_prefix(codepage::kByteOrderMark.size());
+    dropMark(t);
     while (!t.empty() && isBlank(t.front()))
         t.remove_prefix(1);
     if (!t.empty() && t.front() == '[')
@@ -246,8 +252,7 @@ IniFile::Kind IniFile::classify(std::string_view t) {
 }
 
 std::string_view IniFile::nameOf(std::string_view t, Kind kind) {
-    if (t.starts_with(codepage::kByteOrderMark))
-        t.remove_prefix(codepage::kByteOrderMark.size());
+    dropMark(t);
     t = trim(t);
     if (kind == Kind::Header) {
         auto close = t.find(']');
@@ -379,8 +384,7 @@ std::uint32_t IniFile::offsetOf(std::string_view value) const {
 }
 
 std::string_view IniFile::keyNameOf(std::string_view t) {
-    if (t.starts_with(codepage::kByteOrderMark))
-        t.remove_prefix(codepage::kByteOrderMark.size());
+    dropMark(t);
     return trim(t);
 }
 
@@ -396,12 +400,20 @@ std::string_view IniFile::valueAfter(std::string_view t) {
     return value;
 }
 
+int IniFile::integerOf(std::string_view value, int fallback) {
+    return text::parseInteger(value).value_or(fallback);
+}
+
+bool IniFile::flagOf(std::string_view value, bool fallback) {
+    return integerOf(value, fallback ? 1 : 0) != 0;
+}
+
 int IniFile::readInteger(std::string_view section, std::string_view key, int fallback) const {
-    return text::parseInteger(readView(section, key, "")).value_or(fallback);
+    return integerOf(readView(section, key, ""), fallback);
 }
 
 bool IniFile::readBool(std::string_view section, std::string_view key, bool fallback) const {
-    return readInteger(section, key, fallback ? 1 : 0) != 0;
+    return flagOf(readView(section, key, ""), fallback);
 }
 
 bool IniFile::hasKey(std::string_view section, std::string_view key) const {
@@ -607,10 +619,14 @@ std::string IniFile::serialize() const {
 std::string IniFile::keyLine(std::string_view key, std::string_view value) {
     std::string line;
     line.reserve(key.size() + value.size() + 3);
-    line += key;
-    line += '=';
-    appendStored(line, value);
+    appendKeyLine(line, key, value);
     return line;
+}
+
+void IniFile::appendKeyLine(std::string& out, std::string_view key, std::string_view value) {
+    out += key;
+    out += '=';
+    appendStored(out, value);
 }
 
 std::string IniFile::encodeNewFile(const std::string& utf8, codepage::CodePage newFile) {

@@ -47,6 +47,9 @@ public:
     const std::string& path() const { return m_path; }
     // The file exists but was too large to read; commit() then refuses to replace it.
     bool tooLarge() const { return m_tooLarge; }
+    // Nothing read and nothing written yet: a missing file, or one of no bytes at all. Such a
+    // file writes what a new file holds.
+    bool empty() const { return m_flags.empty() && !m_byteOrderMark && !m_tooLarge; }
 
     // Reads. Names match without regard to letter case; the first line holding a key wins.
     std::string readString(std::string_view section, std::string_view key,
@@ -56,6 +59,10 @@ public:
                               std::string_view fallback) const;
     int readInteger(std::string_view section, std::string_view key, int fallback) const;
     bool readBool(std::string_view section, std::string_view key, bool fallback) const;
+    // A value read (readView's, an empty one for a missing key) as readInteger and readBool
+    // take it.
+    static int integerOf(std::string_view value, int fallback);
+    static bool flagOf(std::string_view value, bool fallback);
     bool hasKey(std::string_view section, std::string_view key) const;
     // Every key line of a section in file order, as (name, value) read as readString reads
     // them; later lines of a key that appears twice too. One walk, no look-up per key.
@@ -129,6 +136,8 @@ public:
     // The line a key of that value is written as: values that would lose their outer blanks or
     // quotes when read are quoted, line breaks become blanks.
     static std::string keyLine(std::string_view key, std::string_view value);
+    // The same line appended to `out`.
+    static void appendKeyLine(std::string& out, std::string_view key, std::string_view value);
     // A new file's text in the code page commit() would write it in, for a file that did not
     // exist: Windows-1251 (with `newFile` so) while every character fits, UTF-8 otherwise.
     static std::string encodeNewFile(const std::string& utf8, codepage::CodePage newFile);

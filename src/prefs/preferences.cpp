@@ -8,11 +8,14 @@
 #include "common/limits.h"
 #include "common/text.h"
 #include "ini/ini_file.h"
+#include "prefs/layout_keys.h"
+#include "prefs/layout_values.h"
 #include "prefs/prefs_layout.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
-#include <type_traits>
+#include <optional>
 #include <utility>
 
 namespace vetrano::prefs {
@@ -82,14 +85,7 @@ template <class File> void dropEmptySections(File& file) {
         if (e.kind != EntryKind::WhenSet || e.section == last)
             continue;
         last = e.section;
-        if constexpr (std::is_same_v<File, ini::IniFile>) {
-            bool any = false;
-            file.forEachKey(e.section, [&any](std::string_view, std::string_view) { any = true; });
-            if (!any)
-                file.eraseSection(e.section);
-        } else {
-            file.eraseSectionIfEmpty(e.section);
-        }
+        file.eraseSectionIfEmpty(e);
     }
 }
 
@@ -97,65 +93,104 @@ bool startsOn(int i) { return options::optionSpecs()[i].start == "1"; }
 
 std::string_view startText(int i) { return options::optionSpecs()[i].start; }
 
+// The file saved over, written key by key under the entries' names.
+struct SavedOver {
+    ini::IniFile& file;
+
+    void writeString(const Entry& e, std::string_view value) {
+        file.writeString(e.section, e.key, value);
+    }
+    void writeInteger(const Entry& e, int value) { file.writeInteger(e.section, e.key, value); }
+    void writeBool(const Entry& e, bool value) { file.writeBool(e.section, e.key, value); }
+    bool hasKey(const Entry& e) const { return file.hasKey(e.section, e.key); }
+    void eraseKey(const Entry& e) { file.eraseKey(e.section, e.key); }
+    void eraseSectionIfEmpty(const Entry& e) {
+        bool any = false;
+        file.forEachKey(e.section, [&any](std::string_view, std::string_view) { any = true; });
+        if (!any)
+            file.eraseSection(e.section);
+    }
+    template <class Lines>
+    void writeLines(const Entry& e, std::string_view word, const Lines& lines) {
+        for (std::size_t n = 0; n < lines.size(); ++n)
+            file.writeString(e.section, std::string(word) + std::to_string(n + 1), lines[n]);
+        // No reader reads past the count: the lines of a longer script saved before go.
+        file.eraseNumberedFrom(e.section, word, lines.size() + 1);
+    }
+};
+
 // A new file, written in one pass: its sections in the order of their first key, each key in
 // the order written, a key written again keeping its place, as the INI facility lays out a file
-// it creates; the script's lines go straight into the text.
+// it creates; the script's lines go straight into the text. Keys are found by their numbers in
+// the layout (layout_keys.h), as the INI facility would find them by name.
 template <class Lines> class NewFileText {
 public:
-    void writeString(std::string_view section, std::string_view key, std::string_view value) {
-        Section& s = sectionOf(section);
-        for (auto& item : s.items) {
-            if (!item.lines && text::equalAsciiCase(item.key, key)) {
-                item.value = std::string(value);
-                return;
-            }
+    NewFileText() : m_itemOfKey(layoutKeyCount(), kNone), m_sections(layoutSections().size()) {
+        m_items.reserve(layout().size() + 1);
+    }
+
+    void writeString(const Entry& e, std::string_view value) {
+        std::uint32_t& item = m_itemOfKey[keyNumber(e)];
+        if (item != kNone) {
+            m_items[item].value.assign(value);
+            return;
         }
-        s.items.push_back({std::string(key), std::string(value), nullptr});
+        item = append(sectionNumber(e), {e.key, std::string(value), nullptr, kNone});
     }
-    void writeInteger(std::string_view section, std::string_view key, int value) {
-        writeString(section, key, std::to_string(value));
+    void writeInteger(const Entry& e, int value) { writeString(e, std::to_string(value)); }
+    void writeBool(const Entry& e, bool value) { writeString(e, value ? "1" : "0"); }
+    bool hasKey(const Entry& e) const { return m_itemOfKey[keyNumber(e)] != kNone; }
+    void eraseKey(const Entry& e) {
+        std::uint32_t& gone = m_itemOfKey[keyNumber(e)];
+        if (gone == kNone)
+            return;
+        Section& s = m_sections[sectionNumber(e)];
+        std::uint32_t kept = kNone; // the item before it
+        for (std::uint32_t at = s.first; at != gone; at = m_items[at].next)
+            kept = at;
+        (kept == kNone ? s.first : m_items[kept].next) = m_items[gone].next;
+        if (s.last == gone)
+            s.last = kept;
+        gone = kNone;
     }
-    void writeBool(std::string_view section, std::string_view key, bool value) {
-        writeString(section, key, value ? "1" : "0");
-    }
-    bool hasKey(std::string_view section, std::string_view key) const {
-        const Section* s = find(section);
-        return s && std::any_of(s->items.begin(), s->items.end(), [&](const Item& item) {
-                   return !item.lines && text::equalAsciiCase(item.key, key);
-               });
-    }
-    void eraseKey(std::string_view section, std::string_view key) {
-        if (Section* s = find(section))
-            std::erase_if(s->items, [&](const Item& item) {
-                return !item.lines && text::equalAsciiCase(item.key, key);
-            });
-    }
-    void eraseSectionIfEmpty(std::string_view section) {
-        std::erase_if(m_sections, [&](const Section& s) {
-            return s.items.empty() && text::equalAsciiCase(s.name, section);
-        });
+    void eraseSectionIfEmpty(const Entry& e) {
+        std::uint32_t n = sectionNumber(e);
+        if (m_sections[n].first == kNone)
+            std::erase(m_order, n); // a later key would start it again, at the end
     }
     // The keys WORD1 .. WORDn of a new section's lines: none of them was there before.
-    void writeLines(std::string_view section, std::string_view word, const Lines& lines) {
-        sectionOf(section).items.push_back({std::string(word), {}, &lines});
+    void writeLines(const Entry& e, std::string_view word, const Lines& lines) {
+        append(sectionNumber(e), {word, {}, &lines, kNone});
     }
 
     std::string bytes() const {
-        std::string out;
-        for (const auto& s : m_sections) {
-            out += "[" + s.name + "]\r\n";
-            for (const auto& item : s.items) {
-                if (!item.lines) {
-                    out += ini::IniFile::keyLine(item.key, item.value) + "\r\n";
-                    continue;
-                }
-                std::size_t size = out.size();
+        std::size_t size = m_order.size() * 16;
+        for (const auto& item : m_items) {
+            size += item.key.size() + item.value.size() + 6;
+            if (item.lines) {
                 for (const auto& line : *item.lines)
                     size += item.key.size() + line.size() + 14;
-                out.reserve(size);
-                for (std::size_t n = 0; n < item.lines->size(); ++n) {
-                    out +=
-                        ini::IniFile::keyLine(item.key + std::to_string(n + 1), (*item.lines)[n]);
+            }
+        }
+        std::string out;
+        out.reserve(size);
+        std::string key;
+        for (std::uint32_t n : m_order) {
+            out += '[';
+            out += layoutSections()[n].name;
+            out += "]\r\n";
+            for (std::uint32_t at = m_sections[n].first; at != kNone; at = m_items[at].next) {
+                const Item& item = m_items[at];
+                if (!item.lines) {
+                    ini::IniFile::appendKeyLine(out, item.key, item.value);
+                    out += "\r\n";
+                    continue;
+                }
+                key.assign(item.key);
+                for (std::size_t line = 0; line < item.lines->size(); ++line) {
+                    key.resize(item.key.size());
+                    key += std::to_string(line + 1);
+                    ini::IniFile::appendKeyLine(out, key, (*item.lines)[line]);
                     out += "\r\n";
                 }
             }
@@ -164,50 +199,36 @@ public:
     }
 
 private:
+    static constexpr std::uint32_t kNone = UINT32_MAX;
     struct Item {
-        std::string key; // the word, for lines
+        std::string_view key; // the layout's; the word, for lines
         std::string value;
         const Lines* lines;
+        std::uint32_t next; // the section's next item
     };
     struct Section {
-        std::string name;
-        std::vector<Item> items;
+        std::uint32_t first = kNone; // the section's items, a chain in m_items
+        std::uint32_t last = kNone;
     };
-    const Section* find(std::string_view name) const {
-        for (const auto& s : m_sections) {
-            if (text::equalAsciiCase(s.name, name))
-                return &s;
-        }
-        return nullptr;
+    std::uint32_t append(std::uint32_t n, Item item) {
+        Section& s = m_sections[n];
+        if (std::find(m_order.begin(), m_order.end(), n) == m_order.end())
+            m_order.push_back(n);
+        auto at = static_cast<std::uint32_t>(m_items.size());
+        m_items.push_back(std::move(item));
+        (s.last == kNone ? s.first : m_items[s.last].next) = at;
+        s.last = at;
+        return at;
     }
-    Section* find(std::string_view name) {
-        return const_cast<Section*>(std::as_const(*this).find(name));
-    }
-    Section& sectionOf(std::string_view name) {
-        Section* s = find(name);
-        return s ? *s : m_sections.emplace_back(Section{std::string(name), {}});
-    }
-    std::vector<Section> m_sections;
+    std::vector<std::uint32_t> m_itemOfKey; // by key number
+    std::vector<Section> m_sections;        // by section number
+    std::vector<std::uint32_t> m_order;     // the sections written, in the order of their first key
+    std::vector<Item> m_items;
 };
-
-template <class Lines>
-void writeLines(ini::IniFile& file, std::string_view section, std::string_view word,
-                const Lines& lines) {
-    for (std::size_t n = 0; n < lines.size(); ++n)
-        file.writeString(section, std::string(word) + std::to_string(n + 1), lines[n]);
-    // No reader reads past the count: the lines of a longer script saved before go.
-    file.eraseNumberedFrom(section, word, lines.size() + 1);
-}
-
-template <class Lines>
-void writeLines(NewFileText<Lines>& file, std::string_view section, std::string_view word,
-                const Lines& lines) {
-    file.writeLines(section, word, lines);
-}
 
 // Every key of the layout into the file, or a file in the making, with `script` as the user script.
 template <class File, class Lines>
-Status store(const Options& options, const Lines& script, File& file) {
+Status store(const Options& options, const Lines& script, File&& file) {
     const std::string& forwardText = options.text(options::findOption("m_forward"));
     auto forward = text::parseInteger(forwardText);
     if (!forward)
@@ -219,44 +240,44 @@ Status store(const Options& options, const Lines& script, File& file) {
         int i = optionAt(e);
         switch (e.kind) {
         case EntryKind::Pair:
-            file.writeBool(e.section, e.key, options.isOn(i) == startsOn(i));
+            file.writeBool(e, options.isOn(i) == startsOn(i));
             break;
         case EntryKind::Text:
         case EntryKind::RenderMode:
-            file.writeString(e.section, e.key, options.text(i));
+            file.writeString(e, options.text(i));
             break;
         case EntryKind::KeySet:
             // Erased under "Half-Life keys", so the file reads back with the set it was saved with.
             if (options.isOn(i))
-                file.writeString(e.section, e.key, "true");
+                file.writeString(e, "true");
             else
-                file.eraseKey(e.section, e.key);
+                file.eraseKey(e);
             break;
         case EntryKind::KeyBox:
-            file.writeString(e.section, e.key, options.keyText(keyAt(e)));
+            file.writeString(e, options.keyText(keyAt(e)));
             break;
         case EntryKind::Level:
-            file.writeInteger(e.section, e.key, options.level(i));
+            file.writeInteger(e, options.level(i));
             break;
         case EntryKind::Flag:
         case EntryKind::Strafe:
         case EntryKind::LookStrafe:
-            file.writeBool(e.section, e.key, options.isOn(i));
+            file.writeBool(e, options.isOn(i));
             break;
         case EntryKind::Forward:
-            file.writeInteger(e.section, e.key, *forward);
+            file.writeInteger(e, *forward);
             break;
         case EntryKind::WhenSet:
             if (!options.text(i).empty())
-                file.writeString(e.section, e.key, options.text(i));
+                file.writeString(e, options.text(i));
             else
-                while (file.hasKey(e.section, e.key))
-                    file.eraseKey(e.section, e.key);
+                while (file.hasKey(e))
+                    file.eraseKey(e);
             break;
         case EntryKind::Script: {
             const auto& lines = script;
-            file.writeInteger(e.section, e.key, static_cast<int>(lines.size()));
-            writeLines(file, e.section, "str", lines);
+            file.writeInteger(e, static_cast<int>(lines.size()));
+            file.writeLines(e, "str", lines);
             break;
         }
         }
@@ -275,16 +296,19 @@ Result<std::string> newFileWith(const Options& options, const Lines& script) {
 
 template <class Lines>
 Status saveWith(const Options& options, const Lines& script, const std::string& path) {
-    if (!files::exists(path)) {
+    std::optional<ini::IniFile> file;
+    if (files::exists(path))
+        file.emplace(path, ini::kOwnFormats);
+    // Where there is nothing to keep, the file is made in one pass, as key-by-key writes would.
+    if (!file || file->empty()) {
         auto bytes = newFileWith(options, script);
         if (!bytes)
             return bytes.status();
         return files::writeAtomically(path, *bytes);
     }
-    ini::IniFile file(path, ini::kOwnFormats);
-    if (Status s = store(options, script, file); !s)
+    if (Status s = store(options, script, SavedOver{*file}); !s)
         return s;
-    return file.commit();
+    return file->commit();
 }
 
 } // namespace
@@ -299,7 +323,7 @@ Status savePreferences(const Options& options, std::span<const std::string_view>
 }
 
 Status storePreferences(const Options& options, ini::IniFile& file) {
-    return store(options, options.script(), file);
+    return store(options, options.script(), SavedOver{file});
 }
 
 Result<std::string> newPreferencesFile(const Options& options) {
@@ -369,15 +393,20 @@ std::vector<std::string_view> scriptLines(const ini::IniFile& file) {
 }
 
 void loadPreferences(Options& options, const ini::IniFile& file, bool withScript) {
+    using ini::IniFile;
+    const LayoutValues values(file);
     for (const auto& e : layout()) {
         if (e.writeOnly)
             continue;
         int i = optionAt(e);
+        // As IniFile's reads take it: a missing key reads as an empty text.
+        std::optional<std::string_view> held = values.of(e);
+        std::string_view value = held.value_or("");
         switch (e.kind) {
         case EntryKind::Pair: {
             // The key holds the state of the radio checked at start.
             bool storedChecked = options.isOn(i) == startsOn(i);
-            bool v = file.readBool(e.section, e.key, storedChecked);
+            bool v = IniFile::flagOf(value, storedChecked);
             options.setOn(i, v ? startsOn(i) : !startsOn(i));
             break;
         }
@@ -385,56 +414,56 @@ void loadPreferences(Options& options, const ini::IniFile& file, bool withScript
             std::string_view fallback = e.keepsText  ? std::string_view(options.text(i))
                                         : e.fallback ? *e.fallback
                                                      : startText(i);
-            options.setText(i, file.readString(e.section, e.key, fallback));
+            options.setText(i, std::string(held.value_or(fallback)));
             break;
         }
         case EntryKind::RenderMode:
             // A missing key matches every method in turn and leaves the last one checked.
             for (const auto& method : options::renderMethods()) {
-                if (file.readString(e.section, e.key, method.control) == method.control)
+                if (held.value_or(method.control) == method.control)
                     options.setText(i, std::string(method.control));
             }
             break;
         case EntryKind::KeySet:
-            options.setOn(i, file.readString(e.section, e.key, "") == "true");
+            options.setOn(i, value == "true");
             break;
         case EntryKind::KeyBox:
-            options.setKeyText(keyAt(e), file.readString(e.section, e.key, ""));
+            options.setKeyText(keyAt(e), std::string(value));
             break;
         case EntryKind::Level:
-            options.setLevel(i, file.readInteger(e.section, e.key, 4));
+            options.setLevel(i, IniFile::integerOf(value, 4));
             break;
         case EntryKind::Flag:
-            options.setOn(i, file.readBool(e.section, e.key, startsOn(i)));
+            options.setOn(i, IniFile::flagOf(value, startsOn(i)));
             break;
         case EntryKind::Strafe:
-            if (!file.hasKey(e.section, "lookstrafe"))
-                options.setOn(i, file.readBool(e.section, e.key, false));
+            if (!values.of(e.section, "lookstrafe"))
+                options.setOn(i, IniFile::flagOf(value, false));
             break;
         case EntryKind::LookStrafe:
-            if (file.hasKey(e.section, e.key))
-                options.setOn(i, file.readBool(e.section, e.key, false));
+            if (held)
+                options.setOn(i, IniFile::flagOf(value, false));
             break;
         case EntryKind::Forward:
-            options.setText(i, std::to_string(file.readInteger(e.section, e.key, 1)));
+            options.setText(i, std::to_string(IniFile::integerOf(value, 1)));
             break;
         case EntryKind::WhenSet: {
             // A missing key is "As the game has it"; a list shows its own entries only.
-            std::string value = file.readString(e.section, e.key, "");
+            std::string text(value);
             const auto& entry = options::optionSpecs()[i];
             if (entry.kind == options::Kind::List) {
-                const auto* item = options::listItemOf(entry, value);
-                value = item ? std::string(item->value) : std::string();
+                const auto* item = options::listItemOf(entry, text);
+                text = item ? std::string(item->value) : std::string();
             }
-            options.setText(i, std::move(value));
+            options.setText(i, std::move(text));
             break;
         }
         case EntryKind::Script: {
             // The file's lines go after those the script already holds.
             if (!withScript)
                 break;
-            auto values = scriptLines(file);
-            options.appendScriptLines(std::vector<std::string>(values.begin(), values.end()));
+            auto lines = scriptLines(file);
+            options.appendScriptLines(std::vector<std::string>(lines.begin(), lines.end()));
             break;
         }
         }

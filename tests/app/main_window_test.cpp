@@ -181,6 +181,36 @@ TEST_F(WindowStart, MakeShowAndSaveConfig) {
     EXPECT_EQ(dialogs.errors.back(), QStringLiteral("Unable to write to %1.").arg(bad));
 }
 
+// The note after "Make config" says a text was cut only when one was.
+TEST_F(WindowStart, MakeConfigTellsWhatWasLeftOutOfWhichOption) {
+    start();
+    struct Case {
+        std::string author, fov, note;
+    } cases[] = {
+        {"me; you", "90",
+         "Characters that the game's console would take as the end of a command were left out "
+         "of the config, for: \"Config - Author\"."},
+        {"me", std::string(2000, '9'),
+         "Characters that the game's console would take as the end of a command were left out "
+         "of the config, and over-long texts were cut to what the console takes, for: \"Field "
+         "Of View\"."},
+    };
+    for (const auto& c : cases) {
+        window->options().setText("Name", c.author);
+        window->options().setText("fov", c.fov);
+        dialogs.notes.clear();
+        dialogs.answers = {false};
+        click("Button3");
+        ASSERT_EQ(dialogs.notes.size(), 1u) << c.author;
+        EXPECT_EQ(dialogs.notes.back(), QStringLiteral("Vetrano: ") + q(c.note));
+    }
+    window->options().setText("Name", "me");
+    window->options().setText("fov", "90");
+    dialogs.notes.clear();
+    click("Button3");
+    EXPECT_TRUE(dialogs.notes.empty());
+}
+
 TEST_F(WindowStart, ConfigViewerMarksWhatTodaysGameIgnoresOrOverrides) {
     start();
     find<QComboBox>("ComboBox2")

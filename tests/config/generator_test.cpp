@@ -167,6 +167,7 @@ TEST(Generator, ValuesCannotBreakOutOfTheirLine) {
     EXPECT_TRUE(contains(config.lines, "fov \"" + std::string(1023 - 6, '9') + "\""));
     EXPECT_EQ(config.shortened, (std::vector<std::string>{"Config - Author", "Field Of View",
                                                           "Forward", "Player Name"}));
+    EXPECT_TRUE(config.cut); // "Field Of View" was too long
     // Control characters (a NUL would end the file for the game) are left out; tabs stay.
     Options c;
     c.setText("Name", std::string("me\0 and\x01 you", 12));
@@ -178,6 +179,7 @@ TEST(Generator, ValuesCannotBreakOutOfTheirLine) {
     EXPECT_TRUE(contains(clean.lines, "bind \"w\" \"+forward\""));
     EXPECT_EQ(clean.shortened,
               (std::vector<std::string>{"Config - Author", "Forward", "Player Name"}));
+    EXPECT_FALSE(clean.cut);
     // The user's own script lines are the user's commands: copied as they stand, however long,
     // but for the bytes the game cannot read (a NUL would hide every later line).
     o.setScript({"say \"a\"; say b", std::string(1500, 'x')});
@@ -191,6 +193,7 @@ TEST(Generator, ValuesCannotBreakOutOfTheirLine) {
               (std::vector<std::string>{"say ab", "bind\t\"x\" \"+use\"", "echo ok"}));
     EXPECT_EQ(script.shortened.back(), "User script");
     EXPECT_EQ(script.shortened.size(), 5u);
+    EXPECT_FALSE(config::makeConfig(c, true).cut);
     // Each control character alone is left out and names the script; DEL is one of them.
     for (char c : {'\0', '\x01', '\x07', '\x1b', '\x7f'}) {
         o.setScript({std::string("say a") + c + "c"});

@@ -192,6 +192,14 @@ TEST(NativeStart, ProgramsAreLookedUpOnPathButNeverInARelativeFolder) {
     std::filesystem::current_path(dir.file("bin"));
     EXPECT_EQ(games::findOnPath("steam", ""), std::nullopt);
     std::filesystem::current_path(before);
+    // The list the window's process keeps, for Qt's own look-ups and the programs it starts.
+    struct {
+        const char* list;
+        const char* kept;
+    } lists[] = {{"bin:/usr/bin::.:/bin/", "/usr/bin:/bin/"}, {".", ""}, {"", ""},
+                 {"/a:./b:c/d:/e", "/a:/e"}};
+    for (const auto& l : lists)
+        EXPECT_EQ(games::withoutRelativeEntries(l.list), l.kept) << l.list;
     EXPECT_EQ(games::describe({Way::Steam, "steam", {"-applaunch", "70", "-game", "My Mod"}, ""}),
               "steam -applaunch 70 -game \"My Mod\"");
 }

@@ -259,6 +259,14 @@ TEST_F(PrefsTest, ANewFileIsWrittenInOnePassAsKeyByKeyWritingWouldMakeIt) {
         std::filesystem::remove(path);
         ASSERT_TRUE(prefs::savePreferences(*o, path).ok());
         EXPECT_EQ(test::TempDir::read(path), bytes);
+        // And of a file of no bytes, which holds nothing to keep.
+        ASSERT_TRUE(prefs::savePreferences(*o, dir.write("empty.vtr", "")).ok());
+        EXPECT_EQ(test::TempDir::read(dir.file("empty.vtr")), bytes);
+        // A file holding only a byte-order mark or a blank line keeps it.
+        for (const std::string kept : {"\xEF\xBB\xBF", "\r\n"}) {
+            ASSERT_TRUE(prefs::savePreferences(*o, dir.write("kept.vtr", kept)).ok());
+            EXPECT_EQ(test::TempDir::read(dir.file("kept.vtr")).substr(0, kept.size()), kept);
+        }
     }
     Options bad;
     bad.setText("m_forward", "x");
