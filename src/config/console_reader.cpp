@@ -9,41 +9,24 @@
 
 namespace vetrano::config {
 
-namespace {
-
-// Characters that are words of their own outside quotes: an unquoted `name John:Doe` sets John.
-constexpr std::string_view kOwnWords = "{}()',:";
-
-// Every character of a word is tested: a table, not a search of kOwnWords.
-constexpr auto kOwnWordTable = [] {
-    std::array<bool, 256> table{};
-    for (char c : kOwnWords)
-        table[static_cast<unsigned char>(c)] = true;
-    return table;
-}();
-
-bool ownWord(char c) { return kOwnWordTable[static_cast<unsigned char>(c)]; }
-
-} // namespace
-
 void appendConsoleWords(std::string_view command, std::vector<std::string_view>& words) {
     std::size_t i = 0;
     while (true) {
         while (i < command.size() && isConsoleBlank(command[i]))
             ++i;
-        if (i >= command.size() || command.compare(i, 2, "//") == 0)
+        if (i >= command.size() ||
+            (command[i] == '/' && i + 1 < command.size() && command[i + 1] == '/'))
             break;
         if (command[i] == '"') {
             std::size_t close = command.find('"', i + 1);
             std::size_t end = close == std::string_view::npos ? command.size() : close;
             words.push_back(command.substr(i + 1, end - i - 1));
             i = end + 1;
-        } else if (ownWord(command[i])) {
+        } else if (isOwnWordCharacter(command[i])) {
             words.push_back(command.substr(i++, 1));
         } else {
             std::size_t start = i;
-            while (i < command.size() && !isConsoleBlank(command[i]) && command[i] != '"' &&
-                   !ownWord(command[i]))
+            while (i < command.size() && !endsConsoleWord(command[i]))
                 ++i;
             words.push_back(command.substr(start, i - start));
         }
@@ -65,6 +48,12 @@ void ConsoleViews::read(std::string_view text, std::size_t line) {
         appendConsoleWords(piece, m_words);
         m_commands.push_back({line, piece, first, m_words.size() - first});
     };
+    // A text without a `;` or a line end is one command: most lines of a config are.
+    if (text.find(';') == std::string_view::npos && text.find('\n') == std::string_view::npos) {
+        if (!text.empty())
+            finish(text.size());
+        return;
+    }
     for (std::size_t i = 0; i < text.size(); ++i) {
         char c = text[i];
         if (c == '"') {
