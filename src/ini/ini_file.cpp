@@ -50,9 +50,11 @@ void appendStored(std::string& out, std::string_view value) {
         out += '"';
     std::size_t from = out.size();
     out += value;
-    for (std::size_t i = from; i < out.size(); ++i) {
-        if (out[i] == '\r' || out[i] == '\n')
-            out[i] = ' '; // one value is one line
+    if (value.find_first_of("\r\n") != std::string_view::npos) {
+        for (std::size_t i = from; i < out.size(); ++i) {
+            if (out[i] == '\r' || out[i] == '\n')
+                out[i] = ' '; // one value is one line
+        }
     }
     if (quote)
         out += '"';
