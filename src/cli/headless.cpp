@@ -2,6 +2,7 @@
 // Headless commands: the config and the launch line of a preferences file, or of the start values.
 #include "cli/headless.h"
 #include "cli/command_parser.h"
+#include "cli/findings_printer.h"
 #include "cli/game_commands.h"
 #include "common/translate.h"
 
@@ -134,41 +135,22 @@ int importToPreferences(const Request& r, std::ostream& out, std::ostream& err) 
 // The findings of the config, the launch line's notes and the summary.
 int printCheck(options::Options& options, const ini::IniFile* prefsFile, bool withScript,
                std::ostream& out) {
-    // The script of a preferences file goes from it straight into the config's lines.
+    // The script of a preferences file is checked where the file holds it, not copied.
     auto config = config::makeConfig(options, withScript && !prefsFile);
+    std::vector<std::string_view> lines(config.lines.begin(), config.lines.end());
+    std::deque<std::string> kept;
     if (withScript && prefsFile) {
         auto script = prefs::scriptLines(*prefsFile);
-        std::size_t shortened = config.shortened.size();
-        config::appendUserScript(config, script);
-        // The check reads the script's lines as the config holds them; the options need to hold
-        // the script as well only when the config's lines lost characters of it.
-        if (config.shortened.size() != shortened)
+        // The options need to hold the script as well only when its lines lost characters.
+        if (config::appendUserScriptViews(lines, kept, script))
             options.appendScriptLines(std::vector<std::string>(script.begin(), script.end()));
     }
     // The stored mod folder tells which game the config is for.
-    auto findings = config::checkConfig(
-        config.lines, options,
+    auto findings = config::checkConfigLines(
+        lines, options,
         config::checkContextFor(
             games::readStoredFolder(games::folderStorePath(), games::kModPath).value_or("")));
-    // Written a block at a time: a long config has a finding on nearly every line.
-    const std::string_view lineOf =
-        i18n::local("Command line", QT_TRANSLATE_NOOP("Command line", "line %1: %2"));
-    constexpr std::size_t kBlock = 1 << 20;
-    std::string text;
-    text.reserve(kBlock + 4096);
-    for (const auto& f : findings) {
-        i18n::appendFilled(text, lineOf, {std::to_string(f.line), config.lines[f.line - 1]});
-        text += "\n    ";
-        text += config::verdictName(f.verdict);
-        text += ": ";
-        text += f.note;
-        text += "\n";
-        if (text.size() >= kBlock) {
-            out << text;
-            text.clear();
-        }
-    }
-    out << text;
+    printFindings(findings, lines, out);
     auto built = launch::buildLaunchLine(options);
     if (!built) {
         out << i18n::localFill("Command line",
@@ -269,17 +251,7 @@ std::optional<int> runHeadless(const std::vector<std::string>& args, std::ostrea
             for (const auto& line : footer)
                 size += line.size() + 2;
             bytes.reserve(size);
-            bool lost = false;
-            for (auto line : script) {
-                if (config::scriptLineKeptWhole(line)) {
-                    text::appendCrLf(bytes, line);
-                    continue;
-                }
-                auto safe = config::scriptLine(line);
-                lost = lost || safe.shortened;
-                text::appendCrLf(bytes, safe.line);
-            }
-            if (lost)
+            if (config::appendScriptLines(bytes, script))
                 err << "vetrano: " << misreadNote(config::userScriptName()) << "\n";
         }
     }

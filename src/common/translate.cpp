@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <span>
 
 namespace vetrano::i18n {
@@ -95,6 +96,47 @@ void appendFilled(std::string& out, std::string_view text,
         }
     }
     out.append(text.substr(plain));
+}
+
+Pattern::Pattern(std::string_view text) {
+    std::size_t plain = 0;
+    for (std::size_t i = text.find('%'); i != std::string_view::npos; i = text.find('%', i + 1)) {
+        if (i + 1 < text.size() && text[i + 1] >= '1' && text[i + 1] <= '9') {
+            m_pieces.push_back({text.substr(plain, i - plain),
+                                static_cast<std::size_t>(text[i + 1] - '1'), text.substr(i, 2)});
+            plain = ++i + 1;
+        }
+    }
+    m_end = text.substr(plain);
+}
+
+std::size_t Pattern::filledSize(std::initializer_list<std::string_view> arguments) const {
+    std::size_t size = m_end.size();
+    for (const auto& p : m_pieces)
+        size += p.text.size() +
+                (p.argument < arguments.size() ? (arguments.begin() + p.argument)->size()
+                                               : p.mark.size());
+    return size;
+}
+
+char* Pattern::fill(char* out, std::initializer_list<std::string_view> arguments) const {
+    auto put = [&](std::string_view s) {
+        if (!s.empty())
+            std::memcpy(out, s.data(), s.size());
+        out += s.size();
+    };
+    for (const auto& p : m_pieces) {
+        put(p.text);
+        put(p.argument < arguments.size() ? *(arguments.begin() + p.argument) : p.mark);
+    }
+    put(m_end);
+    return out;
+}
+
+std::string Pattern::operator()(std::initializer_list<std::string_view> arguments) const {
+    std::string out(filledSize(arguments), '\0');
+    fill(out.data(), arguments);
+    return out;
 }
 
 std::string localFill(std::string_view scope, std::string_view pattern,

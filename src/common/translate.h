@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Marks a text of a table for translation; the marker is what the translation tools look for.
 #ifndef QT_TRANSLATE_NOOP
@@ -38,5 +39,26 @@ std::string localFill(std::string_view scope, std::string_view pattern,
 // many times.
 void appendFilled(std::string& out, std::string_view text,
                   std::initializer_list<std::string_view> arguments);
+
+// A text already translated, cut once at its %1, %2, ...: filled as appendFilled fills it, for a
+// pattern filled very many times. The text must outlive the pattern.
+class Pattern {
+public:
+    explicit Pattern(std::string_view text);
+    // The size of the text filled with the arguments.
+    std::size_t filledSize(std::initializer_list<std::string_view> arguments) const;
+    // Writes the filled text to `out`, which has room for filledSize; returns where it ends.
+    char* fill(char* out, std::initializer_list<std::string_view> arguments) const;
+    std::string operator()(std::initializer_list<std::string_view> arguments) const;
+
+private:
+    struct Piece {
+        std::string_view text; // before the mark
+        std::size_t argument;  // the mark's 0-based number; its argument, when given, follows
+        std::string_view mark; // "%1", as it stands when that argument is not given
+    };
+    std::vector<Piece> m_pieces;
+    std::string_view m_end; // the text after the last mark
+};
 
 } // namespace vetrano::i18n

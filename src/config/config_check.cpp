@@ -13,6 +13,8 @@
 #include "keys/engine_keys.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <functional>
 #include <optional>
 #include <unordered_map>
@@ -53,7 +55,8 @@ public:
     struct Said {
         std::optional<Verdict> verdict;
         NoteText note;
-        bool variable = false; // the game knows the name as a variable
+        bool variable = false;  // the game knows the name as a variable
+        bool valueRule = false; // some of its values get a note of their own
     };
     const Said& of(std::string_view name, const NoteContext& game, SharedNotes& shared) {
         auto [at, added] = m_names.try_emplace(name);
@@ -61,6 +64,7 @@ public:
             if (auto note = noteOf(name, game))
                 at->second = {note->verdict, shared(std::move(note->text)), false};
             at->second.variable = isKnownVariable(name);
+            at->second.valueRule = hasValueRule(name);
         }
         return at->second;
     }
@@ -105,7 +109,7 @@ std::string_view boxOf(std::string_view command) {
 std::string quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
 
 // Whether any line sets fps_override to something other than 0.
-bool setsFpsOverride(const std::vector<std::string>& lines) {
+template <class Lines> bool setsFpsOverride(const Lines& lines) {
     auto names = [](std::string_view line) {
         constexpr std::string_view name = "fps_override";
         for (std::size_t at = 0; at + name.size() <= line.size(); ++at)
@@ -127,6 +131,11 @@ bool setsFpsOverride(const std::vector<std::string>& lines) {
     return false;
 }
 
+// Whether the word is the command's name: asked of every command, most often of another size.
+bool isName(std::string_view word, std::string_view name) {
+    return word.size() == name.size() && sameConsoleName(word, name);
+}
+
 bool isCounterStrikeMod(std::string_view mod) {
     return sameConsoleName(mod, "cstrike") || sameConsoleName(mod, "czero") ||
            sameConsoleName(mod, "czeror");
@@ -142,7 +151,7 @@ bool forCounterStrike(const ConsoleViews& commands, const options::Options& opti
         return true;
     for (const auto& command : commands.commands()) {
         auto w = commands.words(command);
-        if (w.size() == 3 && sameConsoleName(w[0], "bind") && isCounterStrikeCommand(w[2]))
+        if (w.size() == 3 && isName(w[0], "bind") && isCounterStrikeCommand(w[2]))
             return true;
     }
     return false;
@@ -195,34 +204,50 @@ void checkBind(std::size_t number, Words w, bool inScript, SharedNotes& shared,
 
 // A bind that a later one of the same key replaces never fires.
 // A key as the game tells keys apart: a one-character name as it stands, a longer one in any
-// letter case; a variable's name in any letter case.
-std::string keyFolded(std::string_view key) {
-    return key.size() == 1 ? std::string(key) : text::asciiLower(key);
-}
+// letter case.
+struct KeyHash {
+    std::size_t operator()(std::string_view key) const {
+        if (key.size() == 1)
+            return static_cast<unsigned char>(key[0]);
+        std::size_t h = 14695981039346656037ull;
+        for (char c : key)
+            h = (h ^ static_cast<unsigned char>(text::asciiLower(c))) * 1099511628211ull;
+        return h;
+    }
+};
+struct KeyEqual {
+    bool operator()(std::string_view a, std::string_view b) const {
+        return a.size() == 1 || b.size() == 1 ? a == b : text::equalAsciiCase(a, b);
+    }
+};
 
 void checkRebinds(const std::vector<Bind>& binds, std::vector<Finding>& out) {
-    std::unordered_map<std::string, std::size_t> lastBind;
-    lastBind.reserve(64);
+    // Each key numbered once, and the last bind of each, which is the one that wins.
+    std::unordered_map<std::string_view, std::size_t, KeyHash, KeyEqual> ids;
+    ids.reserve(64);
+    std::vector<std::size_t> id(binds.size());
     for (std::size_t i = 0; i < binds.size(); ++i)
-        lastBind[keyFolded(binds[i].key)] = i;
+        id[i] = ids.try_emplace(binds[i].key, ids.size()).first->second;
+    std::vector<std::size_t> lastBind(ids.size());
+    for (std::size_t i = 0; i < binds.size(); ++i)
+        lastBind[id[i]] = i;
     // The note of the last earlier bind of each winner: a key bound many times over gets the same
     // note, made once.
     struct Made {
-        const Bind* earlier;
+        const Bind* earlier = nullptr;
         NoteText note;
     };
-    std::unordered_map<std::size_t, Made> made;
+    std::vector<Made> made(ids.size());
     for (std::size_t i = 0; i < binds.size(); ++i) {
         const Bind& earlier = binds[i];
-        // The last bind of the key is the one that wins.
-        std::size_t lastIndex = lastBind[keyFolded(earlier.key)];
-        auto last = binds.begin() + static_cast<long>(lastIndex);
-        if (last == binds.begin() + static_cast<long>(i))
+        std::size_t lastIndex = lastBind[id[i]];
+        if (lastIndex == i)
             continue;
-        auto before = made.find(lastIndex);
-        if (before != made.end() && before->second.earlier->key == earlier.key &&
-            before->second.earlier->who == earlier.who) {
-            out.push_back({earlier.line, Verdict::BoundTwice, before->second.note});
+        auto last = binds.begin() + static_cast<long>(lastIndex);
+        const Made& before = made[id[i]];
+        if (before.earlier && before.earlier->key == earlier.key &&
+            before.earlier->who == earlier.who) {
+            out.push_back({earlier.line, Verdict::BoundTwice, before.note});
             continue;
         }
         std::string line = std::to_string(last->line);
@@ -243,7 +268,7 @@ void checkRebinds(const std::vector<Bind>& binds, std::vector<Finding>& out) {
                                                                   "later: %2 wins, and %3 never "
                                                                   "fires."),
                                        {earlier.key, winner, loser})});
-        made[lastIndex] = {&earlier, out.back().note};
+        made[id[i]] = {&earlier, out.back().note};
     }
 }
 
@@ -265,7 +290,7 @@ void checkCommand(std::size_t number, Words w, const NoteContext& game, SharedNo
     }
     if (said.verdict)
         out.push_back({number, *said.verdict, said.note});
-    if (w.size() >= 2) {
+    if (w.size() >= 2 && said.valueRule) {
         if (auto note = valueNoteOf(w[0], w[1], game))
             out.push_back({number, note->verdict, shared(std::move(note->text))});
     }
@@ -306,25 +331,29 @@ void checkSetAgain(const std::vector<Setting>& settings, std::vector<Finding>& o
         before[i] = seen[id[i]];
         seen[id[i]] = i;
     }
+    // Nearly every line of a long script may get one of these notes: filled from patterns cut
+    // once.
+    const i18n::Pattern setAgain(i18n::local(
+        "Check", QT_TRANSLATE_NOOP("Check", "Set again by script line %1: the value there wins.")));
+    const i18n::Pattern wins(i18n::local(
+        "Check", QT_TRANSLATE_NOOP("Check", "Sets %1 again, after line %2: this value wins.")));
+    char digits[24];
+    auto number = [&](std::size_t line) {
+        return std::string_view(
+            digits, static_cast<std::size_t>(
+                        std::to_chars(digits, digits + sizeof digits, line).ptr - digits));
+    };
     for (std::size_t i = 0; i < settings.size(); ++i) {
         const Setting& s = settings[i];
         auto later = settings.begin() + static_cast<long>(nextInScript[i]);
         if (later != settings.end())
-            out.push_back({s.line, Verdict::SetAgain,
-                           i18n::localFill("Check",
-                                           QT_TRANSLATE_NOOP("Check", "Set again by script line "
-                                                                      "%1: the value there wins."),
-                                           {std::to_string(later->line)})});
+            out.push_back({s.line, Verdict::SetAgain, setAgain({number(later->line)})});
         if (!s.inScript || later != settings.end())
             continue;
         // The script line whose value wins names the line it replaces, the nearest one.
         auto earlier = settings.begin() + static_cast<long>(before[i]);
         if (earlier != settings.end())
-            out.push_back({s.line, Verdict::Works,
-                           i18n::localFill("Check",
-                                           QT_TRANSLATE_NOOP("Check", "Sets %1 again, after line "
-                                                                      "%2: this value wins."),
-                                           {s.name, std::to_string(earlier->line)})});
+            out.push_back({s.line, Verdict::Works, wins({s.name, number(earlier->line)})});
     }
 }
 
@@ -353,6 +382,13 @@ void checkExec(std::size_t number, std::string_view file, const CheckContext& co
 
 std::vector<Finding> checkConfig(const std::vector<std::string>& lines,
                                  const options::Options& options, const CheckContext& context) {
+    return checkConfigLines(std::vector<std::string_view>(lines.begin(), lines.end()), options,
+                            context);
+}
+
+std::vector<Finding> checkConfigLines(const std::vector<std::string_view>& lines,
+                                      const options::Options& options,
+                                      const CheckContext& context) {
     std::size_t scriptFrom = scriptStart(lines);
     std::vector<Finding> out;
     out.reserve(lines.size() + lines.size() / 4);
@@ -360,12 +396,12 @@ std::vector<Finding> checkConfig(const std::vector<std::string>& lines,
     std::size_t end = checkEndOfText(lines, out);
     // Each pass below adds its findings in line order: the passes' runs are merged at the end.
     std::vector<std::size_t> runs{0, out.size()};
-    std::vector<std::string> cut;
+    std::vector<std::string_view> cut;
     if (end < lines.size()) {
         cut.assign(lines.begin(), lines.begin() + static_cast<long>(end + 1));
-        cut.back().resize(cut.back().find('\0'));
+        cut.back() = cut.back().substr(0, cut.back().find('\0'));
     }
-    const std::vector<std::string>& read = end < lines.size() ? cut : lines;
+    const std::vector<std::string_view>& read = end < lines.size() ? cut : lines;
     // Each line read into its commands once, for every pass below; the commands of line i are
     // those from firstCommand[i] to firstCommand[i + 1].
     ConsoleViews commands;
@@ -381,6 +417,8 @@ std::vector<Finding> checkConfig(const std::vector<std::string>& lines,
                      setsFpsOverride(read) || setsFpsOverride(options.script())};
     std::vector<Bind> binds;
     std::vector<Setting> settings;
+    binds.reserve(read.size());
+    settings.reserve(read.size());
     SharedNotes shared;
     KnownNotes known;
     for (std::size_t i = 0; i < read.size(); ++i) {
@@ -394,13 +432,13 @@ std::vector<Finding> checkConfig(const std::vector<std::string>& lines,
                 continue;
             std::size_t found = out.size();
             checkSplitWords(number, command.text, out);
-            if (sameConsoleName(w[0], "bind")) {
+            if (isName(w[0], "bind")) {
                 // A split key or command was said: bind then has too many words, said once.
                 if (out.size() == found)
                     checkBind(number, w, inScript, shared, known, out, binds);
                 continue;
             }
-            if (sameConsoleName(w[0], "exec") && w.size() >= 2) {
+            if (isName(w[0], "exec") && w.size() >= 2) {
                 checkExec(number, w[1], context, out);
                 continue;
             }
@@ -452,10 +490,15 @@ bool holdsCommands(const std::vector<std::string>& lines) {
 }
 
 std::string summarize(const std::vector<Finding>& findings) {
+    // The findings of each verdict, counted in one pass.
+    std::array<long, kVerdicts> byVerdict{};
+    for (const auto& f : findings)
+        ++byVerdict[static_cast<std::size_t>(f.verdict)];
     auto count = [&](std::initializer_list<Verdict> verdicts) {
-        return std::count_if(findings.begin(), findings.end(), [&](const Finding& f) {
-            return std::find(verdicts.begin(), verdicts.end(), f.verdict) != verdicts.end();
-        });
+        long n = 0;
+        for (Verdict v : verdicts)
+            n += byVerdict[static_cast<std::size_t>(v)];
+        return n;
     };
     // Each group's words: for one and for many, naming the lines (the first group of lines does)
     // and not; the groups of keys always name them.

@@ -62,6 +62,10 @@ CheckContext checkContextFor(std::string_view folder);
 // script.
 std::vector<Finding> checkConfig(const std::vector<std::string>& lines,
                                  const options::Options& options, const CheckContext& context = {});
+// The same over views of the lines, which a caller holding them elsewhere need not copy.
+std::vector<Finding> checkConfigLines(const std::vector<std::string_view>& lines,
+                                      const options::Options& options,
+                                      const CheckContext& context = {});
 
 // Whether any of the lines holds a command for the game: lines that hold none (comments, blank
 // lines) add no finding and change none of the lines before them.

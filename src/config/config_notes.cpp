@@ -340,6 +340,11 @@ std::optional<Note> valueNoteOf(std::string_view name, std::string_view value,
     return std::nullopt;
 }
 
+bool hasValueRule(std::string_view name) {
+    return std::any_of(kValueRules.begin(), kValueRules.end(),
+                       [&](const ValueRule& rule) { return sameConsoleName(rule.name, name); });
+}
+
 // The words of each bind row's command, read once.
 const std::vector<std::vector<std::string_view>>& bindRowWords() {
     static const auto words = [] {
@@ -387,6 +392,13 @@ bool isCounterStrikeCommand(std::string_view command) {
                 named.emplace_back(row.command, &row);
         return text::NameIndex<BindRow>(std::move(named));
     }();
+    // A command of one plain word is that word: most bound commands are.
+    bool plain = !command.empty() && command.compare(0, 2, "//") != 0 &&
+                 std::none_of(command.begin(), command.end(), [](char c) {
+                     return endsConsoleWord(c);
+                 });
+    if (plain)
+        return index.find(command);
     const auto& words = wordsOf(command);
     return words.size() == 1 && index.find(words[0]);
 }

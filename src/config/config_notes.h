@@ -25,6 +25,8 @@ enum class Verdict {
     SetAgain,     // a variable set again by a later line of the script: this value never holds
     Loop,         // an exec that runs this config again from within itself
 };
+// How many verdicts there are: Loop is the last.
+inline constexpr std::size_t kVerdicts = static_cast<std::size_t>(Verdict::Loop) + 1;
 
 // The verdict's name as the check prints it: "unknown today", "saved by the game", ...
 std::string_view verdictName(Verdict verdict);
@@ -47,6 +49,9 @@ std::optional<Note> noteOf(std::string_view name, const NoteContext& context = {
 // The note of a value the game clamps, caps or reads otherwise, beside the variable's own.
 std::optional<Note> valueNoteOf(std::string_view name, std::string_view value,
                                 const NoteContext& context = {});
+
+// Whether some value of the variable gets a note of its own from valueNoteOf.
+bool hasValueRule(std::string_view name);
 
 // The note of a key bound to `command`: for the key itself (ESCAPE, the console keys) or for
 // the command, its first word or the whole ("quit confirm"); the Counter-Strike key-set commands

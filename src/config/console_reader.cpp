@@ -10,42 +10,11 @@
 
 namespace vetrano::config {
 
-namespace {
-
-// Characters that are words of their own outside quotes: an unquoted `name John:Doe` sets John.
-constexpr std::string_view kOwnWords = "{}()',:";
-
-// Every character of a word is tested: a table, not a search of kOwnWords.
-constexpr auto kOwnWordTable = [] {
-    std::array<bool, 256> table{};
-    for (char c : kOwnWords)
-        table[static_cast<unsigned char>(c)] = true;
-    return table;
-}();
-
-bool ownWord(char c) { return kOwnWordTable[static_cast<unsigned char>(c)]; }
-
-// What each byte is to the split into words outside quotes, looked up once per byte.
-enum ByteKind : unsigned char { kInWord, kBlank, kQuote, kOwnWord };
-constexpr auto kByteKinds = [] {
-    std::array<ByteKind, 256> kinds{};
-    for (int c = 0; c <= ' '; ++c)
-        kinds[static_cast<std::size_t>(c)] = kBlank;
-    kinds['"'] = kQuote;
-    for (char c : kOwnWords)
-        kinds[static_cast<unsigned char>(c)] = kOwnWord;
-    return kinds;
-}();
-
-ByteKind kindOf(char c) { return kByteKinds[static_cast<unsigned char>(c)]; }
-
-} // namespace
-
 void appendConsoleWords(std::string_view command, std::vector<std::string_view>& words) {
     const char* p = command.data();
     const char* end = p + command.size();
     while (true) {
-        while (p != end && kindOf(*p) == kBlank)
+        while (p != end && isConsoleBlank(*p))
             ++p;
         if (p == end || (*p == '/' && p + 1 != end && p[1] == '/'))
             break;
@@ -54,11 +23,11 @@ void appendConsoleWords(std::string_view command, std::vector<std::string_view>&
             const auto* close = static_cast<const char*>(std::memchr(p + 1, '"', size));
             words.emplace_back(p + 1, close ? static_cast<std::size_t>(close - p - 1) : size);
             p = close ? close + 1 : end;
-        } else if (ownWord(*p)) {
+        } else if (isOwnWordCharacter(*p)) {
             words.emplace_back(p++, 1);
         } else {
             const char* start = p;
-            while (p != end && kindOf(*p) == kInWord)
+            while (p != end && !endsConsoleWord(*p))
                 ++p;
             words.emplace_back(start, static_cast<std::size_t>(p - start));
         }

@@ -5,6 +5,7 @@
 // the command; `//` at the start of an argument ends the command.
 #pragma once
 
+#include <array>
 #include <span>
 #include <string>
 #include <string_view>
@@ -65,6 +66,29 @@ void appendConsoleWords(std::string_view command, std::vector<std::string_view>&
 
 // A byte the console reads as a blank between arguments: any up to the space.
 constexpr bool isConsoleBlank(char c) { return static_cast<unsigned char>(c) <= ' '; }
+
+// Every character of a command is tested: tables by byte, not searches.
+namespace detail {
+enum CharacterClass : unsigned char { kOwnWord = 1, kEndsWord = 2 };
+inline constexpr auto kCharacterClasses = [] {
+    std::array<unsigned char, 256> table{};
+    for (char c : std::string_view("{}()',:"))
+        table[static_cast<unsigned char>(c)] = kOwnWord | kEndsWord;
+    for (int c = 0; c <= ' '; ++c)
+        table[static_cast<unsigned char>(c)] = kEndsWord;
+    table['"'] = kEndsWord;
+    return table;
+}();
+} // namespace detail
+
+// A character that is an argument of its own outside quotes: one of `{ } ( ) ' , :`.
+constexpr bool isOwnWordCharacter(char c) {
+    return detail::kCharacterClasses[static_cast<unsigned char>(c)] & detail::kOwnWord;
+}
+// A character that ends an unquoted argument: a blank, a quote or one of those.
+constexpr bool endsConsoleWord(char c) {
+    return detail::kCharacterClasses[static_cast<unsigned char>(c)] & detail::kEndsWord;
+}
 // The text without the console's blanks at either end.
 std::string_view trimConsoleBlanks(std::string_view text);
 

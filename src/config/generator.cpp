@@ -178,6 +178,24 @@ void appendUserScript(GeneratedConfig& config, const std::vector<std::string_vie
     appendScriptOf(config, script);
 }
 
+bool appendUserScriptViews(std::vector<std::string_view>& lines, std::deque<std::string>& kept,
+                           const std::vector<std::string_view>& script) {
+    for (auto& line : userScriptHeader())
+        lines.emplace_back(kept.emplace_back(std::move(line)));
+    lines.reserve(lines.size() + script.size());
+    bool lost = false;
+    for (auto line : script) {
+        if (scriptLineKeptWhole(line)) {
+            lines.push_back(line);
+            continue;
+        }
+        auto safe = scriptLine(line);
+        lost = lost || safe.shortened;
+        lines.emplace_back(kept.emplace_back(std::move(safe.line)));
+    }
+    return lost;
+}
+
 std::string_view userScriptName() {
     return i18n::local("Options", QT_TRANSLATE_NOOP("Options", "User script"));
 }

@@ -5,6 +5,7 @@
 
 #include "options/options.h"
 
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,11 @@ GeneratedConfig makeConfig(options::Options& options, bool withScript);
 void appendUserScript(GeneratedConfig& config, const options::Options& options);
 // The same with the script's lines as views, as a preferences file holds them.
 void appendUserScript(GeneratedConfig& config, const std::vector<std::string_view>& script);
+// The same section as views appended to `lines`: a script line that keeps every character is
+// viewed where it stands, the header and the lines that lose some are kept in `kept`. Whether
+// any line lost characters.
+bool appendUserScriptViews(std::vector<std::string_view>& lines, std::deque<std::string>& kept,
+                           const std::vector<std::string_view>& script);
 
 // "User script", as the reports of shortened texts name it.
 std::string_view userScriptName();

@@ -133,27 +133,49 @@ void checkSeparators(std::size_t number, std::string_view line, std::vector<Find
 } // namespace
 
 void checkLineText(std::size_t number, std::string_view line, std::vector<Finding>& out) {
-    if (std::count(line.begin(), line.end(), '"') % 2 != 0)
+    // Most lines hold no `;` outside quotes, and so one command: told by searches, not by a
+    // look at every character.
+    bool quoted = false, separator = false;
+    if (line.find(';') == std::string_view::npos) {
+        for (std::size_t at = line.find('"'); at != std::string_view::npos;
+             at = line.find('"', at + 1))
+            quoted = !quoted;
+    } else {
+        for (char c : line) {
+            quoted = quoted != (c == '"');
+            separator = separator || (c == ';' && !quoted);
+        }
+    }
+    bool carriageReturn = line.find('\r') != std::string_view::npos;
+    if (quoted)
         add(out, number,
             QT_TRANSLATE_NOOP("Check", "An odd number of double quotes: the last one runs to the "
                                        "end of the line and takes in whatever follows, a ; "
                                        "included."));
-    if (line.find('\r') != std::string_view::npos)
+    if (carriageReturn)
         add(out, number,
             QT_TRANSLATE_NOOP("Check", "Holds a CR without a LF, which the game does not take as "
                                        "a line end: the text after it is read as more of the "
                                        "same line."));
+    auto tooLong = [&] {
+        add(out, number,
+            QT_TRANSLATE_NOOP("Check", "Longer than the %1 characters the console takes as "
+                                       "one command: it cuts the command there, drops the "
+                                       "next character and runs the rest as a command of "
+                                       "its own."),
+            {std::to_string(kMaxConsoleLine)});
+    };
+    if (!separator) {
+        if (line.size() > kMaxConsoleLine)
+            tooLong();
+        return;
+    }
     std::size_t start = 0;
     auto ends = separators(line);
     ends.push_back(line.size());
     for (std::size_t end : ends) {
         if (end - start > kMaxConsoleLine) {
-            add(out, number,
-                QT_TRANSLATE_NOOP("Check", "Longer than the %1 characters the console takes as "
-                                           "one command: it cuts the command there, drops the "
-                                           "next character and runs the rest as a command of "
-                                           "its own."),
-                {std::to_string(kMaxConsoleLine)});
+            tooLong();
             break;
         }
         start = end + 1;
@@ -162,6 +184,9 @@ void checkLineText(std::size_t number, std::string_view line, std::vector<Findin
 }
 
 void checkSplitWords(std::size_t number, std::string_view command, std::vector<Finding>& out) {
+    // Only a word holding one of the characters can be split: most commands hold none.
+    if (std::none_of(command.begin(), command.end(), isOwnWordCharacter))
+        return;
     // Read for every command of a config: the list of words is the thread's own, reused.
     thread_local RawCommand c;
     c.words.clear();
@@ -199,9 +224,9 @@ void checkSplitWords(std::size_t number, std::string_view command, std::vector<F
         {std::string(w), std::string(1, w[at]), gets});
 }
 
-std::size_t checkEndOfText(const std::vector<std::string>& lines, std::vector<Finding>& out) {
+std::size_t checkEndOfText(const std::vector<std::string_view>& lines, std::vector<Finding>& out) {
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i].find('\0') == std::string::npos)
+        if (lines[i].find('\0') == std::string_view::npos)
             continue;
         std::size_t after = lines.size() - i - 1;
         if (after == 0)
@@ -219,7 +244,7 @@ std::size_t checkEndOfText(const std::vector<std::string>& lines, std::vector<Fi
     return lines.size();
 }
 
-void checkFileSize(const std::vector<std::string>& lines, std::vector<Finding>& out) {
+void checkFileSize(const std::vector<std::string_view>& lines, std::vector<Finding>& out) {
     std::size_t bytes = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         bytes += lines[i].size() + 2; // as saved, with CR LF

@@ -20,9 +20,9 @@ void checkSplitWords(std::size_t number, std::string_view command, std::vector<F
 
 // The line holding the first NUL character, which ends what the game reads of the file, with its
 // finding; lines.size() when there is none.
-std::size_t checkEndOfText(const std::vector<std::string>& lines, std::vector<Finding>& out);
+std::size_t checkEndOfText(const std::vector<std::string_view>& lines, std::vector<Finding>& out);
 
 // A note on the line where the file, as saved, passes the game's command buffer.
-void checkFileSize(const std::vector<std::string>& lines, std::vector<Finding>& out);
+void checkFileSize(const std::vector<std::string_view>& lines, std::vector<Finding>& out);
 
 } // namespace vetrano::config

@@ -1,0 +1,119 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Printing the findings: the translated words are looked up once, and each finding is copied
+// into one reused block.
+#include "cli/findings_printer.h"
+
+#include "common/translate.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <string>
+
+namespace vetrano::cli {
+
+namespace {
+
+// A block of text written out whenever it fills.
+class Block {
+public:
+    explicit Block(std::ostream& out) : m_out(out), m_data(kSize) {}
+    ~Block() { flush(); }
+    Block(const Block&) = delete;
+    Block& operator=(const Block&) = delete;
+
+    // Room for `size` more bytes, the block written out first if it lacks it.
+    char* room(std::size_t size) {
+        if (m_used + size > m_data.size()) {
+            flush();
+            if (size > m_data.size())
+                m_data = Bytes(size);
+        }
+        return m_data.data() + m_used;
+    }
+    void used(char* end) { m_used = static_cast<std::size_t>(end - m_data.data()); }
+    void flush() {
+        m_out.write(m_data.data(), static_cast<std::streamsize>(m_used));
+        m_used = 0;
+    }
+
+private:
+    // Bytes left unset until written: a short report touches little of the block.
+    class Bytes {
+    public:
+        explicit Bytes(std::size_t size)
+            : m_bytes(std::make_unique_for_overwrite<char[]>(size)), m_size(size) {}
+        char* data() { return m_bytes.get(); }
+        std::size_t size() const { return m_size; }
+
+    private:
+        std::unique_ptr<char[]> m_bytes;
+        std::size_t m_size;
+    };
+    static constexpr std::size_t kSize = 1 << 20;
+    std::ostream& m_out;
+    Bytes m_data;
+    std::size_t m_used = 0;
+};
+
+// What follows "line N: TEXT" for a verdict and a note, kept for the notes met last: most
+// findings share their note with many others.
+class Tails {
+public:
+    explicit Tails(const std::array<std::string_view, config::kVerdicts>& verdicts)
+        : m_verdicts(verdicts) {}
+    std::string_view of(config::Verdict verdict, const std::string& note) {
+        auto v = static_cast<std::size_t>(verdict);
+        auto key = reinterpret_cast<std::uintptr_t>(&note);
+        Slot& slot = m_slots[(key >> 4 ^ v) % m_slots.size()];
+        if (slot.note != &note || slot.verdict != v) {
+            slot.note = &note;
+            slot.verdict = v;
+            slot.text.assign("\n    ");
+            slot.text.append(m_verdicts[v]).append(": ").append(note).append("\n");
+        }
+        return slot.text;
+    }
+
+private:
+    struct Slot {
+        const std::string* note = nullptr;
+        std::size_t verdict = 0;
+        std::string text;
+    };
+    const std::array<std::string_view, config::kVerdicts>& m_verdicts;
+    std::array<Slot, 64> m_slots;
+};
+
+char* put(char* at, std::string_view s) {
+    std::memcpy(at, s.data(), s.size());
+    return at + s.size();
+}
+
+} // namespace
+
+void printFindings(const std::vector<config::Finding>& findings,
+                   const std::vector<std::string_view>& lines, std::ostream& out) {
+    const i18n::Pattern lineOf(
+        i18n::local("Command line", QT_TRANSLATE_NOOP("Command line", "line %1: %2")));
+    std::array<std::string_view, config::kVerdicts> verdicts;
+    for (std::size_t v = 0; v < config::kVerdicts; ++v)
+        verdicts[v] = config::verdictName(static_cast<config::Verdict>(v));
+    Tails tails(verdicts);
+    Block block(out);
+    for (const auto& f : findings) {
+        char digits[24];
+        std::string_view number(digits, static_cast<std::size_t>(
+                                            std::to_chars(digits, digits + sizeof digits, f.line).ptr -
+                                            digits));
+        std::string_view tail = tails.of(f.verdict, f.note);
+        std::size_t size = lineOf.filledSize({number, lines[f.line - 1]}) + tail.size();
+        char* at = lineOf.fill(block.room(size), {number, lines[f.line - 1]});
+        block.used(put(at, tail));
+    }
+}
+
+} // namespace vetrano::cli
