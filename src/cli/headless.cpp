@@ -244,23 +244,17 @@ std::optional<int> runHeadless(const std::vector<std::string>& args, std::ostrea
     if (r.withScript) {
         text::appendCrLf(bytes, config::userScriptHeader());
         if (prefsFile) {
-            auto script = prefs::scriptLines(*prefsFile);
-            std::size_t size = bytes.size();
-            for (auto line : script)
-                size += line.size() + 2;
+            // Room for the script, which holds no more than the file's text (a Windows-1251
+            // character takes up to three bytes in UTF-8), and the footer: a room asked for is
+            // only taken where it is written.
+            std::size_t size = bytes.size() + 3 * prefsFile->byteCount();
             for (const auto& line : footer)
                 size += line.size() + 2;
             bytes.reserve(size);
             bool lost = false;
-            for (auto line : script) {
-                if (config::scriptLineKeptWhole(line)) {
-                    text::appendCrLf(bytes, line);
-                    continue;
-                }
-                auto safe = config::scriptLine(line);
-                lost = lost || safe.shortened;
-                text::appendCrLf(bytes, safe.line);
-            }
+            prefs::forEachScriptLine(*prefsFile, [&](std::string_view line) {
+                lost = config::appendScriptLine(bytes, line) || lost;
+            });
             if (lost)
                 err << "vetrano: " << misreadNote(config::userScriptName()) << "\n";
         }

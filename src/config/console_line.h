@@ -32,5 +32,7 @@ SafeLine authorLine(std::string_view author);
 SafeLine scriptLine(std::string_view line);
 // Whether scriptLine() gives the line as it stands, told without making it.
 bool scriptLineKeptWhole(std::string_view line);
+// Appends the line as scriptLine() makes it, and its CR LF; whether it lost characters.
+bool appendScriptLine(std::string& out, std::string_view line);
 
 } // namespace vetrano::config

@@ -222,18 +222,34 @@ TEST(ConsoleLine, TellsAShortenedLineWithoutMakingIt) {
 }
 
 TEST(ConsoleLine, AScriptLineIsKeptWholeUnlessItHoldsAControl) {
-    // Every byte at places in and across the sixteen-byte steps of the scan, and at the end.
-    for (int byte = 0; byte < 256; ++byte) {
-        bool control = (byte < 0x20 && byte != '\t') || byte == 0x7F;
-        for (std::size_t at : {0, 7, 15, 16, 31, 32, 40}) {
-            std::string line(41, 'a');
-            line[at] = static_cast<char>(byte);
-            EXPECT_EQ(config::scriptLineKeptWhole(line), !control) << byte << " at " << at;
-            EXPECT_EQ(config::scriptLine(line).shortened, control) << byte << " at " << at;
-            EXPECT_EQ(config::scriptLine(line).line.size(), control ? 40u : 41u);
+    // Every byte at every place of lines shorter and longer than the sixteen-byte steps of the
+    // scan, and across them.
+    for (std::size_t size : {1, 5, 15, 16, 17, 41}) {
+        for (int byte = 0; byte < 256; ++byte) {
+            bool control = (byte < 0x20 && byte != '\t') || byte == 0x7F;
+            for (std::size_t at = 0; at < size; ++at) {
+                std::string line(size, 'a');
+                line[at] = static_cast<char>(byte);
+                EXPECT_EQ(config::scriptLineKeptWhole(line), !control) << byte << " at " << at;
+                EXPECT_EQ(config::scriptLine(line).shortened, control) << byte << " at " << at;
+                EXPECT_EQ(config::scriptLine(line).line.size(), control ? size - 1 : size);
+            }
         }
     }
     EXPECT_TRUE(config::scriptLineKeptWhole(""));
+}
+
+// The lines appended as scriptLine() makes them, after what the text holds.
+TEST(ConsoleLine, ScriptLinesAreAppendedAsEachIsMade) {
+    const std::string tab = "echo\tkept", nul("say \0hi", 8), del = "x\x7Fy";
+    for (std::string_view line : {std::string_view(), std::string_view("bind \"w\" \"+forward\""),
+                                  std::string_view(tab), std::string_view(nul),
+                                  std::string_view(del)}) {
+        std::string made = "head\r\n";
+        auto safe = config::scriptLine(line);
+        EXPECT_EQ(config::appendScriptLine(made, line), safe.shortened);
+        EXPECT_EQ(made, "head\r\n" + safe.line + "\r\n");
+    }
 }
 
 } // namespace
