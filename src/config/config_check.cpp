@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <unordered_map>
@@ -108,6 +109,11 @@ std::string_view boxOf(std::string_view command) {
 
 std::string quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
 
+// Whether a command's words set fps_override to something other than 0.
+template <class Words> bool liftsFrameCap(const Words& w) {
+    return w.size() >= 2 && sameConsoleName(w[0], "fps_override") && w[1] != "0" && !w[1].empty();
+}
+
 // Whether any line sets fps_override to something other than 0.
 template <class Lines> bool setsFpsOverride(const Lines& lines) {
     auto names = [](std::string_view line) {
@@ -121,14 +127,17 @@ template <class Lines> bool setsFpsOverride(const Lines& lines) {
     for (const auto& line : lines) {
         if (!names(line))
             continue; // a line that does not name it cannot set it: not read word by word
-        for (const auto& command : readConsoleText(line)) {
-            const auto& w = command.words;
-            if (w.size() >= 2 && sameConsoleName(w[0], "fps_override") && w[1] != "0" &&
-                !w[1].empty())
+        for (const auto& command : readConsoleText(line))
+            if (liftsFrameCap(command.words))
                 return true;
-        }
     }
     return false;
+}
+
+// The same of lines already read into their commands.
+bool setsFpsOverride(const ConsoleViews& commands) {
+    return std::any_of(commands.commands().begin(), commands.commands().end(),
+                       [&](const ConsoleViews::Command& c) { return liftsFrameCap(commands.words(c)); });
 }
 
 // Whether the word is the command's name: asked of every command, most often of another size.
@@ -402,51 +411,85 @@ std::vector<Finding> checkConfigLines(const std::vector<std::string_view>& lines
         cut.back() = cut.back().substr(0, cut.back().find('\0'));
     }
     const std::vector<std::string_view>& read = end < lines.size() ? cut : lines;
-    // Each line read into its commands once, for every pass below; the commands of line i are
-    // those from firstCommand[i] to firstCommand[i + 1].
+    // A long config holds the same lines over and over: each distinct line (of the script, or
+    // of the lines before it) is read into its commands once, and its findings, binds and
+    // settings are made once and then copied to every line that holds the same text.
+    struct Distinct {
+        std::size_t firstCommand = 0, endCommand = 0;
+        bool made = false;
+        std::size_t findings = 0, endFindings = 0, binds = 0, endBinds = 0, settings = 0,
+                    endSettings = 0;
+    };
+    std::vector<Distinct> distinct;
+    std::vector<std::uint32_t> distinctOf(read.size());
+    std::unordered_map<std::string_view, std::uint32_t> seen[2];
+    seen[1].reserve(read.size() / 4);
     ConsoleViews commands;
-    std::vector<std::size_t> firstCommand;
-    firstCommand.reserve(read.size() + 1);
-    commands.reserve(read.size(), 4 * read.size());
     for (std::size_t i = 0; i < read.size(); ++i) {
-        firstCommand.push_back(commands.commands().size());
-        commands.read(read[i], i + 1);
+        auto [at, added] =
+            seen[i >= scriptFrom].try_emplace(read[i], static_cast<std::uint32_t>(distinct.size()));
+        if (added) {
+            Distinct& d = distinct.emplace_back();
+            d.firstCommand = commands.commands().size();
+            commands.read(read[i], i + 1);
+            d.endCommand = commands.commands().size();
+        }
+        distinctOf[i] = at->second;
     }
-    firstCommand.push_back(commands.commands().size());
     NoteContext game{forCounterStrike(commands, options, context),
-                     setsFpsOverride(read) || setsFpsOverride(options.script())};
+                     setsFpsOverride(commands) || setsFpsOverride(options.script())};
     std::vector<Bind> binds;
     std::vector<Setting> settings;
     binds.reserve(read.size());
     settings.reserve(read.size());
+    // What the distinct lines gave, each line's in a range of its own.
+    std::vector<Finding> madeFindings;
+    std::vector<Bind> madeBinds;
+    std::vector<Setting> madeSettings;
     SharedNotes shared;
     KnownNotes known;
     for (std::size_t i = 0; i < read.size(); ++i) {
         std::size_t number = i + 1;
         bool inScript = i >= scriptFrom;
-        checkLineText(number, read[i], out);
-        for (std::size_t c = firstCommand[i]; c < firstCommand[i + 1]; ++c) {
-            const auto& command = commands.commands()[c];
-            auto w = commands.words(command);
-            if (w.empty())
-                continue;
-            std::size_t found = out.size();
-            checkSplitWords(number, command.text, out);
-            if (isName(w[0], "bind")) {
-                // A split key or command was said: bind then has too many words, said once.
-                if (out.size() == found)
-                    checkBind(number, w, inScript, shared, known, out, binds);
-                continue;
+        Distinct& d = distinct[distinctOf[i]];
+        if (!d.made) {
+            d.made = true;
+            d.findings = madeFindings.size();
+            d.binds = madeBinds.size();
+            d.settings = madeSettings.size();
+            checkLineText(number, read[i], madeFindings);
+            for (std::size_t c = d.firstCommand; c < d.endCommand; ++c) {
+                const auto& command = commands.commands()[c];
+                auto w = commands.words(command);
+                if (w.empty())
+                    continue;
+                std::size_t found = madeFindings.size();
+                checkSplitWords(number, command.text, madeFindings);
+                if (isName(w[0], "bind")) {
+                    // A split key or command was said: bind then has too many words, said once.
+                    if (madeFindings.size() == found)
+                        checkBind(number, w, inScript, shared, known, madeFindings, madeBinds);
+                    continue;
+                }
+                if (isName(w[0], "exec") && w.size() >= 2) {
+                    checkExec(number, w[1], context, madeFindings);
+                    continue;
+                }
+                const auto& said = known.of(w[0], game, shared);
+                checkCommand(number, w, game, shared, said, madeFindings);
+                if (w.size() >= 2 && said.variable)
+                    madeSettings.push_back({number, w[0], inScript});
             }
-            if (isName(w[0], "exec") && w.size() >= 2) {
-                checkExec(number, w[1], context, out);
-                continue;
-            }
-            const auto& said = known.of(w[0], game, shared);
-            checkCommand(number, w, game, shared, said, out);
-            if (w.size() >= 2 && said.variable)
-                settings.push_back({number, w[0], inScript});
+            d.endFindings = madeFindings.size();
+            d.endBinds = madeBinds.size();
+            d.endSettings = madeSettings.size();
         }
+        for (std::size_t f = d.findings; f < d.endFindings; ++f)
+            out.push_back({number, madeFindings[f].verdict, madeFindings[f].note});
+        for (std::size_t b = d.binds; b < d.endBinds; ++b)
+            binds.push_back({number, madeBinds[b].key, madeBinds[b].who});
+        for (std::size_t s = d.settings; s < d.endSettings; ++s)
+            settings.push_back({number, madeSettings[s].name, madeSettings[s].inScript});
     }
     runs.push_back(out.size());
     checkRebinds(binds, out);
