@@ -31,7 +31,56 @@ struct Bind {
     std::size_t line;
     std::string_view key;
     std::string_view who; // the key box's caption, or empty for the user script
+    std::uint32_t keyId;  // the key's number, the same for each spelling the game takes as it
 };
+
+// Names numbered in the order they are first met, two spellings alike for Equal taking the same
+// number.
+template <class Hash, class Equal> class Numbering {
+public:
+    std::uint32_t of(std::string_view name) {
+        return m_ids.try_emplace(name, static_cast<std::uint32_t>(m_ids.size())).first->second;
+    }
+    std::size_t size() const { return m_ids.size(); }
+
+private:
+    std::unordered_map<std::string_view, std::uint32_t, Hash, Equal> m_ids;
+};
+
+// A key as the game tells keys apart: a one-character name as it stands, a longer one in any
+// letter case.
+struct KeyHash {
+    std::size_t operator()(std::string_view key) const {
+        if (key.size() == 1)
+            return static_cast<unsigned char>(key[0]);
+        std::size_t h = 14695981039346656037ull;
+        for (char c : key)
+            h = (h ^ static_cast<unsigned char>(text::asciiLower(c))) * 1099511628211ull;
+        return h;
+    }
+};
+struct KeyEqual {
+    bool operator()(std::string_view a, std::string_view b) const {
+        return a.size() == 1 || b.size() == 1 ? a == b : text::equalAsciiCase(a, b);
+    }
+};
+using KeyNumbering = Numbering<KeyHash, KeyEqual>;
+
+// A variable's name in any letter case.
+struct FoldedHash {
+    std::size_t operator()(std::string_view name) const {
+        std::size_t h = 14695981039346656037ull;
+        for (char c : name)
+            h = (h ^ static_cast<unsigned char>(text::asciiLower(c))) * 1099511628211ull;
+        return h;
+    }
+};
+struct FoldedEqual {
+    bool operator()(std::string_view a, std::string_view b) const {
+        return text::equalAsciiCase(a, b);
+    }
+};
+using VariableNumbering = Numbering<FoldedHash, FoldedEqual>;
 
 // The notes made so far, by their text: the findings that say the same share one.
 class SharedNotes {
@@ -169,7 +218,8 @@ bool forCounterStrike(const ConsoleViews& commands, const options::Options& opti
 using Words = std::span<const std::string_view>;
 
 void checkBind(std::size_t number, Words w, bool inScript, SharedNotes& shared,
-               KnownNotes& known, std::vector<Finding>& out, std::vector<Bind>& binds) {
+               KnownNotes& known, KeyNumbering& keys, std::vector<Finding>& out,
+               std::vector<Bind>& binds) {
     if (w.size() < 3)
         return; // shows the binding, or binds nothing to nothing
     if (w.size() > 3) {
@@ -208,52 +258,29 @@ void checkBind(std::size_t number, Words w, bool inScript, SharedNotes& shared,
     }
     if (const auto& said = known.ofBind(key, w[2], shared); said.verdict)
         out.push_back({number, *said.verdict, said.note});
-    binds.push_back({number, key, inScript ? std::string_view() : boxOf(w[2])});
+    binds.push_back({number, key, inScript ? std::string_view() : boxOf(w[2]), keys.of(key)});
 }
 
 // A bind that a later one of the same key replaces never fires.
-// A key as the game tells keys apart: a one-character name as it stands, a longer one in any
-// letter case.
-struct KeyHash {
-    std::size_t operator()(std::string_view key) const {
-        if (key.size() == 1)
-            return static_cast<unsigned char>(key[0]);
-        std::size_t h = 14695981039346656037ull;
-        for (char c : key)
-            h = (h ^ static_cast<unsigned char>(text::asciiLower(c))) * 1099511628211ull;
-        return h;
-    }
-};
-struct KeyEqual {
-    bool operator()(std::string_view a, std::string_view b) const {
-        return a.size() == 1 || b.size() == 1 ? a == b : text::equalAsciiCase(a, b);
-    }
-};
-
-void checkRebinds(const std::vector<Bind>& binds, std::vector<Finding>& out) {
-    // Each key numbered once, and the last bind of each, which is the one that wins.
-    std::unordered_map<std::string_view, std::size_t, KeyHash, KeyEqual> ids;
-    ids.reserve(64);
-    std::vector<std::size_t> id(binds.size());
+void checkRebinds(const std::vector<Bind>& binds, std::size_t keys, std::vector<Finding>& out) {
+    // The last bind of each key, which is the one that wins.
+    std::vector<std::size_t> lastBind(keys);
     for (std::size_t i = 0; i < binds.size(); ++i)
-        id[i] = ids.try_emplace(binds[i].key, ids.size()).first->second;
-    std::vector<std::size_t> lastBind(ids.size());
-    for (std::size_t i = 0; i < binds.size(); ++i)
-        lastBind[id[i]] = i;
+        lastBind[binds[i].keyId] = i;
     // The note of the last earlier bind of each winner: a key bound many times over gets the same
     // note, made once.
     struct Made {
         const Bind* earlier = nullptr;
         NoteText note;
     };
-    std::vector<Made> made(ids.size());
+    std::vector<Made> made(keys);
     for (std::size_t i = 0; i < binds.size(); ++i) {
         const Bind& earlier = binds[i];
-        std::size_t lastIndex = lastBind[id[i]];
+        std::size_t lastIndex = lastBind[earlier.keyId];
         if (lastIndex == i)
             continue;
         auto last = binds.begin() + static_cast<long>(lastIndex);
-        const Made& before = made[id[i]];
+        const Made& before = made[earlier.keyId];
         if (before.earlier && before.earlier->key == earlier.key &&
             before.earlier->who == earlier.who) {
             out.push_back({earlier.line, Verdict::BoundTwice, before.note});
@@ -277,7 +304,7 @@ void checkRebinds(const std::vector<Bind>& binds, std::vector<Finding>& out) {
                                                                   "later: %2 wins, and %3 never "
                                                                   "fires."),
                                        {earlier.key, winner, loser})});
-        made[id[i]] = {&earlier, out.back().note};
+        made[earlier.keyId] = {&earlier, out.back().note};
     }
 }
 
@@ -285,6 +312,7 @@ struct Setting {
     std::size_t line;
     std::string_view name;
     bool inScript;
+    std::uint32_t variable; // the variable's number, the same in any letter case
 };
 
 // The variable's note, and its value's: a name alone prints the value and sets nothing.
@@ -306,39 +334,22 @@ void checkCommand(std::size_t number, Words w, const NoteContext& game, SharedNo
 }
 
 // A value that a later line of the user script sets again never holds.
-void checkSetAgain(const std::vector<Setting>& settings, std::vector<Finding>& out) {
+void checkSetAgain(const std::vector<Setting>& settings, std::size_t variables,
+                   std::vector<Finding>& out) {
     // For each setting the next script line and the nearest line before that set the same
     // variable, found in one pass each way.
-    // Each variable (in any letter case) numbered once, for the passes to index by.
-    struct FoldedHash {
-        std::size_t operator()(std::string_view name) const {
-            std::size_t h = 14695981039346656037ull;
-            for (char c : name)
-                h = (h ^ static_cast<unsigned char>(text::asciiLower(c))) * 1099511628211ull;
-            return h;
-        }
-    };
-    struct FoldedEqual {
-        bool operator()(std::string_view a, std::string_view b) const {
-            return text::equalAsciiCase(a, b);
-        }
-    };
-    std::unordered_map<std::string_view, std::size_t, FoldedHash, FoldedEqual> ids;
-    std::vector<std::size_t> id(settings.size());
-    for (std::size_t i = 0; i < settings.size(); ++i)
-        id[i] = ids.try_emplace(settings[i].name, ids.size()).first->second;
     const std::size_t none = settings.size();
     std::vector<std::size_t> nextInScript(settings.size(), none), before(settings.size(), none);
-    std::vector<std::size_t> seen(ids.size(), none);
+    std::vector<std::size_t> seen(variables, none);
     for (std::size_t i = settings.size(); i-- > 0;) {
-        nextInScript[i] = seen[id[i]];
+        nextInScript[i] = seen[settings[i].variable];
         if (settings[i].inScript)
-            seen[id[i]] = i;
+            seen[settings[i].variable] = i;
     }
-    seen.assign(ids.size(), none);
+    seen.assign(variables, none);
     for (std::size_t i = 0; i < settings.size(); ++i) {
-        before[i] = seen[id[i]];
-        seen[id[i]] = i;
+        before[i] = seen[settings[i].variable];
+        seen[settings[i].variable] = i;
     }
     // Nearly every line of a long script may get one of these notes: filled from patterns cut
     // once.
@@ -448,6 +459,8 @@ std::vector<Finding> checkConfigLines(const std::vector<std::string_view>& lines
     std::vector<Setting> madeSettings;
     SharedNotes shared;
     KnownNotes known;
+    KeyNumbering keys;
+    VariableNumbering variables;
     for (std::size_t i = 0; i < read.size(); ++i) {
         std::size_t number = i + 1;
         bool inScript = i >= scriptFrom;
@@ -468,7 +481,8 @@ std::vector<Finding> checkConfigLines(const std::vector<std::string_view>& lines
                 if (isName(w[0], "bind")) {
                     // A split key or command was said: bind then has too many words, said once.
                     if (madeFindings.size() == found)
-                        checkBind(number, w, inScript, shared, known, madeFindings, madeBinds);
+                        checkBind(number, w, inScript, shared, known, keys, madeFindings,
+                                  madeBinds);
                     continue;
                 }
                 if (isName(w[0], "exec") && w.size() >= 2) {
@@ -478,7 +492,7 @@ std::vector<Finding> checkConfigLines(const std::vector<std::string_view>& lines
                 const auto& said = known.of(w[0], game, shared);
                 checkCommand(number, w, game, shared, said, madeFindings);
                 if (w.size() >= 2 && said.variable)
-                    madeSettings.push_back({number, w[0], inScript});
+                    madeSettings.push_back({number, w[0], inScript, variables.of(w[0])});
             }
             d.endFindings = madeFindings.size();
             d.endBinds = madeBinds.size();
@@ -487,14 +501,15 @@ std::vector<Finding> checkConfigLines(const std::vector<std::string_view>& lines
         for (std::size_t f = d.findings; f < d.endFindings; ++f)
             out.push_back({number, madeFindings[f].verdict, madeFindings[f].note});
         for (std::size_t b = d.binds; b < d.endBinds; ++b)
-            binds.push_back({number, madeBinds[b].key, madeBinds[b].who});
+            binds.push_back({number, madeBinds[b].key, madeBinds[b].who, madeBinds[b].keyId});
         for (std::size_t s = d.settings; s < d.endSettings; ++s)
-            settings.push_back({number, madeSettings[s].name, madeSettings[s].inScript});
+            settings.push_back({number, madeSettings[s].name, madeSettings[s].inScript,
+                                madeSettings[s].variable});
     }
     runs.push_back(out.size());
-    checkRebinds(binds, out);
+    checkRebinds(binds, keys.size(), out);
     runs.push_back(out.size());
-    checkSetAgain(settings, out);
+    checkSetAgain(settings, variables.size(), out);
     runs.push_back(out.size());
     checkFileSize(read, out);
     runs.push_back(out.size());
