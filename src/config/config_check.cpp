@@ -34,6 +34,12 @@ struct Bind {
     std::uint32_t keyId;  // the key's number, the same for each spelling the game takes as it
 };
 
+// A bind or setting made once for a distinct line, placed on one of the lines holding it.
+struct Placed {
+    std::size_t line;
+    std::uint32_t made; // its index among those made
+};
+
 // Names numbered in the order they are first met, two spellings alike for Equal taking the same
 // number.
 template <class Hash, class Equal> class Numbering {
@@ -262,31 +268,32 @@ void checkBind(std::size_t number, Words w, bool inScript, SharedNotes& shared,
 }
 
 // A bind that a later one of the same key replaces never fires.
-void checkRebinds(const std::vector<Bind>& binds, std::size_t keys, std::vector<Finding>& out) {
+void checkRebinds(const std::vector<Bind>& made, const std::vector<Placed>& binds,
+                  std::size_t keys, std::vector<Finding>& out) {
     // The last bind of each key, which is the one that wins.
     std::vector<std::size_t> lastBind(keys);
     for (std::size_t i = 0; i < binds.size(); ++i)
-        lastBind[binds[i].keyId] = i;
+        lastBind[made[binds[i].made].keyId] = i;
     // The note of the last earlier bind of each winner: a key bound many times over gets the same
     // note, made once.
-    struct Made {
+    struct Said {
         const Bind* earlier = nullptr;
         NoteText note;
     };
-    std::vector<Made> made(keys);
+    std::vector<Said> said(keys);
     for (std::size_t i = 0; i < binds.size(); ++i) {
-        const Bind& earlier = binds[i];
+        const Bind& earlier = made[binds[i].made];
         std::size_t lastIndex = lastBind[earlier.keyId];
         if (lastIndex == i)
             continue;
-        auto last = binds.begin() + static_cast<long>(lastIndex);
-        const Made& before = made[earlier.keyId];
+        const Bind* last = &made[binds[lastIndex].made];
+        const Said& before = said[earlier.keyId];
         if (before.earlier && before.earlier->key == earlier.key &&
             before.earlier->who == earlier.who) {
-            out.push_back({earlier.line, Verdict::BoundTwice, before.note});
+            out.push_back({binds[i].line, Verdict::BoundTwice, before.note});
             continue;
         }
-        std::string line = std::to_string(last->line);
+        std::string line = std::to_string(binds[lastIndex].line);
         std::string winner =
             last->who.empty()
                 ? i18n::localFill("Check",
@@ -298,13 +305,13 @@ void checkRebinds(const std::vector<Bind>& binds, std::size_t keys, std::vector<
             earlier.who.empty()
                 ? std::string(i18n::local("Check", QT_TRANSLATE_NOOP("Check", "this bind")))
                 : quoted(earlier.who);
-        out.push_back({earlier.line, Verdict::BoundTwice,
+        out.push_back({binds[i].line, Verdict::BoundTwice,
                        i18n::localFill("Check",
                                        QT_TRANSLATE_NOOP("Check", "The key \"%1\" is bound again "
                                                                   "later: %2 wins, and %3 never "
                                                                   "fires."),
                                        {earlier.key, winner, loser})});
-        made[earlier.keyId] = {&earlier, out.back().note};
+        said[earlier.keyId] = {&earlier, out.back().note};
     }
 }
 
@@ -334,22 +341,24 @@ void checkCommand(std::size_t number, Words w, const NoteContext& game, SharedNo
 }
 
 // A value that a later line of the user script sets again never holds.
-void checkSetAgain(const std::vector<Setting>& settings, std::size_t variables,
-                   std::vector<Finding>& out) {
+void checkSetAgain(const std::vector<Setting>& made, const std::vector<Placed>& settings,
+                   std::size_t variables, std::vector<Finding>& out) {
     // For each setting the next script line and the nearest line before that set the same
     // variable, found in one pass each way.
     const std::size_t none = settings.size();
     std::vector<std::size_t> nextInScript(settings.size(), none), before(settings.size(), none);
     std::vector<std::size_t> seen(variables, none);
     for (std::size_t i = settings.size(); i-- > 0;) {
-        nextInScript[i] = seen[settings[i].variable];
-        if (settings[i].inScript)
-            seen[settings[i].variable] = i;
+        const Setting& s = made[settings[i].made];
+        nextInScript[i] = seen[s.variable];
+        if (s.inScript)
+            seen[s.variable] = i;
     }
     seen.assign(variables, none);
     for (std::size_t i = 0; i < settings.size(); ++i) {
-        before[i] = seen[settings[i].variable];
-        seen[settings[i].variable] = i;
+        const Setting& s = made[settings[i].made];
+        before[i] = seen[s.variable];
+        seen[s.variable] = i;
     }
     // Nearly every line of a long script may get one of these notes: filled from patterns cut
     // once.
@@ -364,16 +373,16 @@ void checkSetAgain(const std::vector<Setting>& settings, std::size_t variables,
                         std::to_chars(digits, digits + sizeof digits, line).ptr - digits));
     };
     for (std::size_t i = 0; i < settings.size(); ++i) {
-        const Setting& s = settings[i];
-        auto later = settings.begin() + static_cast<long>(nextInScript[i]);
-        if (later != settings.end())
-            out.push_back({s.line, Verdict::SetAgain, setAgain({number(later->line)})});
-        if (!s.inScript || later != settings.end())
+        const Setting& s = made[settings[i].made];
+        std::size_t line = settings[i].line;
+        if (nextInScript[i] != none)
+            out.push_back(
+                {line, Verdict::SetAgain, setAgain({number(settings[nextInScript[i]].line)})});
+        if (!s.inScript || nextInScript[i] != none)
             continue;
         // The script line whose value wins names the line it replaces, the nearest one.
-        auto earlier = settings.begin() + static_cast<long>(before[i]);
-        if (earlier != settings.end())
-            out.push_back({s.line, Verdict::Works, wins({s.name, number(earlier->line)})});
+        if (before[i] != none)
+            out.push_back({line, Verdict::Works, wins({s.name, number(settings[before[i]].line)})});
     }
 }
 
@@ -449,8 +458,7 @@ std::vector<Finding> checkConfigLines(const std::vector<std::string_view>& lines
     }
     NoteContext game{forCounterStrike(commands, options, context),
                      setsFpsOverride(commands) || setsFpsOverride(options.script())};
-    std::vector<Bind> binds;
-    std::vector<Setting> settings;
+    std::vector<Placed> binds, settings;
     binds.reserve(read.size());
     settings.reserve(read.size());
     // What the distinct lines gave, each line's in a range of its own.
@@ -501,15 +509,14 @@ std::vector<Finding> checkConfigLines(const std::vector<std::string_view>& lines
         for (std::size_t f = d.findings; f < d.endFindings; ++f)
             out.push_back({number, madeFindings[f].verdict, madeFindings[f].note});
         for (std::size_t b = d.binds; b < d.endBinds; ++b)
-            binds.push_back({number, madeBinds[b].key, madeBinds[b].who, madeBinds[b].keyId});
+            binds.push_back({number, static_cast<std::uint32_t>(b)});
         for (std::size_t s = d.settings; s < d.endSettings; ++s)
-            settings.push_back({number, madeSettings[s].name, madeSettings[s].inScript,
-                                madeSettings[s].variable});
+            settings.push_back({number, static_cast<std::uint32_t>(s)});
     }
     runs.push_back(out.size());
-    checkRebinds(binds, keys.size(), out);
+    checkRebinds(madeBinds, binds, keys.size(), out);
     runs.push_back(out.size());
-    checkSetAgain(settings, variables.size(), out);
+    checkSetAgain(madeSettings, settings, variables.size(), out);
     runs.push_back(out.size());
     checkFileSize(read, out);
     runs.push_back(out.size());
