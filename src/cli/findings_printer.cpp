@@ -65,12 +65,13 @@ class Tails {
 public:
     explicit Tails(const std::array<std::string_view, config::kVerdicts>& verdicts)
         : m_verdicts(verdicts) {}
-    std::string_view of(config::Verdict verdict, const std::string& note) {
+    std::string_view of(config::Verdict verdict, std::string_view note) {
         auto v = static_cast<std::size_t>(verdict);
-        auto key = reinterpret_cast<std::uintptr_t>(&note);
+        auto key = reinterpret_cast<std::uintptr_t>(note.data());
         Slot& slot = m_slots[(key >> 4 ^ v) % m_slots.size()];
-        if (slot.note != &note || slot.verdict != v) {
-            slot.note = &note;
+        if (!slot.made || slot.note != note.data() || slot.verdict != v) {
+            slot.made = true;
+            slot.note = note.data();
             slot.verdict = v;
             slot.text.assign("\n    ");
             slot.text.append(m_verdicts[v]).append(": ").append(note).append("\n");
@@ -80,7 +81,8 @@ public:
 
 private:
     struct Slot {
-        const std::string* note = nullptr;
+        bool made = false;
+        const char* note = nullptr; // where the note's text is: its notes share it
         std::size_t verdict = 0;
         std::string text;
     };

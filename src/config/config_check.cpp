@@ -366,6 +366,11 @@ void checkSetAgain(const std::vector<Setting>& made, const std::vector<Placed>& 
         "Check", QT_TRANSLATE_NOOP("Check", "Set again by script line %1: the value there wins.")));
     const i18n::Pattern wins(i18n::local(
         "Check", QT_TRANSLATE_NOOP("Check", "Sets %1 again, after line %2: this value wins.")));
+    auto filled = [](const i18n::Pattern& pattern,
+                     std::initializer_list<std::string_view> arguments) {
+        return NoteText(pattern.filledSize(arguments),
+                        [&](char* at) { pattern.fill(at, arguments); });
+    };
     char digits[24];
     auto number = [&](std::size_t line) {
         return std::string_view(
@@ -376,13 +381,13 @@ void checkSetAgain(const std::vector<Setting>& made, const std::vector<Placed>& 
         const Setting& s = made[settings[i].made];
         std::size_t line = settings[i].line;
         if (nextInScript[i] != none)
-            out.push_back(
-                {line, Verdict::SetAgain, setAgain({number(settings[nextInScript[i]].line)})});
+            out.push_back({line, Verdict::SetAgain, filled(setAgain, {number(settings[nextInScript[i]].line)})});
         if (!s.inScript || nextInScript[i] != none)
             continue;
         // The script line whose value wins names the line it replaces, the nearest one.
         if (before[i] != none)
-            out.push_back({line, Verdict::Works, wins({s.name, number(settings[before[i]].line)})});
+            out.push_back(
+                {line, Verdict::Works, filled(wins, {s.name, number(settings[before[i]].line)})});
     }
 }
 
@@ -440,11 +445,15 @@ std::vector<Finding> checkConfigLines(const std::vector<std::string_view>& lines
         std::size_t findings = 0, endFindings = 0, binds = 0, endBinds = 0, settings = 0,
                     endSettings = 0;
     };
+    // Room is made for every line to be distinct: what stays unused is never touched, and no list
+    // is copied as it grows.
     std::vector<Distinct> distinct;
+    distinct.reserve(read.size());
     std::vector<std::uint32_t> distinctOf(read.size());
     std::unordered_map<std::string_view, std::uint32_t> seen[2];
     seen[1].reserve(read.size() / 4);
     ConsoleViews commands;
+    commands.reserve(read.size(), 4 * read.size());
     for (std::size_t i = 0; i < read.size(); ++i) {
         auto [at, added] =
             seen[i >= scriptFrom].try_emplace(read[i], static_cast<std::uint32_t>(distinct.size()));
@@ -465,6 +474,9 @@ std::vector<Finding> checkConfigLines(const std::vector<std::string_view>& lines
     std::vector<Finding> madeFindings;
     std::vector<Bind> madeBinds;
     std::vector<Setting> madeSettings;
+    madeFindings.reserve(read.size() + read.size() / 4);
+    madeBinds.reserve(read.size());
+    madeSettings.reserve(read.size());
     SharedNotes shared;
     KnownNotes known;
     KeyNumbering keys;

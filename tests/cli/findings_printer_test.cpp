@@ -28,7 +28,7 @@ TEST(FindingsPrinter, PrintsEachFindingUnderItsLine) {
             expected += i18n::localFill("Command line", "line %1: %2",
                                         {std::to_string(n), lines[n - 1]}) +
                         "\n    " + std::string(config::verdictName(verdict)) + ": " +
-                        note.str() + "\n";
+                        std::string(note.str()) + "\n";
         }
         std::ostringstream out;
         cli::printFindings(findings, lines, out);
