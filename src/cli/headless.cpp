@@ -251,17 +251,7 @@ std::optional<int> runHeadless(const std::vector<std::string>& args, std::ostrea
             for (const auto& line : footer)
                 size += line.size() + 2;
             bytes.reserve(size);
-            bool lost = false;
-            for (auto line : script) {
-                if (config::scriptLineKeptWhole(line)) {
-                    text::appendCrLf(bytes, line);
-                    continue;
-                }
-                auto safe = config::scriptLine(line);
-                lost = lost || safe.shortened;
-                text::appendCrLf(bytes, safe.line);
-            }
-            if (lost)
+            if (config::appendScriptLines(bytes, script))
                 err << "vetrano: " << misreadNote(config::userScriptName()) << "\n";
         }
     }

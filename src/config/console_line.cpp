@@ -3,6 +3,7 @@
 #include "config/console_line.h"
 
 #include <algorithm>
+#include <cstring>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -81,21 +82,33 @@ SafeLine authorLine(std::string_view author) {
 }
 
 bool scriptLineKeptWhole(std::string_view line) {
-    const char* data = line.data();
-    std::size_t at = 0;
 #ifdef __SSE2__
-    // Sixteen bytes at a time: a byte up to 0x1F but the tab, or DEL.
-    const __m128i last = _mm_set1_epi8(0x1F), tab = _mm_set1_epi8('\t'),
-                  del = _mm_set1_epi8('\x7f');
-    for (; at + 16 <= line.size(); at += 16) {
-        __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
+    // Sixteen bytes at a time: none may be up to 0x1F but the tab, or DEL. A line of less than
+    // sixteen is looked at among blanks, the last sixteen of a longer one overlap the others.
+    auto holdsControl = [](const char* at) {
+        const __m128i last = _mm_set1_epi8(0x1F), tab = _mm_set1_epi8('\t'),
+                      del = _mm_set1_epi8('\x7f');
+        __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
         __m128i low = _mm_andnot_si128(_mm_cmpeq_epi8(chunk, tab),
                                        _mm_cmpeq_epi8(_mm_min_epu8(chunk, last), chunk));
-        if (_mm_movemask_epi8(_mm_or_si128(low, _mm_cmpeq_epi8(chunk, del))) != 0)
-            return false;
+        return _mm_movemask_epi8(_mm_or_si128(low, _mm_cmpeq_epi8(chunk, del))) != 0;
+    };
+    const char* data = line.data();
+    const std::size_t size = line.size();
+    if (size < 16) {
+        char padded[16];
+        std::memset(padded, ' ', sizeof padded);
+        if (size > 0)
+            std::memcpy(padded, data, size);
+        return !holdsControl(padded);
     }
+    for (std::size_t at = 0; at + 16 < size; at += 16)
+        if (holdsControl(data + at))
+            return false;
+    return !holdsControl(data + size - 16);
+#else
+    return std::none_of(line.begin(), line.end(), isControl);
 #endif
-    return std::none_of(data + at, data + line.size(), isControl);
 }
 
 SafeLine scriptLine(std::string_view line) {
@@ -105,6 +118,35 @@ SafeLine scriptLine(std::string_view line) {
     else
         r.line = cleaned(line, "", line.size(), r.shortened, r.cut);
     return r;
+}
+
+bool appendScriptLines(std::string& out, const std::vector<std::string_view>& lines) {
+    // Room for every line whole, then each copied in: a made line is never longer.
+    std::size_t size = out.size();
+    for (auto line : lines)
+        size += line.size() + 2;
+    std::size_t at = out.size();
+    out.resize(size);
+    char* to = out.data() + at;
+    bool lost = false;
+    auto put = [&to](std::string_view text) {
+        if (!text.empty())
+            std::memcpy(to, text.data(), text.size());
+        to += text.size();
+        *to++ = '\r';
+        *to++ = '\n';
+    };
+    for (auto line : lines) {
+        if (scriptLineKeptWhole(line)) {
+            put(line);
+            continue;
+        }
+        auto safe = scriptLine(line);
+        lost = lost || safe.shortened;
+        put(safe.line);
+    }
+    out.resize(static_cast<std::size_t>(to - out.data()));
+    return lost;
 }
 
 } // namespace vetrano::config

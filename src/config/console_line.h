@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vetrano::config {
 
@@ -32,5 +33,7 @@ SafeLine authorLine(std::string_view author);
 SafeLine scriptLine(std::string_view line);
 // Whether scriptLine() gives the line as it stands, told without making it.
 bool scriptLineKeptWhole(std::string_view line);
+// Appends the lines as scriptLine() makes them, each with its CR LF; whether one lost characters.
+bool appendScriptLines(std::string& out, const std::vector<std::string_view>& lines);
 
 } // namespace vetrano::config

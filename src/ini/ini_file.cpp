@@ -50,9 +50,11 @@ void appendStored(std::string& out, std::string_view value) {
         out += '"';
     std::size_t from = out.size();
     out += value;
-    for (std::size_t i = from; i < out.size(); ++i) {
-        if (out[i] == '\r' || out[i] == '\n')
-            out[i] = ' '; // one value is one line
+    if (value.find_first_of("\r\n") != std::string_view::npos) {
+        for (std::size_t i = from; i < out.size(); ++i) {
+            if (out[i] == '\r' || out[i] == '\n')
+                out[i] = ' '; // one value is one line
+        }
     }
     if (quote)
         out += '"';
@@ -338,18 +340,25 @@ std::string IniFile::readString(std::string_view section, std::string_view key,
 namespace {} // namespace
 
 long IniFile::numberOf(std::string_view name, std::string_view word) {
-    if (name.size() <= word.size())
+    const std::size_t length = word.size();
+    if (name.size() <= length)
         return -1;
-    std::string_view prefix = name.substr(0, word.size());
-    bool ascii = std::all_of(prefix.begin(), prefix.end(),
-                             [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    if (ascii ? !text::equalAsciiCase(prefix, word) : !text::equalFolded(prefix, word))
+    // One look at the word's bytes tells both whether they are ASCII and whether they match so;
+    // other bytes compare folded.
+    unsigned bytes = 0;
+    bool same = true;
+    for (std::size_t i = 0; i < length; ++i) {
+        bytes |= static_cast<unsigned char>(name[i]);
+        same = same && text::asciiLower(name[i]) == text::asciiLower(word[i]);
+    }
+    if ((bytes & 0x80) ? !text::equalFolded(name.substr(0, length), word) : !same)
         return -1;
-    std::string_view digits = name.substr(word.size());
-    if (digits.size() > 9 || (digits.size() > 1 && digits[0] == '0'))
+    const std::size_t digits = name.size() - length;
+    if (digits > 9 || (digits > 1 && name[length] == '0'))
         return -1;
     long n = 0;
-    for (char c : digits) {
+    for (std::size_t i = length; i < name.size(); ++i) {
+        char c = name[i];
         if (c < '0' || c > '9')
             return -1;
         n = n * 10 + (c - '0');

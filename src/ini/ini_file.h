@@ -50,6 +50,8 @@ public:
     // Nothing read and nothing written yet: a missing file, or one of no bytes at all. Such a
     // file writes what a new file holds.
     bool empty() const { return m_flags.empty() && !m_byteOrderMark && !m_tooLarge; }
+    // The number of bytes read from the file.
+    std::size_t byteCount() const { return m_bytes.size(); }
 
     // Reads. Names match without regard to letter case; the first line holding a key wins.
     std::string readString(std::string_view section, std::string_view key,

@@ -49,8 +49,14 @@ constexpr std::string_view kBatchSyntax = "&|<>^%\"\r\n";
 
 } // namespace
 
-std::string describeCharacter(char c) {
+std::string describeCharacter(char c) { return describeCharacter(std::string_view(&c, 1)); }
+
+std::string describeCharacter(std::string_view character) {
     auto said = [](const char* text) { return std::string(i18n::local("Messages", text)); };
+    if (character.size() != 1)
+        return i18n::localFill("Messages", QT_TRANSLATE_NOOP("Messages", "the character '%1'"),
+                               {character});
+    char c = character[0];
     if (c == '\r' || c == '\n')
         return said(QT_TRANSLATE_NOOP("Messages", "a line break"));
     if (c == ' ')
@@ -60,7 +66,7 @@ std::string describeCharacter(char c) {
     if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
         return said(QT_TRANSLATE_NOOP("Messages", "a control character"));
     return i18n::localFill("Messages", QT_TRANSLATE_NOOP("Messages", "the character '%1'"),
-                           {std::string_view(&c, 1)});
+                           {character});
 }
 
 std::optional<NameFault> nameFault(std::string_view name) {
@@ -88,8 +94,17 @@ std::string_view ownerOf(const Piece& piece) {
     return piece.flag.empty() ? piece.valueBox : piece.flag;
 }
 
+// The whole character that begins at `at`: a letter typed in another keyboard layout is more
+// than one byte.
+std::string_view characterAt(std::string_view text, std::size_t at) {
+    std::size_t end = at + 1;
+    while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+        ++end;
+    return text.substr(at, end - at);
+}
+
 // The refusal of a value that holds `what`, in the words of `pattern`.
-Status refusal(const char* pattern, std::string_view flag, char what) {
+Status refusal(const char* pattern, std::string_view flag, std::string_view what) {
     return Status::failure(
         i18n::localFill("Messages", pattern, {captionOf(flag), describeCharacter(what)}));
 }
@@ -121,7 +136,7 @@ Result<LaunchLine> buildLaunchLine(const options::Options& options) {
             return refusal(QT_TRANSLATE_NOOP("Messages", "The value of \"%1\" holds %2, which the "
                                                          "launch file would take as a command; "
                                                          "remove it"),
-                           ownerOf(piece), value[bad]);
+                           ownerOf(piece), std::string_view(&value[bad], 1));
         }
         // A name is one argument for the game, which Steam passes on joined with blanks.
         if (piece.value == Value::Quoted) {
@@ -134,7 +149,7 @@ Result<LaunchLine> buildLaunchLine(const options::Options& options) {
                         : QT_TRANSLATE_NOOP("Messages", "The value of \"%1\" holds %2, which has "
                                                         "no place in a folder or driver name; "
                                                         "remove it"),
-                    ownerOf(piece), fault->what);
+                    ownerOf(piece), std::string_view(&fault->what, 1));
         }
         // A number's box holds a number only: anything else (a blank, a "+" or "-") would add
         // switches or console commands of its own to the game's command line.
@@ -143,7 +158,7 @@ Result<LaunchLine> buildLaunchLine(const options::Options& options) {
                 return refusal(QT_TRANSLATE_NOOP("Messages", "The value of \"%1\" holds %2, "
                                                              "which is no part of a number; "
                                                              "remove it"),
-                               ownerOf(piece), value[bad]);
+                               ownerOf(piece), characterAt(value, bad));
         }
         if (piece.value == Value::Quoted)
             line += "\"" + value + "\" ";

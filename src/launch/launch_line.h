@@ -30,8 +30,10 @@ struct NameFault {
 };
 std::optional<NameFault> nameFault(std::string_view name);
 
-// A character as messages name it: "a blank", "a tab", "the character '&'".
+// A character as messages name it: "a blank", "a tab", "the character '&'"; the second takes
+// a character of more than one byte too.
 std::string describeCharacter(char c);
+std::string describeCharacter(std::string_view character);
 
 // The switch a check box adds, without its value; for the video mode pair, the one its `on` or
 // other button adds. Empty for an option that adds none.

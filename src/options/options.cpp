@@ -5,33 +5,41 @@
 #include "keys/key_sets.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace vetrano::options {
 
 Options::Options() {
-    m_values.reserve(optionSpecs().size());
-    for (const auto& entry : optionSpecs()) {
-        Value v;
-        v.enabled = entry.startEnabled;
-        switch (entry.kind) {
-        case Kind::TwoState:
-        case Kind::Flag:
-            v.on = entry.start == "1";
-            break;
-        case Kind::Level:
-            v.level = std::stoi(std::string(entry.start));
-            break;
-        case Kind::Text:
-        case Kind::Choice:
-        case Kind::FourWay:
-        case Kind::List:
-            v.text = entry.start;
-            break;
+    // The start state is made from the catalogue once; every model begins as a copy of it.
+    static const auto start = [] {
+        std::pair<std::vector<Value>, std::vector<Key>> made;
+        made.first.reserve(optionSpecs().size());
+        for (const auto& entry : optionSpecs()) {
+            Value v;
+            v.enabled = entry.startEnabled;
+            switch (entry.kind) {
+            case Kind::TwoState:
+            case Kind::Flag:
+                v.on = entry.start == "1";
+                break;
+            case Kind::Level:
+                v.level = std::stoi(std::string(entry.start));
+                break;
+            case Kind::Text:
+            case Kind::Choice:
+            case Kind::FourWay:
+            case Kind::List:
+                v.text = entry.start;
+                break;
+            }
+            made.first.push_back(std::move(v));
         }
-        m_values.push_back(std::move(v));
-    }
-    for (const auto& entry : keySpecs())
-        m_keys.push_back({std::string(entry.start), entry.startEnabled});
+        for (const auto& entry : keySpecs())
+            made.second.push_back({std::string(entry.start), entry.startEnabled});
+        return made;
+    }();
+    m_values = start.first;
+    m_keys = start.second;
 }
 
 int Options::index(std::string_view id) { return findOption(id); }

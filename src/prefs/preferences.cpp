@@ -14,7 +14,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <filesystem>
 #include <optional>
 #include <utility>
 
@@ -89,7 +88,15 @@ template <class File> void dropEmptySections(File& file) {
     }
 }
 
-bool startsOn(int i) { return options::optionSpecs()[i].start == "1"; }
+bool startsOn(int i) {
+    static const std::vector<bool> on = [] {
+        std::vector<bool> starts;
+        for (const auto& spec : options::optionSpecs())
+            starts.push_back(spec.start == "1");
+        return starts;
+    }();
+    return on[static_cast<std::size_t>(i)];
+}
 
 std::string_view startText(int i) { return options::optionSpecs()[i].start; }
 
@@ -229,7 +236,8 @@ private:
 // Every key of the layout into the file, or a file in the making, with `script` as the user script.
 template <class File, class Lines>
 Status store(const Options& options, const Lines& script, File&& file) {
-    const std::string& forwardText = options.text(options::findOption("m_forward"));
+    static const int forwardOption = options::findOption("m_forward");
+    const std::string& forwardText = options.text(forwardOption);
     auto forward = text::parseInteger(forwardText);
     if (!forward)
         return Status::failure(i18n::localFill(
@@ -357,7 +365,7 @@ Status checkScriptFits(const std::string& source, const std::vector<std::string>
 Result<ini::IniFile> openPreferences(const std::string& path,
                                      const std::vector<std::string>& joinedTo) {
     // A folder, or a file this user may not read, would read as a file with every key missing.
-    if (files::exists(path) && !files::isReadableFile(path))
+    if (!files::isReadableFile(path) && files::exists(path))
         return Status::failure(i18n::localFill(
             "Messages", QT_TRANSLATE_NOOP("Messages", "Unable to read %1"), {path}));
     if (Status size = files::checkSize(path, QT_TRANSLATE_NOOP("Messages", "a preferences file"));
@@ -368,10 +376,8 @@ Result<ini::IniFile> openPreferences(const std::string& path,
     // preferences file holds and reads back.
     const auto& e = scriptEntry();
     int asked = std::max(file.readInteger(e.section, e.key, 0), 0);
-    std::error_code ec;
-    auto size = std::filesystem::file_size(path, ec);
-    if (Status fits = checkScriptFits(path, joinedTo, static_cast<std::size_t>(asked),
-                                      ec ? 0 : static_cast<std::size_t>(size));
+    if (Status fits =
+            checkScriptFits(path, joinedTo, static_cast<std::size_t>(asked), file.byteCount());
         !fits)
         return fits;
     return file;

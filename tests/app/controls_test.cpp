@@ -3,11 +3,15 @@
 #include "window_fixture.h"
 
 #include "app/pages/key_box.h"
+#include "app/support/help_text.h"
 #include "app/windows/folder_picker.h"
 #include "options/catalogue.h"
 
 #include <QAbstractItemView>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 
 using namespace vetrano;
 
@@ -108,6 +112,49 @@ TEST_F(Controls, EnterOnAFocusedPushButtonPressesIt) {
     cancel->setFocus();
     QTest::keyClick(cancel, Qt::Key_Return);
     EXPECT_FALSE(picker->isVisible());
+}
+
+// A help text measures and shows its rich text as a word-wrapped label with the same text does:
+// the same hints, the same heights at every width, the same pixels.
+TEST_F(Controls, AHelpTextIsMeasuredAndPaintedAsAWrappedRichLabel) {
+    const QString key = QStringLiteral("<span style='color:maroon; font-weight:bold'>%1</span>");
+    const QString texts[] = {
+        QStringLiteral("<div style='color:navy; font-size:10px'>%1:<br>&nbsp;The %2 button saves "
+                       "the preferences in a file of their own, which may be taken to another "
+                       "computer.<br>The %3 button loads them again.</div>")
+            .arg(key.arg(QStringLiteral("Preferences")), key.arg(QStringLiteral("Save")),
+                 key.arg(QStringLiteral("Load"))),
+        QStringLiteral("<div style='color:navy; font-size:10px'>%1</div>")
+            .arg(key.arg(QStringLiteral("One"))),
+        QStringLiteral("Plain words, %1 and a long unbreakable_word_of_forty_characters_or_so.")
+            .arg(key.arg(QStringLiteral("bold"))),
+    };
+    for (const QString& text : texts) {
+        SCOPED_TRACE(text.toStdString());
+        QWidget frame;
+        QPalette palette = frame.palette();
+        palette.setColor(QPalette::WindowText, Qt::darkGreen);
+        frame.setPalette(palette);
+        auto* help = new app::HelpText(text, &frame);
+        auto* label = new QLabel(text, &frame);
+        label->setTextFormat(Qt::RichText);
+        label->setWordWrap(true);
+        EXPECT_EQ(help->sizeHint(), label->sizeHint());
+        EXPECT_EQ(help->minimumSizeHint(), label->minimumSizeHint());
+        EXPECT_TRUE(help->hasHeightForWidth());
+        for (int width : {0, 40, 150, 151, 333, 600, 2000, 150})
+            EXPECT_EQ(help->heightForWidth(width), label->heightForWidth(width)) << width;
+        for (QSize size : {QSize(333, 120), QSize(150, 400), QSize(600, 30)}) {
+            help->resize(size);
+            label->resize(size);
+            QImage shown(size, QImage::Format_ARGB32), expected(size, QImage::Format_ARGB32);
+            shown.fill(Qt::white);
+            expected.fill(Qt::white);
+            help->render(&shown);
+            label->render(&expected);
+            EXPECT_EQ(shown, expected) << size.width() << "x" << size.height();
+        }
+    }
 }
 
 } // namespace

@@ -222,18 +222,39 @@ TEST(ConsoleLine, TellsAShortenedLineWithoutMakingIt) {
 }
 
 TEST(ConsoleLine, AScriptLineIsKeptWholeUnlessItHoldsAControl) {
-    // Every byte at places in and across the sixteen-byte steps of the scan, and at the end.
-    for (int byte = 0; byte < 256; ++byte) {
-        bool control = (byte < 0x20 && byte != '\t') || byte == 0x7F;
-        for (std::size_t at : {0, 7, 15, 16, 31, 32, 40}) {
-            std::string line(41, 'a');
-            line[at] = static_cast<char>(byte);
-            EXPECT_EQ(config::scriptLineKeptWhole(line), !control) << byte << " at " << at;
-            EXPECT_EQ(config::scriptLine(line).shortened, control) << byte << " at " << at;
-            EXPECT_EQ(config::scriptLine(line).line.size(), control ? 40u : 41u);
+    // Every byte at every place of lines shorter and longer than the sixteen-byte steps of the
+    // scan, and across them.
+    for (std::size_t size : {1, 5, 15, 16, 17, 41}) {
+        for (int byte = 0; byte < 256; ++byte) {
+            bool control = (byte < 0x20 && byte != '\t') || byte == 0x7F;
+            for (std::size_t at = 0; at < size; ++at) {
+                std::string line(size, 'a');
+                line[at] = static_cast<char>(byte);
+                EXPECT_EQ(config::scriptLineKeptWhole(line), !control) << byte << " at " << at;
+                EXPECT_EQ(config::scriptLine(line).shortened, control) << byte << " at " << at;
+                EXPECT_EQ(config::scriptLine(line).line.size(), control ? size - 1 : size);
+            }
         }
     }
     EXPECT_TRUE(config::scriptLineKeptWhole(""));
+}
+
+// The lines appended as scriptLine() makes them, after what the text holds.
+TEST(ConsoleLine, ScriptLinesAreAppendedAsEachIsMade) {
+    const std::string tab = "echo\tkept", nul("say \0hi", 8), del = "x\x7Fy";
+    const std::vector<std::vector<std::string_view>> cases = {
+        {}, {""}, {"bind \"w\" \"+forward\"", "", tab}, {nul, "fps_max 100", del, ""}};
+    for (const auto& lines : cases) {
+        std::string made = "head\r\n", expected = made;
+        bool lost = false;
+        for (auto line : lines) {
+            auto safe = config::scriptLine(line);
+            lost = lost || safe.shortened;
+            expected += safe.line + "\r\n";
+        }
+        EXPECT_EQ(config::appendScriptLines(made, lines), lost);
+        EXPECT_EQ(made, expected);
+    }
 }
 
 } // namespace

@@ -108,6 +108,12 @@ TEST(LaunchLine, ValueBoxesHoldOnlyWhatTheirSwitchTakesAsOneArgument) {
         {"xxxl", "xxxl_", "-dev",
          "The value of \"XXXL scripts\" holds the character '-', which "
          "is no part of a number; remove it"},
+        {"ram", "ram_", "32000\xD1\x8E", // a letter typed in the Russian layout
+         "The value of \"RAM amount\" holds the character '\xD1\x8E', which is no part of a "
+         "number; remove it"},
+        {"xxxl", "xxxl_", "\xEF\xBC\x99",
+         "The value of \"XXXL scripts\" holds the character '\xEF\xBC\x99', which is no part "
+         "of a number; remove it"},
         {"ram", "ram_", "131072", "", "-heapsize"},
         {"ram", "ram_", "", "", "-heapsize"},
         // Folder and driver names.

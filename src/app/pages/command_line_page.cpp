@@ -5,6 +5,7 @@
 
 #include "app/pages/option_binder.h"
 #include "app/pages/option_pages.h"
+#include "app/support/help_text.h"
 #include "app/support/length_limit.h"
 #include "app/support/wrapped_label.h"
 
@@ -63,11 +64,9 @@ QGroupBox* preferencesGroup(QWidget* page, CommandLinePage& c) {
 
 // One help text: small navy type, its key words as small maroon captions.
 QLabel* helpText(const QString& html, QWidget* parent) {
-    auto* text = new WrappedLabel(parent);
-    text->setTextFormat(Qt::RichText);
-    text->setText(QStringLiteral("<div style='color:navy; font-size:10px'>") + html +
-                  QStringLiteral("</div>"));
-    return text;
+    return new HelpText(QStringLiteral("<div style='color:navy; font-size:10px'>") + html +
+                            QStringLiteral("</div>"),
+                        parent);
 }
 
 QString key(const QString& word) {
