@@ -89,6 +89,13 @@ template <class File> void dropEmptySections(File& file) {
     }
 }
 
+// The text handed to the model only when it changes it: most keys of a file hold what the
+// model has, and a text copied for nothing costs more than the compare.
+void changeText(Options& options, int i, std::string_view text) {
+    if (options.text(i) != text)
+        options.setText(i, std::string(text));
+}
+
 bool startsOn(int i) {
     static const std::vector<bool> on = [] {
         std::vector<bool> starts;
@@ -370,10 +377,13 @@ Result<ini::IniFile> openPreferences(const std::string& path,
     if (!files::isReadableFile(path) && files::exists(path))
         return Status::failure(i18n::localFill(
             "Messages", QT_TRANSLATE_NOOP("Messages", "Unable to read %1"), {path}));
-    if (Status size = files::checkSize(path, QT_TRANSLATE_NOOP("Messages", "a preferences file"));
-        !size)
-        return size;
     ini::IniFile file(path);
+    // The file's reading has looked at its size: one too large is told as preferences.
+    if (file.tooLarge()) {
+        files::PlainRead large;
+        large.why = files::Unread::TooLarge;
+        return files::whyUnread(path, large, QT_TRANSLATE_NOOP("Messages", "a preferences file"));
+    }
     // The file's lines join those the script holds: the whole must still be a script that a
     // preferences file holds and reads back.
     const auto& e = scriptEntry();
@@ -456,7 +466,7 @@ void loadPreferences(Options& options, const ini::IniFile& file, bool withScript
             std::string_view fallback = e.keepsText  ? std::string_view(options.text(i))
                                         : e.fallback ? *e.fallback
                                                      : startText(i);
-            options.setText(i, std::string(held.value_or(fallback)));
+            changeText(options, i, held.value_or(fallback));
             break;
         }
         case EntryKind::RenderMode:
@@ -470,7 +480,8 @@ void loadPreferences(Options& options, const ini::IniFile& file, bool withScript
             options.setOn(i, value == "true");
             break;
         case EntryKind::KeyBox:
-            options.setKeyText(keyAt(e), std::string(value));
+            if (options.keyText(keyAt(e)) != value) // most keys hold what the model has
+                options.setKeyText(keyAt(e), std::string(value));
             break;
         case EntryKind::Level:
             options.setLevel(i, IniFile::integerOf(value, 4));
