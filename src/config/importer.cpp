@@ -774,8 +774,15 @@ struct ConfigLines {
         }
     }
 
-    // Visits the commands, read from their lines each time rather than held.
+    // Visits the commands. Those of a short config are read once and held for the next visit;
+    // a long one's are read from their lines each time, so that they take no room.
     template <class Visit> void eachCommand(Visit&& visit, bool last) {
+        if (m_held) {
+            for (const auto& c : m_views.commands())
+                visit(Command{c.text, m_views.words(c)});
+            return;
+        }
+        bool hold = !last && text.size() <= kHeldText;
         for (std::size_t i = first; i < ownEnd; ++i) {
             if (isOwnLine(lines[i])) {
                 std::string_view bare = trimConsoleBlanks(lines[i]);
@@ -784,11 +791,14 @@ struct ConfigLines {
                                                           : LeftOut::OwnHeadings);
                 continue;
             }
-            m_views.clear();
+            std::size_t from = hold ? m_views.commands().size() : 0;
+            if (!hold)
+                m_views.clear();
             m_views.read(lines[i]);
-            for (const auto& c : m_views.commands())
-                visit(Command{c.text, m_views.words(c)});
+            for (std::size_t c = from; c < m_views.commands().size(); ++c)
+                visit(Command{m_views.commands()[c].text, m_views.words(m_views.commands()[c])});
         }
+        m_held = hold;
     }
 
     std::vector<std::string_view> script() const {
@@ -796,7 +806,9 @@ struct ConfigLines {
     }
 
 private:
-    ConsoleViews m_views; // the line's commands, read again into the same room
+    static constexpr std::size_t kHeldText = 1 << 16;
+    ConsoleViews m_views; // the line's commands, read again into the same room; or all of them
+    bool m_held = false;  // m_views holds every command
 };
 
 ImportResult importLines(ConfigLines& config, Options& options,
