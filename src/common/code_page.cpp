@@ -116,7 +116,14 @@ std::size_t utf8SequenceAt(std::string_view bytes, std::size_t at) {
 bool isUtf8(std::string_view bytes) {
     std::size_t i = 0;
     while (i < bytes.size()) {
-        // Plain ASCII, eight bytes at a time.
+        // Plain ASCII, thirty-two bytes at a time, then eight.
+        while (i + 32 <= bytes.size()) {
+            std::uint64_t chunk[4];
+            std::memcpy(chunk, bytes.data() + i, 32);
+            if ((chunk[0] | chunk[1] | chunk[2] | chunk[3]) & 0x8080808080808080ULL)
+                break;
+            i += 32;
+        }
         while (i + 8 <= bytes.size()) {
             std::uint64_t chunk;
             std::memcpy(&chunk, bytes.data() + i, 8);

@@ -120,8 +120,8 @@ struct SavedOver {
     }
     template <class Lines>
     void writeLines(const Entry& e, std::string_view word, const Lines& lines) {
-        for (std::size_t n = 0; n < lines.size(); ++n)
-            file.writeString(e.section, std::string(word) + std::to_string(n + 1), lines[n]);
+        file.writeNumbered(e.section, word, lines.size(),
+                           [&](std::size_t n) -> std::string_view { return lines[n]; });
         // No reader reads past the count: the lines of a longer script saved before go.
         file.eraseNumberedFrom(e.section, word, lines.size() + 1);
     }
