@@ -153,6 +153,13 @@ TEST_F(Controls, AHelpTextIsMeasuredAndPaintedAsAWrappedRichLabel) {
             help->render(&shown);
             label->render(&expected);
             EXPECT_EQ(shown, expected) << size.width() << "x" << size.height();
+            // A paint of a strip draws what a paint of the whole draws there.
+            const QRegion strip(0, size.height() / 3, size.width(), 13);
+            shown.fill(Qt::yellow);
+            expected.fill(Qt::yellow);
+            help->render(&shown, QPoint(), strip);
+            label->render(&expected, QPoint(), strip);
+            EXPECT_EQ(shown, expected) << "strip of " << size.width() << "x" << size.height();
         }
     }
 }
