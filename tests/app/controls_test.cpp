@@ -8,10 +8,13 @@
 #include "options/catalogue.h"
 
 #include <QAbstractItemView>
+#include <QWheelEvent>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
+
+#include <functional>
 
 using namespace vetrano;
 
@@ -85,6 +88,45 @@ TEST_F(Controls, KeyBoxesAreSizedForSixCharactersAndDropDownAndCompleteTheKeyNam
     QTest::keyClicks(box->lineEdit(), QStringLiteral("kp_r"));
     EXPECT_EQ(box->currentText().compare(names[1], Qt::CaseInsensitive), 0)
         << box->currentText().toStdString();
+}
+
+// A key box gets its list when it first needs it: when it drops down (above), takes the focus,
+// or gets a key or the wheel, which then move through the list as in any box.
+TEST_F(Controls, AKeyBoxGetsItsListWhenItTakesTheFocusOrAKeyOrTheWheel) {
+    const QStringList names = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")};
+    dir.write("data/my_binds.txt", names.join(QStringLiteral("\r\n")).toStdString() + "\r\n");
+    start();
+    showPageOf("ComboBox1");
+    QApplication::setActiveWindow(window.get());
+    struct Use {
+        const char* box;
+        std::function<void(QComboBox*)> use;
+        bool moves;
+    };
+    const Use uses[] = {
+        {"ComboBox1", [](QComboBox* box) { box->setFocus(); }, false},
+        {"ComboBox2", [](QComboBox* box) { QTest::keyClick(box, Qt::Key_Down); }, true},
+        {"ComboBox3",
+         [](QComboBox* box) {
+             QPoint middle = box->rect().center();
+             QWheelEvent wheel(middle, box->mapToGlobal(middle), QPoint(), QPoint(0, -120),
+                               Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+             QApplication::sendEvent(box, &wheel);
+         },
+         true},
+    };
+    for (const Use& u : uses) {
+        SCOPED_TRACE(u.box);
+        auto* box = find<QComboBox>(u.box);
+        box->setEditText(QStringLiteral("A"));
+        u.use(box);
+        EXPECT_EQ(box->count(), names.size());
+        if (u.moves)
+            EXPECT_TRUE(names.contains(box->currentText()) && box->currentText() != names[0])
+                << box->currentText().toStdString();
+        else
+            EXPECT_EQ(box->currentText(), QStringLiteral("A"));
+    }
 }
 
 TEST_F(Controls, EnterOnAFocusedPushButtonPressesIt) {
