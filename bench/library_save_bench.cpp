@@ -4,8 +4,9 @@
 // Usage: library_save_bench ROUNDS N [N ...]
 //
 // The sizes take turns within each round, so that a drift of the machine's speed touches them
-// all alike; each round of each size runs in a process of its own, so that every size starts from
-// the same fresh heap (a small library would otherwise reuse the memory the one before it freed).
+// all alike; each save and each read of each size runs in a process of its own, so that every one
+// starts from the same fresh heap (a small library would otherwise reuse the memory the one before
+// it freed).
 #include "scripts/commands_library.h"
 
 #include <algorithm>
@@ -50,37 +51,48 @@ void sweepCaches() {
         sweep[i] = static_cast<char>(sweep[i] + 1);
 }
 
-// One save and one read in a child process: {save ms, read ms}, or nothing on failure.
-bool timeRound(const vetrano::scripts::CommandsLibrary& library, const std::string& path,
-               double times[2]) {
+// The milliseconds `measure` takes to tell, run in a child process of its own; below 0 on failure.
+template <class F> double inChild(F measure) {
     int pipeEnds[2];
     if (::pipe(pipeEnds) != 0)
-        return false;
+        return -1;
     pid_t child = ::fork();
     if (child == 0) {
         ::close(pipeEnds[0]);
-        std::filesystem::remove(path);
-        auto start = Clock::now();
-        auto status = vetrano::scripts::writeCommandsLibrary(path, library);
-        double measured[2] = {msSince(start), 0};
-        // A library is read long after it was written: what the write left in the processor's
-        // caches is swept out first, alike at every size.
-        sweepCaches();
-        start = Clock::now();
-        auto back = vetrano::scripts::readCommandsLibrary(path);
-        measured[1] = msSince(start);
-        bool ok = status && back.ok() && back->entries.size() == library.entries.size() &&
-                  ::write(pipeEnds[1], measured, sizeof measured) == sizeof measured;
-        ::_exit(ok ? 0 : 1);
+        double ms = measure();
+        ::_exit(ms >= 0 && ::write(pipeEnds[1], &ms, sizeof ms) == sizeof ms ? 0 : 1);
     }
     ::close(pipeEnds[1]);
-    bool got = child > 0 && ::read(pipeEnds[0], times, 2 * sizeof(double)) ==
-                                static_cast<ssize_t>(2 * sizeof(double));
+    double ms = -1;
+    bool got = child > 0 && ::read(pipeEnds[0], &ms, sizeof ms) == sizeof ms;
     ::close(pipeEnds[0]);
     int status = 0;
     if (child > 0)
         ::waitpid(child, &status, 0);
-    return got && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return got && WIFEXITED(status) && WEXITSTATUS(status) == 0 ? ms : -1;
+}
+
+// One save, then one read in a process of its own: a read in the process that saved would find
+// the save's freed memory ready for it, all of it for a small library and not for a large one,
+// and a library is read by a program that starts afresh. {save ms, read ms}, or false on failure.
+bool timeRound(const vetrano::scripts::CommandsLibrary& library, const std::string& path,
+               double times[2]) {
+    times[0] = inChild([&] {
+        std::filesystem::remove(path);
+        auto start = Clock::now();
+        auto status = vetrano::scripts::writeCommandsLibrary(path, library);
+        return status ? msSince(start) : -1;
+    });
+    times[1] = inChild([&] {
+        // A library is read long after it was written: what the write left in the processor's
+        // caches is swept out first, alike at every size.
+        sweepCaches();
+        auto start = Clock::now();
+        auto back = vetrano::scripts::readCommandsLibrary(path);
+        double ms = msSince(start);
+        return back.ok() && back->entries.size() == library.entries.size() ? ms : -1;
+    });
+    return times[0] >= 0 && times[1] >= 0;
 }
 
 } // namespace

@@ -224,8 +224,11 @@ bool TForm1::loadFromCommandLine() {
         return false;
     QString name = fileNamedOnCommandLine(m_services.arguments);
     if (!QFileInfo(name).isFile()) {
+        // A folder, a device or a pipe is there but is not read.
         m_services.dialogs.showError(
-            Ui::tr("The file %1 does not exist, so nothing was loaded").arg(name));
+            QFileInfo::exists(name)
+                ? toQ(files::whyUnread(toPath(name), {}, {}).message())
+                : Ui::tr("The file %1 does not exist, so nothing was loaded").arg(name));
         return false;
     }
     // A library opened from the file manager becomes the Scripts page's current one; loading it as

@@ -244,14 +244,18 @@ std::optional<int> runHeadless(const std::vector<std::string>& args, std::ostrea
     if (r.withScript) {
         text::appendCrLf(bytes, config::userScriptHeader());
         if (prefsFile) {
-            auto script = prefs::scriptLines(*prefsFile);
-            std::size_t size = bytes.size();
-            for (auto line : script)
-                size += line.size() + 2;
+            // Room for the script, which holds no more than the file's text (a Windows-1251
+            // character takes up to three bytes in UTF-8), and the footer: a room asked for is
+            // only taken where it is written.
+            std::size_t size = bytes.size() + 3 * prefsFile->byteCount();
             for (const auto& line : footer)
                 size += line.size() + 2;
             bytes.reserve(size);
-            if (config::appendScriptLines(bytes, script))
+            bool lost = false;
+            prefs::forEachScriptLine(*prefsFile, [&](std::string_view line) {
+                lost = config::appendScriptLine(bytes, line) || lost;
+            });
+            if (lost)
                 err << "vetrano: " << misreadNote(config::userScriptName()) << "\n";
         }
     }

@@ -110,9 +110,11 @@ std::string foldCase(std::string_view text) {
 }
 
 bool equalAsciiCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return asciiLower(x) == asciiLower(y);
-           });
+    // Names compared are mostly spelt the same: one comparison of the bytes settles those.
+    return a.size() == b.size() &&
+           (a == b || std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+                return asciiLower(x) == asciiLower(y);
+            }));
 }
 
 bool equalFolded(std::string_view a, std::string_view b) {

@@ -19,9 +19,10 @@ std::string backupPath(const std::string& path) {
 
 Result<std::optional<std::string>> keepOthersConfig(const std::string& path,
                                                     const std::string& inside) {
-    // Nothing to keep where no file is; a folder in the way is refused by the write.
+    // Nothing to keep where no file is; a folder, a device or a pipe in the way is refused by the
+    // write.
     std::error_code error;
-    if (!files::exists(path) || std::filesystem::is_directory(path, error))
+    if (!files::exists(path) || !std::filesystem::is_regular_file(path, error))
         return std::optional<std::string>();
     auto bytes = files::readAll(path);
     if (!bytes)

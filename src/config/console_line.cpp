@@ -120,33 +120,14 @@ SafeLine scriptLine(std::string_view line) {
     return r;
 }
 
-bool appendScriptLines(std::string& out, const std::vector<std::string_view>& lines) {
-    // Room for every line whole, then each copied in: a made line is never longer.
-    std::size_t size = out.size();
-    for (auto line : lines)
-        size += line.size() + 2;
-    std::size_t at = out.size();
-    out.resize(size);
-    char* to = out.data() + at;
-    bool lost = false;
-    auto put = [&to](std::string_view text) {
-        if (!text.empty())
-            std::memcpy(to, text.data(), text.size());
-        to += text.size();
-        *to++ = '\r';
-        *to++ = '\n';
-    };
-    for (auto line : lines) {
-        if (scriptLineKeptWhole(line)) {
-            put(line);
-            continue;
-        }
-        auto safe = scriptLine(line);
-        lost = lost || safe.shortened;
-        put(safe.line);
+bool appendScriptLine(std::string& out, std::string_view line) {
+    if (scriptLineKeptWhole(line)) {
+        out.append(line).append("\r\n", 2);
+        return false;
     }
-    out.resize(static_cast<std::size_t>(to - out.data()));
-    return lost;
+    auto safe = scriptLine(line);
+    out.append(safe.line).append("\r\n", 2);
+    return safe.shortened;
 }
 
 } // namespace vetrano::config

@@ -7,7 +7,6 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace vetrano::config {
 
@@ -33,7 +32,7 @@ SafeLine authorLine(std::string_view author);
 SafeLine scriptLine(std::string_view line);
 // Whether scriptLine() gives the line as it stands, told without making it.
 bool scriptLineKeptWhole(std::string_view line);
-// Appends the lines as scriptLine() makes them, each with its CR LF; whether one lost characters.
-bool appendScriptLines(std::string& out, const std::vector<std::string_view>& lines);
+// Appends the line as scriptLine() makes it, and its CR LF; whether it lost characters.
+bool appendScriptLine(std::string& out, std::string_view line);
 
 } // namespace vetrano::config

@@ -6,29 +6,30 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace vetrano::config {
 
 void appendConsoleWords(std::string_view command, std::vector<std::string_view>& words) {
-    std::size_t i = 0;
+    const char* p = command.data();
+    const char* end = p + command.size();
     while (true) {
-        while (i < command.size() && isConsoleBlank(command[i]))
-            ++i;
-        if (i >= command.size() ||
-            (command[i] == '/' && i + 1 < command.size() && command[i + 1] == '/'))
+        while (p != end && isConsoleBlank(*p))
+            ++p;
+        if (p == end || (*p == '/' && p + 1 != end && p[1] == '/'))
             break;
-        if (command[i] == '"') {
-            std::size_t close = command.find('"', i + 1);
-            std::size_t end = close == std::string_view::npos ? command.size() : close;
-            words.push_back(command.substr(i + 1, end - i - 1));
-            i = end + 1;
-        } else if (isOwnWordCharacter(command[i])) {
-            words.push_back(command.substr(i++, 1));
+        if (*p == '"') {
+            auto size = static_cast<std::size_t>(end - p - 1);
+            const auto* close = static_cast<const char*>(std::memchr(p + 1, '"', size));
+            words.emplace_back(p + 1, close ? static_cast<std::size_t>(close - p - 1) : size);
+            p = close ? close + 1 : end;
+        } else if (isOwnWordCharacter(*p)) {
+            words.emplace_back(p++, 1);
         } else {
-            std::size_t start = i;
-            while (i < command.size() && !endsConsoleWord(command[i]))
-                ++i;
-            words.push_back(command.substr(start, i - start));
+            const char* start = p;
+            while (p != end && !endsConsoleWord(*p))
+                ++p;
+            words.emplace_back(start, static_cast<std::size_t>(p - start));
         }
     }
 }
@@ -48,9 +49,13 @@ void ConsoleViews::read(std::string_view text, std::size_t line) {
         appendConsoleWords(piece, m_words);
         m_commands.push_back({line, piece, first, m_words.size() - first});
     };
-    // A text without a `;` or a line end is one command: most lines of a config are.
-    if (text.find(';') == std::string_view::npos && text.find('\n') == std::string_view::npos) {
-        if (!text.empty())
+    if (text.find(';') == std::string_view::npos) {
+        // Without a `;` only the line ends split the text, and quotes change nothing.
+        for (std::size_t at; (at = text.find('\n', start)) != std::string_view::npos; ++line) {
+            finish(at > start && text[at - 1] == '\r' ? at - 1 : at);
+            start = at + 1;
+        }
+        if (start < text.size())
             finish(text.size());
         return;
     }

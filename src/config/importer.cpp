@@ -197,8 +197,8 @@ bool onlyInSet(std::string_view keyId, bool cs) {
 // else Half-Life's when any is of a Half-Life one, else the one chosen now.
 struct KeySetVote {
     bool cs = false, hl = false;
-    void add(Words w) {
-        if (w.size() != 3 || !sameConsoleName(w[0], "bind"))
+    void add(CommandKind kind, Words w) {
+        if (kind != CommandKind::Bind)
             return;
         if (const KeySetVote* vote = votes().find(w[2])) {
             cs = cs || vote->cs;
@@ -307,9 +307,9 @@ struct BindsSeen {
     std::size_t lastUnbindAll = 0; // 1-based; 0 for none
     bool ranBeforeLast = false;    // something that may bind ran before it
     bool ran = false;
-    void add(Words w) {
+    void add(CommandKind kind, Words w) {
         ++count;
-        switch (commandKind(w)) {
+        switch (kind) {
         case CommandKind::Bind:
         case CommandKind::Unbind:
             names.keys[w[1]].touched = true;
@@ -335,10 +335,9 @@ struct BindsSeen {
     }
     bool unbindsAll() const { return lastUnbindAll > 0; }
     // Whether the `index`th command (1-based) is a bind that the last unbindall undoes.
-    bool undone(std::size_t index, Words w) const {
+    bool undone(std::size_t index, CommandKind kind) const {
         if (!unbindsAll() || ranBeforeLast || index >= lastUnbindAll)
             return false;
-        CommandKind kind = commandKind(w);
         return kind == CommandKind::Bind || kind == CommandKind::Unbind ||
                kind == CommandKind::UnbindAll;
     }
@@ -353,9 +352,10 @@ public:
         : m_options(options), m_cs(cs), m_unbindsAll(unbindsAll), m_names(names),
           m_keys(options::keySpecs().size()), m_keptKeys(options::keySpecs().size()) {}
 
-    void command(const Command& c) {
+    // The command, of the kind given.
+    void command(const Command& c, CommandKind kind) {
         Words w = c.words;
-        markNamed(w);
+        Variable* variable = markNamed(kind, w);
         if (w.empty()) {
             toScript(c.text);
             return;
@@ -378,7 +378,7 @@ public:
             if (toScript(c.text))
                 m_names.keys[w[1]].scriptTouched = true;
         } else {
-            setting(c);
+            setting(c, variable ? *variable : m_names.variable(w[0]));
         }
     }
 
@@ -553,9 +553,8 @@ private:
         return m_unbindsAll || now.empty() || KeyNameEqual()(now, key) || touched(now);
     }
 
-    void setting(const Command& c) {
+    void setting(const Command& c, Variable& v) {
         Words w = c.words;
-        Variable& v = m_names.variable(w[0]);
         const auto& rows = *v.rows;
         Variable& target = *v.target;
         std::optional<Setting> s;
@@ -579,12 +578,14 @@ private:
     }
 
     // What a command sets, under one name for every way of writing it: a variable, a key, an
-    // alias; marked as set by the config.
-    void markNamed(Words w) {
-        switch (commandKind(w)) {
-        case CommandKind::Variable:
-            m_names.variable(w[0]).named = true;
-            break;
+    // alias; marked as set by the config. The variable's, for a variable.
+    Variable* markNamed(CommandKind kind, Words w) {
+        switch (kind) {
+        case CommandKind::Variable: {
+            Variable& v = m_names.variable(w[0]);
+            v.named = true;
+            return &v;
+        }
         case CommandKind::Bind:
         case CommandKind::Unbind:
             m_names.keys[w[1]].named = true;
@@ -597,6 +598,7 @@ private:
         case CommandKind::Other:
             break;
         }
+        return nullptr;
     }
 
     // Whether the config sets what the command sets.
@@ -660,8 +662,9 @@ ImportResult importVisited(EachCommand&& eachCommand, const std::set<LeftOut>& l
     BindsSeen seen{names};
     eachCommand(
         [&](const Command& c) {
-            vote.add(c.words);
-            seen.add(c.words);
+            CommandKind kind = commandKind(c.words);
+            vote.add(kind, c.words);
+            seen.add(kind, c.words);
         },
         false);
     Importer importer(options, vote.chosen(options.counterStrikeKeys()), seen.unbindsAll(),
@@ -673,8 +676,9 @@ ImportResult importVisited(EachCommand&& eachCommand, const std::set<LeftOut>& l
     std::size_t index = 0;
     eachCommand(
         [&](const Command& c) {
-            if (!seen.undone(++index, c.words))
-                importer.command(c);
+            CommandKind kind = commandKind(c.words);
+            if (!seen.undone(++index, kind))
+                importer.command(c, kind);
         },
         true);
     importer.fillRepeatedRows();

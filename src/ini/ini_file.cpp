@@ -463,18 +463,20 @@ std::uint32_t IniFile::appendLine(std::uint32_t after, std::string lineText) {
     return index;
 }
 
-void IniFile::writeString(std::string_view section, std::string_view key, std::string_view value) {
-    m_touched = true;
-    Section* s = findSection(section);
-    if (!s) {
-        std::uint32_t header = appendLine(m_tail, "[" + std::string(section) + "]");
-        auto index = static_cast<std::uint32_t>(m_sectionList.size());
-        m_sectionList.push_back({header, header, kNone, nullptr});
-        m_sections.insert(FoldedIndex::hashOf(section), index);
-        m_lastSection = kNone;
-        s = &m_sectionList.back();
-    }
-    if (std::uint32_t found = findKey(*s, key); found != kNone) {
+IniFile::Section& IniFile::sectionFor(std::string_view section) {
+    if (Section* s = findSection(section))
+        return *s;
+    std::uint32_t header = appendLine(m_tail, "[" + std::string(section) + "]");
+    auto index = static_cast<std::uint32_t>(m_sectionList.size());
+    m_sectionList.push_back({header, header, kNone, nullptr});
+    m_sections.insert(FoldedIndex::hashOf(section), index);
+    m_lastSection = kNone;
+    return m_sectionList.back();
+}
+
+void IniFile::writeValue(Section& s, std::uint32_t found, std::string_view key,
+                         std::string_view value) {
+    if (found != kNone) {
         std::string_view t = textOf(found);
         if (valueOf(t) == value)
             return; // it already reads as this value: the line keeps its bytes
@@ -487,10 +489,52 @@ void IniFile::writeString(std::string_view section, std::string_view key, std::s
         m_flags[found] = static_cast<std::uint8_t>((m_flags[found] & ~kEnding) | 3);
         return;
     }
-    std::uint32_t added = appendLine(s->lastKey, keyLine(key, value));
-    s->lastKey = added;
-    if (s->keys)
-        s->keys->insert(key, added); // the key was not there before
+    std::uint32_t added = appendLine(s.lastKey, keyLine(key, value));
+    s.lastKey = added;
+    if (s.keys)
+        s.keys->insert(key, added); // the key was not there before
+}
+
+void IniFile::writeString(std::string_view section, std::string_view key, std::string_view value) {
+    m_touched = true;
+    Section& s = sectionFor(section);
+    writeValue(s, findKey(s, key), key, value);
+}
+
+void IniFile::writeNumbered(std::string_view section, std::string_view word, std::size_t count,
+                            const std::function<std::string_view(std::size_t)>& valueAt) {
+    if (count == 0)
+        return;
+    m_touched = true;
+    Section& s = sectionFor(section);
+    // The first line of each key WORD1 .. WORDcount, found in one walk of the section. A name
+    // beyond ASCII may fold into one of them: then each key is looked up as writeString does.
+    std::vector<std::uint32_t> found(count, kNone);
+    bool walked = true;
+    for (std::uint32_t i = next(s.header); i != kNone; i = next(i)) {
+        if (erased(i))
+            continue;
+        if (kindOf(i) == Kind::Header)
+            break;
+        if (kindOf(i) != Kind::Key)
+            continue;
+        std::string_view name = nameOf(textOf(i), Kind::Key);
+        if (std::any_of(name.begin(), name.end(),
+                        [](char c) { return static_cast<unsigned char>(c) & 0x80; })) {
+            walked = false;
+            break;
+        }
+        long n = numberOf(name, word);
+        if (n >= 1 && static_cast<std::size_t>(n) <= count &&
+            found[static_cast<std::size_t>(n) - 1] == kNone)
+            found[static_cast<std::size_t>(n) - 1] = i;
+    }
+    std::string key(word);
+    for (std::size_t n = 0; n < count; ++n) {
+        key.resize(word.size());
+        key += std::to_string(n + 1);
+        writeValue(s, walked ? found[n] : findKey(s, key), key, valueAt(n));
+    }
 }
 
 void IniFile::writeInteger(std::string_view section, std::string_view key, int value) {

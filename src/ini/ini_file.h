@@ -15,6 +15,7 @@
 #include "ini/key_index.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -120,6 +121,10 @@ public:
     void writeString(std::string_view section, std::string_view key, std::string_view value);
     void writeInteger(std::string_view section, std::string_view key, int value);
     void writeBool(std::string_view section, std::string_view key, bool value);
+    // Writes the keys WORD1 .. WORDcount (WORD in ASCII, without a digit at its end) to the
+    // values `valueAt(0)` ..., as writeString of each in turn does, in one walk of the section.
+    void writeNumbered(std::string_view section, std::string_view word, std::size_t count,
+                       const std::function<std::string_view(std::size_t)>& valueAt);
     void eraseSection(std::string_view section);
     void eraseKey(std::string_view section, std::string_view key);
     // Erases the keys WORD<N> of a section (letter case aside, N as the program writes it) from
@@ -200,6 +205,10 @@ private:
     static std::string_view keyNameOf(std::string_view beforeEquals);
     static std::string_view valueAfter(std::string_view afterEquals);
     Section* findSection(std::string_view section);
+    // The section, made at the end of the file when it is not there.
+    Section& sectionFor(std::string_view section);
+    // Writes the key's value on the line found holding it, or on a new line when none does.
+    void writeValue(Section& s, std::uint32_t found, std::string_view key, std::string_view value);
     const Section* findSection(std::string_view section) const;
     std::uint32_t findKey(const Section& s, std::string_view key) const;
     std::uint32_t appendLine(std::uint32_t after, std::string text);

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -119,8 +120,8 @@ struct SavedOver {
     }
     template <class Lines>
     void writeLines(const Entry& e, std::string_view word, const Lines& lines) {
-        for (std::size_t n = 0; n < lines.size(); ++n)
-            file.writeString(e.section, std::string(word) + std::to_string(n + 1), lines[n]);
+        file.writeNumbered(e.section, word, lines.size(),
+                           [&](std::size_t n) -> std::string_view { return lines[n]; });
         // No reader reads past the count: the lines of a longer script saved before go.
         file.eraseNumberedFrom(e.section, word, lines.size() + 1);
     }
@@ -391,11 +392,45 @@ Status loadPreferences(Options& options, const std::string& path) {
     return {};
 }
 
-std::vector<std::string_view> scriptLines(const ini::IniFile& file) {
+namespace {
+
+// How many script lines the file holds. A guard: a file opened by openPreferences asks for no
+// more.
+std::size_t scriptCount(const ini::IniFile& file) {
     const auto& e = scriptEntry();
-    // A guard: a file opened by openPreferences asks for no more.
     int n = std::min(file.readInteger(e.section, e.key, 0), kMaxCountFromFile);
-    return file.readNumbered(e.section, "str", 1, static_cast<std::size_t>(std::max(n, 0)));
+    return static_cast<std::size_t>(std::max(n, 0));
+}
+
+} // namespace
+
+std::vector<std::string_view> scriptLines(const ini::IniFile& file) {
+    return file.readNumbered(scriptEntry().section, "str", 1, scriptCount(file));
+}
+
+void forEachScriptLine(const ini::IniFile& file,
+                       const std::function<void(std::string_view)>& visit) {
+    const std::size_t count = scriptCount(file);
+    // The lines before `next` are given. A number is found once (the first line holding it),
+    // so once one comes out of order the rest are kept by their numbers and given at the end.
+    std::size_t next = 0;
+    bool inOrder = true;
+    std::vector<std::string_view> rest;
+    file.forEachNumbered(scriptEntry().section, "str", 1, count,
+                         [&](std::size_t at, std::string_view value) {
+                             if (inOrder && at == next) {
+                                 visit(value);
+                                 ++next;
+                                 return;
+                             }
+                             if (inOrder) {
+                                 inOrder = false;
+                                 rest.resize(count - next);
+                             }
+                             rest[at - next] = value;
+                         });
+    for (std::size_t i = next; i < count; ++i)
+        visit(inOrder ? std::string_view() : rest[i - next]);
 }
 
 void loadPreferences(Options& options, const ini::IniFile& file, bool withScript) {

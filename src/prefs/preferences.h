@@ -6,6 +6,7 @@
 #include "ini/ini_file.h"
 #include "options/options.h"
 
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -49,5 +50,9 @@ Status checkScriptFits(const std::string& source, const std::vector<std::string>
 
 // The script lines a preferences file holds, as views into it.
 std::vector<std::string_view> scriptLines(const ini::IniFile& file);
+// The same lines, each given to visit(line) in turn: no list of them is made while the file holds
+// them in the order of their numbers, as the program writes them.
+void forEachScriptLine(const ini::IniFile& file,
+                       const std::function<void(std::string_view)>& visit);
 
 } // namespace vetrano::prefs

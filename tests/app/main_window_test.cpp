@@ -553,6 +553,15 @@ TEST_F(WindowStart, MissingCommandLineFileIsReportedAndNothingLoaded) {
     EXPECT_EQ(find<QComboBox>("ComboBox1")->currentText(), QStringLiteral("w"));
 }
 
+// A folder named on the command line is there: it is told as unreadable, not as missing.
+TEST_F(WindowStart, FolderOnTheCommandLineIsToldAsUnreadable) {
+    QString folder = QString::fromStdString(dir.file("prefs.vtr"));
+    std::filesystem::create_directories(dir.file("prefs.vtr"));
+    start({folder});
+    ASSERT_EQ(dialogs.errors.size(), 1u);
+    EXPECT_EQ(dialogs.errors[0], QStringLiteral("Unable to read %1.").arg(folder));
+}
+
 TEST_F(WindowStart, KeySetsAndMouseLookByClicks) {
     start();
     find<QComboBox>("ComboBox1")->setEditText(QStringLiteral("UPARROW"));

@@ -175,6 +175,8 @@ TEST(Headless, LaunchLineAndErrors) {
     auto intoFolder = run({"--make-config", "-o", dir.file("folder.vtr")});
     EXPECT_EQ(intoFolder.code, 1);
     EXPECT_EQ(intoFolder.err, "vetrano: Unable to write to " + dir.file("folder.vtr") + ".\n");
+    EXPECT_EQ(run({"--make-config", "-o", "/dev/null"}).err,
+              "vetrano: Unable to write to /dev/null.\n");
     EXPECT_FALSE(run({"some.vtr"}).code.has_value());
     EXPECT_EQ(run({"--make-config", "-o", ""}).code, 2);
     auto unknown = run({"--bogus"});

@@ -242,18 +242,13 @@ TEST(ConsoleLine, AScriptLineIsKeptWholeUnlessItHoldsAControl) {
 // The lines appended as scriptLine() makes them, after what the text holds.
 TEST(ConsoleLine, ScriptLinesAreAppendedAsEachIsMade) {
     const std::string tab = "echo\tkept", nul("say \0hi", 8), del = "x\x7Fy";
-    const std::vector<std::vector<std::string_view>> cases = {
-        {}, {""}, {"bind \"w\" \"+forward\"", "", tab}, {nul, "fps_max 100", del, ""}};
-    for (const auto& lines : cases) {
-        std::string made = "head\r\n", expected = made;
-        bool lost = false;
-        for (auto line : lines) {
-            auto safe = config::scriptLine(line);
-            lost = lost || safe.shortened;
-            expected += safe.line + "\r\n";
-        }
-        EXPECT_EQ(config::appendScriptLines(made, lines), lost);
-        EXPECT_EQ(made, expected);
+    for (std::string_view line : {std::string_view(), std::string_view("bind \"w\" \"+forward\""),
+                                  std::string_view(tab), std::string_view(nul),
+                                  std::string_view(del)}) {
+        std::string made = "head\r\n";
+        auto safe = config::scriptLine(line);
+        EXPECT_EQ(config::appendScriptLine(made, line), safe.shortened);
+        EXPECT_EQ(made, "head\r\n" + safe.line + "\r\n");
     }
 }
 

@@ -216,6 +216,45 @@ TEST_F(IniTest, ALongSectionBehavesAsAShortOne) {
     }
 }
 
+TEST_F(IniTest, ANumberedWriteIsAWriteOfEachKey) {
+    // Sections as the keys may stand in them: in order, out of order, in another letter case,
+    // twice, with a leading zero, past the count, among other keys and comments, spelt beyond
+    // ASCII (the long s folds to "s"), short and long, missing, in a section named twice.
+    std::string longList;
+    for (int i = 40; i >= 1; --i)
+        longList += "str" + std::to_string(i) + "=v" + std::to_string(i % 3) + "\r\n";
+    const std::string files[] = {
+        "[Other]\r\nx=1\r\n",
+        "[Sec]\r\n",
+        "[Sec]\r\nstr1=a\r\nstr2=b\r\nstr3=c\r\n",
+        "[Sec]\r\nSTR2=old\r\n; note\r\nname=n\r\nstr1 = \"a\"\r\nstr2=dup\r\nstr02=lead\r\n"
+        "str9=past\r\n[Other]\r\nstr1=other\r\n",
+        "[Sec]\r\n\xC5\xBFtr1=long s\r\nstr2=b\r\n",
+        "[Sec]\r\n" + longList + "StrNum=40\r\n[sec]\r\nstr1=second\r\n",
+        "[Sec]\r\nstr1=a\r\nstr4=d\r\n[Next]\r\ny=2",
+    };
+    const std::vector<std::vector<std::string_view>> writes = {
+        {}, {"a"}, {"a", "b", "c"}, {"new", "a", "", " c "}, std::vector<std::string_view>(45, "v1")};
+    for (const auto& file : files) {
+        for (const auto& values : writes) {
+            IniFile one(dir.write("one.ini", file)), each(dir.write("each.ini", file));
+            one.writeNumbered("sec", "str", values.size(),
+                              [&](std::size_t n) { return values[n]; });
+            for (std::size_t n = 0; n < values.size(); ++n)
+                each.writeString("sec", "str" + std::to_string(n + 1), values[n]);
+            EXPECT_EQ(one.serialize(), each.serialize()) << file << values.size();
+            // Later writes and reads find the same lines.
+            for (auto* f : {&one, &each}) {
+                f->writeString("sec", "str3", "later");
+                f->writeString("sec", "str50", "fifty");
+                f->eraseNumberedFrom("sec", "str", 3);
+            }
+            EXPECT_EQ(one.serialize(), each.serialize()) << file << values.size();
+            EXPECT_EQ(one.readString("sec", "str2", "-"), each.readString("sec", "str2", "-"));
+        }
+    }
+}
+
 TEST_F(IniTest, AfterErasingTheFirstDuplicateTheNextOneIsRead) {
     IniFile f(make("[S]\r\nk=1\r\n[s]\r\nk=2\r\n"));
     f.eraseSection("S");

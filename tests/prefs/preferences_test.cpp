@@ -192,6 +192,28 @@ TEST_F(PrefsTest, ScriptLines) {
     EXPECT_EQ(o.text("gamename"), "kept");
 }
 
+// The lines given one by one are the lines of the list, in order or not, with gaps, a number
+// twice and keys that are no script lines.
+TEST_F(PrefsTest, ScriptLinesGivenInTurnAreTheList) {
+    const char* bodies[] = {
+        "StrNum=3\r\nstr1=a\r\nstr2=b\r\nstr3=c",
+        "StrNum=4\r\nstr1=a\r\nstr2=b",
+        "StrNum=4\r\nstr2=b\r\nstr1=a\r\nstr4=d",
+        "StrNum=5\r\nstr1=a\r\nstr3=c\r\nstr1=again\r\nSTR2=b\r\nstr02=x\r\nstr5=e",
+        "StrNum=3\r\nstr1=a\r\nstr2=b\r\nstr2=again\r\nstr9=far\r\nstr3=c",
+        "StrNum=2\r\nstr3=c\r\nstr2=b",
+        "StrNum=0\r\nstr1=a",
+        "str1=a",
+    };
+    for (const char* body : bodies) {
+        auto file = prefs::openPreferences(dir.write("s.vtr", std::string("[Script]\r\n") + body));
+        ASSERT_TRUE(file) << body;
+        std::vector<std::string_view> given;
+        prefs::forEachScriptLine(*file, [&](std::string_view line) { given.push_back(line); });
+        EXPECT_EQ(given, prefs::scriptLines(*file)) << body;
+    }
+}
+
 TEST_F(PrefsTest, MissingFileReadsAsEveryKeyMissing) {
     Options o;
     o.setOn("cdmus", true);
