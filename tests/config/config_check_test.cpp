@@ -148,7 +148,7 @@ TEST(ConfigCheck, APageLineSetAgainByTheScriptNeverHolds) {
         auto f = std::find_if(findings.begin(), findings.end(), [&](const config::Finding& f) {
             return f.line == line && f.verdict == verdict;
         });
-        return f == findings.end() ? std::string() : f->note.str();
+        return f == findings.end() ? std::string() : std::string(f->note.str());
     };
     EXPECT_EQ(noteOf(page, Verdict::SetAgain),
               "Set again by script line " + std::to_string(script) + ": the value there wins.");
