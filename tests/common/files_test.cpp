@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The one write path: what a save keeps of its target, and what it leaves behind.
 #include "common/files.h"
+#include "common/write_journal.h"
 
 #include "support/other_user.h"
 #include "support/scoped_env.h"
@@ -215,6 +216,35 @@ TEST(Files, ASaveKeepsLinksHardLinksAndTheOwner) {
         EXPECT_EQ(st.st_uid, test::kNobody);
         EXPECT_EQ(st.st_gid, test::kNobody);
     }
+}
+
+// Whatever already has the name of the journal beside the file (from a downloaded folder) is
+// neither opened nor written: the journal goes to the state folder.
+TEST(Files, AnInPlaceSaveLeavesWhatHasTheJournalsNameAlone) {
+    TempDir dir;
+    test::ScopedEnv state("XDG_STATE_HOME", dir.file("state"));
+    std::string target = dir.write("mod/userconfig.cfg", "old");
+    std::filesystem::create_hard_link(target, dir.file("mod/other.cfg"));
+    std::string journal = files::journal::journalBeside(target);
+
+    std::string precious = dir.write("mod/precious.cfg", "keep");
+    std::filesystem::create_hard_link(precious, journal);
+    ASSERT_TRUE(files::writeAtomically(target, "new"));
+    EXPECT_EQ(TempDir::read(target), "new");
+    EXPECT_EQ(TempDir::read(precious), "keep");
+    std::filesystem::remove(journal);
+
+    // A pipe would hold the open until someone reads it; here a reader is there, so that a save
+    // that opened it would not wait.
+    ASSERT_EQ(::mkfifo(journal.c_str(), 0600), 0);
+    int reader = ::open(journal.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    ASSERT_TRUE(files::writeAtomically(target, "newer"));
+    char buffer[64];
+    EXPECT_LE(::read(reader, buffer, sizeof buffer), 0);
+    ::close(reader);
+    EXPECT_EQ(TempDir::read(target), "newer");
+    EXPECT_TRUE(std::filesystem::is_fifo(journal));
 }
 
 TEST(Files, LeftoversOfKilledSavesAreRemovedByTheNextSave) {
