@@ -65,12 +65,13 @@ class Tails {
 public:
     explicit Tails(const std::array<std::string_view, config::kVerdicts>& verdicts)
         : m_verdicts(verdicts) {}
-    std::string_view of(config::Verdict verdict, const std::string& note) {
+    std::string_view of(config::Verdict verdict, std::string_view note) {
         auto v = static_cast<std::size_t>(verdict);
-        auto key = reinterpret_cast<std::uintptr_t>(&note);
+        auto key = reinterpret_cast<std::uintptr_t>(note.data());
         Slot& slot = m_slots[(key >> 4 ^ v) % m_slots.size()];
-        if (slot.note != &note || slot.verdict != v) {
-            slot.note = &note;
+        if (!slot.made || slot.note != note.data() || slot.verdict != v) {
+            slot.made = true;
+            slot.note = note.data();
             slot.verdict = v;
             slot.text.assign("\n    ");
             slot.text.append(m_verdicts[v]).append(": ").append(note).append("\n");
@@ -80,7 +81,8 @@ public:
 
 private:
     struct Slot {
-        const std::string* note = nullptr;
+        bool made = false;
+        const char* note = nullptr; // where the note's text is: its notes share it
         std::size_t verdict = 0;
         std::string text;
     };
@@ -93,25 +95,89 @@ char* put(char* at, std::string_view s) {
     return at + s.size();
 }
 
+// "line %1: %2" filled with a line's number and text: cut at its two marks once when it holds
+// them in that order and no other `%`, as both languages' words do; filled as a pattern else.
+class LineHead {
+public:
+    explicit LineHead(std::string_view text) : m_pattern(text) {
+        std::size_t one = text.find("%1"), two = text.find("%2");
+        m_cut = one != std::string_view::npos && two != std::string_view::npos && one < two &&
+                std::count(text.begin(), text.end(), '%') == 2;
+        if (m_cut) {
+            m_before = text.substr(0, one);
+            m_between = text.substr(one + 2, two - one - 2);
+            m_after = text.substr(two + 2);
+        }
+    }
+    std::size_t size(std::string_view number, std::string_view line) const {
+        return m_cut ? m_before.size() + number.size() + m_between.size() + line.size() +
+                           m_after.size()
+                     : m_pattern.filledSize({number, line});
+    }
+    char* fill(char* at, std::string_view number, std::string_view line) const {
+        if (!m_cut)
+            return m_pattern.fill(at, {number, line});
+        at = put(at, m_before);
+        at = put(at, number);
+        at = put(at, m_between);
+        at = put(at, line);
+        return put(at, m_after);
+    }
+
+private:
+    i18n::Pattern m_pattern;
+    bool m_cut = false;
+    std::string_view m_before, m_between, m_after;
+};
+
+// A line number's digits, counted on from the last one asked for: the findings come in line
+// order, most often a line after the last.
+class Counter {
+public:
+    std::string_view at(std::size_t n) {
+        char* end = m_digits + sizeof m_digits;
+        if (n == m_value + 1 && m_value != 0) {
+            char* p = end - 1;
+            while (p >= m_first && *p == '9')
+                *p-- = '0';
+            if (p < m_first)
+                *(m_first = p) = '1';
+            else
+                ++*p;
+        } else if (n != m_value || m_value == 0) {
+            char buffer[sizeof m_digits];
+            auto size = static_cast<std::size_t>(
+                std::to_chars(buffer, buffer + sizeof buffer, n).ptr - buffer);
+            m_first = end - size;
+            std::memcpy(m_first, buffer, size);
+        }
+        m_value = n;
+        return {m_first, static_cast<std::size_t>(end - m_first)};
+    }
+
+private:
+    char m_digits[24] = {};
+    char* m_first = m_digits + sizeof m_digits;
+    std::size_t m_value = 0;
+};
+
 } // namespace
 
 void printFindings(const std::vector<config::Finding>& findings,
                    const std::vector<std::string_view>& lines, std::ostream& out) {
-    const i18n::Pattern lineOf(
+    const LineHead head(
         i18n::local("Command line", QT_TRANSLATE_NOOP("Command line", "line %1: %2")));
     std::array<std::string_view, config::kVerdicts> verdicts;
     for (std::size_t v = 0; v < config::kVerdicts; ++v)
         verdicts[v] = config::verdictName(static_cast<config::Verdict>(v));
     Tails tails(verdicts);
     Block block(out);
+    Counter number;
     for (const auto& f : findings) {
-        char digits[24];
-        std::string_view number(digits, static_cast<std::size_t>(
-                                            std::to_chars(digits, digits + sizeof digits, f.line).ptr -
-                                            digits));
+        std::string_view digits = number.at(f.line);
+        std::string_view line = lines[f.line - 1];
         std::string_view tail = tails.of(f.verdict, f.note);
-        std::size_t size = lineOf.filledSize({number, lines[f.line - 1]}) + tail.size();
-        char* at = lineOf.fill(block.room(size), {number, lines[f.line - 1]});
+        char* at = head.fill(block.room(head.size(digits, line) + tail.size()), digits, line);
         block.used(put(at, tail));
     }
 }

@@ -116,7 +116,14 @@ std::size_t utf8SequenceAt(std::string_view bytes, std::size_t at) {
 bool isUtf8(std::string_view bytes) {
     std::size_t i = 0;
     while (i < bytes.size()) {
-        // Plain ASCII, eight bytes at a time.
+        // Plain ASCII, thirty-two bytes at a time, then eight.
+        while (i + 32 <= bytes.size()) {
+            std::uint64_t chunk[4];
+            std::memcpy(chunk, bytes.data() + i, 32);
+            if ((chunk[0] | chunk[1] | chunk[2] | chunk[3]) & 0x8080808080808080ULL)
+                break;
+            i += 32;
+        }
         while (i + 8 <= bytes.size()) {
             std::uint64_t chunk;
             std::memcpy(&chunk, bytes.data() + i, 8);
@@ -155,16 +162,15 @@ std::string fromWindows1251(std::string_view bytes) {
     return convert(bytes, "CP1251", "UTF-8", true).value_or(std::string());
 }
 
-Windows1251Encoder::Windows1251Encoder() : m_cd(::iconv_open("CP1251", "UTF-8")) {}
+// The converter is opened for the first text beyond ASCII: most texts are ASCII throughout.
+Windows1251Encoder::Windows1251Encoder() : m_cd(nullptr) {}
 
 Windows1251Encoder::~Windows1251Encoder() {
-    if (m_cd != reinterpret_cast<void*>(-1))
+    if (m_cd && m_cd != reinterpret_cast<void*>(-1))
         ::iconv_close(static_cast<iconv_t>(m_cd));
 }
 
 bool Windows1251Encoder::append(std::string_view utf8, std::string& out) {
-    if (m_cd == reinterpret_cast<void*>(-1))
-        return false;
     bool ascii = true;
     for (char c : utf8)
         ascii = ascii && (static_cast<unsigned char>(c) < 0x80);
@@ -172,6 +178,10 @@ bool Windows1251Encoder::append(std::string_view utf8, std::string& out) {
         out.append(utf8);
         return true;
     }
+    if (!m_cd)
+        m_cd = ::iconv_open("CP1251", "UTF-8");
+    if (m_cd == reinterpret_cast<void*>(-1))
+        return false;
     auto cd = static_cast<iconv_t>(m_cd);
     ::iconv(cd, nullptr, nullptr, nullptr, nullptr);
     std::size_t kept = out.size();

@@ -73,7 +73,7 @@ public:
     bool append(std::string_view utf8, std::string& out);
 
 private:
-    void* m_cd;
+    void* m_cd; // nullptr until a text beyond ASCII comes
 };
 
 } // namespace vetrano::codepage

@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstring>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <unordered_map>
@@ -27,10 +29,111 @@ namespace {
 // The binds and settings below view the config's lines and the translations, which outlive the
 // check.
 struct Bind {
-    std::size_t line;
     std::string_view key;
     std::string_view who; // the key box's caption, or empty for the user script
+    std::uint32_t keyId;  // the key's number, the same for each spelling the game takes as it
 };
+
+// The distinct lines of a config, each with its number: a table of open addressing whose slots
+// hold a line's number, so that lines are told apart without a node each.
+class DistinctLines {
+public:
+    explicit DistinctLines(std::size_t lines) {
+        std::size_t size = 16;
+        while (size < 2 * lines)
+            size *= 2;
+        m_slots.assign(size, 0);
+    }
+    // The number of the line that same(number) tells equal to `text`, or a new one: the next.
+    template <class Same>
+    std::pair<std::uint32_t, bool> find(std::string_view text, bool inScript, Same&& same) {
+        for (std::size_t at = hash(text, inScript) & (m_slots.size() - 1);;
+             at = (at + 1) & (m_slots.size() - 1)) {
+            if (m_slots[at] == 0) {
+                m_slots[at] = m_count + 1;
+                return {m_count++, true};
+            }
+            if (same(m_slots[at] - 1))
+                return {m_slots[at] - 1, false};
+        }
+    }
+
+private:
+    static std::uint64_t hash(std::string_view text, bool inScript) {
+        std::uint64_t h = 0x9E3779B97F4A7C15ull ^ (text.size() * 2 + inScript);
+        auto mix = [&](std::uint64_t k) {
+            h = (h ^ k) * 0xFF51AFD7ED558CCDull;
+            h ^= h >> 32;
+        };
+        std::size_t i = 0;
+        for (; i + 8 <= text.size(); i += 8) {
+            std::uint64_t k;
+            std::memcpy(&k, text.data() + i, 8);
+            mix(k);
+        }
+        std::uint64_t k = 0;
+        if (i < text.size())
+            std::memcpy(&k, text.data() + i, text.size() - i);
+        mix(k);
+        return h * 0xC4CEB9FE1A85EC53ull;
+    }
+    std::vector<std::uint32_t> m_slots;
+    std::uint32_t m_count = 0;
+};
+
+// A bind or setting made once for a distinct line, placed on one of the lines holding it.
+struct Placed {
+    std::size_t line;
+    std::uint32_t made; // its index among those made
+};
+
+// Names numbered in the order they are first met, two spellings alike for Equal taking the same
+// number.
+template <class Hash, class Equal> class Numbering {
+public:
+    std::uint32_t of(std::string_view name) {
+        return m_ids.try_emplace(name, static_cast<std::uint32_t>(m_ids.size())).first->second;
+    }
+    std::size_t size() const { return m_ids.size(); }
+
+private:
+    std::unordered_map<std::string_view, std::uint32_t, Hash, Equal> m_ids;
+};
+
+// A key as the game tells keys apart: a one-character name as it stands, a longer one in any
+// letter case.
+struct KeyHash {
+    std::size_t operator()(std::string_view key) const {
+        if (key.size() == 1)
+            return static_cast<unsigned char>(key[0]);
+        std::size_t h = 14695981039346656037ull;
+        for (char c : key)
+            h = (h ^ static_cast<unsigned char>(text::asciiLower(c))) * 1099511628211ull;
+        return h;
+    }
+};
+struct KeyEqual {
+    bool operator()(std::string_view a, std::string_view b) const {
+        return a.size() == 1 || b.size() == 1 ? a == b : text::equalAsciiCase(a, b);
+    }
+};
+using KeyNumbering = Numbering<KeyHash, KeyEqual>;
+
+// A variable's name in any letter case.
+struct FoldedHash {
+    std::size_t operator()(std::string_view name) const {
+        std::size_t h = 14695981039346656037ull;
+        for (char c : name)
+            h = (h ^ static_cast<unsigned char>(text::asciiLower(c))) * 1099511628211ull;
+        return h;
+    }
+};
+struct FoldedEqual {
+    bool operator()(std::string_view a, std::string_view b) const {
+        return text::equalAsciiCase(a, b);
+    }
+};
+using VariableNumbering = Numbering<FoldedHash, FoldedEqual>;
 
 // The notes made so far, by their text: the findings that say the same share one.
 class SharedNotes {
@@ -108,6 +211,11 @@ std::string_view boxOf(std::string_view command) {
 
 std::string quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
 
+// Whether a command's words set fps_override to something other than 0.
+template <class Words> bool liftsFrameCap(const Words& w) {
+    return w.size() >= 2 && sameConsoleName(w[0], "fps_override") && w[1] != "0" && !w[1].empty();
+}
+
 // Whether any line sets fps_override to something other than 0.
 template <class Lines> bool setsFpsOverride(const Lines& lines) {
     auto names = [](std::string_view line) {
@@ -121,14 +229,17 @@ template <class Lines> bool setsFpsOverride(const Lines& lines) {
     for (const auto& line : lines) {
         if (!names(line))
             continue; // a line that does not name it cannot set it: not read word by word
-        for (const auto& command : readConsoleText(line)) {
-            const auto& w = command.words;
-            if (w.size() >= 2 && sameConsoleName(w[0], "fps_override") && w[1] != "0" &&
-                !w[1].empty())
+        for (const auto& command : readConsoleText(line))
+            if (liftsFrameCap(command.words))
                 return true;
-        }
     }
     return false;
+}
+
+// The same of lines already read into their commands.
+bool setsFpsOverride(const ConsoleViews& commands) {
+    return std::any_of(commands.commands().begin(), commands.commands().end(),
+                       [&](const ConsoleViews::Command& c) { return liftsFrameCap(commands.words(c)); });
 }
 
 // Whether the word is the command's name: asked of every command, most often of another size.
@@ -159,8 +270,9 @@ bool forCounterStrike(const ConsoleViews& commands, const options::Options& opti
 
 using Words = std::span<const std::string_view>;
 
-void checkBind(std::size_t number, Words w, bool inScript, SharedNotes& shared,
-               KnownNotes& known, std::vector<Finding>& out, std::vector<Bind>& binds) {
+void checkBind(Words w, bool inScript, SharedNotes& shared, KnownNotes& known,
+               KeyNumbering& keys, std::vector<Finding>& out, std::size_t number,
+               std::vector<Bind>& binds) {
     if (w.size() < 3)
         return; // shows the binding, or binds nothing to nothing
     if (w.size() > 3) {
@@ -199,58 +311,36 @@ void checkBind(std::size_t number, Words w, bool inScript, SharedNotes& shared,
     }
     if (const auto& said = known.ofBind(key, w[2], shared); said.verdict)
         out.push_back({number, *said.verdict, said.note});
-    binds.push_back({number, key, inScript ? std::string_view() : boxOf(w[2])});
+    binds.push_back({key, inScript ? std::string_view() : boxOf(w[2]), keys.of(key)});
 }
 
 // A bind that a later one of the same key replaces never fires.
-// A key as the game tells keys apart: a one-character name as it stands, a longer one in any
-// letter case.
-struct KeyHash {
-    std::size_t operator()(std::string_view key) const {
-        if (key.size() == 1)
-            return static_cast<unsigned char>(key[0]);
-        std::size_t h = 14695981039346656037ull;
-        for (char c : key)
-            h = (h ^ static_cast<unsigned char>(text::asciiLower(c))) * 1099511628211ull;
-        return h;
-    }
-};
-struct KeyEqual {
-    bool operator()(std::string_view a, std::string_view b) const {
-        return a.size() == 1 || b.size() == 1 ? a == b : text::equalAsciiCase(a, b);
-    }
-};
-
-void checkRebinds(const std::vector<Bind>& binds, std::vector<Finding>& out) {
-    // Each key numbered once, and the last bind of each, which is the one that wins.
-    std::unordered_map<std::string_view, std::size_t, KeyHash, KeyEqual> ids;
-    ids.reserve(64);
-    std::vector<std::size_t> id(binds.size());
+void checkRebinds(const std::vector<Bind>& made, const std::vector<Placed>& binds,
+                  std::size_t keys, std::vector<Finding>& out) {
+    // The last bind of each key, which is the one that wins.
+    std::vector<std::size_t> lastBind(keys);
     for (std::size_t i = 0; i < binds.size(); ++i)
-        id[i] = ids.try_emplace(binds[i].key, ids.size()).first->second;
-    std::vector<std::size_t> lastBind(ids.size());
-    for (std::size_t i = 0; i < binds.size(); ++i)
-        lastBind[id[i]] = i;
+        lastBind[made[binds[i].made].keyId] = i;
     // The note of the last earlier bind of each winner: a key bound many times over gets the same
     // note, made once.
-    struct Made {
+    struct Said {
         const Bind* earlier = nullptr;
         NoteText note;
     };
-    std::vector<Made> made(ids.size());
+    std::vector<Said> said(keys);
     for (std::size_t i = 0; i < binds.size(); ++i) {
-        const Bind& earlier = binds[i];
-        std::size_t lastIndex = lastBind[id[i]];
+        const Bind& earlier = made[binds[i].made];
+        std::size_t lastIndex = lastBind[earlier.keyId];
         if (lastIndex == i)
             continue;
-        auto last = binds.begin() + static_cast<long>(lastIndex);
-        const Made& before = made[id[i]];
+        const Bind* last = &made[binds[lastIndex].made];
+        const Said& before = said[earlier.keyId];
         if (before.earlier && before.earlier->key == earlier.key &&
             before.earlier->who == earlier.who) {
-            out.push_back({earlier.line, Verdict::BoundTwice, before.note});
+            out.push_back({binds[i].line, Verdict::BoundTwice, before.note});
             continue;
         }
-        std::string line = std::to_string(last->line);
+        std::string line = std::to_string(binds[lastIndex].line);
         std::string winner =
             last->who.empty()
                 ? i18n::localFill("Check",
@@ -262,20 +352,20 @@ void checkRebinds(const std::vector<Bind>& binds, std::vector<Finding>& out) {
             earlier.who.empty()
                 ? std::string(i18n::local("Check", QT_TRANSLATE_NOOP("Check", "this bind")))
                 : quoted(earlier.who);
-        out.push_back({earlier.line, Verdict::BoundTwice,
+        out.push_back({binds[i].line, Verdict::BoundTwice,
                        i18n::localFill("Check",
                                        QT_TRANSLATE_NOOP("Check", "The key \"%1\" is bound again "
                                                                   "later: %2 wins, and %3 never "
                                                                   "fires."),
                                        {earlier.key, winner, loser})});
-        made[id[i]] = {&earlier, out.back().note};
+        said[earlier.keyId] = {&earlier, out.back().note};
     }
 }
 
 struct Setting {
-    std::size_t line;
     std::string_view name;
     bool inScript;
+    std::uint32_t variable; // the variable's number, the same in any letter case
 };
 
 // The variable's note, and its value's: a name alone prints the value and sets nothing.
@@ -297,39 +387,24 @@ void checkCommand(std::size_t number, Words w, const NoteContext& game, SharedNo
 }
 
 // A value that a later line of the user script sets again never holds.
-void checkSetAgain(const std::vector<Setting>& settings, std::vector<Finding>& out) {
+void checkSetAgain(const std::vector<Setting>& made, const std::vector<Placed>& settings,
+                   std::size_t variables, std::vector<Finding>& out) {
     // For each setting the next script line and the nearest line before that set the same
     // variable, found in one pass each way.
-    // Each variable (in any letter case) numbered once, for the passes to index by.
-    struct FoldedHash {
-        std::size_t operator()(std::string_view name) const {
-            std::size_t h = 14695981039346656037ull;
-            for (char c : name)
-                h = (h ^ static_cast<unsigned char>(text::asciiLower(c))) * 1099511628211ull;
-            return h;
-        }
-    };
-    struct FoldedEqual {
-        bool operator()(std::string_view a, std::string_view b) const {
-            return text::equalAsciiCase(a, b);
-        }
-    };
-    std::unordered_map<std::string_view, std::size_t, FoldedHash, FoldedEqual> ids;
-    std::vector<std::size_t> id(settings.size());
-    for (std::size_t i = 0; i < settings.size(); ++i)
-        id[i] = ids.try_emplace(settings[i].name, ids.size()).first->second;
     const std::size_t none = settings.size();
     std::vector<std::size_t> nextInScript(settings.size(), none), before(settings.size(), none);
-    std::vector<std::size_t> seen(ids.size(), none);
+    std::vector<std::size_t> seen(variables, none);
     for (std::size_t i = settings.size(); i-- > 0;) {
-        nextInScript[i] = seen[id[i]];
-        if (settings[i].inScript)
-            seen[id[i]] = i;
+        const Setting& s = made[settings[i].made];
+        nextInScript[i] = seen[s.variable];
+        if (s.inScript)
+            seen[s.variable] = i;
     }
-    seen.assign(ids.size(), none);
+    seen.assign(variables, none);
     for (std::size_t i = 0; i < settings.size(); ++i) {
-        before[i] = seen[id[i]];
-        seen[id[i]] = i;
+        const Setting& s = made[settings[i].made];
+        before[i] = seen[s.variable];
+        seen[s.variable] = i;
     }
     // Nearly every line of a long script may get one of these notes: filled from patterns cut
     // once.
@@ -337,6 +412,11 @@ void checkSetAgain(const std::vector<Setting>& settings, std::vector<Finding>& o
         "Check", QT_TRANSLATE_NOOP("Check", "Set again by script line %1: the value there wins.")));
     const i18n::Pattern wins(i18n::local(
         "Check", QT_TRANSLATE_NOOP("Check", "Sets %1 again, after line %2: this value wins.")));
+    auto filled = [](const i18n::Pattern& pattern,
+                     std::initializer_list<std::string_view> arguments) {
+        return NoteText(pattern.filledSize(arguments),
+                        [&](char* at) { pattern.fill(at, arguments); });
+    };
     char digits[24];
     auto number = [&](std::size_t line) {
         return std::string_view(
@@ -344,16 +424,16 @@ void checkSetAgain(const std::vector<Setting>& settings, std::vector<Finding>& o
                         std::to_chars(digits, digits + sizeof digits, line).ptr - digits));
     };
     for (std::size_t i = 0; i < settings.size(); ++i) {
-        const Setting& s = settings[i];
-        auto later = settings.begin() + static_cast<long>(nextInScript[i]);
-        if (later != settings.end())
-            out.push_back({s.line, Verdict::SetAgain, setAgain({number(later->line)})});
-        if (!s.inScript || later != settings.end())
+        const Setting& s = made[settings[i].made];
+        std::size_t line = settings[i].line;
+        if (nextInScript[i] != none)
+            out.push_back({line, Verdict::SetAgain, filled(setAgain, {number(settings[nextInScript[i]].line)})});
+        if (!s.inScript || nextInScript[i] != none)
             continue;
         // The script line whose value wins names the line it replaces, the nearest one.
-        auto earlier = settings.begin() + static_cast<long>(before[i]);
-        if (earlier != settings.end())
-            out.push_back({s.line, Verdict::Works, wins({s.name, number(earlier->line)})});
+        if (before[i] != none)
+            out.push_back(
+                {line, Verdict::Works, filled(wins, {s.name, number(settings[before[i]].line)})});
     }
 }
 
@@ -402,56 +482,106 @@ std::vector<Finding> checkConfigLines(const std::vector<std::string_view>& lines
         cut.back() = cut.back().substr(0, cut.back().find('\0'));
     }
     const std::vector<std::string_view>& read = end < lines.size() ? cut : lines;
-    // Each line read into its commands once, for every pass below; the commands of line i are
-    // those from firstCommand[i] to firstCommand[i + 1].
+    // A long config holds the same lines over and over: each distinct line (of the script, or
+    // of the lines before it) is read into its commands once, and its findings, binds and
+    // settings are made once and then copied to every line that holds the same text.
+    // Distinct lines are numbered in the order they first come, and made in that order: each
+    // one's commands, binds and settings run up to where the next one's start; its findings are
+    // where its first line put them, among those of the lines between.
+    struct Starts {
+        std::uint32_t line = 0, command = 0, findings = 0, endFindings = 0, binds = 0, settings = 0;
+    };
+    // Room is made for every line to be distinct: what stays unused is never touched, and no list
+    // is copied as it grows.
+    std::vector<Starts> distinct;
+    distinct.reserve(read.size() + 1);
+    std::vector<std::uint32_t> distinctOf(read.size());
     ConsoleViews commands;
-    std::vector<std::size_t> firstCommand;
-    firstCommand.reserve(read.size() + 1);
     commands.reserve(read.size(), 4 * read.size());
-    for (std::size_t i = 0; i < read.size(); ++i) {
-        firstCommand.push_back(commands.commands().size());
-        commands.read(read[i], i + 1);
+    {
+        DistinctLines seen(read.size());
+        for (std::size_t i = 0; i < read.size(); ++i) {
+            bool inScript = i >= scriptFrom;
+            auto [id, added] = seen.find(read[i], inScript, [&](std::uint32_t d) {
+                std::size_t first = distinct[d].line;
+                return read[first] == read[i] && (first >= scriptFrom) == inScript;
+            });
+            if (added) {
+                distinct.push_back({static_cast<std::uint32_t>(i),
+                                    static_cast<std::uint32_t>(commands.commands().size())});
+                commands.read(read[i], i + 1);
+            }
+            distinctOf[i] = id;
+        }
     }
-    firstCommand.push_back(commands.commands().size());
+    // The end of the last one.
+    distinct.push_back({0, static_cast<std::uint32_t>(commands.commands().size())});
     NoteContext game{forCounterStrike(commands, options, context),
-                     setsFpsOverride(read) || setsFpsOverride(options.script())};
-    std::vector<Bind> binds;
-    std::vector<Setting> settings;
+                     setsFpsOverride(commands) || setsFpsOverride(options.script())};
+    std::vector<Placed> binds, settings;
     binds.reserve(read.size());
     settings.reserve(read.size());
+    std::vector<Bind> madeBinds;
+    std::vector<Setting> madeSettings;
+    madeBinds.reserve(read.size());
+    madeSettings.reserve(read.size());
     SharedNotes shared;
     KnownNotes known;
+    KeyNumbering keys;
+    VariableNumbering variables;
+    std::size_t made = 0; // the distinct lines made so far
     for (std::size_t i = 0; i < read.size(); ++i) {
         std::size_t number = i + 1;
         bool inScript = i >= scriptFrom;
-        checkLineText(number, read[i], out);
-        for (std::size_t c = firstCommand[i]; c < firstCommand[i + 1]; ++c) {
-            const auto& command = commands.commands()[c];
-            auto w = commands.words(command);
-            if (w.empty())
-                continue;
-            std::size_t found = out.size();
-            checkSplitWords(number, command.text, out);
-            if (isName(w[0], "bind")) {
-                // A split key or command was said: bind then has too many words, said once.
-                if (out.size() == found)
-                    checkBind(number, w, inScript, shared, known, out, binds);
-                continue;
+        std::uint32_t id = distinctOf[i];
+        if (id < made) {
+            for (std::size_t f = distinct[id].findings; f < distinct[id].endFindings; ++f) {
+                Finding again = out[f];
+                again.line = number;
+                out.push_back(std::move(again));
             }
-            if (isName(w[0], "exec") && w.size() >= 2) {
-                checkExec(number, w[1], context, out);
-                continue;
+        } else {
+            // The next one to make: its first line.
+            made = id + 1;
+            distinct[id].findings = static_cast<std::uint32_t>(out.size());
+            distinct[id].binds = static_cast<std::uint32_t>(madeBinds.size());
+            distinct[id].settings = static_cast<std::uint32_t>(madeSettings.size());
+            checkLineText(number, read[i], out);
+            for (std::size_t c = distinct[id].command; c < distinct[id + 1].command; ++c) {
+                const auto& command = commands.commands()[c];
+                auto w = commands.words(command);
+                if (w.empty())
+                    continue;
+                std::size_t found = out.size();
+                checkSplitWords(number, command.text, out);
+                if (isName(w[0], "bind")) {
+                    // A split key or command was said: bind then has too many words, said once.
+                    if (out.size() == found)
+                        checkBind(w, inScript, shared, known, keys, out, number, madeBinds);
+                    continue;
+                }
+                if (isName(w[0], "exec") && w.size() >= 2) {
+                    checkExec(number, w[1], context, out);
+                    continue;
+                }
+                const auto& said = known.of(w[0], game, shared);
+                checkCommand(number, w, game, shared, said, out);
+                if (w.size() >= 2 && said.variable)
+                    madeSettings.push_back({w[0], inScript, variables.of(w[0])});
             }
-            const auto& said = known.of(w[0], game, shared);
-            checkCommand(number, w, game, shared, said, out);
-            if (w.size() >= 2 && said.variable)
-                settings.push_back({number, w[0], inScript});
+            distinct[id].endFindings = static_cast<std::uint32_t>(out.size());
+            distinct[id + 1].binds = static_cast<std::uint32_t>(madeBinds.size());
+            distinct[id + 1].settings = static_cast<std::uint32_t>(madeSettings.size());
         }
+        for (std::size_t b = distinct[id].binds; b < distinct[id + 1].binds; ++b)
+            binds.push_back({number, static_cast<std::uint32_t>(b)});
+        for (std::size_t s = distinct[id].settings; s < distinct[id + 1].settings; ++s)
+            settings.push_back({number, static_cast<std::uint32_t>(s)});
     }
     runs.push_back(out.size());
-    checkRebinds(binds, out);
+    checkRebinds(madeBinds, binds, keys.size(), out);
     runs.push_back(out.size());
-    checkSetAgain(settings, out);
+    checkSetAgain(madeSettings, settings, variables.size(), out);
     runs.push_back(out.size());
     checkFileSize(read, out);
     runs.push_back(out.size());

@@ -7,25 +7,53 @@
 #include "config/config_notes.h"
 #include "options/options.h"
 
-#include <memory>
+#include <atomic>
+#include <cstring>
+#include <new>
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace vetrano::config {
 
 // A finding's note: immutable, and shared by the findings that say the same, so a long config's
-// findings hold a few texts between them rather than one each.
+// findings hold a few texts between them rather than one each. The text and its count of holders
+// are one block; holders on other threads may copy and drop it.
 class NoteText {
 public:
     NoteText() = default;
-    NoteText(std::string text) // NOLINT: a note is made from its text
-        : m_text(std::make_shared<const std::string>(std::move(text))) {}
-    NoteText(const char* text) : NoteText(std::string(text)) {} // NOLINT: as above
+    NoteText(std::string_view text) // NOLINT: a note is made from its text
+        : NoteText(text.size(), [&](char* at) { std::memcpy(at, text.data(), text.size()); }) {}
+    NoteText(const std::string& text) : NoteText(std::string_view(text)) {} // NOLINT: as above
+    NoteText(const char* text) : NoteText(std::string_view(text)) {}        // NOLINT: as above
+    // A note of `size` characters that write(char*) writes in place.
+    template <class Write> NoteText(std::size_t size, Write&& write) {
+        void* memory = ::operator new(sizeof(Block) + size);
+        m_block = new (memory) Block{{1}, size};
+        write(m_block->text());
+    }
+    NoteText(const NoteText& other) noexcept : m_block(other.m_block) {
+        if (m_block)
+            m_block->holders.fetch_add(1, std::memory_order_relaxed);
+    }
+    NoteText(NoteText&& other) noexcept : m_block(std::exchange(other.m_block, nullptr)) {}
+    NoteText& operator=(NoteText other) noexcept {
+        std::swap(m_block, other.m_block);
+        return *this;
+    }
+    ~NoteText() {
+        if (m_block && m_block->holders.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+            m_block->~Block();
+            ::operator delete(m_block);
+        }
+    }
 
-    const std::string& str() const { return m_text ? *m_text : empty(); }
-    operator const std::string&() const { return str(); } // NOLINT: reads as its text
+    std::string_view str() const {
+        return m_block ? std::string_view(m_block->text(), m_block->size) : std::string_view();
+    }
+    operator std::string_view() const { return str(); } // NOLINT: reads as its text
     std::size_t find(std::string_view s, std::size_t from = 0) const { return str().find(s, from); }
     std::size_t size() const { return str().size(); }
     bool operator==(const NoteText& other) const { return str() == other.str(); }
@@ -34,11 +62,12 @@ public:
     }
 
 private:
-    static const std::string& empty() {
-        static const std::string none;
-        return none;
-    }
-    std::shared_ptr<const std::string> m_text;
+    struct Block {
+        std::atomic<std::size_t> holders;
+        std::size_t size;
+        char* text() { return reinterpret_cast<char*>(this + 1); }
+    };
+    Block* m_block = nullptr;
 };
 
 struct Finding {

@@ -20,7 +20,9 @@ namespace {
 
 constexpr std::string_view kEndings[] = {"", "\n", "\r", "\r\n"};
 
-std::string_view trim(std::string_view s) { return text::trimEnds(s, isBlank); }
+std::string_view trim(std::string_view s) {
+    return text::trimEnds(s, [](char c) { return isBlank(c); }); // inlined, not called through
+}
 
 // Two files joined leave a byte-order mark at the start of a line: it hides nothing. Its first
 // byte is looked at first, as almost no line starts with it.
@@ -134,7 +136,7 @@ IniFile::IniFile(std::string path, codepage::CodePage newFile)
     const std::size_t size = all.size();
     memory::reserveLarge(m_starts, size / 24 + 2);
     memory::reserveLarge(m_flags, size / 24 + 1);
-    FoldedIndex lastOfName; // the last section of each name so far, for the chains of duplicates
+    m_sectionList.reserve(16);
     std::uint32_t current = kNone;
     for (std::size_t at = from; at < size;) {
         auto i = static_cast<std::uint32_t>(m_starts.size());
@@ -164,13 +166,14 @@ IniFile::IniFile(std::string path, codepage::CodePage newFile)
                 return text::equalFolded(nameOf(textOf(m_sectionList[other].header), Kind::Header),
                                          name);
             };
-            std::uint32_t last = lastOfName.find(hash, sameName);
-            if (last == kNone) {
+            std::uint32_t first = m_sections.find(hash, sameName);
+            if (first == kNone) {
                 m_sections.insert(hash, current);
-                lastOfName.insert(hash, current);
+                m_sectionList[current].lastSame = current;
             } else {
-                m_sectionList[last].nextSame = current;
-                lastOfName.replace(hash, last, current);
+                Section& head = m_sectionList[first];
+                m_sectionList[head.lastSame].nextSame = current;
+                head.lastSame = current;
             }
         } else if (kind == Kind::Key && current != kNone) {
             m_sectionList[current].lastKey = i;
@@ -675,11 +678,13 @@ void IniFile::appendKeyLine(std::string& out, std::string_view key, std::string_
     appendStored(out, value);
 }
 
-std::string IniFile::encodeNewFile(const std::string& utf8, codepage::CodePage newFile) {
+std::string IniFile::encodeNewFile(std::string utf8, codepage::CodePage newFile) {
+    // ASCII is the same bytes in both, and text that is no UTF-8 is kept as it is.
+    if (newFile != codepage::CodePage::Windows1251 || readsBackAsWindows1251(utf8))
+        return utf8;
     std::string out;
     codepage::Windows1251Encoder encoder;
-    if (newFile == codepage::CodePage::Windows1251 && encoder.append(utf8, out) &&
-        readsBackAsWindows1251(out))
+    if (encoder.append(utf8, out) && readsBackAsWindows1251(out))
         return out;
     return utf8;
 }

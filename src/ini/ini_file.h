@@ -147,7 +147,7 @@ public:
     static void appendKeyLine(std::string& out, std::string_view key, std::string_view value);
     // A new file's text in the code page commit() would write it in, for a file that did not
     // exist: Windows-1251 (with `newFile` so) while every character fits, UTF-8 otherwise.
-    static std::string encodeNewFile(const std::string& utf8, codepage::CodePage newFile);
+    static std::string encodeNewFile(std::string utf8, codepage::CodePage newFile);
 
     // The text the reads' views point into (the bytes, or a Windows-1251 file's decoded text),
     // given up by a file that is read no more: views into it stay valid.
@@ -180,6 +180,8 @@ private:
         std::uint32_t lastKey;             // where a new key goes after
         std::uint32_t nextSame = kNone;    // the next section of the same name, in file order
         std::unique_ptr<KeyIndex> keys;    // folded key -> first line, for long sections
+        // While the file is read, the first section of a name keeps the last one so far.
+        std::uint32_t lastSame = kNone;
     };
 
     std::string_view textOf(std::uint32_t line) const;

@@ -135,6 +135,7 @@ template <class Lines> class NewFileText {
 public:
     NewFileText() : m_itemOfKey(layoutKeyCount(), kNone), m_sections(layoutSections().size()) {
         m_items.reserve(layout().size() + 1);
+        m_order.reserve(m_sections.size());
     }
 
     void writeString(const Entry& e, std::string_view value) {
@@ -203,7 +204,7 @@ public:
                 }
             }
         }
-        return ini::IniFile::encodeNewFile(out, ini::kOwnFormats);
+        return ini::IniFile::encodeNewFile(std::move(out), ini::kOwnFormats);
     }
 
 private:

@@ -125,3 +125,15 @@ TEST(CodePageDetection, UnicodeAndUndefinedBytes) {
 }
 
 } // namespace
+
+// A byte that starts no valid sequence is found wherever it stands in a long ASCII text, and a
+// valid sequence anywhere keeps the text UTF-8.
+TEST(CodePage, UnfitBytesAreFoundAnywhereInALongText) {
+    for (std::size_t at = 0; at < 80; ++at) {
+        std::string text(80, 'a');
+        EXPECT_TRUE(codepage::isUtf8(std::string(text).insert(at, "\xC3\xA9"))) << at;
+        EXPECT_FALSE(codepage::isUtf8(std::string(text).insert(at, "\xFF"))) << at;
+        EXPECT_FALSE(codepage::isUtf8(std::string(text).insert(at, "\xE2\x82"))) << at;
+        EXPECT_FALSE(codepage::isUtf8(text.substr(0, at) + "\xC3")) << at;
+    }
+}

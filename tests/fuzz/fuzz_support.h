@@ -11,6 +11,7 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace vetrano::fuzz {
@@ -38,12 +39,21 @@ struct ScratchFolder : std::string {
     }
 };
 
-// A file in this process's own scratch folder, holding the bytes.
+// A file in this process's own scratch folder, holding the bytes: written with plain calls, as a
+// stream would cost a buffer and a locale per file.
 inline std::string scratchFile(const std::string& name, std::string_view bytes) {
     static const ScratchFolder folder;
     std::string path = folder + "/" + name;
-    std::ofstream(path, std::ios::binary | std::ios::trunc)
-        .write(bytes.data(), static_cast<long>(bytes.size()));
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd >= 0) {
+        for (std::size_t done = 0; done < bytes.size();) {
+            ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+            if (n <= 0)
+                break;
+            done += static_cast<std::size_t>(n);
+        }
+        ::close(fd);
+    }
     return path;
 }
 

@@ -77,7 +77,7 @@ QString legendText() {
 // stands alone, any other follows the class.
 QString hintOf(const config::Finding& finding) {
     QString kind = toQ(std::string(config::verdictName(finding.verdict)));
-    QString note = toQ(finding.note);
+    QString note = toQ(std::string(finding.note.str()));
     if (kind.isEmpty() || note.startsWith(kind, Qt::CaseInsensitive))
         return note;
     kind[0] = kind[0].toUpper();
