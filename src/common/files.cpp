@@ -31,6 +31,33 @@ PlainRead readFile(const std::string& path, bool outsideKernel) {
 
 std::optional<std::string> readAll(const std::string& path) { return readFile(path).bytes; }
 
+std::optional<bool> holdsText(const std::string& path, std::string_view text) {
+    journal::recover(resolvedTarget(path));
+    const ReadRule rule{static_cast<std::size_t>(kMaxFileBytes)};
+    if (text.empty()) { // in every file that reads
+        auto read = readPlainBlocks(path, rule, [](std::string_view) {});
+        return read.bytes ? std::optional<bool>(true) : std::nullopt;
+    }
+    // The text may lie across two blocks: the last bytes of the one before are looked at with
+    // the first of the next.
+    const std::size_t seam = text.size() - 1;
+    std::string last;
+    bool found = false;
+    auto read = readPlainBlocks(path, rule, [&](std::string_view block) {
+        if (found)
+            return;
+        last.append(block.substr(0, seam));
+        found = last.find(text) != std::string::npos || block.find(text) != std::string_view::npos;
+        if (block.size() >= seam)
+            last.assign(block.substr(block.size() - seam));
+        else if (last.size() > seam)
+            last.erase(0, last.size() - seam);
+    });
+    if (!read.bytes)
+        return std::nullopt;
+    return found;
+}
+
 bool exists(const std::string& path) {
     struct stat st {};
     return ::stat(path.c_str(), &st) == 0;

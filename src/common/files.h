@@ -16,8 +16,12 @@ namespace vetrano::files {
 // blocking, of at most kMaxFileBytes; a journal a torn save left is finished first.
 std::optional<std::string> readAll(const std::string& path);
 
-// The same, saying why not. With `outsideKernel`, never one of the kernel's files either: for a
-// file the program comes upon by itself (a game's config, a file one of them runs).
+// Whether the file holds `text` anywhere, read as readAll reads it but a block at a time, with no
+// copy of the whole; nothing when it cannot be read.
+std::optional<bool> holdsText(const std::string& path, std::string_view text);
+
+// The same as readAll, saying why not. With `outsideKernel`, never one of the kernel's files
+// either: for a file the program comes upon by itself (a game's config, a file one of them runs).
 PlainRead readFile(const std::string& path, bool outsideKernel = false);
 
 // Why the file was not read, as readWhole says it: too large to be `kind`, or unreadable.

@@ -4,6 +4,7 @@
 
 #include "common/large_pages.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
@@ -36,64 +37,135 @@ bool inKernelFolder(std::string_view real) {
     return under(real, "/proc") || under(real, "/sys") || under(real, "/dev");
 }
 
-PlainRead readPlain(const std::string& path, const ReadRule& rule) {
+namespace {
+
+// The file opened as the rule says, or why not; `size` is what a look at it found.
+struct Opened {
+    int fd = -1;
+    std::size_t size = 0;
+    PlainRead refused;
+};
+
+Opened openPlain(const std::string& path, const ReadRule& rule) {
+    Opened o;
     std::string target = path;
     if (rule.outsideKernel && !rule.resolved) {
         char* resolved = ::realpath(path.c_str(), nullptr);
-        if (!resolved)
-            return unread(fromErrno(errno));
+        if (!resolved) {
+            o.refused = unread(fromErrno(errno));
+            return o;
+        }
         target = resolved;
         std::free(resolved);
     }
-    if (rule.outsideKernel && inKernelFolder(target))
-        return unread(Unread::KernelFile, target);
+    if (rule.outsideKernel && inKernelFolder(target)) {
+        o.refused = unread(Unread::KernelFile, target);
+        return o;
+    }
     // A look before the open: opening a device may itself do something.
     bool follow = !rule.outsideKernel && !rule.resolved;
     struct stat st {};
-    if ((follow ? ::stat(target.c_str(), &st) : ::lstat(target.c_str(), &st)) != 0)
-        return unread(fromErrno(errno));
-    if (!S_ISREG(st.st_mode))
-        return unread(Unread::NotRegular);
-    if (static_cast<unsigned long long>(st.st_size) > rule.maxBytes)
-        return unread(Unread::TooLarge);
+    if ((follow ? ::stat(target.c_str(), &st) : ::lstat(target.c_str(), &st)) != 0) {
+        o.refused = unread(fromErrno(errno));
+        return o;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        o.refused = unread(Unread::NotRegular);
+        return o;
+    }
+    if (static_cast<unsigned long long>(st.st_size) > rule.maxBytes) {
+        o.refused = unread(Unread::TooLarge);
+        return o;
+    }
     int fd = ::open(target.c_str(),
                     O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (follow ? 0 : O_NOFOLLOW));
-    if (fd < 0)
-        return unread(fromErrno(errno));
+    if (fd < 0) {
+        o.refused = unread(fromErrno(errno));
+        return o;
+    }
     // The file may have been swapped since the look.
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        return unread(Unread::NotRegular);
+        o.refused = unread(Unread::NotRegular);
+        return o;
     }
+    o.fd = fd;
+    o.size = static_cast<std::size_t>(st.st_size);
+    return o;
+}
+
+// One read, again while a signal cuts it short: the bytes read, 0 at the end, below 0 on failure.
+ssize_t readOn(int fd, char* data, std::size_t room) {
+    while (true) {
+        ssize_t n = ::read(fd, data, room);
+        if (n < 0 && errno == EINTR)
+            continue;
+        return n;
+    }
+}
+
+} // namespace
+
+PlainRead readPlain(const std::string& path, const ReadRule& rule) {
+    Opened o = openPlain(path, rule);
+    if (o.fd < 0)
+        return o.refused;
     // One read of the size the file has, then on to the end in case it grew meanwhile; the spare
     // byte lets the read that finds the end need no larger buffer.
     std::string bytes;
-    std::size_t size = static_cast<std::size_t>(st.st_size) + 1;
+    std::size_t size = o.size + 1;
     memory::reserveLarge(bytes, size);
     bytes.resize(size);
     std::size_t have = 0;
     while (true) {
         if (have == bytes.size())
             bytes.resize(bytes.size() + 65536);
-        ssize_t n = ::read(fd, bytes.data() + have, bytes.size() - have);
-        if (n < 0 && errno == EINTR)
-            continue;
+        ssize_t n = readOn(o.fd, bytes.data() + have, bytes.size() - have);
         if (n < 0) {
-            ::close(fd);
+            ::close(o.fd);
             return unread(Unread::Failed);
         }
         if (n == 0)
             break;
         have += static_cast<std::size_t>(n);
         if (have > rule.maxBytes) {
-            ::close(fd);
+            ::close(o.fd);
             return unread(Unread::TooLarge);
         }
     }
-    ::close(fd);
+    ::close(o.fd);
     bytes.resize(have);
     PlainRead r;
     r.bytes = std::move(bytes);
+    return r;
+}
+
+PlainRead readPlainBlocks(const std::string& path, const ReadRule& rule,
+                          const std::function<void(std::string_view)>& take,
+                          std::size_t blockBytes) {
+    Opened o = openPlain(path, rule);
+    if (o.fd < 0)
+        return o.refused;
+    std::string block(std::max<std::size_t>(blockBytes, 1), '\0');
+    std::size_t have = 0;
+    while (true) {
+        ssize_t n = readOn(o.fd, block.data(), block.size());
+        if (n < 0) {
+            ::close(o.fd);
+            return unread(Unread::Failed);
+        }
+        if (n == 0)
+            break;
+        have += static_cast<std::size_t>(n);
+        if (have > rule.maxBytes) {
+            ::close(o.fd);
+            return unread(Unread::TooLarge);
+        }
+        take(std::string_view(block.data(), static_cast<std::size_t>(n)));
+    }
+    ::close(o.fd);
+    PlainRead r;
+    r.bytes = std::string();
     return r;
 }
 

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,6 +30,13 @@ struct ReadRule {
 };
 
 PlainRead readPlain(const std::string& path, const ReadRule& rule);
+
+// The same file read the same way, its bytes given to take(block) in turn, each block at most
+// `blockBytes` long, through one buffer: no copy of the whole file is made. The result holds an
+// empty text when the file was read to its end, why not otherwise.
+PlainRead readPlainBlocks(const std::string& path, const ReadRule& rule,
+                          const std::function<void(std::string_view)>& take,
+                          std::size_t blockBytes = 1 << 16);
 
 // Whether a path whose links are resolved is one of the kernel's files.
 bool inKernelFolder(std::string_view real);

@@ -101,9 +101,11 @@ std::string stateFolder() {
     return {};
 }
 
-// A journal file made for this user alone, or -1.
+// A journal file made for this user alone, or -1. It is always a new file: whatever already has
+// its name (a pipe, which would hold the open, a hard link to another file, another user's file)
+// is left alone, and the journal goes to the other place.
 int createJournal(const std::string& path) {
-    return ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+    return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
 }
 
 bool makeFolders(const std::string& folder) {

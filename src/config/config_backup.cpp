@@ -24,11 +24,13 @@ Result<std::optional<std::string>> keepOthersConfig(const std::string& path,
     std::error_code error;
     if (!files::exists(path) || !std::filesystem::is_regular_file(path, error))
         return std::optional<std::string>();
-    auto bytes = files::readAll(path);
-    if (!bytes)
+    // Most configs replaced are this program's own: told without a copy of the file.
+    auto own = files::holdsText(path, footerBlock()[1]);
+    auto bytes = own && !*own ? files::readAll(path) : std::nullopt;
+    if (!own || (!*own && !bytes))
         return Status::failure(i18n::localFill(
             "Messages", QT_TRANSLATE_NOOP("Messages", "Unable to read %1"), {path}));
-    if (bytes->find(footerBlock()[1]) != std::string::npos)
+    if (*own)
         return std::optional<std::string>();
     std::string target = backupPath(path);
     if (Status s = files::writeAtomically(target, *bytes, inside); !s)

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstring>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -28,10 +29,56 @@ namespace {
 // The binds and settings below view the config's lines and the translations, which outlive the
 // check.
 struct Bind {
-    std::size_t line;
     std::string_view key;
     std::string_view who; // the key box's caption, or empty for the user script
     std::uint32_t keyId;  // the key's number, the same for each spelling the game takes as it
+};
+
+// The distinct lines of a config, each with its number: a table of open addressing whose slots
+// hold a line's number, so that lines are told apart without a node each.
+class DistinctLines {
+public:
+    explicit DistinctLines(std::size_t lines) {
+        std::size_t size = 16;
+        while (size < 2 * lines)
+            size *= 2;
+        m_slots.assign(size, 0);
+    }
+    // The number of the line that same(number) tells equal to `text`, or a new one: the next.
+    template <class Same>
+    std::pair<std::uint32_t, bool> find(std::string_view text, bool inScript, Same&& same) {
+        for (std::size_t at = hash(text, inScript) & (m_slots.size() - 1);;
+             at = (at + 1) & (m_slots.size() - 1)) {
+            if (m_slots[at] == 0) {
+                m_slots[at] = m_count + 1;
+                return {m_count++, true};
+            }
+            if (same(m_slots[at] - 1))
+                return {m_slots[at] - 1, false};
+        }
+    }
+
+private:
+    static std::uint64_t hash(std::string_view text, bool inScript) {
+        std::uint64_t h = 0x9E3779B97F4A7C15ull ^ (text.size() * 2 + inScript);
+        auto mix = [&](std::uint64_t k) {
+            h = (h ^ k) * 0xFF51AFD7ED558CCDull;
+            h ^= h >> 32;
+        };
+        std::size_t i = 0;
+        for (; i + 8 <= text.size(); i += 8) {
+            std::uint64_t k;
+            std::memcpy(&k, text.data() + i, 8);
+            mix(k);
+        }
+        std::uint64_t k = 0;
+        if (i < text.size())
+            std::memcpy(&k, text.data() + i, text.size() - i);
+        mix(k);
+        return h * 0xC4CEB9FE1A85EC53ull;
+    }
+    std::vector<std::uint32_t> m_slots;
+    std::uint32_t m_count = 0;
 };
 
 // A bind or setting made once for a distinct line, placed on one of the lines holding it.
@@ -223,8 +270,8 @@ bool forCounterStrike(const ConsoleViews& commands, const options::Options& opti
 
 using Words = std::span<const std::string_view>;
 
-void checkBind(std::size_t number, Words w, bool inScript, SharedNotes& shared,
-               KnownNotes& known, KeyNumbering& keys, std::vector<Finding>& out,
+void checkBind(Words w, bool inScript, SharedNotes& shared, KnownNotes& known,
+               KeyNumbering& keys, std::vector<Finding>& out, std::size_t number,
                std::vector<Bind>& binds) {
     if (w.size() < 3)
         return; // shows the binding, or binds nothing to nothing
@@ -264,7 +311,7 @@ void checkBind(std::size_t number, Words w, bool inScript, SharedNotes& shared,
     }
     if (const auto& said = known.ofBind(key, w[2], shared); said.verdict)
         out.push_back({number, *said.verdict, said.note});
-    binds.push_back({number, key, inScript ? std::string_view() : boxOf(w[2]), keys.of(key)});
+    binds.push_back({key, inScript ? std::string_view() : boxOf(w[2]), keys.of(key)});
 }
 
 // A bind that a later one of the same key replaces never fires.
@@ -316,7 +363,6 @@ void checkRebinds(const std::vector<Bind>& made, const std::vector<Placed>& bind
 }
 
 struct Setting {
-    std::size_t line;
     std::string_view name;
     bool inScript;
     std::uint32_t variable; // the variable's number, the same in any letter case
@@ -439,90 +485,97 @@ std::vector<Finding> checkConfigLines(const std::vector<std::string_view>& lines
     // A long config holds the same lines over and over: each distinct line (of the script, or
     // of the lines before it) is read into its commands once, and its findings, binds and
     // settings are made once and then copied to every line that holds the same text.
-    struct Distinct {
-        std::size_t firstCommand = 0, endCommand = 0;
-        bool made = false;
-        std::size_t findings = 0, endFindings = 0, binds = 0, endBinds = 0, settings = 0,
-                    endSettings = 0;
+    // Distinct lines are numbered in the order they first come, and made in that order: each
+    // one's commands, binds and settings run up to where the next one's start; its findings are
+    // where its first line put them, among those of the lines between.
+    struct Starts {
+        std::uint32_t line = 0, command = 0, findings = 0, endFindings = 0, binds = 0, settings = 0;
     };
     // Room is made for every line to be distinct: what stays unused is never touched, and no list
     // is copied as it grows.
-    std::vector<Distinct> distinct;
-    distinct.reserve(read.size());
+    std::vector<Starts> distinct;
+    distinct.reserve(read.size() + 1);
     std::vector<std::uint32_t> distinctOf(read.size());
-    std::unordered_map<std::string_view, std::uint32_t> seen[2];
-    seen[1].reserve(read.size() / 4);
     ConsoleViews commands;
     commands.reserve(read.size(), 4 * read.size());
-    for (std::size_t i = 0; i < read.size(); ++i) {
-        auto [at, added] =
-            seen[i >= scriptFrom].try_emplace(read[i], static_cast<std::uint32_t>(distinct.size()));
-        if (added) {
-            Distinct& d = distinct.emplace_back();
-            d.firstCommand = commands.commands().size();
-            commands.read(read[i], i + 1);
-            d.endCommand = commands.commands().size();
+    {
+        DistinctLines seen(read.size());
+        for (std::size_t i = 0; i < read.size(); ++i) {
+            bool inScript = i >= scriptFrom;
+            auto [id, added] = seen.find(read[i], inScript, [&](std::uint32_t d) {
+                std::size_t first = distinct[d].line;
+                return read[first] == read[i] && (first >= scriptFrom) == inScript;
+            });
+            if (added) {
+                distinct.push_back({static_cast<std::uint32_t>(i),
+                                    static_cast<std::uint32_t>(commands.commands().size())});
+                commands.read(read[i], i + 1);
+            }
+            distinctOf[i] = id;
         }
-        distinctOf[i] = at->second;
     }
+    // The end of the last one.
+    distinct.push_back({0, static_cast<std::uint32_t>(commands.commands().size())});
     NoteContext game{forCounterStrike(commands, options, context),
                      setsFpsOverride(commands) || setsFpsOverride(options.script())};
     std::vector<Placed> binds, settings;
     binds.reserve(read.size());
     settings.reserve(read.size());
-    // What the distinct lines gave, each line's in a range of its own.
-    std::vector<Finding> madeFindings;
     std::vector<Bind> madeBinds;
     std::vector<Setting> madeSettings;
-    madeFindings.reserve(read.size() + read.size() / 4);
     madeBinds.reserve(read.size());
     madeSettings.reserve(read.size());
     SharedNotes shared;
     KnownNotes known;
     KeyNumbering keys;
     VariableNumbering variables;
+    std::size_t made = 0; // the distinct lines made so far
     for (std::size_t i = 0; i < read.size(); ++i) {
         std::size_t number = i + 1;
         bool inScript = i >= scriptFrom;
-        Distinct& d = distinct[distinctOf[i]];
-        if (!d.made) {
-            d.made = true;
-            d.findings = madeFindings.size();
-            d.binds = madeBinds.size();
-            d.settings = madeSettings.size();
-            checkLineText(number, read[i], madeFindings);
-            for (std::size_t c = d.firstCommand; c < d.endCommand; ++c) {
+        std::uint32_t id = distinctOf[i];
+        if (id < made) {
+            for (std::size_t f = distinct[id].findings; f < distinct[id].endFindings; ++f) {
+                Finding again = out[f];
+                again.line = number;
+                out.push_back(std::move(again));
+            }
+        } else {
+            // The next one to make: its first line.
+            made = id + 1;
+            distinct[id].findings = static_cast<std::uint32_t>(out.size());
+            distinct[id].binds = static_cast<std::uint32_t>(madeBinds.size());
+            distinct[id].settings = static_cast<std::uint32_t>(madeSettings.size());
+            checkLineText(number, read[i], out);
+            for (std::size_t c = distinct[id].command; c < distinct[id + 1].command; ++c) {
                 const auto& command = commands.commands()[c];
                 auto w = commands.words(command);
                 if (w.empty())
                     continue;
-                std::size_t found = madeFindings.size();
-                checkSplitWords(number, command.text, madeFindings);
+                std::size_t found = out.size();
+                checkSplitWords(number, command.text, out);
                 if (isName(w[0], "bind")) {
                     // A split key or command was said: bind then has too many words, said once.
-                    if (madeFindings.size() == found)
-                        checkBind(number, w, inScript, shared, known, keys, madeFindings,
-                                  madeBinds);
+                    if (out.size() == found)
+                        checkBind(w, inScript, shared, known, keys, out, number, madeBinds);
                     continue;
                 }
                 if (isName(w[0], "exec") && w.size() >= 2) {
-                    checkExec(number, w[1], context, madeFindings);
+                    checkExec(number, w[1], context, out);
                     continue;
                 }
                 const auto& said = known.of(w[0], game, shared);
-                checkCommand(number, w, game, shared, said, madeFindings);
+                checkCommand(number, w, game, shared, said, out);
                 if (w.size() >= 2 && said.variable)
-                    madeSettings.push_back({number, w[0], inScript, variables.of(w[0])});
+                    madeSettings.push_back({w[0], inScript, variables.of(w[0])});
             }
-            d.endFindings = madeFindings.size();
-            d.endBinds = madeBinds.size();
-            d.endSettings = madeSettings.size();
+            distinct[id].endFindings = static_cast<std::uint32_t>(out.size());
+            distinct[id + 1].binds = static_cast<std::uint32_t>(madeBinds.size());
+            distinct[id + 1].settings = static_cast<std::uint32_t>(madeSettings.size());
         }
-        for (std::size_t f = d.findings; f < d.endFindings; ++f)
-            out.push_back({number, madeFindings[f].verdict, madeFindings[f].note});
-        for (std::size_t b = d.binds; b < d.endBinds; ++b)
+        for (std::size_t b = distinct[id].binds; b < distinct[id + 1].binds; ++b)
             binds.push_back({number, static_cast<std::uint32_t>(b)});
-        for (std::size_t s = d.settings; s < d.endSettings; ++s)
+        for (std::size_t s = distinct[id].settings; s < distinct[id + 1].settings; ++s)
             settings.push_back({number, static_cast<std::uint32_t>(s)});
     }
     runs.push_back(out.size());

@@ -3,15 +3,20 @@
 #include "window_fixture.h"
 
 #include "app/pages/key_box.h"
+#include "app/support/caption.h"
 #include "app/support/help_text.h"
 #include "app/windows/folder_picker.h"
 #include "options/catalogue.h"
 
 #include <QAbstractItemView>
+#include <QFont>
+#include <QWheelEvent>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
+
+#include <functional>
 
 using namespace vetrano;
 
@@ -87,6 +92,45 @@ TEST_F(Controls, KeyBoxesAreSizedForSixCharactersAndDropDownAndCompleteTheKeyNam
         << box->currentText().toStdString();
 }
 
+// A key box gets its list when it first needs it: when it drops down (above), takes the focus,
+// or gets a key or the wheel, which then move through the list as in any box.
+TEST_F(Controls, AKeyBoxGetsItsListWhenItTakesTheFocusOrAKeyOrTheWheel) {
+    const QStringList names = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")};
+    dir.write("data/my_binds.txt", names.join(QStringLiteral("\r\n")).toStdString() + "\r\n");
+    start();
+    showPageOf("ComboBox1");
+    QApplication::setActiveWindow(window.get());
+    struct Use {
+        const char* box;
+        std::function<void(QComboBox*)> use;
+        bool moves;
+    };
+    const Use uses[] = {
+        {"ComboBox1", [](QComboBox* box) { box->setFocus(); }, false},
+        {"ComboBox2", [](QComboBox* box) { QTest::keyClick(box, Qt::Key_Down); }, true},
+        {"ComboBox3",
+         [](QComboBox* box) {
+             QPoint middle = box->rect().center();
+             QWheelEvent wheel(middle, box->mapToGlobal(middle), QPoint(), QPoint(0, -120),
+                               Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+             QApplication::sendEvent(box, &wheel);
+         },
+         true},
+    };
+    for (const Use& u : uses) {
+        SCOPED_TRACE(u.box);
+        auto* box = find<QComboBox>(u.box);
+        box->setEditText(QStringLiteral("A"));
+        u.use(box);
+        EXPECT_EQ(box->count(), names.size());
+        if (u.moves)
+            EXPECT_TRUE(names.contains(box->currentText()) && box->currentText() != names[0])
+                << box->currentText().toStdString();
+        else
+            EXPECT_EQ(box->currentText(), QStringLiteral("A"));
+    }
+}
+
 TEST_F(Controls, EnterOnAFocusedPushButtonPressesIt) {
     start();
     showPageOf("Button3");
@@ -112,6 +156,39 @@ TEST_F(Controls, EnterOnAFocusedPushButtonPressesIt) {
     cancel->setFocus();
     QTest::keyClick(cancel, Qt::Key_Return);
     EXPECT_FALSE(picker->isVisible());
+}
+
+// A caption measures its text as a plain label with the same text does.
+TEST_F(Controls, ACaptionIsMeasuredAsAPlainLabel) {
+    const QString texts[] = {
+        QStringLiteral("Max. FPS (frames per second)"), QString::fromUtf8("Чувствительность мыши"),
+        QStringLiteral("Tab\tin & one"), QStringLiteral("Two\nlines"), QString(),
+        QStringLiteral("<b>looks rich</b>")};
+    for (const QString& text : texts) {
+        for (Qt::Alignment alignment : {Qt::AlignLeft | Qt::AlignVCenter,
+                                        Qt::AlignRight | Qt::AlignTop,
+                                        Qt::Alignment(Qt::AlignCenter)}) {
+            for (bool bold : {false, true}) {
+                SCOPED_TRACE(text.toStdString());
+                QWidget frame;
+                QFont font = frame.font();
+                font.setBold(bold);
+                frame.setFont(font);
+                app::Caption caption(text, &frame);
+                QLabel label(text, &frame);
+                caption.setAlignment(alignment);
+                label.setAlignment(alignment);
+                EXPECT_EQ(caption.sizeHint(), label.sizeHint());
+                EXPECT_EQ(caption.minimumSizeHint(), label.minimumSizeHint());
+                caption.setText(text + QStringLiteral(" more"));
+                label.setText(text + QStringLiteral(" more"));
+                EXPECT_EQ(caption.sizeHint(), label.sizeHint());
+                caption.setMinimumWidth(300);
+                label.setMinimumWidth(300);
+                EXPECT_EQ(caption.sizeHint(), label.sizeHint());
+            }
+        }
+    }
 }
 
 // A help text measures and shows its rich text as a word-wrapped label with the same text does:
@@ -153,6 +230,13 @@ TEST_F(Controls, AHelpTextIsMeasuredAndPaintedAsAWrappedRichLabel) {
             help->render(&shown);
             label->render(&expected);
             EXPECT_EQ(shown, expected) << size.width() << "x" << size.height();
+            // A paint of a strip draws what a paint of the whole draws there.
+            const QRegion strip(0, size.height() / 3, size.width(), 13);
+            shown.fill(Qt::yellow);
+            expected.fill(Qt::yellow);
+            help->render(&shown, QPoint(), strip);
+            label->render(&expected, QPoint(), strip);
+            EXPECT_EQ(shown, expected) << "strip of " << size.width() << "x" << size.height();
         }
     }
 }

@@ -519,6 +519,7 @@ TEST_F(Folders, RegistrationFailureIsReportedAndStartGoesOn) {
     start();
     ASSERT_EQ(dialogs.errors.size(), 1u);
     EXPECT_TRUE(dialogs.errors[0].contains(QStringLiteral("Unable to write to")));
+    find<QComboBox>("ComboBox1")->showPopup();
     EXPECT_EQ(find<QComboBox>("ComboBox1")->count(), 3); // the key lists are filled all the same
 }
 

@@ -86,7 +86,11 @@ TEST_F(WindowStart, ShowsTheStartValuesOnEveryPage) {
             find<QComboBox>(QByteArray(key.control.data(), static_cast<int>(key.control.size())));
         EXPECT_EQ(box->currentText(), q(key.start)) << key.control;
         EXPECT_EQ(box->isEnabled(), key.startEnabled) << key.control;
+        // The key list, given when the box first drops down, leaves its key as it was.
+        box->showPopup();
         EXPECT_EQ(box->count(), 3);
+        EXPECT_EQ(box->currentText(), q(key.start)) << key.control;
+        box->hidePopup();
     }
     EXPECT_EQ(find<QComboBox>("ComboBox59")->currentText(), QStringLiteral("a"));
     EXPECT_EQ(find<QComboBox>("ComboBox59")->itemText(1), QString());

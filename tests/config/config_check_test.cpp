@@ -363,4 +363,41 @@ TEST(SwitchNotes, TheStartLineAsTodaysEngineOnLinuxTakesIt) {
     EXPECT_FALSE(launch::noteOfCheckBox("console"));
 }
 
+// A line that comes again gets what it got the first time, on its own line, and counts in the
+// checks across lines as every line does: the same findings as the lines made each distinct by a
+// comment of their own at the end, which changes nothing else.
+TEST(ConfigCheck, ALineThatComesAgainGetsWhatItGotBefore) {
+    const std::vector<std::string> block = {
+        "bind \"w\" \"+forward\"", "bind \"G\" \"drop\"",      "bind \"x\" say hello",
+        "bind \"mouse9\" \"+jump\"", "sensitivity \"2\"",        "sensitivity 2,5",
+        "fps_max \"200\"",           "precache \"1\"",            "name \"Player\"",
+        "exec autoexec.cfg",         "gamma",                     "BIND \"W\" \"+back\"",
+        "alias a \"b; c\"; bind y a", "echo \"a;b\"",               "unbindall",
+        "",                          "cl_updaterate \"101\"",     "Sensitivity \"3\""};
+    Options o;
+    auto config = config::makeConfig(o, false);
+    std::vector<std::string> repeated = config.lines, distinct = config.lines;
+    for (auto line : config::userScriptHeader()) {
+        repeated.push_back(line);
+        distinct.push_back(line);
+    }
+    // The block before the script's header as well: the same text there is another line.
+    repeated.insert(repeated.begin() + 2, block.begin(), block.end());
+    distinct.insert(distinct.begin() + 2, block.begin(), block.end());
+    for (int turn = 0; turn < 3; ++turn) {
+        for (const auto& line : block) {
+            repeated.push_back(line);
+            distinct.push_back(line + " // " + std::to_string(distinct.size()));
+        }
+    }
+    auto once = config::checkConfig(distinct, o), again = config::checkConfig(repeated, o);
+    ASSERT_EQ(again.size(), once.size());
+    for (std::size_t i = 0; i < once.size(); ++i) {
+        EXPECT_EQ(again[i].line, once[i].line) << i;
+        EXPECT_EQ(again[i].verdict, once[i].verdict) << repeated[again[i].line - 1];
+        EXPECT_EQ(again[i].note, once[i].note) << repeated[again[i].line - 1];
+    }
+    EXPECT_GT(once.size(), 3 * block.size());
+}
+
 } // namespace

@@ -12,6 +12,7 @@
 #include <QStyleOptionFrame>
 
 #include <cmath>
+#include <utility>
 
 namespace vetrano::app {
 
@@ -83,16 +84,51 @@ public:
         return m_characters <= 0 ? QComboBox::minimumSizeHint() : sizeHint();
     }
 
+    void giveListWhenNeeded(std::function<void()> give) {
+        if (m_listGiven)
+            give();
+        else
+            m_giveList = std::move(give);
+    }
+
+    void showPopup() override {
+        needList();
+        QComboBox::showPopup();
+    }
+
 protected:
     void changeEvent(QEvent* event) override {
         if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
             m_hint = QSize();
         QComboBox::changeEvent(event);
     }
+    void focusInEvent(QFocusEvent* event) override {
+        needList();
+        QComboBox::focusInEvent(event);
+    }
+    void keyPressEvent(QKeyEvent* event) override {
+        needList();
+        QComboBox::keyPressEvent(event);
+    }
+#if QT_CONFIG(wheelevent)
+    void wheelEvent(QWheelEvent* event) override {
+        needList();
+        QComboBox::wheelEvent(event);
+    }
+#endif
 
 private:
+    void needList() {
+        if (!m_giveList)
+            return;
+        m_listGiven = true;
+        std::exchange(m_giveList, nullptr)();
+    }
+
     int m_characters;
     mutable QSize m_hint;
+    std::function<void()> m_giveList;
+    bool m_listGiven = false;
 };
 
 } // namespace
@@ -111,6 +147,13 @@ QComboBox* makeKeyBox(QWidget* parent, QCompleter* completer, int characters) {
     QObject::connect(box, &QComboBox::currentTextChanged, box,
                      [box](const QString& text) { box->setToolTip(text); });
     return box;
+}
+
+void giveListWhenNeeded(QComboBox* box, std::function<void()> give) {
+    if (auto* keyBox = dynamic_cast<KeyBox*>(box))
+        keyBox->giveListWhenNeeded(std::move(give));
+    else
+        give();
 }
 
 QString shownKeyName(const QComboBox* box) {

@@ -3,6 +3,8 @@
 // cut in the middle (KP_…ARROW) while the box is not being typed in, and whole in its hint.
 #pragma once
 
+#include <functional>
+
 class QComboBox;
 class QCompleter;
 class QString;
@@ -15,6 +17,12 @@ namespace vetrano::app {
 // sized for that many, whatever names its list holds, and its drop-down list is made only when it
 // first drops down; without, it is sized by its list.
 QComboBox* makeKeyBox(QWidget* parent, QCompleter* completer = nullptr, int characters = 0);
+
+// `give` gives the key box its list when the box first needs it: when it drops down, takes the
+// focus, or gets a key or the wheel (until then it shows its key name alone; giving each box of
+// a page its list as the page is made is a third of the page's making). A box that has its
+// list already, or any other box, is given it at once.
+void giveListWhenNeeded(QComboBox* box, std::function<void()> give);
 
 // What the key box shows while it is not being typed in.
 QString shownKeyName(const QComboBox* box);

@@ -2,6 +2,8 @@
 // Generic two-way binding of controls and options.
 #include "app/pages/option_binder.h"
 
+#include "app/pages/key_box.h"
+
 #include "app/support/length_limit.h"
 #include "app/support/qt_text.h"
 
@@ -168,15 +170,23 @@ void OptionBinder::bindMethods(int i, const std::vector<QRadioButton*>& radios) 
 
 void OptionBinder::bindKey(int k, QComboBox* box) {
     m_keyBoxes[k] = box;
-    if (m_keyList)
-        giveKeyList(box);
     connect(box, &QComboBox::currentTextChanged, this,
             [this, k](const QString& text) { m_model.setKeyText(k, fromQ(text)); });
     m_keyViews[k] = [this, k, box] {
         showInCombo(box, toQ(m_model.keyText(k)));
         box->setEnabled(m_model.isKeyEnabled(k));
     };
+    if (m_keyList)
+        giveKeyListWhenNeeded(static_cast<std::size_t>(k));
     m_keyViews[k]();
+}
+
+void OptionBinder::giveKeyListWhenNeeded(std::size_t k) {
+    QComboBox* box = m_keyBoxes[k];
+    giveListWhenNeeded(box, [this, k, box] {
+        giveKeyList(box);
+        m_keyViews[k]();
+    });
 }
 
 void OptionBinder::giveKeyList(QComboBox* box) {
@@ -196,10 +206,8 @@ QAbstractItemModel* OptionBinder::setKeyList(const QStringList& names) {
     m_keyCompleter->setCaseSensitivity(Qt::CaseInsensitive);
     m_keyCompleter->setCompletionMode(QCompleter::InlineCompletion);
     for (std::size_t k = 0; k < m_keyBoxes.size(); ++k) {
-        if (!m_keyBoxes[k])
-            continue;
-        giveKeyList(m_keyBoxes[k]);
-        m_keyViews[k]();
+        if (m_keyBoxes[k])
+            giveKeyListWhenNeeded(k);
     }
     return m_keyList;
 }

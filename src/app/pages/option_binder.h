@@ -55,6 +55,7 @@ public:
 private:
     void onChange(const options::Change& change);
     void giveKeyList(QComboBox* box);
+    void giveKeyListWhenNeeded(std::size_t key);
 
     options::Options& m_model;
     int m_subscription;

@@ -184,11 +184,15 @@ bool PageControl::prepareNext() {
             break;
         default:
             // A rich text is laid out at its width, and its type drawn, at its first paint: a
-            // paint of its own, once, while the page is hidden.
+            // paint of its own, once, while the page is hidden, a strip at a time into one small
+            // scratch picture (a whole label's would be a quarter of a megabyte at its peak).
             for (auto* label : wrapped()) {
                 if (label->textFormat() == Qt::RichText && !label->size().isEmpty()) {
-                    QPixmap scratch(label->size());
-                    label->render(&scratch);
+                    constexpr int kStrip = 32;
+                    QPixmap scratch(label->width(), kStrip);
+                    for (int y = 0; y < label->height(); y += kStrip)
+                        label->render(&scratch, QPoint(),
+                                      QRegion(0, y, label->width(), kStrip));
                 }
             }
             break;

@@ -3,6 +3,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QStyleOption>
 #include <QTextDocument>
@@ -119,7 +120,7 @@ int HelpText::heightForWidth(int width) const {
     return height;
 }
 
-void HelpText::paintEvent(QPaintEvent*) {
+void HelpText::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     drawFrame(&painter);
     // The rect the text is laid out in, as a label's: its contents less margin and indent.
@@ -153,6 +154,8 @@ void HelpText::paintEvent(QPaintEvent*) {
     context.palette = option.palette;
     if (foregroundRole() != QPalette::Text && isEnabled())
         context.palette.setColor(QPalette::Text, context.palette.color(foregroundRole()));
+    // Only the lines the paint reaches are drawn.
+    context.clip = QRectF(event->rect()).translated(-placed.topLeft());
     painter.translate(placed.topLeft());
     painter.setClipRect(placed.translated(-placed.x(), -placed.y()));
     document.documentLayout()->draw(&painter, context);
