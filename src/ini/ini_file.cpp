@@ -537,9 +537,13 @@ void IniFile::writeNumbered(std::string_view section, std::string_view word, std
     }
     std::string key(word);
     for (std::size_t n = 0; n < count; ++n) {
+        if (walked && found[n] != kNone) {
+            writeValue(s, found[n], {}, valueAt(n)); // a key found needs no name
+            continue;
+        }
         key.resize(word.size());
         key += std::to_string(n + 1);
-        writeValue(s, walked ? found[n] : findKey(s, key), key, valueAt(n));
+        writeValue(s, walked ? kNone : findKey(s, key), key, valueAt(n));
     }
 }
 
