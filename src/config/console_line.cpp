@@ -19,13 +19,18 @@ bool isControl(char c) {
     return (static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == '\x7f';
 }
 
+// Whether the character is one of the few in `unsafe`: compared in turn, as there are one or two.
+bool isOneOf(char c, std::string_view unsafe) {
+    return std::any_of(unsafe.begin(), unsafe.end(), [c](char u) { return c == u; });
+}
+
 // Drops control characters and the characters in `unsafe`, and cuts the value to `room` bytes
 // (never inside a UTF-8 sequence).
 std::string cleaned(std::string_view value, std::string_view unsafe, std::size_t room, bool& lost,
                     bool& cut) {
     std::string out;
     for (char c : value) {
-        if (!isControl(c) && unsafe.find(c) == std::string_view::npos)
+        if (!isControl(c) && !isOneOf(c, unsafe))
             out += c;
     }
     cut = out.size() > room;
@@ -46,7 +51,7 @@ std::size_t roomFor(std::size_t fixed) {
 // Whether cleaned() would keep the value whole.
 bool keptWhole(std::string_view value, std::string_view unsafe, std::size_t room) {
     return value.size() <= room && std::none_of(value.begin(), value.end(), [&](char c) {
-               return isControl(c) || unsafe.find(c) != std::string_view::npos;
+               return isControl(c) || isOneOf(c, unsafe);
            });
 }
 
@@ -54,8 +59,15 @@ bool keptWhole(std::string_view value, std::string_view unsafe, std::size_t room
 
 SafeLine settingLine(std::string_view variable, std::string_view value) {
     SafeLine r;
-    std::string v = cleaned(value, "\"", roomFor(variable.size() + 3), r.shortened, r.cut);
-    r.line = std::string(variable) + " \"" + v + "\"";
+    std::size_t room = roomFor(variable.size() + 3);
+    r.line.reserve(variable.size() + value.size() + 3);
+    r.line.append(variable).append(" \"");
+    // Most values are kept whole: then they go in as they stand.
+    if (keptWhole(value, "\"", room))
+        r.line.append(value);
+    else
+        r.line += cleaned(value, "\"", room, r.shortened, r.cut);
+    r.line += '"';
     return r;
 }
 
@@ -69,8 +81,14 @@ bool bindLineShortens(std::string_view key, std::string_view command) {
 
 SafeLine bindLine(std::string_view key, std::string_view command) {
     SafeLine r;
-    std::string k = cleaned(key, "\"", roomFor(command.size() + 10), r.shortened, r.cut);
-    r.line = "bind \"" + k + "\" \"" + std::string(command) + "\"";
+    std::size_t room = roomFor(command.size() + 10);
+    r.line.reserve(key.size() + command.size() + 10);
+    r.line.append("bind \"");
+    if (keptWhole(key, "\"", room))
+        r.line.append(key);
+    else
+        r.line += cleaned(key, "\"", room, r.shortened, r.cut);
+    r.line.append("\" \"").append(command).append("\"");
     return r;
 }
 

@@ -5,6 +5,7 @@
 #include "common/text.h"
 
 #include <algorithm>
+#include <array>
 
 namespace vetrano::config {
 
@@ -20,7 +21,17 @@ constexpr std::string_view kCommandsWithArguments[] = {
 bool isCommandName(std::string_view name) {
     if (!name.empty() && (name.front() == '+' || name.front() == '-'))
         return true;
-    return std::any_of(std::begin(kCommandsWithArguments), std::end(kCommandsWithArguments),
+    // By length, so that a name is compared with the few of its length only.
+    static const auto byLength = [] {
+        std::array<std::vector<std::string_view>, 16> lists;
+        for (std::string_view c : kCommandsWithArguments)
+            lists[c.size()].push_back(c);
+        return lists;
+    }();
+    if (name.size() >= byLength.size())
+        return false;
+    const auto& same = byLength[name.size()];
+    return std::any_of(same.begin(), same.end(),
                        [&](std::string_view c) { return sameConsoleName(c, name); });
 }
 

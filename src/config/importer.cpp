@@ -99,32 +99,46 @@ struct Setting {
     int level = 0;
 };
 
-// The rows a command's name writes, in order; the table by name is made once.
-const std::vector<const SettingRow*>& rowsNamed(std::string_view name) {
-    static const auto byName = [] {
-        std::unordered_map<std::string, std::vector<const SettingRow*>> index;
+// The setting rows by the name of the command that writes them, in order; the names numbered in
+// their order in lower case. Made once.
+struct RowNames {
+    std::map<std::string, std::vector<const SettingRow*>> byName;
+    std::vector<const std::vector<const SettingRow*>*> rows; // by number
+    std::unordered_map<std::string_view, std::size_t, text::FoldedHash, text::FoldedEqual> numbers;
+
+    static const RowNames& get() {
+        static const RowNames names;
+        return names;
+    }
+    // The name's number, or SIZE_MAX for a name no row writes.
+    std::size_t numberOf(std::string_view name) const {
+        auto found = numbers.find(name);
+        return found == numbers.end() ? SIZE_MAX : found->second;
+    }
+
+private:
+    RowNames() {
         for (const SettingRow* row : settingRows()) {
             if (row->kind == RowKind::GameType) {
-                index[text::asciiLower(row->onValue)].push_back(row);
+                byName[text::asciiLower(row->onValue)].push_back(row);
                 if (!sameConsoleName(row->onValue, row->offValue))
-                    index[text::asciiLower(row->offValue)].push_back(row);
+                    byName[text::asciiLower(row->offValue)].push_back(row);
             } else {
-                index[text::asciiLower(row->variable)].push_back(row);
+                byName[text::asciiLower(row->variable)].push_back(row);
             }
         }
-        return index;
-    }();
-    static const auto folded = [] {
-        std::unordered_map<std::string_view, const std::vector<const SettingRow*>*,
-                           text::FoldedHash, text::FoldedEqual>
-            index;
-        for (const auto& [name, rows] : byName)
-            index.emplace(name, &rows);
-        return index;
-    }();
+        for (const auto& [name, named] : byName) {
+            numbers.emplace(name, rows.size());
+            rows.push_back(&named);
+        }
+    }
+};
+
+const std::vector<const SettingRow*>& rowsNamed(std::string_view name) {
     static const std::vector<const SettingRow*> none;
-    auto found = folded.find(name);
-    return found == folded.end() ? none : *found->second;
+    const auto& names = RowNames::get();
+    std::size_t number = names.numberOf(name);
+    return number == SIZE_MAX ? none : *names.rows[number];
 }
 
 // What the row makes of the command's words, when they are one of its option's states.
@@ -277,20 +291,38 @@ struct Alias {
 };
 struct Names {
     std::unordered_map<std::string_view, Key, KeyNameHash, KeyNameEqual> keys;
-    std::unordered_map<std::string_view, Variable, text::FoldedHash, text::FoldedEqual> variables;
+    // The variables rows write, by the number of their name (made at the first), and the others.
+    std::vector<Variable> written;
+    std::unordered_map<std::string_view, Variable, text::FoldedHash, text::FoldedEqual> others;
     std::unordered_map<std::string_view, Alias, text::FoldedHash, text::FoldedEqual> aliases;
     Variable gameType;
 
     Variable& variable(std::string_view name) {
-        auto [at, made] = variables.try_emplace(name);
-        Variable& v = at->second;
-        if (made) {
+        const auto& rowNames = RowNames::get();
+        std::size_t number = rowNames.numberOf(name);
+        if (number == SIZE_MAX) {
+            static const std::vector<const SettingRow*> none;
+            Variable& v = others.try_emplace(name).first->second;
             v.target = &v;
-            v.rows = &rowsNamed(name);
+            v.rows = &none;
+            return v;
+        }
+        if (written.empty())
+            written.resize(rowNames.rows.size()); // each its own target, until taken
+        Variable& v = written[number];
+        if (!v.rows) {
+            v.rows = rowNames.rows[number];
             if (v.rows->size() == 1 && (*v.rows)[0]->kind == RowKind::GameType)
                 v.target = &gameType;
         }
         return v;
+    }
+    const Variable* findVariable(std::string_view name) const {
+        std::size_t number = RowNames::get().numberOf(name);
+        if (number != SIZE_MAX)
+            return number < written.size() && written[number].rows ? &written[number] : nullptr;
+        auto at = others.find(name);
+        return at == others.end() ? nullptr : &at->second;
     }
     const Key* findKey(std::string_view key) const {
         auto at = keys.find(key);
@@ -385,22 +417,17 @@ public:
     // A variable written by more than one row that the config names once: the other rows take
     // the same value, so that the config made again leaves it as the imported one did.
     void fillRepeatedRows() {
-        // In the order of the variables' names in lower case.
-        std::vector<std::pair<std::string, const Variable*>> filled;
-        for (const auto& [name, v] : m_names.variables)
-            if (!v.last.empty())
-                filled.emplace_back(text::asciiLower(name), &v);
-        std::sort(filled.begin(), filled.end(),
-                  [](const auto& a, const auto& b) { return a.first < b.first; });
-        for (const auto& [name, v] : filled) {
-            const auto& rows = *v->rows;
-            if (v->target->scriptTouched)
+        // In the order of the variables' names in lower case, that of their numbers; a variable
+        // no row writes has no value kept.
+        for (const Variable& v : m_names.written) {
+            if (v.last.empty() || v.target->scriptTouched)
                 continue;
-            for (std::size_t i = v->target->used; i < rows.size(); ++i) {
+            const auto& rows = *v.rows;
+            for (std::size_t i = v.target->used; i < rows.size(); ++i) {
                 // A setting of today's game is set by a line of its own only.
                 if (rows[i]->kind == RowKind::WhenSet)
                     continue;
-                if (auto s = fit(*rows[i], v->last))
+                if (auto s = fit(*rows[i], v.last))
                     m_settings.push_back(*s);
             }
         }
@@ -605,8 +632,8 @@ private:
     bool namedByConfig(CommandKind kind, Words w) const {
         switch (kind) {
         case CommandKind::Variable: {
-            auto at = m_names.variables.find(w[0]);
-            return at != m_names.variables.end() && at->second.named;
+            const Variable* v = m_names.findVariable(w[0]);
+            return v && v->named;
         }
         case CommandKind::Bind:
         case CommandKind::Unbind: {
@@ -747,8 +774,15 @@ struct ConfigLines {
         }
     }
 
-    // Visits the commands, read from their lines each time rather than held.
+    // Visits the commands. Those of a short config are read once and held for the next visit;
+    // a long one's are read from their lines each time, so that they take no room.
     template <class Visit> void eachCommand(Visit&& visit, bool last) {
+        if (m_held) {
+            for (const auto& c : m_views.commands())
+                visit(Command{c.text, m_views.words(c)});
+            return;
+        }
+        bool hold = !last && text.size() <= kHeldText;
         for (std::size_t i = first; i < ownEnd; ++i) {
             if (isOwnLine(lines[i])) {
                 std::string_view bare = trimConsoleBlanks(lines[i]);
@@ -757,11 +791,14 @@ struct ConfigLines {
                                                           : LeftOut::OwnHeadings);
                 continue;
             }
-            m_views.clear();
+            std::size_t from = hold ? m_views.commands().size() : 0;
+            if (!hold)
+                m_views.clear();
             m_views.read(lines[i]);
-            for (const auto& c : m_views.commands())
-                visit(Command{c.text, m_views.words(c)});
+            for (std::size_t c = from; c < m_views.commands().size(); ++c)
+                visit(Command{m_views.commands()[c].text, m_views.words(m_views.commands()[c])});
         }
+        m_held = hold;
     }
 
     std::vector<std::string_view> script() const {
@@ -769,7 +806,9 @@ struct ConfigLines {
     }
 
 private:
-    ConsoleViews m_views; // the line's commands, read again into the same room
+    static constexpr std::size_t kHeldText = 1 << 16;
+    ConsoleViews m_views; // the line's commands, read again into the same room; or all of them
+    bool m_held = false;  // m_views holds every command
 };
 
 ImportResult importLines(ConfigLines& config, Options& options,

@@ -46,7 +46,10 @@ public:
     bool isKeyEnabled(int k) const { return m_keys[k].enabled; }
     void setKeyText(int k, std::string text);
     const std::string& keyText(std::string_view id) const { return keyText(findKey(id)); }
-    bool counterStrikeKeys() const { return isOn("FORCSBINDS"); }
+    bool counterStrikeKeys() const {
+        static const int keySet = index("FORCSBINDS");
+        return isOn(keySet);
+    }
 
     // The user script, one console line per entry.
     const std::vector<std::string>& script() const { return m_script; }

@@ -3,11 +3,13 @@
 #include "window_fixture.h"
 
 #include "app/pages/key_box.h"
+#include "app/support/caption.h"
 #include "app/support/help_text.h"
 #include "app/windows/folder_picker.h"
 #include "options/catalogue.h"
 
 #include <QAbstractItemView>
+#include <QFont>
 #include <QWheelEvent>
 #include <QImage>
 #include <QLabel>
@@ -154,6 +156,39 @@ TEST_F(Controls, EnterOnAFocusedPushButtonPressesIt) {
     cancel->setFocus();
     QTest::keyClick(cancel, Qt::Key_Return);
     EXPECT_FALSE(picker->isVisible());
+}
+
+// A caption measures its text as a plain label with the same text does.
+TEST_F(Controls, ACaptionIsMeasuredAsAPlainLabel) {
+    const QString texts[] = {
+        QStringLiteral("Max. FPS (frames per second)"), QString::fromUtf8("Чувствительность мыши"),
+        QStringLiteral("Tab\tin & one"), QStringLiteral("Two\nlines"), QString(),
+        QStringLiteral("<b>looks rich</b>")};
+    for (const QString& text : texts) {
+        for (Qt::Alignment alignment : {Qt::AlignLeft | Qt::AlignVCenter,
+                                        Qt::AlignRight | Qt::AlignTop,
+                                        Qt::Alignment(Qt::AlignCenter)}) {
+            for (bool bold : {false, true}) {
+                SCOPED_TRACE(text.toStdString());
+                QWidget frame;
+                QFont font = frame.font();
+                font.setBold(bold);
+                frame.setFont(font);
+                app::Caption caption(text, &frame);
+                QLabel label(text, &frame);
+                caption.setAlignment(alignment);
+                label.setAlignment(alignment);
+                EXPECT_EQ(caption.sizeHint(), label.sizeHint());
+                EXPECT_EQ(caption.minimumSizeHint(), label.minimumSizeHint());
+                caption.setText(text + QStringLiteral(" more"));
+                label.setText(text + QStringLiteral(" more"));
+                EXPECT_EQ(caption.sizeHint(), label.sizeHint());
+                caption.setMinimumWidth(300);
+                label.setMinimumWidth(300);
+                EXPECT_EQ(caption.sizeHint(), label.sizeHint());
+            }
+        }
+    }
 }
 
 // A help text measures and shows its rich text as a word-wrapped label with the same text does:

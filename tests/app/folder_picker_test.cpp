@@ -2,13 +2,17 @@
 // The folder picker: what "Apply path" takes and stores, and what the picker shows.
 #include "window_fixture.h"
 
+#include "app/support/dialogs.h"
 #include "app/support/game_search.h"
 #include "app/windows/folder_picker.h"
 #include "games/steam_home.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QRadioButton>
+#include <QTimer>
 
 using namespace vetrano;
 
@@ -195,6 +199,43 @@ TEST_F(Picker, SaysWhileItLooksAndWhenNothingIsFound) {
         qs(dir.file("home/.var/app/com.valvesoftware.Steam/.local/share/Steam"))));
     EXPECT_FALSE(part<QListWidget>("FoundList")->isVisible());
     EXPECT_EQ(picker()->height(), 355);
+}
+
+} // namespace
+
+namespace {
+
+// What a folder's or a link's name holds is shown as it stands: a downloaded mod folder can name
+// a file "<font size=7>…", and markup would let it write a message of its own into the box.
+TEST_F(Picker, NamesAreShownAsTheyStandNeverAsMarkup) {
+    const QString markup = QStringLiteral("<font size=7 color=red>Visit evil.example</font>");
+    folders.values[platform::kModPath] = qs(dir.file("hl")) + QLatin1Char('/') + markup;
+    start();
+    click("Button5");
+    window->gameSearch()->wait();
+    EXPECT_EQ(part<QLabel>("Label4")->textFormat(), Qt::PlainText);
+    EXPECT_TRUE(part<QLabel>("Label4")->text().endsWith(QStringLiteral("</font>")) ||
+                part<QLabel>("Label4")->text().contains(QChar(0x2026)));
+    picker()->close();
+
+    // Every message box of the window shows its text as plain text.
+    app::QtDialogs boxes(window.get());
+    std::vector<Qt::TextFormat> formats;
+    auto closeNextBox = [&formats] {
+        QTimer::singleShot(0, [&formats] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            formats.push_back(box->textFormat());
+            box->done(0);
+        });
+    };
+    closeNextBox();
+    boxes.showError(QStringLiteral("x.cfg is a link to ") + markup);
+    closeNextBox();
+    boxes.showNote(QStringLiteral("Vetrano"), markup);
+    closeNextBox();
+    boxes.askYesNo(QStringLiteral("Question"), markup);
+    EXPECT_EQ(formats, (std::vector<Qt::TextFormat>(3, Qt::PlainText)));
 }
 
 } // namespace

@@ -67,6 +67,9 @@ TEST_F(LibraryTest, TheScriptsPageLoadsTheDefaultLibrariesWhenFirstShown) {
     EXPECT_EQ(text("l_author"), QStringLiteral("me"));
     EXPECT_EQ(text("l_date"), QStringLiteral("d"));
     EXPECT_EQ(text("l_nofcom"), QStringLiteral("3"));
+    // A downloaded library's words are shown as they stand, never as markup.
+    for (const char* name : {"l_vers", "l_author", "l_date", "l_nofcom", "l_alAuthor"})
+        EXPECT_EQ(find<QLabel>(name)->textFormat(), Qt::PlainText) << name;
     EXPECT_EQ(items("lb_scName"), (QStringList{QStringLiteral("Duck jump"), QStringLiteral("Bare"),
                                                QStringLiteral("Empty")}));
 

@@ -5,6 +5,7 @@
 #include "app/pages/key_box.h"
 #include "app/pages/option_binder.h"
 #include "app/pages/pages.h"
+#include "app/support/caption.h"
 #include "app/support/length_limit.h"
 #include "launch/switch_notes.h"
 
@@ -45,7 +46,7 @@ QRadioButton* radio(std::string_view name, std::string_view caption, QWidget* pa
 }
 
 QLabel* label(std::string_view caption, QWidget* parent) {
-    auto* l = new QLabel(optionText(caption), parent);
+    auto* l = new Caption(optionText(caption), parent);
     l->setMinimumWidth(l->sizeHint().width()); // a caption is never cut
     return l;
 }

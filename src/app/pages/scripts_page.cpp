@@ -27,8 +27,15 @@ namespace vetrano::app {
 
 namespace {
 
-QLabel* navyLabel(const char* name, QWidget* parent) {
+// A library's own words (its author, version, date) are shown as they stand, never as markup.
+QLabel* libraryLabel(const char* name, QWidget* parent) {
     auto* l = named(new QLabel(parent), name);
+    l->setTextFormat(Qt::PlainText);
+    return l;
+}
+
+QLabel* navyLabel(const char* name, QWidget* parent) {
+    auto* l = libraryLabel(name, parent);
     setNavy(l);
     return l;
 }
@@ -65,7 +72,7 @@ QGroupBox* readyScriptsGroup(QWidget* page, ScriptsPage& c) {
     titles->setMouseTracking(true);
     grid->addWidget(titles, 1, 0, 1, 2);
     grid->addWidget(new QLabel(Ui::tr("Author:"), group), 2, 0);
-    auto* author = c.l_alAuthor = named(new QLabel(group), "l_alAuthor");
+    auto* author = c.l_alAuthor = libraryLabel("l_alAuthor", group);
     setMaroon(author);
     grid->addWidget(author, 2, 1);
     grid->addWidget(new QLabel(Ui::tr("Script:"), group), 0, 2);

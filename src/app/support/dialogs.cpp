@@ -95,17 +95,20 @@ void tellFilter(const QFileDialog* d, const FileRequest& r) {
 bool QtDialogs::askYesNo(const QString& caption, const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Yes | QMessageBox::No,
                     m_parent);
+    box.setTextFormat(Qt::PlainText);
     return box.exec() == QMessageBox::Yes;
 }
 
 void QtDialogs::showError(const QString& text) {
     QMessageBox box(QMessageBox::Critical, Ui::tr("Vetrano"), withFullStop(text), QMessageBox::Ok,
                     m_parent);
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
 void QtDialogs::showNote(const QString& caption, const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, m_parent);
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
@@ -118,7 +121,9 @@ bool QtDialogs::askToApply(const QString& caption, const QString& heading,
     QDialog box(m_parent);
     box.setWindowTitle(caption);
     auto* layout = new QVBoxLayout(&box);
-    layout->addWidget(new QLabel(heading, &box));
+    auto* label = new QLabel(heading, &box);
+    label->setTextFormat(Qt::PlainText);
+    layout->addWidget(label);
     auto* list = new QPlainTextEdit(lines.join(QLatin1Char('\n')), &box);
     list->setReadOnly(true);
     list->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -155,10 +160,11 @@ QString QtDialogs::chooseFileToSave(const FileRequest& request) {
         tellFilter(d, request);
         if (!request.confirmCreate || QFileInfo::exists(chosen))
             break;
-        auto answer = QMessageBox::question(
-            m_parent, Ui::tr("Vetrano"),
-            Ui::tr("%1 does not exist.\nDo you want to create it?").arg(chosen));
-        if (answer == QMessageBox::Yes)
+        QMessageBox ask(QMessageBox::Question, Ui::tr("Vetrano"),
+                        Ui::tr("%1 does not exist.\nDo you want to create it?").arg(chosen),
+                        QMessageBox::Yes | QMessageBox::No, m_parent);
+        ask.setTextFormat(Qt::PlainText);
+        if (ask.exec() == QMessageBox::Yes)
             break;
         chosen.clear();
     }

@@ -63,6 +63,7 @@ TForm3::TForm3(platform::FolderStore& folders, Dialogs& dialogs, GameSearch& sea
     m_label2->setObjectName(QStringLiteral("Label2"));
     m_label4->setObjectName(QStringLiteral("Label4"));
     for (QLabel* label : {m_label2, m_label4}) {
+        label->setTextFormat(Qt::PlainText); // a folder's name is never markup
         label->setStyleSheet(QStringLiteral("color: maroon"));
         label->setFixedWidth(kWidth - 40);
         label->setMouseTracking(true);
