@@ -105,8 +105,11 @@ std::vector<std::uint32_t> lineStarts(std::string_view text, std::size_t from) {
     return starts;
 }
 
+// The code of a line end as kEndings lists them, from its bytes (told apart by their first).
 std::uint8_t endingCode(std::string_view ending) {
-    return ending == "\r\n" ? 3 : ending == "\r" ? 2 : ending == "\n" ? 1 : 0;
+    if (ending.empty())
+        return 0;
+    return ending.size() == 2 ? 3 : ending[0] == '\r' ? 2 : 1;
 }
 
 } // namespace
