@@ -5,6 +5,7 @@
 
 #include "common/limits.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdint>
@@ -173,13 +174,28 @@ void setSyncing(bool on) { g_syncing = on; }
 
 namespace journal {
 
+// Both are looked for on every read and save: each name is made in one string.
 std::string journalBeside(const std::string& path) {
-    return detail::folderOf(path) + "/." + detail::baseOf(path).substr(0, 180) + ".vetrano-journal";
+    std::string base = detail::baseOf(path);
+    std::string j = detail::folderOf(path);
+    j.reserve(j.size() + 2 + std::min<std::size_t>(base.size(), 180) + 16);
+    j += "/.";
+    j.append(base, 0, 180);
+    j += ".vetrano-journal";
+    return j;
 }
 
 std::string journalInStateFolder(const std::string& path) {
     std::string folder = stateFolder();
-    return folder.empty() ? folder : folder + "/" + hex(checksum(path)) + ".journal";
+    if (folder.empty())
+        return folder;
+    char sum[17];
+    auto end = std::to_chars(sum, sum + 16, checksum(path), 16).ptr;
+    folder.reserve(folder.size() + 1 + 16 + 8);
+    folder += '/';
+    folder.append(sum, end);
+    folder += ".journal";
+    return folder;
 }
 
 void recover(const std::string& path) {

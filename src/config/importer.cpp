@@ -752,11 +752,20 @@ struct ConfigLines {
                 leftOut.insert(LeftOut::AfterNul);
             bytes = bytes.substr(0, nul);
         }
-        auto decoded = codepage::decodeDetected(bytes);
-        if (owned)
-            std::string().swap(*owned);
-        codePage = decoded.codePage;
-        text = std::move(decoded.text);
+        if (owned && codepage::isUtf8(bytes)) {
+            // Text in UTF-8 is taken as it stands, not copied, when the bytes are ours to take.
+            owned->resize(bytes.size());
+            if (owned->starts_with(codepage::kByteOrderMark))
+                owned->erase(0, codepage::kByteOrderMark.size());
+            codePage = codepage::CodePage::Utf8;
+            text = std::move(*owned);
+        } else {
+            auto decoded = codepage::decodeDetected(bytes);
+            if (owned)
+                std::string().swap(*owned);
+            codePage = decoded.codePage;
+            text = std::move(decoded.text);
+        }
         lines = consoleLineViews(text, &loneCarriageReturns);
         // "Save config" closes the text with a footer block each time.
         const auto footer = footerBlock();

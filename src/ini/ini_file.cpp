@@ -105,8 +105,11 @@ std::vector<std::uint32_t> lineStarts(std::string_view text, std::size_t from) {
     return starts;
 }
 
+// The code of a line end as kEndings lists them, from its bytes (told apart by their first).
 std::uint8_t endingCode(std::string_view ending) {
-    return ending == "\r\n" ? 3 : ending == "\r" ? 2 : ending == "\n" ? 1 : 0;
+    if (ending.empty())
+        return 0;
+    return ending.size() == 2 ? 3 : ending[0] == '\r' ? 2 : 1;
 }
 
 } // namespace
@@ -534,9 +537,13 @@ void IniFile::writeNumbered(std::string_view section, std::string_view word, std
     }
     std::string key(word);
     for (std::size_t n = 0; n < count; ++n) {
+        if (walked && found[n] != kNone) {
+            writeValue(s, found[n], {}, valueAt(n)); // a key found needs no name
+            continue;
+        }
         key.resize(word.size());
         key += std::to_string(n + 1);
-        writeValue(s, walked ? found[n] : findKey(s, key), key, valueAt(n));
+        writeValue(s, walked ? kNone : findKey(s, key), key, valueAt(n));
     }
 }
 

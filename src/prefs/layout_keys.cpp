@@ -15,7 +15,7 @@ namespace {
 struct KeyTable {
     std::vector<LayoutSection> sections;
     std::vector<ini::FoldedIndex> index; // by section: folded key -> its place in keys
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> of; // by entry: key number, section
+    std::vector<EntryPlace> of;          // by entry
     std::uint32_t size = 0;
 };
 
@@ -53,13 +53,11 @@ const KeyTable& keyTable() {
             t.size += static_cast<std::uint32_t>(s.keys.size());
         }
         for (const auto& [s, key] : at)
-            t.of.emplace_back(t.sections[s].first + key, s);
+            t.of.push_back({t.sections[s].first + key, s});
         return t;
     }();
     return table;
 }
-
-std::size_t entryIndex(const Entry& e) { return static_cast<std::size_t>(&e - layout().data()); }
 
 } // namespace
 
@@ -72,9 +70,7 @@ std::uint32_t LayoutSection::find(std::string_view key) const {
 
 const std::vector<LayoutSection>& layoutSections() { return keyTable().sections; }
 
-std::uint32_t keyNumber(const Entry& e) { return keyTable().of[entryIndex(e)].first; }
-
-std::uint32_t sectionNumber(const Entry& e) { return keyTable().of[entryIndex(e)].second; }
+std::span<const EntryPlace> entryPlaces() { return keyTable().of; }
 
 std::uint32_t layoutKeyCount() { return keyTable().size; }
 

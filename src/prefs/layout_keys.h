@@ -7,6 +7,7 @@
 #include "prefs/prefs_layout.h"
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -25,9 +26,13 @@ struct LayoutSection {
 };
 
 const std::vector<LayoutSection>& layoutSections();
-// The number of the entry's key (0 .. layoutKeyCount() - 1), and of its section.
-std::uint32_t keyNumber(const Entry& e);
-std::uint32_t sectionNumber(const Entry& e);
+// The number of each layout entry's key (0 .. layoutKeyCount() - 1) and of its section, by the
+// entry's place in the layout.
+struct EntryPlace {
+    std::uint32_t key;
+    std::uint32_t section;
+};
+std::span<const EntryPlace> entryPlaces();
 std::uint32_t layoutKeyCount();
 // The section of that name, or nullptr.
 const LayoutSection* layoutSection(std::string_view name);

@@ -28,10 +28,6 @@ LayoutValues::LayoutValues(const ini::IniFile& file) : m_values(layoutKeyCount()
     }
 }
 
-std::optional<std::string_view> LayoutValues::of(const Entry& e) const {
-    return m_values[keyNumber(e)];
-}
-
 std::optional<std::string_view> LayoutValues::of(std::string_view section,
                                                  std::string_view key) const {
     const LayoutSection* s = layoutSection(section);

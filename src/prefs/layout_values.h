@@ -5,9 +5,11 @@
 #pragma once
 
 #include "ini/ini_file.h"
+#include "prefs/layout_keys.h"
 #include "prefs/prefs_layout.h"
 
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -21,12 +23,16 @@ public:
     // The value of the entry's key as IniFile::readView reads it (the first line holding the
     // key, letter case aside, in the first section of that name); nothing when the file lacks
     // the key. The user script's section is not walked: its lines are read as a list.
-    std::optional<std::string_view> of(const Entry& e) const;
+    std::optional<std::string_view> of(const Entry& e) const {
+        return m_values[m_places[static_cast<std::size_t>(&e - m_entries)].key];
+    }
     // The same for a key the layout lists, by its section and name.
     std::optional<std::string_view> of(std::string_view section, std::string_view key) const;
 
 private:
     std::vector<std::optional<std::string_view>> m_values; // by the key's number (layout_keys.h)
+    std::span<const EntryPlace> m_places = entryPlaces();
+    const Entry* m_entries = layout().data();
 };
 
 } // namespace vetrano::prefs

@@ -56,26 +56,27 @@ int optionOf(const Entry& e) {
     return options::optionRead(id, reads);
 }
 
-// The option of each entry of the layout, found once.
-int optionAt(const Entry& e) {
-    static const std::vector<int> options = [] {
-        std::vector<int> found;
-        for (const auto& entry : layout())
-            found.push_back(optionOf(entry));
-        return found;
-    }();
-    return options[static_cast<std::size_t>(&e - layout().data())];
-}
+// What each entry of the layout refers to, found once: the option it reads (-1 for the entries
+// of keys and of the script), its key box (-1 for the others), and whether that option starts
+// on (a pair's stored radio is the one checked at start).
+struct EntryRefs {
+    int option;
+    int keyBox;
+    bool startsOn;
+};
 
-// The key box of each key entry of the layout (-1 for the others), found once.
-int keyAt(const Entry& e) {
-    static const std::vector<int> keys = [] {
-        std::vector<int> found;
-        for (const auto& entry : layout())
-            found.push_back(entry.kind == EntryKind::KeyBox ? options::findKey(entry.key) : -1);
+const EntryRefs& refsOf(const Entry& e) {
+    static const std::vector<EntryRefs> refs = [] {
+        std::vector<EntryRefs> found;
+        for (const auto& entry : layout()) {
+            int option = optionOf(entry);
+            int key = entry.kind == EntryKind::KeyBox ? options::findKey(entry.key) : -1;
+            found.push_back(
+                {option, key, option >= 0 && options::optionSpecs()[option].start == "1"});
+        }
         return found;
     }();
-    return keys[static_cast<std::size_t>(&e - layout().data())];
+    return refs[static_cast<std::size_t>(&e - layout().data())];
 }
 
 // A section of settings that may all be as the game has it goes when none is set.
@@ -89,14 +90,11 @@ template <class File> void dropEmptySections(File& file) {
     }
 }
 
-bool startsOn(int i) {
-    static const std::vector<bool> on = [] {
-        std::vector<bool> starts;
-        for (const auto& spec : options::optionSpecs())
-            starts.push_back(spec.start == "1");
-        return starts;
-    }();
-    return on[static_cast<std::size_t>(i)];
+// The text handed to the model only when it changes it: most keys of a file hold what the
+// model has, and a text copied for nothing costs more than the compare.
+void changeText(Options& options, int i, std::string_view text) {
+    if (options.text(i) != text)
+        options.setText(i, std::string(text));
 }
 
 std::string_view startText(int i) { return options::optionSpecs()[i].start; }
@@ -139,21 +137,22 @@ public:
     }
 
     void writeString(const Entry& e, std::string_view value) {
-        std::uint32_t& item = m_itemOfKey[keyNumber(e)];
+        const EntryPlace& place = placeOf(e);
+        std::uint32_t& item = m_itemOfKey[place.key];
         if (item != kNone) {
             m_items[item].value.assign(value);
             return;
         }
-        item = append(sectionNumber(e), {e.key, std::string(value), nullptr, kNone});
+        item = append(place.section, {e.key, std::string(value), nullptr, kNone});
     }
     void writeInteger(const Entry& e, int value) { writeString(e, std::to_string(value)); }
     void writeBool(const Entry& e, bool value) { writeString(e, value ? "1" : "0"); }
-    bool hasKey(const Entry& e) const { return m_itemOfKey[keyNumber(e)] != kNone; }
+    bool hasKey(const Entry& e) const { return m_itemOfKey[placeOf(e).key] != kNone; }
     void eraseKey(const Entry& e) {
-        std::uint32_t& gone = m_itemOfKey[keyNumber(e)];
+        std::uint32_t& gone = m_itemOfKey[placeOf(e).key];
         if (gone == kNone)
             return;
-        Section& s = m_sections[sectionNumber(e)];
+        Section& s = m_sections[placeOf(e).section];
         std::uint32_t kept = kNone; // the item before it
         for (std::uint32_t at = s.first; at != gone; at = m_items[at].next)
             kept = at;
@@ -163,13 +162,13 @@ public:
         gone = kNone;
     }
     void eraseSectionIfEmpty(const Entry& e) {
-        std::uint32_t n = sectionNumber(e);
+        std::uint32_t n = placeOf(e).section;
         if (m_sections[n].first == kNone)
             std::erase(m_order, n); // a later key would start it again, at the end
     }
     // The keys WORD1 .. WORDn of a new section's lines: none of them was there before.
     void writeLines(const Entry& e, std::string_view word, const Lines& lines) {
-        append(sectionNumber(e), {word, {}, &lines, kNone});
+        append(placeOf(e).section, {word, {}, &lines, kNone});
     }
 
     std::string bytes() const {
@@ -219,6 +218,9 @@ private:
         std::uint32_t first = kNone; // the section's items, a chain in m_items
         std::uint32_t last = kNone;
     };
+    const EntryPlace& placeOf(const Entry& e) const {
+        return m_places[static_cast<std::size_t>(&e - m_entries)];
+    }
     std::uint32_t append(std::uint32_t n, Item item) {
         Section& s = m_sections[n];
         if (std::find(m_order.begin(), m_order.end(), n) == m_order.end())
@@ -229,6 +231,8 @@ private:
         s.last = at;
         return at;
     }
+    std::span<const EntryPlace> m_places = entryPlaces();
+    const Entry* m_entries = layout().data();
     std::vector<std::uint32_t> m_itemOfKey; // by key number
     std::vector<Section> m_sections;        // by section number
     std::vector<std::uint32_t> m_order;     // the sections written, in the order of their first key
@@ -247,10 +251,11 @@ Status store(const Options& options, const Lines& script, File&& file) {
             {forwardText}));
 
     for (const auto& e : layout()) {
-        int i = optionAt(e);
+        const EntryRefs& refs = refsOf(e);
+        int i = refs.option;
         switch (e.kind) {
         case EntryKind::Pair:
-            file.writeBool(e, options.isOn(i) == startsOn(i));
+            file.writeBool(e, options.isOn(i) == refs.startsOn);
             break;
         case EntryKind::Text:
         case EntryKind::RenderMode:
@@ -264,7 +269,7 @@ Status store(const Options& options, const Lines& script, File&& file) {
                 file.eraseKey(e);
             break;
         case EntryKind::KeyBox:
-            file.writeString(e, options.keyText(keyAt(e)));
+            file.writeString(e, options.keyText(refs.keyBox));
             break;
         case EntryKind::Level:
             file.writeInteger(e, options.level(i));
@@ -370,10 +375,13 @@ Result<ini::IniFile> openPreferences(const std::string& path,
     if (!files::isReadableFile(path) && files::exists(path))
         return Status::failure(i18n::localFill(
             "Messages", QT_TRANSLATE_NOOP("Messages", "Unable to read %1"), {path}));
-    if (Status size = files::checkSize(path, QT_TRANSLATE_NOOP("Messages", "a preferences file"));
-        !size)
-        return size;
     ini::IniFile file(path);
+    // The file's reading has looked at its size: one too large is told as preferences.
+    if (file.tooLarge()) {
+        files::PlainRead large;
+        large.why = files::Unread::TooLarge;
+        return files::whyUnread(path, large, QT_TRANSLATE_NOOP("Messages", "a preferences file"));
+    }
     // The file's lines join those the script holds: the whole must still be a script that a
     // preferences file holds and reads back.
     const auto& e = scriptEntry();
@@ -440,23 +448,24 @@ void loadPreferences(Options& options, const ini::IniFile& file, bool withScript
     for (const auto& e : layout()) {
         if (e.writeOnly)
             continue;
-        int i = optionAt(e);
+        const EntryRefs& refs = refsOf(e);
+        int i = refs.option;
         // As IniFile's reads take it: a missing key reads as an empty text.
         std::optional<std::string_view> held = values.of(e);
         std::string_view value = held.value_or("");
         switch (e.kind) {
         case EntryKind::Pair: {
             // The key holds the state of the radio checked at start.
-            bool storedChecked = options.isOn(i) == startsOn(i);
+            bool storedChecked = options.isOn(i) == refs.startsOn;
             bool v = IniFile::flagOf(value, storedChecked);
-            options.setOn(i, v ? startsOn(i) : !startsOn(i));
+            options.setOn(i, v ? refs.startsOn : !refs.startsOn);
             break;
         }
         case EntryKind::Text: {
             std::string_view fallback = e.keepsText  ? std::string_view(options.text(i))
                                         : e.fallback ? *e.fallback
                                                      : startText(i);
-            options.setText(i, std::string(held.value_or(fallback)));
+            changeText(options, i, held.value_or(fallback));
             break;
         }
         case EntryKind::RenderMode:
@@ -470,13 +479,14 @@ void loadPreferences(Options& options, const ini::IniFile& file, bool withScript
             options.setOn(i, value == "true");
             break;
         case EntryKind::KeyBox:
-            options.setKeyText(keyAt(e), std::string(value));
+            if (options.keyText(refs.keyBox) != value) // most keys hold what the model has
+                options.setKeyText(refs.keyBox, std::string(value));
             break;
         case EntryKind::Level:
             options.setLevel(i, IniFile::integerOf(value, 4));
             break;
         case EntryKind::Flag:
-            options.setOn(i, IniFile::flagOf(value, startsOn(i)));
+            options.setOn(i, IniFile::flagOf(value, refs.startsOn));
             break;
         case EntryKind::Strafe:
             if (!values.of(e.section, "lookstrafe"))
