@@ -59,41 +59,61 @@ private:
     std::size_t m_used = 0;
 };
 
-// What follows "line N: TEXT" for a verdict and a note, kept for the notes met last: most
-// findings share their note with many others.
+char* put(char* at, std::string_view s) {
+    if (!s.empty())
+        std::memcpy(at, s.data(), s.size());
+    return at + s.size();
+}
+
+// What follows "line N: TEXT" for a verdict and a note, kept for the notes met more than once
+// of late: most findings share their note with many others, and a note met once is written
+// piece by piece.
 class Tails {
 public:
     explicit Tails(const std::array<std::string_view, config::kVerdicts>& verdicts)
         : m_verdicts(verdicts) {}
+    std::size_t size(config::Verdict verdict, std::string_view note) const {
+        return kIndent.size() + m_verdicts[static_cast<std::size_t>(verdict)].size() +
+               kColon.size() + note.size() + 1;
+    }
+    // The text after the line, or nothing the first time the slot meets the note.
     std::string_view of(config::Verdict verdict, std::string_view note) {
         auto v = static_cast<std::size_t>(verdict);
         auto key = reinterpret_cast<std::uintptr_t>(note.data());
         Slot& slot = m_slots[(key >> 4 ^ v) % m_slots.size()];
-        if (!slot.made || slot.note != note.data() || slot.verdict != v) {
-            slot.made = true;
-            slot.note = note.data();
-            slot.verdict = v;
-            slot.text.assign("\n    ");
-            slot.text.append(m_verdicts[v]).append(": ").append(note).append("\n");
+        if (slot.seen && slot.note == note.data() && slot.verdict == v) {
+            if (slot.text.empty()) {
+                slot.text.assign(kIndent);
+                slot.text.append(m_verdicts[v]).append(kColon).append(note).append("\n");
+            }
+            return slot.text;
         }
-        return slot.text;
+        slot.seen = true;
+        slot.note = note.data();
+        slot.verdict = v;
+        slot.text.clear();
+        return {};
+    }
+    char* write(char* at, config::Verdict verdict, std::string_view note) const {
+        at = put(at, kIndent);
+        at = put(at, m_verdicts[static_cast<std::size_t>(verdict)]);
+        at = put(at, kColon);
+        at = put(at, note);
+        *at++ = '\n';
+        return at;
     }
 
 private:
+    static constexpr std::string_view kIndent = "\n    ", kColon = ": ";
     struct Slot {
-        bool made = false;
+        bool seen = false;
         const char* note = nullptr; // where the note's text is: its notes share it
         std::size_t verdict = 0;
         std::string text;
     };
     const std::array<std::string_view, config::kVerdicts>& m_verdicts;
-    std::array<Slot, 64> m_slots;
+    std::array<Slot, 256> m_slots;
 };
-
-char* put(char* at, std::string_view s) {
-    std::memcpy(at, s.data(), s.size());
-    return at + s.size();
-}
 
 // "line %1: %2" filled with a line's number and text: cut at its two marks once when it holds
 // them in that order and no other `%`, as both languages' words do; filled as a pattern else.
@@ -177,8 +197,10 @@ void printFindings(const std::vector<config::Finding>& findings,
         std::string_view digits = number.at(f.line);
         std::string_view line = lines[f.line - 1];
         std::string_view tail = tails.of(f.verdict, f.note);
-        char* at = head.fill(block.room(head.size(digits, line) + tail.size()), digits, line);
-        block.used(put(at, tail));
+        std::size_t size = head.size(digits, line) +
+                           (tail.empty() ? tails.size(f.verdict, f.note) : tail.size());
+        char* at = head.fill(block.room(size), digits, line);
+        block.used(tail.empty() ? tails.write(at, f.verdict, f.note) : put(at, tail));
     }
 }
 

@@ -25,7 +25,10 @@ class NoteText {
 public:
     NoteText() = default;
     NoteText(std::string_view text) // NOLINT: a note is made from its text
-        : NoteText(text.size(), [&](char* at) { std::memcpy(at, text.data(), text.size()); }) {}
+        : NoteText(text.size(), [&](char* at) {
+              if (!text.empty())
+                  std::memcpy(at, text.data(), text.size());
+          }) {}
     NoteText(const std::string& text) : NoteText(std::string_view(text)) {} // NOLINT: as above
     NoteText(const char* text) : NoteText(std::string_view(text)) {}        // NOLINT: as above
     // A note of `size` characters that write(char*) writes in place.
