@@ -24,7 +24,11 @@ public:
     // key, letter case aside, in the first section of that name); nothing when the file lacks
     // the key. The user script's section is not walked: its lines are read as a list.
     std::optional<std::string_view> of(const Entry& e) const {
-        return m_values[m_places[static_cast<std::size_t>(&e - m_entries)].key];
+        return ofEntry(static_cast<std::size_t>(&e - m_entries));
+    }
+    // The same by the entry's place in the layout.
+    std::optional<std::string_view> ofEntry(std::size_t n) const {
+        return m_values[m_places[n].key];
     }
     // The same for a key the layout lists, by its section and name.
     std::optional<std::string_view> of(std::string_view section, std::string_view key) const;

@@ -65,7 +65,8 @@ struct EntryRefs {
     bool startsOn;
 };
 
-const EntryRefs& refsOf(const Entry& e) {
+// By the entry's place in the layout.
+const std::vector<EntryRefs>& entryRefs() {
     static const std::vector<EntryRefs> refs = [] {
         std::vector<EntryRefs> found;
         for (const auto& entry : layout()) {
@@ -76,7 +77,7 @@ const EntryRefs& refsOf(const Entry& e) {
         }
         return found;
     }();
-    return refs[static_cast<std::size_t>(&e - layout().data())];
+    return refs;
 }
 
 // A section of settings that may all be as the game has it goes when none is set.
@@ -250,8 +251,11 @@ Status store(const Options& options, const Lines& script, File&& file) {
             "Messages", QT_TRANSLATE_NOOP("Messages", "'%1' is not a valid integer value"),
             {forwardText}));
 
-    for (const auto& e : layout()) {
-        const EntryRefs& refs = refsOf(e);
+    const auto entries = layout();
+    const auto& allRefs = entryRefs();
+    for (std::size_t n = 0; n < entries.size(); ++n) {
+        const Entry& e = entries[n];
+        const EntryRefs& refs = allRefs[n];
         int i = refs.option;
         switch (e.kind) {
         case EntryKind::Pair:
@@ -445,13 +449,16 @@ void forEachScriptLine(const ini::IniFile& file,
 void loadPreferences(Options& options, const ini::IniFile& file, bool withScript) {
     using ini::IniFile;
     const LayoutValues values(file);
-    for (const auto& e : layout()) {
+    const auto entries = layout();
+    const auto& allRefs = entryRefs();
+    for (std::size_t n = 0; n < entries.size(); ++n) {
+        const Entry& e = entries[n];
         if (e.writeOnly)
             continue;
-        const EntryRefs& refs = refsOf(e);
+        const EntryRefs& refs = allRefs[n];
         int i = refs.option;
         // As IniFile's reads take it: a missing key reads as an empty text.
-        std::optional<std::string_view> held = values.of(e);
+        std::optional<std::string_view> held = values.ofEntry(n);
         std::string_view value = held.value_or("");
         switch (e.kind) {
         case EntryKind::Pair: {
