@@ -49,6 +49,18 @@ def run_once(command, env):
     return wall, usage.ru_maxrss / 1024.0
 
 
+def own_peak(peak_memory, command, env):
+    """Peak memory (MiB) of one run of a command as its own, started from bench/peak_memory.c: a
+    child forked from this Python keeps Python's pages in its peak until it runs the command, so
+    run_once's peak of a program that needs less than Python holds is Python's."""
+    proc = subprocess.run([peak_memory] + command, env=env, stdout=subprocess.DEVNULL,
+                          stderr=subprocess.PIPE, timeout=120)
+    if proc.returncode != 0:
+        raise SystemExit(f"bench: {' '.join(command)} failed")
+    last = proc.stderr.decode(errors="replace").splitlines()[-1]
+    return int(last.split()[1]) / 1024.0
+
+
 def paired(program, yardstick, env, rounds, before=lambda: None):
     """Ratios of program to yardstick, run in turn; one warm-up run of each first. `before` runs
     ahead of every run of the program."""
@@ -303,6 +315,7 @@ def main():
     viewer = os.path.join(build, "bench", "viewer_bench")
     picker = os.path.join(build, "bench", "picker_bench")
     yardstick = os.path.join(build, "bench", "yardstick")
+    peak_memory = os.path.join(build, "bench", "peak_memory")
     BENCH_LIBRARY = os.path.join(build, "bench", "library_save_bench")
     rounds = 1 if args.small else args.rounds
     large = 1000 if args.small else 100000
@@ -475,8 +488,10 @@ def main():
                 ok &= row("--import-config of %d lines / the tokenizer and its write" % n, times,
                           2.0)
                 # What the import takes beyond the program's own: the same run on one line.
-                base = run_once([vetrano, "--import-config", tiny, "-o", out + ".tiny"], env)[1]
-                peak = statistics.median(run_once(command, env)[1] for _ in range(rounds))
+                base = own_peak(peak_memory,
+                                [vetrano, "--import-config", tiny, "-o", out + ".tiny"], env)
+                peak = statistics.median(own_peak(peak_memory, command, env)
+                                         for _ in range(rounds))
                 ok &= row("  its memory (%.0f MiB beyond %.0f) / the file's size (%.0f MiB)"
                           % (peak - base, base, size_mib), [(peak - base) / size_mib], 3.0)
         ok &= growth_rows("--import-config", import_sizes, import_times)
