@@ -5,7 +5,7 @@
 #include "options/catalogue.h"
 
 #include <array>
-#include <unordered_map>
+#include <functional>
 
 namespace vetrano::config {
 
@@ -252,15 +252,27 @@ int optionFound(const SettingRow& row) { return options::optionRead(row.option, 
 } // namespace
 
 int optionOf(const SettingRow& row) {
-    // Every row's option, found once.
-    static const auto byRow = [] {
-        std::unordered_map<const SettingRow*, int> options;
-        for (const SettingRow* r : settingRows())
-            options.emplace(r, optionFound(*r));
-        return options;
+    // Every row's option, found once, by the row's place in its table.
+    struct Table {
+        std::span<const SettingRow> rows;
+        std::vector<int> options;
+    };
+    static const auto tables = [] {
+        std::vector<Table> made;
+        for (auto rows : {optimizationRows(), mouseRows(), multiplayerRows(), todayRows()}) {
+            Table& table = made.emplace_back(Table{rows, {}});
+            for (const auto& r : rows)
+                table.options.push_back(optionFound(r));
+        }
+        return made;
     }();
-    auto found = byRow.find(&row);
-    return found != byRow.end() ? found->second : optionFound(row);
+    const std::less<const SettingRow*> before;
+    for (const auto& table : tables) {
+        const SettingRow* first = table.rows.data();
+        if (!before(&row, first) && before(&row, first + table.rows.size()))
+            return table.options[static_cast<std::size_t>(&row - first)];
+    }
+    return optionFound(row);
 }
 
 int keyOf(const BindRow& row) {

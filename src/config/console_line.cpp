@@ -3,6 +3,7 @@
 #include "config/console_line.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 #ifdef __SSE2__
@@ -15,7 +16,7 @@ namespace {
 
 // Control characters other than the tab end or break a line for the game, which reads a config
 // as C text: a NUL would hide every line after it. DEL is one of them.
-bool isControl(char c) {
+constexpr bool isControl(char c) {
     return (static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == '\x7f';
 }
 
@@ -48,11 +49,22 @@ std::size_t roomFor(std::size_t fixed) {
     return fixed >= kMaxConsoleLine ? 0 : kMaxConsoleLine - fixed;
 }
 
-// Whether cleaned() would keep the value whole.
-bool keptWhole(std::string_view value, std::string_view unsafe, std::size_t room) {
-    return value.size() <= room && std::none_of(value.begin(), value.end(), [&](char c) {
-               return isControl(c) || isOneOf(c, unsafe);
-           });
+// The bytes that a quoted value loses: the control characters and the quote, one look each.
+constexpr auto kLostInQuotes = [] {
+    std::array<bool, 256> lost{};
+    for (int c = 0; c < 256; ++c)
+        lost[static_cast<std::size_t>(c)] = isControl(static_cast<char>(c)) || c == '"';
+    return lost;
+}();
+
+// Whether cleaned() would keep a quoted value whole.
+bool keptWhole(std::string_view value, std::size_t room) {
+    if (value.size() > room)
+        return false;
+    for (char c : value)
+        if (kLostInQuotes[static_cast<unsigned char>(c)])
+            return false;
+    return true;
 }
 
 } // namespace
@@ -63,7 +75,7 @@ SafeLine settingLine(std::string_view variable, std::string_view value) {
     r.line.reserve(variable.size() + value.size() + 3);
     r.line.append(variable).append(" \"");
     // Most values are kept whole: then they go in as they stand.
-    if (keptWhole(value, "\"", room))
+    if (keptWhole(value, room))
         r.line.append(value);
     else
         r.line += cleaned(value, "\"", room, r.shortened, r.cut);
@@ -72,11 +84,11 @@ SafeLine settingLine(std::string_view variable, std::string_view value) {
 }
 
 bool settingLineShortens(std::string_view variable, std::string_view value) {
-    return !keptWhole(value, "\"", roomFor(variable.size() + 3));
+    return !keptWhole(value, roomFor(variable.size() + 3));
 }
 
 bool bindLineShortens(std::string_view key, std::string_view command) {
-    return !keptWhole(key, "\"", roomFor(command.size() + 10));
+    return !keptWhole(key, roomFor(command.size() + 10));
 }
 
 SafeLine bindLine(std::string_view key, std::string_view command) {
@@ -84,7 +96,7 @@ SafeLine bindLine(std::string_view key, std::string_view command) {
     std::size_t room = roomFor(command.size() + 10);
     r.line.reserve(key.size() + command.size() + 10);
     r.line.append("bind \"");
-    if (keptWhole(key, "\"", room))
+    if (keptWhole(key, room))
         r.line.append(key);
     else
         r.line += cleaned(key, "\"", room, r.shortened, r.cut);

@@ -8,6 +8,8 @@
 #include "config/console_line.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 
 namespace vetrano::config {
 
@@ -17,15 +19,28 @@ using options::Kind;
 using options::Options;
 
 // A section header: a space line, "//", the title, "//", a space line.
+constexpr std::array<std::string_view, 5> headerOf(std::string_view title) {
+    return {" ", "//", title, "//", " "};
+}
+
 void appendHeader(std::vector<std::string>& lines, std::string_view title) {
-    for (std::string_view line : {std::string_view(" "), std::string_view("//"), title,
-                                  std::string_view("//"), std::string_view(" ")})
+    for (std::string_view line : headerOf(title))
         lines.emplace_back(line);
+}
+
+// The most lines the pages can give: the author, a space, "unbindall", five headers, a line
+// for each setting row and each bind row.
+std::size_t pageLinesAtMost() {
+    static const std::size_t most = 3 + 5 * headerOf({}).size() + settingRows().size() +
+                                    bindRows().size();
+    return most;
 }
 
 class Builder {
 public:
-    explicit Builder(Options& options) : m_options(options) {}
+    Builder(Options& options, std::size_t lines) : m_options(options) {
+        m_out.lines.reserve(lines);
+    }
 
     void header(std::string_view title) { appendHeader(m_out.lines, title); }
 
@@ -57,9 +72,12 @@ public:
         case RowKind::GameType:
             add(settingLine(m_options.isOn(i) ? row.onValue : row.offValue, "1"), who);
             break;
-        case RowKind::Level:
-            add(settingLine(row.variable, std::to_string(m_options.level(i))), who);
+        case RowKind::Level: {
+            char digits[16];
+            auto end = std::to_chars(digits, digits + sizeof digits, m_options.level(i)).ptr;
+            add(settingLine(row.variable, std::string_view(digits, end - digits)), who);
             break;
+        }
         case RowKind::RenderMode:
             add(settingLine(row.variable, textureMode(m_options.text(i))), who);
             break;
@@ -103,10 +121,11 @@ private:
 } // namespace
 
 GeneratedConfig makeConfig(Options& options, bool withScript) {
-    Builder b(options);
-    int author = options::findOption("Name");
+    Builder b(options,
+              pageLinesAtMost() + (withScript ? headerOf({}).size() + options.script().size() : 0));
+    static const int author = options::findOption("Name");
     b.add(authorLine(options.text(author)),
-          [author] { return options::displayName(options::optionSpecs()[author]); });
+          [] { return options::displayName(options::optionSpecs()[author]); });
     b.lines().emplace_back(" ");
     b.lines().emplace_back("unbindall");
     b.header(kOptimizationTitle);
@@ -139,7 +158,7 @@ std::vector<std::string> userScriptHeader() {
 namespace {
 
 template <class Lines> std::size_t scriptStartOf(const Lines& lines) {
-    const auto header = userScriptHeader();
+    static constexpr auto header = headerOf(kUserAliasesTitle);
     auto at = std::search(lines.begin(), lines.end(), header.begin(), header.end(),
                           [](std::string_view a, std::string_view b) { return a == b; });
     return at == lines.end() ? lines.size()
@@ -155,9 +174,8 @@ std::size_t scriptStart(const std::vector<std::string_view>& lines) { return scr
 namespace {
 
 template <class Lines> void appendScriptOf(GeneratedConfig& config, const Lines& script) {
-    auto header = userScriptHeader();
-    config.lines.insert(config.lines.end(), header.begin(), header.end());
-    config.lines.reserve(config.lines.size() + script.size());
+    config.lines.reserve(config.lines.size() + headerOf({}).size() + script.size());
+    appendHeader(config.lines, kUserAliasesTitle);
     bool lost = false;
     for (const auto& line : script) {
         auto safe = scriptLine(line);
@@ -180,9 +198,9 @@ void appendUserScript(GeneratedConfig& config, const std::vector<std::string_vie
 
 bool appendUserScriptViews(std::vector<std::string_view>& lines, std::deque<std::string>& kept,
                            const std::vector<std::string_view>& script) {
-    for (auto& line : userScriptHeader())
-        lines.emplace_back(kept.emplace_back(std::move(line)));
-    lines.reserve(lines.size() + script.size());
+    lines.reserve(lines.size() + headerOf({}).size() + script.size());
+    for (std::string_view line : headerOf(kUserAliasesTitle))
+        lines.push_back(line);
     bool lost = false;
     for (auto line : script) {
         if (scriptLineKeptWhole(line)) {

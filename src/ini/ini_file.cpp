@@ -52,7 +52,8 @@ void appendStored(std::string& out, std::string_view value) {
         out += '"';
     std::size_t from = out.size();
     out += value;
-    if (value.find_first_of("\r\n") != std::string_view::npos) {
+    // Two scans of the whole value (memchr), not a look-up of each character in a set.
+    if (value.find('\r') != std::string_view::npos || value.find('\n') != std::string_view::npos) {
         for (std::size_t i = from; i < out.size(); ++i) {
             if (out[i] == '\r' || out[i] == '\n')
                 out[i] = ' '; // one value is one line

@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
 
 using namespace vetrano;
 
@@ -88,6 +90,25 @@ TEST_F(LibraryTest, TheScriptsPageLoadsTheDefaultLibrariesWhenFirstShown) {
     select("lb_command", 2);
     click("bt_action");
     EXPECT_EQ(find<QLineEdit>("e_addal")->text(), QStringLiteral("x +use;"));
+}
+
+// A downloaded library's words in a hint are shown as they stand, never as markup.
+TEST_F(LibraryTest, HintsShowALibrarysWordsAsTheyStand) {
+    const std::string markup = "<font size=7>Visit evil.example</font>";
+    dir.write("data/scripts.vtrc",
+              "[Duck jump]\r\nDesc=" + markup + "\r\nStrNum=1\r\nal_1=say <b>hi</b>\r\n");
+    start();
+    showScriptsPage();
+    select("lb_scName", 0);
+    hover("lb_scName");
+    auto shown = [](const QString& hint) {
+        return Qt::mightBeRichText(hint) ? QTextDocumentFragment::fromHtml(hint).toPlainText()
+                                         : hint;
+    };
+    EXPECT_EQ(shown(view("lb_scName")->toolTip()), QString::fromStdString(markup));
+    select("lb_scCode", 0);
+    hover("lb_scCode");
+    EXPECT_EQ(shown(list("lb_scCode")->toolTip()), QStringLiteral("say <b>hi</b>"));
 }
 
 TEST_F(LibraryTest, MissingDefaultLibraryGivesOneEmptyAction) {

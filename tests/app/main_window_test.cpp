@@ -22,6 +22,10 @@
 #include <QScrollBar>
 #include <QSlider>
 #include <QTextBlock>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QToolTip>
+#include <QHelpEvent>
 
 #include <functional>
 
@@ -213,6 +217,33 @@ TEST_F(WindowStart, MakeConfigTellsWhatWasLeftOutOfWhichOption) {
     dialogs.notes.clear();
     click("Button3");
     EXPECT_TRUE(dialogs.notes.empty());
+}
+
+// A line's hint quotes the config's own words (a key's name) as they stand, never as markup.
+TEST_F(WindowStart, TheViewersHintQuotesTheConfigAsItStands) {
+    start();
+    window->options().setScript({"bind \"<b>k</b>\" \"+use\""});
+    dialogs.answers = {true};
+    click("Button3");
+    click("Button2");
+    auto* memo = window->configViewer()->findChild<app::MarkedTextView*>(QStringLiteral("Memo1"));
+    ASSERT_NE(memo, nullptr);
+    memo->moveCursor(QTextCursor::End);
+    QTextCursor at(memo->document()->findBlockByNumber(
+        static_cast<int>(window->configViewer()->buffer().size()) - 1));
+    while (at.block().isValid() && !at.block().text().contains(QStringLiteral("<b>k</b>")))
+        at = QTextCursor(at.block().previous());
+    ASSERT_TRUE(at.block().isValid());
+    memo->setTextCursor(at);
+    memo->ensureCursorVisible();
+    QPoint on = memo->cursorRect(at).center();
+    ASSERT_TRUE(memo->noteAt(on).contains(QStringLiteral("<b>k</b>")));
+    QHelpEvent help(QEvent::ToolTip, on, memo->viewport()->mapToGlobal(on));
+    QCoreApplication::sendEvent(memo->viewport(), &help);
+    QString hint = QToolTip::text();
+    EXPECT_EQ(Qt::mightBeRichText(hint) ? QTextDocumentFragment::fromHtml(hint).toPlainText() : hint,
+              memo->noteAt(on));
+    QToolTip::hideText();
 }
 
 TEST_F(WindowStart, ConfigViewerMarksWhatTodaysGameIgnoresOrOverrides) {

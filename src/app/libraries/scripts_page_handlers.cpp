@@ -151,13 +151,14 @@ void Libraries::lb_scNameMouseMove() {
         return;
     m_hintRow = titles->currentRow();
     auto script = scripts::readScript(*m_scripts, fromQ(titles->currentText()));
-    titles->setToolTip(script.description ? toQ(*script.description) : Ui::tr("No description"));
+    titles->setToolTip(script.description ? plainHint(toQ(*script.description))
+                                          : Ui::tr("No description"));
 }
 
 void Libraries::lb_scCodeMouseMove() {
     auto* code = m_scriptsPage.lb_scCode;
     if (QListWidgetItem* selected = code->currentItem())
-        code->setToolTip(selected->text());
+        code->setToolTip(plainHint(selected->text()));
 }
 
 void Libraries::Button12Click() {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The marked text view.
 #include "app/support/marked_text_view.h"
+#include "app/support/qt_text.h"
 
 #include <QHelpEvent>
 #include <QPainter>
@@ -28,7 +29,7 @@ protected:
         if (note.isEmpty())
             QToolTip::hideText();
         else
-            QToolTip::showText(help->globalPos(), note, this);
+            QToolTip::showText(help->globalPos(), plainHint(note), this);
         return true;
     }
 
@@ -191,7 +192,7 @@ bool MarkedTextView::viewportEvent(QEvent* event) {
         if (note.isEmpty())
             QToolTip::hideText();
         else
-            QToolTip::showText(help->globalPos(), note, viewport());
+            QToolTip::showText(help->globalPos(), plainHint(note), viewport());
         return true;
     }
     return QPlainTextEdit::viewportEvent(event);

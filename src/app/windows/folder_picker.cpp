@@ -327,7 +327,7 @@ void TForm3::showFound() {
         item->setData(kFolderRole, game);
         item->setData(kModRole, toQ(games::defaultModFolder(install)));
         item->setData(kWholeRole, true);
-        item->setToolTip(game);
+        item->setToolTip(plainHint(game));
         for (const auto& mod : install.mods) {
             QString folder = toQ(mod.folder);
             auto* m = new QListWidgetItem(
@@ -336,7 +336,7 @@ void TForm3::showFound() {
                 m_found);
             m->setData(kFolderRole, game);
             m->setData(kModRole, folder);
-            m->setToolTip(folder);
+            m->setToolTip(plainHint(folder));
         }
     }
     if (found.empty()) {
@@ -418,7 +418,7 @@ bool TForm3::eventFilter(QObject* watched, QEvent* event) {
     // Resting on a path label shows its whole path, even where the label cuts it.
     if ((watched == m_label2 || watched == m_label4) && event->type() == QEvent::MouseMove) {
         auto* label = static_cast<QLabel*>(watched);
-        label->setToolTip(label->property("fullText").toString());
+        label->setToolTip(plainHint(label->property("fullText").toString()));
     }
     return QDialog::eventFilter(watched, event);
 }
