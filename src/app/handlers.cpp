@@ -105,7 +105,15 @@ void TForm1::Button6Click() {
     QString chosen = m_saveSet.save(m_services.dialogs, dialogFolder());
     if (chosen.isEmpty())
         return;
-    if (Status s = prefs::savePreferences(m_options, toPath(chosen)); !s)
+    // Saved into the game's folders, the file follows no link out of them.
+    std::string path = toPath(chosen);
+    std::string inside = files::folderHolding(
+        path, {toPath(m_services.folders.folder(platform::kHalfLifePath)),
+               toPath(m_services.folders.folder(platform::kModPath))});
+    Status s = files::checkTarget(path, inside);
+    if (s)
+        s = prefs::savePreferences(m_options, path);
+    if (!s)
         m_services.dialogs.showError(toQ(s.message()));
 }
 

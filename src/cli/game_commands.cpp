@@ -45,6 +45,8 @@ std::optional<int> runGameCommand(const Request& r, std::ostream& out, std::ostr
         if (!settings)
             return fail(err, settings.status().message());
         const auto& [result, read] = *settings;
+        if (Status s = r.output.empty() ? Status() : games::checkStoredGameTarget(r.output); !s)
+            return fail(err, s.message());
         ini::IniFile file(r.output, ini::kOwnFormats);
         Status s = prefs::storePreferences(options, file);
         if (s && !r.output.empty())

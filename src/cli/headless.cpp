@@ -109,6 +109,10 @@ int importToPreferences(const Request& r, std::ostream& out, std::ostream& err) 
         return 1;
     }
     const config::ImportResult& result = *imported;
+    if (Status s = r.output.empty() ? Status() : games::checkStoredGameTarget(r.output); !s) {
+        err << "vetrano: " << s.message() << ".\n";
+        return 1;
+    }
     // A new file (or standard output) is written in one pass; an existing one key by key.
     Result<std::string> bytes =
         r.output.empty() ? prefs::newPreferencesFile(options, script.lines) : std::string();

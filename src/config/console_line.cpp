@@ -73,7 +73,7 @@ SafeLine settingLine(std::string_view variable, std::string_view value) {
     SafeLine r;
     std::size_t room = roomFor(variable.size() + 3);
     r.line.reserve(variable.size() + value.size() + 3);
-    r.line.append(variable).append(" \"");
+    r.line.append(variable).append(" \"", 2);
     // Most values are kept whole: then they go in as they stand.
     if (keptWhole(value, room))
         r.line.append(value);
@@ -95,12 +95,12 @@ SafeLine bindLine(std::string_view key, std::string_view command) {
     SafeLine r;
     std::size_t room = roomFor(command.size() + 10);
     r.line.reserve(key.size() + command.size() + 10);
-    r.line.append("bind \"");
+    r.line.append("bind \"", 6);
     if (keptWhole(key, room))
         r.line.append(key);
     else
         r.line += cleaned(key, "\"", room, r.shortened, r.cut);
-    r.line.append("\" \"").append(command).append("\"");
+    r.line.append("\" \"", 3).append(command) += '"';
     return r;
 }
 

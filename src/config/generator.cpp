@@ -59,8 +59,7 @@ public:
 
     void row(const SettingRow& row) {
         int i = optionOf(row);
-        const auto& entry = options::optionSpecs()[i];
-        auto who = [&entry] { return options::displayName(entry); };
+        auto who = [i] { return options::displayName(options::optionSpecs()[i]); };
         switch (row.kind) {
         case RowKind::State:
             add(settingLine(row.variable, m_options.isOn(i) ? row.onValue : row.offValue), who);

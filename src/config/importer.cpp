@@ -483,11 +483,19 @@ public:
         for (std::size_t k = 0; k < m_keys.size(); ++k)
             if (m_keys[k])
                 m_options.setKeyText(static_cast<int>(k), std::string(*m_keys[k]));
-        for (const SettingRow* row : settingRows()) {
-            if (row->kind == RowKind::BareWhenOn)
-                m_options.setOn(optionOf(*row), false); // on only when its line is there
-            if (row->kind == RowKind::WhenSet)
-                m_options.setText(optionOf(*row), {}); // set only when its line is there
+        // The options that are on, or set, only when their line is there; found once.
+        static const auto byLine = [] {
+            std::vector<std::pair<int, RowKind>> found;
+            for (const SettingRow* row : settingRows())
+                if (row->kind == RowKind::BareWhenOn || row->kind == RowKind::WhenSet)
+                    found.emplace_back(optionOf(*row), row->kind);
+            return found;
+        }();
+        for (const auto& [option, kind] : byLine) {
+            if (kind == RowKind::BareWhenOn)
+                m_options.setOn(option, false);
+            else
+                m_options.setText(option, {});
         }
         for (const auto& s : m_settings) {
             switch (s.what) {

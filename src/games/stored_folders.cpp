@@ -2,6 +2,7 @@
 // The folder store as an INI file of one section.
 #include "games/stored_folders.h"
 
+#include "common/files.h"
 #include "ini/ini_file.h"
 
 #include <cstdlib>
@@ -35,6 +36,13 @@ Status writeStoredFolder(const std::string& store, std::string_view name, std::s
     ini::IniFile file(store);
     file.writeString(kSection, name, value);
     return file.commit();
+}
+
+Status checkStoredGameTarget(const std::string& path) {
+    std::string store = folderStorePath();
+    return files::checkTarget(
+        path, files::folderHolding(path, {readStoredFolder(store, kHalfLifePath).value_or(""),
+                                          readStoredFolder(store, kModPath).value_or("")}));
 }
 
 } // namespace vetrano::games

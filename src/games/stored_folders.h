@@ -23,4 +23,8 @@ std::optional<std::string> readStoredFolder(const std::string& store, std::strin
 // Writes one value, creating the store's folder when needed.
 Status writeStoredFolder(const std::string& store, std::string_view name, std::string_view value);
 
+// Whether the command line may write `path`: a file it writes into the stored game or mod folder
+// follows no link out of that folder, nor one to nothing (the refusal names where it points).
+Status checkStoredGameTarget(const std::string& path);
+
 } // namespace vetrano::games

@@ -362,11 +362,17 @@ TEST_F(Folders, NoSaveFollowsALinkOutOfTheGameOrToNothing) {
     EXPECT_EQ(dialogs.errors.back(), leaves("mod/userconfig.cfg"));
     EXPECT_EQ(test::TempDir::read(outside), "keep");
     EXPECT_FALSE(std::filesystem::exists(dir.file("mod/vetrano.cfg")));
+    // Nor do the preferences saved into the mod folder.
+    std::filesystem::create_symlink("../outside", dir.file("mod/settings.vtr"));
+    dialogs.files = {qs(dir.file("mod/settings.vtr"))};
+    click("Button6");
+    EXPECT_EQ(dialogs.errors.back(), leaves("mod/settings.vtr"));
+    EXPECT_EQ(test::TempDir::read(outside), "keep");
     // A file the player chose outside the game's folders is written as asked.
     std::filesystem::create_symlink("outside", dir.file("chosen.cfg"));
     dialogs.files = {qs(dir.file("chosen.cfg"))};
     click("Button4");
-    EXPECT_EQ(dialogs.errors.size(), 4u);
+    EXPECT_EQ(dialogs.errors.size(), 5u);
     EXPECT_NE(test::TempDir::read(outside), "keep");
 }
 

@@ -168,6 +168,32 @@ TEST_F(GameCommands, MakeConfigIntoTheGameFollowsNoLinkOutOfItNorToNothing) {
     EXPECT_EQ(TempDir::read(mod + "/mine.bak"), "bind \"f\" \"+use\"\n");
 }
 
+// Preferences written into the game's folders follow no link out of them either.
+TEST_F(GameCommands, PreferencesIntoTheGameFollowNoLinkOutOfItNorToNothing) {
+    storeGame();
+    std::string outside = dir.write("outside", "outside original\n");
+    std::string config = dir.write("in.cfg", "sensitivity 3\n");
+    const struct {
+        std::string link, target, message;
+    } cases[] = {
+        {mod + "/settings.vtr", "../../outside", leaves(mod + "/settings.vtr", outside)},
+        {mod + "/other.vtr", "../../nowhere/a.vtr",
+         dangles(mod + "/other.vtr", dir.file("nowhere/a.vtr"))},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::create_symlink(c.target, c.link);
+        for (const std::vector<std::string>& command :
+             {std::vector<std::string>{"--read-game", "-o", c.link},
+              std::vector<std::string>{"--import-config", config, "-o", c.link}}) {
+            auto before = contents();
+            auto r = run(command);
+            EXPECT_EQ(r.code, 1) << command[0] << " " << c.link;
+            EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+            EXPECT_EQ(contents(), before) << command[0] << " " << c.link;
+        }
+    }
+}
+
 TEST_F(GameCommands, ApplyChecksBothFilesBeforeItWritesEither) {
     storeGame();
     std::string outside = dir.write("outside", "outside original\n");
