@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
+#include <optional>
+#include <span>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -106,6 +108,37 @@ ssize_t readOn(int fd, char* data, std::size_t room) {
 
 } // namespace
 
+namespace {
+
+// Reads the opened file to its end and closes it: room(have) tells where the next read goes once
+// `have` bytes are read, took(bytes) sees each read. A failed read, or more bytes than the rule
+// lets in, ends it with that reason.
+template <class Room, class Took>
+std::optional<Unread> readToEnd(const Opened& o, const ReadRule& rule, Room room, Took took) {
+    std::optional<Unread> why;
+    std::size_t have = 0;
+    while (true) {
+        std::span<char> into = room(have);
+        ssize_t n = readOn(o.fd, into.data(), into.size());
+        if (n < 0) {
+            why = Unread::Failed;
+            break;
+        }
+        if (n == 0)
+            break;
+        have += static_cast<std::size_t>(n);
+        if (have > rule.maxBytes) {
+            why = Unread::TooLarge;
+            break;
+        }
+        took(std::string_view(into.data(), static_cast<std::size_t>(n)));
+    }
+    ::close(o.fd);
+    return why;
+}
+
+} // namespace
+
 PlainRead readPlain(const std::string& path, const ReadRule& rule) {
     Opened o = openPlain(path, rule);
     if (o.fd < 0)
@@ -113,28 +146,17 @@ PlainRead readPlain(const std::string& path, const ReadRule& rule) {
     // One read of the size the file has, then on to the end in case it grew meanwhile; the spare
     // byte lets the read that finds the end need no larger buffer.
     std::string bytes;
-    std::size_t size = o.size + 1;
-    memory::reserveLarge(bytes, size);
-    bytes.resize(size);
-    std::size_t have = 0;
-    while (true) {
+    memory::reserveLarge(bytes, o.size + 1);
+    bytes.resize(o.size + 1);
+    std::size_t filled = 0;
+    auto room = [&](std::size_t have) {
         if (have == bytes.size())
             bytes.resize(bytes.size() + 65536);
-        ssize_t n = readOn(o.fd, bytes.data() + have, bytes.size() - have);
-        if (n < 0) {
-            ::close(o.fd);
-            return unread(Unread::Failed);
-        }
-        if (n == 0)
-            break;
-        have += static_cast<std::size_t>(n);
-        if (have > rule.maxBytes) {
-            ::close(o.fd);
-            return unread(Unread::TooLarge);
-        }
-    }
-    ::close(o.fd);
-    bytes.resize(have);
+        return std::span<char>(bytes.data() + have, bytes.size() - have);
+    };
+    if (auto why = readToEnd(o, rule, room, [&](std::string_view read) { filled += read.size(); }))
+        return unread(*why);
+    bytes.resize(filled);
     PlainRead r;
     r.bytes = std::move(bytes);
     return r;
@@ -147,23 +169,9 @@ PlainRead readPlainBlocks(const std::string& path, const ReadRule& rule,
     if (o.fd < 0)
         return o.refused;
     std::string block(std::max<std::size_t>(blockBytes, 1), '\0');
-    std::size_t have = 0;
-    while (true) {
-        ssize_t n = readOn(o.fd, block.data(), block.size());
-        if (n < 0) {
-            ::close(o.fd);
-            return unread(Unread::Failed);
-        }
-        if (n == 0)
-            break;
-        have += static_cast<std::size_t>(n);
-        if (have > rule.maxBytes) {
-            ::close(o.fd);
-            return unread(Unread::TooLarge);
-        }
-        take(std::string_view(block.data(), static_cast<std::size_t>(n)));
-    }
-    ::close(o.fd);
+    auto room = [&](std::size_t) { return std::span<char>(block.data(), block.size()); };
+    if (auto why = readToEnd(o, rule, room, take))
+        return unread(*why);
     PlainRead r;
     r.bytes = std::string();
     return r;

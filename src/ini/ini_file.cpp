@@ -314,20 +314,15 @@ std::uint32_t IniFile::findKey(const Section& s, std::string_view key) const {
         return kNone;
     // A long section: from now on its keys are found through an index.
     auto keys = std::make_unique<KeyIndex>();
-    for (std::uint32_t i = next(s.header); i != kNone; i = next(i)) {
-        if (erased(i))
-            continue;
-        if (kindOf(i) == Kind::Header)
-            break;
-        if (kindOf(i) != Kind::Key)
-            continue;
+    forKeyLinesAfter(s.header, [&](std::uint32_t i) {
         std::string_view name = nameOf(textOf(i), Kind::Key);
         auto same = [&](std::uint32_t other) {
             return text::equalFolded(nameOf(textOf(other), Kind::Key), name);
         };
         if (keys->find(name, same) == kNone) // the first line holding a key wins
             keys->insert(name, i);
-    }
+        return true;
+    });
     const_cast<Section&>(s).keys = std::move(keys);
     return s.keys->find(key, sameKey);
 }
@@ -518,24 +513,19 @@ void IniFile::writeNumbered(std::string_view section, std::string_view word, std
     // beyond ASCII may fold into one of them: then each key is looked up as writeString does.
     std::vector<std::uint32_t> found(count, kNone);
     bool walked = true;
-    for (std::uint32_t i = next(s.header); i != kNone; i = next(i)) {
-        if (erased(i))
-            continue;
-        if (kindOf(i) == Kind::Header)
-            break;
-        if (kindOf(i) != Kind::Key)
-            continue;
+    forKeyLinesAfter(s.header, [&](std::uint32_t i) {
         std::string_view name = nameOf(textOf(i), Kind::Key);
         if (std::any_of(name.begin(), name.end(),
                         [](char c) { return static_cast<unsigned char>(c) & 0x80; })) {
             walked = false;
-            break;
+            return false;
         }
         long n = numberOf(name, word);
         if (n >= 1 && static_cast<std::size_t>(n) <= count &&
             found[static_cast<std::size_t>(n) - 1] == kNone)
             found[static_cast<std::size_t>(n) - 1] = i;
-    }
+        return true;
+    });
     std::string key(word);
     for (std::size_t n = 0; n < count; ++n) {
         if (walked && found[n] != kNone) {
@@ -564,14 +554,10 @@ void IniFile::eraseSection(std::string_view section) {
     m_touched = true;
     Section& s = m_sectionList[index];
     m_flags[s.header] |= kErased;
-    for (std::uint32_t i = next(s.header); i != kNone; i = next(i)) {
-        if (erased(i))
-            continue;
-        if (kindOf(i) == Kind::Header)
-            break;
-        if (kindOf(i) == Kind::Key)
-            m_flags[i] |= kErased; // comments and other lines stay
-    }
+    forKeyLinesAfter(s.header, [&](std::uint32_t i) {
+        m_flags[i] |= kErased; // comments and other lines stay
+        return true;
+    });
     s.keys.reset();
     m_lastSection = kNone;
     // The next section of that name is the one read from now on.
@@ -591,27 +577,19 @@ void IniFile::eraseKey(std::string_view section, std::string_view key) {
     if (s->keys) {
         // A later line holding the same key is read from now on.
         std::uint32_t later = kNone;
-        for (std::uint32_t i = next(found); i != kNone && later == kNone; i = next(i)) {
-            if (erased(i))
-                continue;
-            if (kindOf(i) == Kind::Header)
-                break;
-            if (kindOf(i) == Kind::Key &&
-                text::equalFolded(nameOf(textOf(i), Kind::Key), key))
+        forKeyLinesAfter(found, [&](std::uint32_t i) {
+            if (text::equalFolded(nameOf(textOf(i), Kind::Key), key))
                 later = i;
-        }
+            return later == kNone;
+        });
         s->keys->replace(key, found, later);
     }
     if (s->lastKey == found) {
         s->lastKey = s->header;
-        for (std::uint32_t i = next(s->header); i != kNone; i = next(i)) {
-            if (erased(i))
-                continue;
-            if (kindOf(i) == Kind::Header)
-                break;
-            if (kindOf(i) == Kind::Key)
-                s->lastKey = i;
-        }
+        forKeyLinesAfter(s->header, [&](std::uint32_t i) {
+            s->lastKey = i;
+            return true;
+        });
     }
 }
 
@@ -622,13 +600,7 @@ void IniFile::eraseNumberedFrom(std::string_view section, std::string_view word,
         return;
     bool any = false;
     s->lastKey = s->header;
-    for (std::uint32_t i = next(s->header); i != kNone; i = next(i)) {
-        if (erased(i))
-            continue;
-        if (kindOf(i) == Kind::Header)
-            break;
-        if (kindOf(i) != Kind::Key)
-            continue;
+    forKeyLinesAfter(s->header, [&](std::uint32_t i) {
         std::string_view text = textOf(i);
         long n = numberOf(keyNameOf(text.substr(0, text.find('='))), word);
         if (n >= 0 && static_cast<std::size_t>(n) >= first) {
@@ -637,7 +609,8 @@ void IniFile::eraseNumberedFrom(std::string_view section, std::string_view word,
         } else {
             s->lastKey = i;
         }
-    }
+        return true;
+    });
     if (!any)
         return;
     m_touched = true;

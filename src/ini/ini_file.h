@@ -73,17 +73,12 @@ public:
         const Section* s = findSection(section);
         if (!s)
             return;
-        for (std::uint32_t i = next(s->header); i != kNone; i = next(i)) {
-            if (erased(i))
-                continue;
-            if (kindOf(i) == Kind::Header)
-                break;
-            if (kindOf(i) == Kind::Key) {
-                std::string_view text = textOf(i);
-                std::size_t eq = text.find('=');
-                visit(keyNameOf(text.substr(0, eq)), valueAfter(text.substr(eq + 1)));
-            }
-        }
+        forKeyLinesAfter(s->header, [&](std::uint32_t line) {
+            std::string_view text = textOf(line);
+            std::size_t eq = text.find('=');
+            visit(keyNameOf(text.substr(0, eq)), valueAfter(text.substr(eq + 1)));
+            return true;
+        });
     }
     // The values of the keys WORD<first> .. WORD<first+count-1> of a section (letter case aside,
     // the number as the program writes it), in one walk; a missing key gives an empty value, and
@@ -196,6 +191,18 @@ private:
     std::uint32_t nextAdded(std::uint32_t line) const;
     Kind kindOf(std::uint32_t line) const { return Kind((m_flags[line] & kKind) >> kKindShift); }
     bool erased(std::uint32_t line) const { return m_flags[line] & kErased; }
+    // Each live key line after `line` up to the next section header, in file order, given to
+    // visit(line); the walk stops early when visit returns false.
+    template <class F> void forKeyLinesAfter(std::uint32_t line, F&& visit) const {
+        for (std::uint32_t i = next(line); i != kNone; i = next(i)) {
+            if (erased(i))
+                continue;
+            if (kindOf(i) == Kind::Header)
+                return;
+            if (kindOf(i) == Kind::Key && !visit(i))
+                return;
+        }
+    }
     void setText(std::uint32_t line, std::string text);
     static Kind classify(std::string_view text);
     static std::string_view nameOf(std::string_view text, Kind kind);
