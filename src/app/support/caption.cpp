@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/support/caption.h"
 
+#include "app/support/text_measure.h"
+
 #include <QEvent>
 #include <QFontMetrics>
 #include <QTextDocument>
@@ -35,16 +37,8 @@ QSize Caption::sizeHint() const {
 }
 
 void Caption::changeEvent(QEvent* event) {
-    switch (event->type()) {
-    case QEvent::FontChange:
-    case QEvent::ApplicationFontChange:
-    case QEvent::StyleChange:
-    case QEvent::LayoutDirectionChange:
+    if (changesTextMeasure(event))
         m_hint = QSize();
-        break;
-    default:
-        break;
-    }
     QLabel::changeEvent(event);
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/support/help_text.h"
 
+#include "app/support/text_measure.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QEvent>
 #include <QPaintEvent>
@@ -162,17 +164,8 @@ void HelpText::paintEvent(QPaintEvent* event) {
 }
 
 void HelpText::changeEvent(QEvent* event) {
-    switch (event->type()) {
-    case QEvent::FontChange:
-    case QEvent::ApplicationFontChange:
-    case QEvent::StyleChange:
-    case QEvent::LayoutDirectionChange:
-    case QEvent::ContentsRectChange:
+    if (changesTextMeasure(event))
         forget();
-        break;
-    default:
-        break;
-    }
     QLabel::changeEvent(event);
 }
 

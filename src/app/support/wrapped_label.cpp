@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/support/wrapped_label.h"
 
+#include "app/support/text_measure.h"
+
 #include <QEvent>
 
 #include <algorithm>
@@ -38,16 +40,8 @@ int WrappedLabel::heightForWidth(int width) const {
 }
 
 void WrappedLabel::changeEvent(QEvent* event) {
-    switch (event->type()) {
-    case QEvent::FontChange:
-    case QEvent::StyleChange:
-    case QEvent::LayoutDirectionChange:
-    case QEvent::ContentsRectChange:
+    if (changesTextMeasure(event))
         m_known = 0;
-        break;
-    default:
-        break;
-    }
     QLabel::changeEvent(event);
 }
 
