@@ -39,6 +39,16 @@ struct ScratchFolder : std::string {
     }
 };
 
+// The bytes written to an open file, as far as it takes them.
+inline void writeAll(int fd, std::string_view bytes) {
+    for (std::size_t done = 0; done < bytes.size();) {
+        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n <= 0)
+            return;
+        done += static_cast<std::size_t>(n);
+    }
+}
+
 // A file in this process's own scratch folder, holding the bytes: written with plain calls, as a
 // stream would cost a buffer and a locale per file.
 inline std::string scratchFile(const std::string& name, std::string_view bytes) {
@@ -46,12 +56,7 @@ inline std::string scratchFile(const std::string& name, std::string_view bytes) 
     std::string path = folder + "/" + name;
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd >= 0) {
-        for (std::size_t done = 0; done < bytes.size();) {
-            ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-            if (n <= 0)
-                break;
-            done += static_cast<std::size_t>(n);
-        }
+        writeAll(fd, bytes);
         ::close(fd);
     }
     return path;

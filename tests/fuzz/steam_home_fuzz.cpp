@@ -132,12 +132,7 @@ public:
         if (fd < 0)
             return;
         m_made.emplace_back(*path, false);
-        for (std::size_t at = 0; at < bytes.size();) {
-            ssize_t n = ::write(fd, bytes.data() + at, bytes.size() - at);
-            if (n <= 0)
-                break;
-            at += static_cast<std::size_t>(n);
-        }
+        fuzz::writeAll(fd, bytes);
         ::close(fd);
     }
 
