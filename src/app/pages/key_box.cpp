@@ -2,6 +2,8 @@
 // The key box's line, which cuts a long name in the middle when it is not being edited.
 #include "app/pages/key_box.h"
 
+#include "app/support/text_measure.h"
+
 #include <QComboBox>
 #include <QCompleter>
 #include <QEvent>
@@ -98,7 +100,7 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override {
-        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        if (changesTextMeasure(event))
             m_hint = QSize();
         QComboBox::changeEvent(event);
     }
