@@ -7,6 +7,7 @@
 #include "common/translate.h"
 #include "config/config_tables.h"
 #include "config/console_reader.h"
+#include "config/console_state.h"
 #include "config/generator.h"
 #include "config/line_hazards.h"
 #include "config/saved_variables.h"
@@ -100,38 +101,9 @@ private:
     std::unordered_map<std::string_view, std::uint32_t, Hash, Equal> m_ids;
 };
 
-// A variable's name in any letter case.
-struct FoldedHash {
-    std::size_t operator()(std::string_view name) const {
-        std::size_t h = 14695981039346656037ull;
-        for (char c : name)
-            h = (h ^ static_cast<unsigned char>(text::asciiLower(c))) * 1099511628211ull;
-        return h;
-    }
-};
-struct FoldedEqual {
-    bool operator()(std::string_view a, std::string_view b) const {
-        return text::equalAsciiCase(a, b);
-    }
-};
-
-// A key as the game tells keys apart: a one-character name as it stands, a longer one in any
-// letter case.
-struct KeyHash {
-    std::size_t operator()(std::string_view key) const {
-        if (key.size() == 1)
-            return static_cast<unsigned char>(key[0]);
-        return FoldedHash{}(key);
-    }
-};
-struct KeyEqual {
-    bool operator()(std::string_view a, std::string_view b) const {
-        return a.size() == 1 || b.size() == 1 ? a == b : text::equalAsciiCase(a, b);
-    }
-};
-using KeyNumbering = Numbering<KeyHash, KeyEqual>;
-
-using VariableNumbering = Numbering<FoldedHash, FoldedEqual>;
+// Keys as the game tells them apart, variables by their names in any letter case.
+using KeyNumbering = Numbering<KeyNameHash, KeyNameEqual>;
+using VariableNumbering = Numbering<text::FoldedHash, text::FoldedEqual>;
 
 // The notes made so far, by their text: the findings that say the same share one.
 class SharedNotes {

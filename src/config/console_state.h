@@ -5,6 +5,7 @@
 // are all told in these terms.
 #pragma once
 
+#include "common/name_index.h"
 #include "config/console_reader.h"
 
 #include <map>
@@ -63,6 +64,18 @@ CommandKind commandKind(std::span<const std::string_view> words);
 
 // The name a key is looked up by.
 std::string keyLookupName(std::string_view key);
+// Keys in containers, told apart as keyLookupName tells them: a one-character name as it stands, a
+// longer one in any letter case.
+struct KeyNameHash {
+    std::size_t operator()(std::string_view key) const {
+        return key.size() == 1 ? static_cast<unsigned char>(key[0]) : text::FoldedHash()(key);
+    }
+};
+struct KeyNameEqual {
+    bool operator()(std::string_view a, std::string_view b) const {
+        return a.size() == 1 ? a == b : b.size() != 1 && text::equalAsciiCase(a, b);
+    }
+};
 
 // Whether two values of a variable are the same for the game: "1" and "1.000" are one; a text
 // compares as it stands.

@@ -78,19 +78,6 @@ struct Command {
 };
 using Words = std::span<const std::string_view>;
 
-// Keys by the name the game looks them up by: a one-character name as it stands, a longer one in
-// any letter case.
-struct KeyNameHash {
-    std::size_t operator()(std::string_view key) const {
-        return key.size() == 1 ? static_cast<unsigned char>(key[0]) : text::FoldedHash()(key);
-    }
-};
-struct KeyNameEqual {
-    bool operator()(std::string_view a, std::string_view b) const {
-        return a.size() == 1 ? a == b : b.size() != 1 && text::equalAsciiCase(a, b);
-    }
-};
-
 // What a line does to an option.
 struct Setting {
     int option;
