@@ -170,9 +170,8 @@ std::size_t scriptStart(const std::vector<std::string>& lines) { return scriptSt
 
 std::size_t scriptStart(const std::vector<std::string_view>& lines) { return scriptStartOf(lines); }
 
-namespace {
-
-template <class Lines> void appendScriptOf(GeneratedConfig& config, const Lines& script) {
+void appendUserScript(GeneratedConfig& config, const options::Options& options) {
+    const auto& script = options.script();
     config.lines.reserve(config.lines.size() + headerOf({}).size() + script.size());
     appendHeader(config.lines, kUserAliasesTitle);
     bool lost = false;
@@ -183,16 +182,6 @@ template <class Lines> void appendScriptOf(GeneratedConfig& config, const Lines&
     }
     if (lost)
         config.shortened.emplace_back(userScriptName());
-}
-
-} // namespace
-
-void appendUserScript(GeneratedConfig& config, const options::Options& options) {
-    appendScriptOf(config, options.script());
-}
-
-void appendUserScript(GeneratedConfig& config, const std::vector<std::string_view>& script) {
-    appendScriptOf(config, script);
 }
 
 bool appendUserScriptViews(std::vector<std::string_view>& lines, std::deque<std::string>& kept,

@@ -29,8 +29,6 @@ GeneratedConfig makeConfig(options::Options& options, bool withScript);
 // but for the control characters the game cannot read; the user script is then named among the
 // shortened.
 void appendUserScript(GeneratedConfig& config, const options::Options& options);
-// The same with the script's lines as views, as a preferences file holds them.
-void appendUserScript(GeneratedConfig& config, const std::vector<std::string_view>& script);
 // The same section as views appended to `lines`: a script line that keeps every character is
 // viewed where it stands, the header and the lines that lose some are kept in `kept`. Whether
 // any line lost characters.
