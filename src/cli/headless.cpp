@@ -34,7 +34,8 @@ std::string misreadNote(std::string_view who) {
 }
 
 int findGames(std::ostream& out, std::ostream& err) {
-    auto found = games::findInstallations(games::SteamHome::fromEnvironment());
+    std::vector<std::string> notes;
+    auto found = games::findInstallations(games::SteamHome::fromEnvironment(), &notes);
     bool any = false;
     for (const auto& install : found) {
         for (const auto& mod : install.mods) {
@@ -44,6 +45,8 @@ int findGames(std::ostream& out, std::ostream& err) {
             any = true;
         }
     }
+    for (const auto& note : notes)
+        err << "vetrano: " << text::escapeControls(note) << "\n";
     if (!any)
         err << "vetrano: "
             << i18n::local("Command line",
