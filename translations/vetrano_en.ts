@@ -935,6 +935,14 @@
         <source>%1 was skipped: it is not a regular file but a folder, a device or a pipe.</source>
         <translation>%1 was skipped: it is not a regular file but a folder, a device or a pipe.</translation>
     </message>
+    <message>
+        <source>%1 was skipped: it is larger than %2 MiB, far more than a list of Steam libraries holds, so the libraries it names were not searched.</source>
+        <translation>%1 was skipped: it is larger than %2 MiB, far more than a list of Steam libraries holds, so the libraries it names were not searched.</translation>
+    </message>
+    <message>
+        <source>%1 was not written by Vetrano: the old file is kept as %2, as no file could be made beside it.</source>
+        <translation>%1 was not written by Vetrano: the old file is kept as %2, as no file could be made beside it.</translation>
+    </message>
 </context>
 <context>
     <name>Options</name>

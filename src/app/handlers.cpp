@@ -110,10 +110,7 @@ void TForm1::Button6Click() {
     std::string inside = files::folderHolding(
         path, {toPath(m_services.folders.folder(platform::kHalfLifePath)),
                toPath(m_services.folders.folder(platform::kModPath))});
-    Status s = files::checkTarget(path, inside);
-    if (s)
-        s = prefs::savePreferences(m_options, path);
-    if (!s)
+    if (Status s = prefs::savePreferences(m_options, path, inside); !s)
         m_services.dialogs.showError(toQ(s.message()));
 }
 

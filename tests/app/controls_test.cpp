@@ -5,6 +5,7 @@
 #include "app/pages/key_box.h"
 #include "app/support/caption.h"
 #include "app/support/help_text.h"
+#include "app/support/wrapped_label.h"
 #include "app/windows/folder_picker.h"
 #include "options/catalogue.h"
 
@@ -391,6 +392,55 @@ TEST_F(Controls, AHelpTextIsMeasuredAndPaintedAsAWrappedRichLabel) {
             help->render(&shown, QPoint(), strip);
             label->render(&expected, QPoint(), strip);
             EXPECT_EQ(shown, expected) << "strip of " << size.width() << "x" << size.height();
+        }
+    }
+}
+
+// A label that keeps its heights measures again after whatever changes them, as a plain label
+// with the same change does: its text, margin, indent, alignment, least size, contents margins
+// or font.
+TEST_F(Controls, MeasuringLabelsMeasureAgainAfterEveryChangeOfTheirShape) {
+    const QString text = QStringLiteral("Plain words, <b>bold</b> ones, and more words to wrap "
+                                        "over several lines of a narrow label.");
+    using Change = std::function<void(QLabel&)>;
+    const std::pair<const char*, Change> changes[] = {
+        {"text", [](QLabel& l) { l.setText(l.text() + QStringLiteral(" A second sentence.")); }},
+        {"margin", [](QLabel& l) { l.setMargin(9); }},
+        {"indent", [](QLabel& l) { l.setIndent(30); }},
+        {"alignment", [](QLabel& l) { l.setAlignment(Qt::AlignLeft | Qt::AlignTop); }},
+        {"least size", [](QLabel& l) { l.setMinimumWidth(260); }},
+        {"contents margins", [](QLabel& l) { l.setContentsMargins(7, 3, 7, 3); }},
+        {"font",
+         [](QLabel& l) {
+             QFont font = l.font();
+             font.setPointSize(font.pointSize() + 5);
+             l.setFont(font);
+         }},
+    };
+    // Each kept-height label beside the plain label it measures as.
+    const std::pair<const char*, std::function<QLabel*(QWidget*)>> kinds[] = {
+        {"help text", [&](QWidget* frame) { return new app::HelpText(text, frame); }},
+        {"wrapped label", [&](QWidget* frame) { return new app::WrappedLabel(text, frame); }},
+    };
+    const int widths[] = {0, 80, 150, 333, 2000};
+    for (const auto& [kind, make] : kinds) {
+        for (const auto& [what, change] : changes) {
+            SCOPED_TRACE(std::string(kind) + ", " + what);
+            QWidget frame;
+            QLabel* kept = make(&frame);
+            auto* plain = new QLabel(text, &frame);
+            plain->setTextFormat(kept->textFormat());
+            plain->setWordWrap(true);
+            for (QLabel* label : {kept, plain})
+                label->setIndent(12);
+            for (int width : widths)
+                EXPECT_EQ(kept->heightForWidth(width), plain->heightForWidth(width)) << width;
+            change(*kept);
+            change(*plain);
+            for (int width : widths)
+                EXPECT_EQ(kept->heightForWidth(width), plain->heightForWidth(width)) << width;
+            EXPECT_EQ(kept->sizeHint(), plain->sizeHint());
+            EXPECT_EQ(kept->minimumSizeHint(), plain->minimumSizeHint());
         }
     }
 }

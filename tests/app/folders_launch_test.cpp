@@ -463,6 +463,27 @@ TEST_F(Folders, AFailedRegistrationIsToldAtTheStart) {
         << dialogs.errors.front().toStdString();
 }
 
+// The window is activated while the registration still waits (for a pipe in the icon's place,
+// which it reads until the test writes to it), and hears of its end on its own.
+TEST_F(Folders, TheStartWaitsForNoRegistration) {
+    std::string icon = fileTypes().iconPath().toStdString();
+    std::filesystem::create_directories(std::filesystem::path(icon).parent_path());
+    ASSERT_EQ(::mkfifo(icon.c_str(), 0600), 0);
+    activate();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(dialogs.errors.empty());
+    std::ofstream(icon) << "not the icon"; // the pipe is no file to replace
+    while (dialogs.errors.empty())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    EXPECT_EQ(dialogs.errors.front(),
+              QStringLiteral("The file types could not be registered with the desktop: Unable to "
+                             "write to %1.")
+                  .arg(qs(icon)));
+    window->finishRegistration();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialogs.errors.size(), 1u);
+}
+
 TEST_F(Folders, RegistersTheFileTypesAndUndoesChanges) {
     start();
     auto types = fileTypes();

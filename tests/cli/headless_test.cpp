@@ -257,6 +257,18 @@ TEST_F(HomeCommands, FindGames) {
     EXPECT_NE(r.out.find("\t" + game + "/x\\nb\\\\\tRed\\x1b[31m\\tX\n"), std::string::npos)
         << r.out;
     EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 3);
+
+    // A list of libraries too large to be Steam's is passed over, and said so, naming it.
+    std::string list = dir.file("home/.local/share/Steam/steamapps/libraryfolders.vdf");
+    dir.write("home/.local/share/Steam/steamapps/libraryfolders.vdf",
+              std::string((1 << 20) + 1, ' '));
+    r = run({"--find-games"});
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 3);
+    EXPECT_EQ(r.err, "vetrano: " + list +
+                         " was skipped: it is larger than 1 MiB, far more than "
+                         "a list of Steam libraries holds, so the libraries it "
+                         "names were not searched.\n");
 }
 
 TEST_F(HomeCommands, GameCommandFromTheStoredFolders) {

@@ -339,6 +339,13 @@ void TForm3::showFound() {
             m->setToolTip(plainHint(folder));
         }
     }
+    // Why a Steam file was passed over, below what was found: no entry to choose.
+    for (const auto& note : m_search.notes()) {
+        QString text = toQ(note);
+        auto* item = new QListWidgetItem(cutToFit(m_found->fontMetrics(), text, width), m_found);
+        item->setFlags(Qt::NoItemFlags);
+        item->setToolTip(plainHint(text));
+    }
     if (found.empty()) {
         QString home = toQ(m_search.where().home);
         m_foundLabel->setText(
@@ -359,7 +366,7 @@ void TForm3::showFound() {
 }
 
 void TForm3::FoundListChoose(QListWidgetItem* item) {
-    if (!item)
+    if (!item || !(item->flags() & Qt::ItemIsEnabled))
         return;
     QString game = item->data(kFolderRole).toString();
     QString mod = item->data(kModRole).toString();
