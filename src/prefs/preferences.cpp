@@ -335,8 +335,7 @@ Status saveWith(const Options& options, const Lines& script, const std::string& 
 
 } // namespace
 
-Status savePreferences(const Options& options, const std::string& path,
-                       const std::string& inside) {
+Status savePreferences(const Options& options, const std::string& path, const std::string& inside) {
     return saveWith(options, options.script(), path, inside);
 }
 
