@@ -943,6 +943,14 @@
         <source>%1 was not written by Vetrano: the old file is kept as %2, as no file could be made beside it.</source>
         <translation>%1 записан не Vetrano: старый файл сохранён как %2, так как рядом с ним нельзя создать файл.</translation>
     </message>
+    <message>
+        <source>The mod folder %1 does not exist, so the game was not started: choose the mod folder again with "Show directories"</source>
+        <translation>Папки мода %1 нет, поэтому игра не запущена: снова выберите папку мода кнопкой «Папки игры»</translation>
+    </message>
+    <message>
+        <source>The game folder %1 holds no folder %2 for "Modification": Steam may offer to install the mod, or the game may start without it.</source>
+        <translation>В папке игры %1 нет папки %2 для «Модификация»: Steam может предложить установить мод, или игра запустится без него.</translation>
+    </message>
 </context>
 <context>
     <name>Options</name>

@@ -80,6 +80,8 @@ int printGameCommand(const launch::LaunchLine& launch, std::ostream& out, std::o
         return 1;
     }
     const auto& command = *started;
+    if (!command.note.empty())
+        err << "vetrano: " << command.note << "\n";
     if (command.way == games::GameCommand::Way::Document) {
         out << "xdg-open\n" << gameFolder << "/runME.bat\n";
         return 0;

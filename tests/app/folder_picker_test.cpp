@@ -218,7 +218,11 @@ TEST_F(Picker, AListOfLibrariesPassedOverForItsSizeIsSaidAndCannotBeChosen) {
                                                          "far more than a list of Steam "
                                                          "libraries holds, so the libraries it "
                                                          "names were not searched."));
-    EXPECT_LE(found->fontMetrics().horizontalAdvance(note->text()), found->viewport()->width());
+    // Shown whole, over lines of its own.
+    EXPECT_EQ(note->text(), note->toolTip());
+    EXPECT_TRUE(found->wordWrap());
+    EXPECT_GT(found->visualItemRect(note).height(), 2 * found->fontMetrics().height());
+    EXPECT_LE(found->visualItemRect(note).width(), found->viewport()->width());
     // It is no entry to choose: the folder list stays where it was.
     QString path = part<QLineEdit>("PathEdit")->text();
     Q_EMIT found->itemActivated(note);

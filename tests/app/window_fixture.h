@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/main_window.h"
+#include "app/pages/key_box.h"
 #include "app/pages/page_control.h"
 #include "app/support/game_search.h"
 #include "support/fakes.h"
@@ -93,6 +94,14 @@ protected:
             if (pages->page(i)->findChild<QWidget*>(QString::fromLatin1(name)))
                 pages->setCurrentIndex(i);
         }
+    }
+
+    // Puts a name in a key box as the player's edit does, in its line, which the box has from its
+    // first use on.
+    void editKey(const char* name, const QString& text) {
+        auto* box = find<QComboBox>(name);
+        app::keyLine(box);
+        box->setEditText(text);
     }
 
     void type(const char* name, const QString& text) {

@@ -339,10 +339,14 @@ void TForm3::showFound() {
             m->setToolTip(plainHint(folder));
         }
     }
-    // Why a Steam file was passed over, below what was found: no entry to choose.
-    for (const auto& note : m_search.notes()) {
+    // Why a Steam file was passed over, below what was found, whole over as many lines as it
+    // takes: no entry to choose. Only then are the rows measured one by one.
+    const auto& notes = m_search.notes();
+    m_found->setUniformItemSizes(notes.empty());
+    m_found->setWordWrap(!notes.empty());
+    for (const auto& note : notes) {
         QString text = toQ(note);
-        auto* item = new QListWidgetItem(cutToFit(m_found->fontMetrics(), text, width), m_found);
+        auto* item = new QListWidgetItem(text, m_found);
         item->setFlags(Qt::NoItemFlags);
         item->setToolTip(plainHint(text));
     }
