@@ -355,17 +355,7 @@ long IniFile::numberOf(std::string_view name, std::string_view word) {
     }
     if ((bytes & 0x80) ? !text::equalFolded(name.substr(0, length), word) : !same)
         return -1;
-    const std::size_t digits = name.size() - length;
-    if (digits > 9 || (digits > 1 && name[length] == '0'))
-        return -1;
-    long n = 0;
-    for (std::size_t i = length; i < name.size(); ++i) {
-        char c = name[i];
-        if (c < '0' || c > '9')
-            return -1;
-        n = n * 10 + (c - '0');
-    }
-    return n;
+    return keyNumber(name.substr(length));
 }
 
 std::vector<std::string_view> IniFile::readNumbered(std::string_view section, std::string_view word,
@@ -670,13 +660,13 @@ std::string IniFile::encodeNewFile(std::string utf8, codepage::CodePage newFile)
     return utf8;
 }
 
-Status IniFile::commit() {
+Status IniFile::commit(const std::string& inside) {
     if (!m_touched)
         return {};
     if (m_tooLarge)
         return Status::failure(i18n::localFill(
             "Messages", QT_TRANSLATE_NOOP("Messages", "Unable to write to %1"), {m_path}));
-    Status status = files::writeAtomically(m_path, serialize());
+    Status status = files::writeAtomically(m_path, serialize(), inside);
     if (status)
         m_touched = false;
     return status;
