@@ -11,6 +11,7 @@
 #include "common/code_page.h"
 #include "common/code_page_detection.h"
 #include "common/files.h"
+#include "common/folded_map.h"
 #include "common/name_index.h"
 #include "common/text.h"
 #include "config/config_tables.h"
@@ -29,8 +30,6 @@
 #include <optional>
 #include <set>
 #include <span>
-#include <unordered_map>
-#include <unordered_set>
 
 namespace vetrano::config {
 
@@ -54,9 +53,10 @@ bool isGameHeader(std::string_view line) {
 // Whether the line is one the generator or the game writes for itself.
 bool isOwnLine(std::string_view line) {
     // Each is a comment or blank: a command line is told at its first character.
-    std::size_t first = line.find_first_not_of(" \t");
-    if (first != std::string_view::npos && line[first] != '/' &&
-        static_cast<unsigned char>(line[first]) > ' ')
+    std::size_t first = 0;
+    while (first < line.size() && (line[first] == ' ' || line[first] == '\t'))
+        ++first;
+    if (first < line.size() && line[first] != '/' && static_cast<unsigned char>(line[first]) > ' ')
         return false;
     static const std::vector<std::string> footer = footerBlock();
     for (std::string_view own : {kOptimizationTitle, kControlsTitle, kMouseTitle, kMultiplayerTitle,
@@ -91,16 +91,19 @@ struct Setting {
 struct RowNames {
     std::map<std::string, std::vector<const SettingRow*>> byName;
     std::vector<const std::vector<const SettingRow*>*> rows; // by number
-    std::unordered_map<std::string_view, std::size_t, text::FoldedHash, text::FoldedEqual> numbers;
+    text::FoldedMap<std::size_t> numbers;
 
     static const RowNames& get() {
         static const RowNames names;
         return names;
     }
-    // The name's number, or SIZE_MAX for a name no row writes.
+    // The name's number, or SIZE_MAX for a name no row writes; `hash` is its foldedNameHash.
+    std::size_t numberOf(std::string_view name, std::uint64_t hash) const {
+        const std::size_t* found = numbers.find(name, hash);
+        return found ? *found : SIZE_MAX;
+    }
     std::size_t numberOf(std::string_view name) const {
-        auto found = numbers.find(name);
-        return found == numbers.end() ? SIZE_MAX : found->second;
+        return numberOf(name, text::foldedNameHash(name));
     }
 
 private:
@@ -115,7 +118,7 @@ private:
             }
         }
         for (const auto& [name, named] : byName) {
-            numbers.emplace(name, rows.size());
+            numbers[name] = rows.size();
             rows.push_back(&named);
         }
     }
@@ -287,28 +290,29 @@ public:
     const Key* find(std::string_view key) const {
         if (key.size() == 1)
             return &m_single[static_cast<unsigned char>(key[0])];
-        auto at = m_longer.find(key);
-        return at == m_longer.end() ? nullptr : &at->second;
+        return m_longer.find(key);
     }
 
 private:
     std::array<Key, 256> m_single{};
-    std::unordered_map<std::string_view, Key, KeyNameHash, KeyNameEqual> m_longer;
+    text::FoldedMap<Key> m_longer; // names of one character are told apart as they stand
+
 };
 struct Names {
     Keys keys;
     // The variables rows write, by the number of their name (made at the first), and the others.
     std::vector<Variable> written;
-    std::unordered_map<std::string_view, Variable, text::FoldedHash, text::FoldedEqual> others;
-    std::unordered_map<std::string_view, Alias, text::FoldedHash, text::FoldedEqual> aliases;
+    text::FoldedMap<Variable> others;
+    text::FoldedMap<Alias> aliases;
     Variable gameType;
 
     Variable& variable(std::string_view name) {
         const auto& rowNames = RowNames::get();
-        std::size_t number = rowNames.numberOf(name);
+        std::uint64_t hash = text::foldedNameHash(name);
+        std::size_t number = rowNames.numberOf(name, hash);
         if (number == SIZE_MAX) {
             static const std::vector<const SettingRow*> none;
-            Variable& v = others.try_emplace(name).first->second;
+            Variable& v = *others.emplace(name, hash).first;
             v.target = &v;
             v.rows = &none;
             return v;
@@ -324,11 +328,11 @@ struct Names {
         return v;
     }
     const Variable* findVariable(std::string_view name) const {
-        std::size_t number = RowNames::get().numberOf(name);
+        std::uint64_t hash = text::foldedNameHash(name);
+        std::size_t number = RowNames::get().numberOf(name, hash);
         if (number != SIZE_MAX)
             return number < written.size() && written[number].rows ? &written[number] : nullptr;
-        auto at = others.find(name);
-        return at == others.end() ? nullptr : &at->second;
+        return others.find(name, hash);
     }
     const Key* findKey(std::string_view key) const { return keys.find(key); }
 };
@@ -358,9 +362,8 @@ struct BindsSeen {
             break;
         case CommandKind::Other:
             if (!ran) {
-                auto alias = names.aliases.find(w[0]);
-                ran = sameConsoleName(w[0], "exec") ||
-                      (alias != names.aliases.end() && alias->second.defined);
+                const Alias* alias = names.aliases.find(w[0]);
+                ran = sameConsoleName(w[0], "exec") || (alias && alias->defined);
             }
             break;
         case CommandKind::None:
@@ -676,8 +679,8 @@ private:
             return k && k->named;
         }
         case CommandKind::Alias: {
-            auto at = m_names.aliases.find(w[1]);
-            return at != m_names.aliases.end() && at->second.named;
+            const Alias* alias = m_names.aliases.find(w[1]);
+            return alias && alias->named;
         }
         case CommandKind::None:
         case CommandKind::UnbindAll:
@@ -821,18 +824,26 @@ struct ConfigLines {
             if (isOwnLine(line)) {
                 std::string_view bare = trimConsoleBlanks(line);
                 if (!bare.empty() && bare != "//")
-                    leftOut.insert(isGameHeader(line) ? LeftOut::GameHeader
-                                                      : LeftOut::OwnHeadings);
+                    leftOut.insert(isGameHeader(line) ? LeftOut::GameHeader : LeftOut::OwnHeadings);
                 continue;
             }
             auto at = static_cast<std::size_t>(line.data() - text.data());
             if (semicolon < at)
                 semicolon = text.find(';', at);
             if (semicolon < at + line.size()) {
-                m_kinds[i - first] = kSeveral;
                 m_views.clear();
                 m_views.read(line);
-                for (const auto& c : m_views.commands()) {
+                const auto& commands = m_views.commands();
+                if (commands.size() == 1 && commands[0].text.size() == line.size()) {
+                    // Its `;`s are all quoted: one command after all.
+                    Words w = m_views.words(commands[0]);
+                    CommandKind kind = commandKind(w);
+                    m_kinds[i - first] = static_cast<unsigned char>(kind);
+                    visit(kind, w);
+                    continue;
+                }
+                m_kinds[i - first] = kSeveral;
+                for (const auto& c : commands) {
                     Words w = m_views.words(c);
                     visit(commandKind(w), w);
                 }
@@ -882,9 +893,9 @@ private:
     // A line's kind for the second pass: that of its one command, or one of these.
     static constexpr unsigned char kOwnLine = 0xFF; // the program's or the game's own: left out
     static constexpr unsigned char kSeveral = 0xFE; // commands joined by `;`: read again in full
-    std::vector<unsigned char> m_kinds;              // by line, from `first`
-    std::vector<std::string_view> m_words;           // the line's words, read into the same room
-    ConsoleViews m_views;                            // the commands of a line of several
+    std::vector<unsigned char> m_kinds;             // by line, from `first`
+    std::vector<std::string_view> m_words;          // the line's words, read into the same room
+    ConsoleViews m_views;                           // the commands of a line of several
 };
 
 ImportResult importLines(ConfigLines& config, Options& options,
@@ -946,9 +957,9 @@ struct CommandList {
 
 ImportResult importCommands(ConfigCommands config, Options& options) {
     CommandList commands{config.commands, {}};
-    return importVisited(
-        commands, config.leftOut, std::vector<std::string_view>(config.script.begin(), config.script.end()),
-        config.author, config.codePage, config.loneCarriageReturns, options);
+    return importVisited(commands, config.leftOut,
+                         std::vector<std::string_view>(config.script.begin(), config.script.end()),
+                         config.author, config.codePage, config.loneCarriageReturns, options);
 }
 
 bool setsAnOption(const std::vector<std::string>& words) {
