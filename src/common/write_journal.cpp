@@ -4,6 +4,7 @@
 #include "common/write_journal.h"
 
 #include "common/limits.h"
+#include "common/state_folder.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -91,32 +92,11 @@ std::optional<std::string_view> journalBytes(std::string_view journal, const std
     return journal;
 }
 
-std::string stateFolder() {
-    const char* state = std::getenv("XDG_STATE_HOME");
-    if (state && *state == '/')
-        return std::string(state) + "/vetrano/journals";
-    const char* home = std::getenv("HOME");
-    if (home && *home == '/')
-        return std::string(home) + "/.local/state/vetrano/journals";
-    return {};
-}
-
 // A journal file made for this user alone, or -1. It is always a new file: whatever already has
 // its name (a pipe, which would hold the open, a hard link to another file, another user's file)
 // is left alone, and the journal goes to the other place.
 int createJournal(const std::string& path) {
     return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-}
-
-bool makeFolders(const std::string& folder) {
-    for (std::size_t at = 1; at <= folder.size(); ++at) {
-        if (at != folder.size() && folder[at] != '/')
-            continue;
-        std::string part = folder.substr(0, at);
-        if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST)
-            return false;
-    }
-    return true;
 }
 
 // The bytes written over the file, its end cut where they end.
@@ -186,7 +166,7 @@ std::string journalBeside(const std::string& path) {
 }
 
 std::string journalInStateFolder(const std::string& path) {
-    std::string folder = stateFolder();
+    std::string folder = stateFolder("journals");
     if (folder.empty())
         return folder;
     char sum[17];
@@ -222,7 +202,7 @@ bool writeInPlace(const std::string& path, std::string_view bytes) {
     if (fd < 0) {
         // A folder that takes no new file: the journal goes to the user's own state folder.
         j = journalInStateFolder(path);
-        fd = j.empty() || !makeFolders(detail::folderOf(j)) ? -1 : createJournal(j);
+        fd = j.empty() || !makeStateFolders(detail::folderOf(j)) ? -1 : createJournal(j);
     }
     if (fd >= 0) {
         std::string header = std::string(kMagic) + path + "\n" + std::to_string(bytes.size()) +
