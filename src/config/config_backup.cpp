@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace vetrano::config {
 
@@ -69,9 +70,11 @@ Result<std::optional<std::string>> keepOthersConfig(const std::string& path,
     // No file could be made beside it (a folder of another user's, or a read-only one, with a
     // file the player may write): the old bytes go to the user's own state folder. Whatever is
     // in the way under the backup's name is left alone, and the save refused as before.
+    // A file that may not be written itself keeps its bytes anyway: no copy is made.
     struct stat st {};
     bool nothingThere = ::lstat(target.c_str(), &st) != 0 && errno == ENOENT;
-    std::string kept = nothingThere ? backupInStateFolder(path) : std::string();
+    bool writable = ::access(path.c_str(), W_OK) == 0;
+    std::string kept = nothingThere && writable ? backupInStateFolder(path) : std::string();
     if (kept.empty() || !files::makeStateFolders(folderOf(kept)) ||
         !files::writeAtomically(kept, *bytes))
         return beside;

@@ -37,27 +37,31 @@ TEST(ConfigBackup, AFolderThatTakesNoNewFileKeepsTheOldFileInTheStateFolder) {
         const char* name;
         const char* inTheWay; // a file under the backup's name, which the player may not write
         bool saved;
+        mode_t mode = 0666;
     } cases[] = {
         {"other.cfg", nullptr, true},
         {"mine.cfg", "mine.bak", false},
+        {"locked.cfg", nullptr, false, 0444}, // nothing to keep: the file stays as it is
     };
     for (const auto& c : cases) {
         std::string mod = "game/m" + std::string(c.name);
         std::string config = dir.write(mod + "/" + c.name, old);
-        ::chmod(config.c_str(), 0666);
+        ::chmod(config.c_str(), c.mode);
         if (c.inTheWay) {
             dir.write(mod + "/" + c.inTheWay, "older");
             ::chmod(dir.file(mod + "/" + c.inTheWay).c_str(), 0444);
         }
         ::chmod(dir.file("game").c_str(), 0755);
         ::chmod(dir.file(mod).c_str(), 0555);
-        std::string note;
         bool ran = test::asUnprivilegedUser([&] {
             auto kept = config::saveConfig(config, fresh, game, dir.file(mod));
             if (!kept)
-                return !c.saved && kept.status().message() ==
-                                       "Unable to write to " + dir.file(mod + "/" + c.inTheWay);
-            return c.saved && *kept && !std::filesystem::path(**kept).string().starts_with(game) &&
+                return !c.saved &&
+                       kept.status().message() ==
+                           "Unable to write to " +
+                               (c.inTheWay ? dir.file(mod + "/" + c.inTheWay)
+                                           : config.substr(0, config.size() - 4) + ".bak");
+            return c.saved && *kept && !(**kept).starts_with(game) &&
                    config::backupNote(config, **kept) ==
                        std::string(c.name) +
                            " was not written by Vetrano: the old file is kept as " + **kept +
