@@ -931,6 +931,22 @@
         <source>%1 was skipped: it is not a regular file but a folder, a device or a pipe.</source>
         <translation>%1 was skipped: it is not a regular file but a folder, a device or a pipe.</translation>
     </message>
+    <message>
+        <source>%1 was skipped: it is larger than %2 MiB, far more than a list of Steam libraries holds, so the libraries it names were not searched.</source>
+        <translation>%1 was skipped: it is larger than %2 MiB, far more than a list of Steam libraries holds, so the libraries it names were not searched.</translation>
+    </message>
+    <message>
+        <source>%1 was not written by Vetrano: the old file is kept as %2, as no file could be made beside it.</source>
+        <translation>%1 was not written by Vetrano: the old file is kept as %2, as no file could be made beside it.</translation>
+    </message>
+    <message>
+        <source>The mod folder %1 does not exist, so the game was not started: choose the mod folder again with "Show directories"</source>
+        <translation>The mod folder %1 does not exist, so the game was not started: choose the mod folder again with "Show directories"</translation>
+    </message>
+    <message>
+        <source>The game folder %1 holds no folder %2 for "Modification": Steam may offer to install the mod, or the game may start without it.</source>
+        <translation>The game folder %1 holds no folder %2 for "Modification": Steam may offer to install the mod, or the game may start without it.</translation>
+    </message>
 </context>
 <context>
     <name>Options</name>

@@ -931,6 +931,22 @@
         <source>%1 was skipped: it is not a regular file but a folder, a device or a pipe.</source>
         <translation>%1 пропущен: это не обычный файл, а папка, устройство или канал.</translation>
     </message>
+    <message>
+        <source>%1 was skipped: it is larger than %2 MiB, far more than a list of Steam libraries holds, so the libraries it names were not searched.</source>
+        <translation>%1 пропущен: он больше %2 МиБ — намного больше, чем бывает в списке библиотек Steam, поэтому названные в нём библиотеки не просмотрены.</translation>
+    </message>
+    <message>
+        <source>%1 was not written by Vetrano: the old file is kept as %2, as no file could be made beside it.</source>
+        <translation>%1 записан не Vetrano: старый файл сохранён как %2, так как рядом с ним нельзя создать файл.</translation>
+    </message>
+    <message>
+        <source>The mod folder %1 does not exist, so the game was not started: choose the mod folder again with "Show directories"</source>
+        <translation>Папки мода %1 нет, поэтому игра не запущена: снова выберите папку мода кнопкой «Папки игры»</translation>
+    </message>
+    <message>
+        <source>The game folder %1 holds no folder %2 for "Modification": Steam may offer to install the mod, or the game may start without it.</source>
+        <translation>В папке игры %1 нет папки %2 для «Модификация»: Steam может предложить установить мод, или игра запустится без него.</translation>
+    </message>
 </context>
 <context>
     <name>Options</name>

@@ -110,10 +110,7 @@ void TForm1::Button6Click() {
     std::string inside = files::folderHolding(
         path, {toPath(m_services.folders.folder(platform::kHalfLifePath)),
                toPath(m_services.folders.folder(platform::kModPath))});
-    Status s = files::checkTarget(path, inside);
-    if (s)
-        s = prefs::savePreferences(m_options, path);
-    if (!s)
+    if (Status s = prefs::savePreferences(m_options, path, inside); !s)
         m_services.dialogs.showError(toQ(s.message()));
 }
 
@@ -220,11 +217,14 @@ void TForm1::startGame(const launch::LaunchLine& launch) {
         return;
     }
     QString shown = commandHtml(command);
-    showStartNote(command.steamMissing
-                      ? Ui::tr("Steam was not found, so the game was started with its own hl.sh "
-                               "in %1: %2. Steam should be running, or the game stops at once.")
-                            .arg(gameFolder.toHtmlEscaped(), shown)
-                      : Ui::tr("Started: %1").arg(shown));
+    QString said = command.steamMissing
+                       ? Ui::tr("Steam was not found, so the game was started with its own hl.sh "
+                                "in %1: %2. Steam should be running, or the game stops at once.")
+                             .arg(gameFolder.toHtmlEscaped(), shown)
+                       : Ui::tr("Started: %1").arg(shown);
+    if (!command.note.empty())
+        said += QStringLiteral("<br>") + toQ(command.note).toHtmlEscaped();
+    showStartNote(said);
 }
 
 bool TForm1::loadFromCommandLine() {

@@ -211,24 +211,37 @@ void TForm1::connectButtons(std::initializer_list<std::pair<QPushButton*, Handle
 }
 
 TForm1::~TForm1() {
+    // The registration's thread posts to the window when it ends; it must end first.
+    if (m_registration.valid())
+        m_registration.wait();
     // The binder watches the model, which goes before the controls do.
     delete m_binder;
 }
 
 void TForm1::FormCreate() {
-    // The file types are registered while the window is built and shown: at a first start that
-    // is four durable writes, each waiting for the disk. A failure is told at the activation.
-    m_registration = std::async(std::launch::async,
-                                [types = m_services.fileTypes, program = m_services.program] {
-                                    return types.registerFor(program);
-                                });
+    // The file types are registered off the window's thread: at a first start that is four
+    // durable writes, each waiting for the disk. The window hears when they end; a failure is
+    // told then, or at the activation when they end before it.
+    m_registration = std::async(
+        std::launch::async, [this, types = m_services.fileTypes, program = m_services.program] {
+            Status s = types.registerFor(program);
+            QMetaObject::invokeMethod(this, &TForm1::finishRegistration, Qt::QueuedConnection);
+            return s;
+        });
     fillKeyLists();
 }
 
+void TForm1::finishRegistration() {
+    // The result may have been taken already.
+    if (m_registration.valid())
+        m_registered = m_registration.get();
+    tellRegistration();
+}
+
 void TForm1::tellRegistration() {
-    if (!m_registration.valid())
+    if (!m_activated || !m_registered)
         return;
-    if (Status s = m_registration.get(); !s)
+    if (Status s = *std::exchange(m_registered, std::nullopt); !s)
         m_services.dialogs.showError(
             Ui::tr("The file types could not be registered with the desktop: %1")
                 .arg(toQ(s.message())));

@@ -12,6 +12,7 @@
 
 #include <future>
 #include <initializer_list>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -54,6 +55,9 @@ public:
 
     // The steps that run once, at the window's first activation.
     void FormActivate();
+    // Waits for the registration of the file types begun at the start and takes its result at
+    // once, as its end would; tests use it.
+    void finishRegistration();
 
     // The handlers, by the controls of the pages' builders (page_controls.h) and their captions;
     // the page hooks below connect them.
@@ -89,7 +93,7 @@ protected:
 
 private:
     void FormCreate();
-    // Waits for the registration of the file types begun at the start, and tells its failure.
+    // Tells the registration's failure once it has ended and the window is activated.
     void tellRegistration();
     void fillKeyLists();
     void finishActivation();
@@ -133,6 +137,7 @@ private:
     TForm3* m_picker;
     GameSearch* m_search;
     std::future<Status> m_registration;
+    std::optional<Status> m_registered; // its result, until told
     ModelPreview* m_preview;
     Libraries* m_libraries;
     // The pages' controls, once each page is built; a page's hook, by its index.

@@ -50,7 +50,7 @@ std::optional<int> runGameCommand(const Request& r, std::ostream& out, std::ostr
         ini::IniFile file(r.output, ini::kOwnFormats);
         Status s = prefs::storePreferences(options, file);
         if (s && !r.output.empty())
-            s = file.commit();
+            s = file.commit(games::storedFolderHolding(r.output));
         if (!s)
             return fail(err, s.message());
         if (r.output.empty())

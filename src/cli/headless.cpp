@@ -34,7 +34,8 @@ std::string misreadNote(std::string_view who) {
 }
 
 int findGames(std::ostream& out, std::ostream& err) {
-    auto found = games::findInstallations(games::SteamHome::fromEnvironment());
+    std::vector<std::string> notes;
+    auto found = games::findInstallations(games::SteamHome::fromEnvironment(), &notes);
     bool any = false;
     for (const auto& install : found) {
         for (const auto& mod : install.mods) {
@@ -44,6 +45,8 @@ int findGames(std::ostream& out, std::ostream& err) {
             any = true;
         }
     }
+    for (const auto& note : notes)
+        err << "vetrano: " << text::escapeControls(note) << "\n";
     if (!any)
         err << "vetrano: "
             << i18n::local("Command line",
@@ -77,6 +80,8 @@ int printGameCommand(const launch::LaunchLine& launch, std::ostream& out, std::o
         return 1;
     }
     const auto& command = *started;
+    if (!command.note.empty())
+        err << "vetrano: " << command.note << "\n";
     if (command.way == games::GameCommand::Way::Document) {
         out << "xdg-open\n" << gameFolder << "/runME.bat\n";
         return 0;
@@ -109,15 +114,13 @@ int importToPreferences(const Request& r, std::ostream& out, std::ostream& err) 
         return 1;
     }
     const config::ImportResult& result = *imported;
-    if (Status s = r.output.empty() ? Status() : games::checkStoredGameTarget(r.output); !s) {
-        err << "vetrano: " << s.message() << ".\n";
-        return 1;
-    }
-    // A new file (or standard output) is written in one pass; an existing one key by key.
+    // A new file (or standard output) is written in one pass; an existing one key by key. Into
+    // the stored game or mod folder, it follows no link out of it.
     Result<std::string> bytes =
         r.output.empty() ? prefs::newPreferencesFile(options, script.lines) : std::string();
     Status s = r.output.empty() ? bytes.status()
-                                : prefs::savePreferences(options, script.lines, r.output);
+                                : prefs::savePreferences(options, script.lines, r.output,
+                                                         games::storedFolderHolding(r.output));
     if (!s) {
         err << "vetrano: " << s.message() << ".\n";
         return 1;

@@ -70,6 +70,54 @@ std::string foreignWords(std::string_view bytes) {
     return out;
 }
 
+bool asciiLetter(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+// How the bytes outside ASCII stand in the text. A Latin language writes most of its words in
+// ASCII letters with one or two others among them (Björn, Grüße); Cyrillic, Greek or Chinese
+// words are made of those bytes alone, three and more in a row. Windows-1251 reads the first as
+// Latin words with a Cyrillic letter inside ("Bjцrn"), which no Russian writes.
+struct Shape {
+    int latinRuns = 0;        // one or two such bytes beside an ASCII letter
+    int otherRuns = 0;        // three or more in a row, or none of their neighbours an ASCII letter
+    bool latinLetters = true; // every such byte is a letter of Windows-1252 (À to ÿ, not × ÷)
+};
+
+Shape shapeOf(std::string_view bytes) {
+    Shape shape;
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        if (static_cast<unsigned char>(bytes[i]) < 0x80) {
+            ++i;
+            continue;
+        }
+        std::size_t start = i;
+        for (; i < bytes.size() && static_cast<unsigned char>(bytes[i]) >= 0x80; ++i) {
+            auto c = static_cast<unsigned char>(bytes[i]);
+            shape.latinLetters = shape.latinLetters && c >= 0xC0 && c != 0xD7 && c != 0xF7;
+        }
+        bool beside = (start > 0 && asciiLetter(static_cast<unsigned char>(bytes[start - 1]))) ||
+                      (i < bytes.size() && asciiLetter(static_cast<unsigned char>(bytes[i])));
+        ++(i - start <= 2 && beside ? shape.latinRuns : shape.otherRuns);
+    }
+    return shape;
+}
+
+bool latinPage(CodePage page) {
+    return page == CodePage::Windows1252 || page == CodePage::Iso8859_2 ||
+           page == CodePage::Windows1250;
+}
+
+// The text in the page when every byte is a character there that writes back as the same bytes.
+std::optional<Decoded> readIn(std::string_view bytes, CodePage page) {
+    auto text = decodeStrictly(bytes, page);
+    if (!text || encode(*text, page) != bytes)
+        return std::nullopt;
+    Decoded d;
+    d.text = std::move(*text);
+    d.codePage = page;
+    return d;
+}
+
 // ICU's detection functions, from its library as its headers name it.
 struct Detection {
     decltype(&ucsdet_open) open = nullptr;
@@ -142,20 +190,28 @@ Decoded decodeDetected(std::string_view bytes) {
     if (isUtf8(bytes))
         return decode(bytes);
     std::string words = foreignWords(bytes);
+    Shape shape = shapeOf(bytes);
+    bool cyrillic = false;
     for (const auto& c : candidates(words)) {
         if (c.confidence < kConfidentDetection)
             break;
-        if (c.page == CodePage::Windows1251)
+        if (c.page == CodePage::Windows1251) {
+            cyrillic = true;
             break;
+        }
+        // A short Russian name beside Latin letters ("[RU]Вася") looks Latin to ICU, but its
+        // words are not shaped so.
+        if (latinPage(c.page) && shape.otherRuns > shape.latinRuns)
+            continue;
         // A page that leaves a byte undefined, or reads two byte sequences as one character, is
         // not the config's: its lines would change on their way back.
-        auto text = decodeStrictly(bytes, c.page);
-        if (text && encode(*text, c.page) == bytes) {
-            Decoded d;
-            d.text = std::move(*text);
-            d.codePage = c.page;
-            return d;
-        }
+        if (auto read = readIn(bytes, c.page))
+            return std::move(*read);
+    }
+    // Too short for ICU, but plainly Latin words: Windows-1252, which holds the letters of most.
+    if (!cyrillic && shape.otherRuns == 0 && shape.latinRuns > 0 && shape.latinLetters) {
+        if (auto read = readIn(bytes, CodePage::Windows1252))
+            return std::move(*read);
     }
     return decode(bytes);
 }

@@ -4,6 +4,7 @@
 #include "common/write_journal.h"
 
 #include "common/limits.h"
+#include "common/state_folder.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -15,7 +16,6 @@
 #include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <utility>
 
 namespace vetrano::files {
 
@@ -93,18 +93,6 @@ std::optional<std::string_view> journalBytes(std::string_view journal, const std
     return journal;
 }
 
-// The user's state folder for journals, as its two parts (the folder the environment names and
-// the rest); empty when the environment names none.
-std::pair<std::string_view, std::string_view> stateFolder() {
-    const char* state = std::getenv("XDG_STATE_HOME");
-    if (state && *state == '/')
-        return {state, "/vetrano/journals"};
-    const char* home = std::getenv("HOME");
-    if (home && *home == '/')
-        return {home, "/.local/state/vetrano/journals"};
-    return {};
-}
-
 // The journals' names, made into `j` (whose room is kept from one call to the next).
 void journalBesideInto(const std::string& path, std::string& j) {
     std::string_view all(path);
@@ -120,14 +108,11 @@ void journalBesideInto(const std::string& path, std::string& j) {
 }
 
 void journalInStateFolderInto(const std::string& path, std::string& j) {
-    auto [state, rest] = stateFolder();
     j.clear();
-    if (state.empty())
+    if (!appendStateFolder(j, "journals"))
         return;
     char sum[17];
     auto end = std::to_chars(sum, sum + 16, checksum(path), 16).ptr;
-    j += state;
-    j += rest;
     j += '/';
     j.append(sum, end);
     j += ".journal";
@@ -138,17 +123,6 @@ void journalInStateFolderInto(const std::string& path, std::string& j) {
 // is left alone, and the journal goes to the other place.
 int createJournal(const std::string& path) {
     return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-}
-
-bool makeFolders(const std::string& folder) {
-    for (std::size_t at = 1; at <= folder.size(); ++at) {
-        if (at != folder.size() && folder[at] != '/')
-            continue;
-        std::string part = folder.substr(0, at);
-        if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST)
-            return false;
-    }
-    return true;
 }
 
 // The bytes written over the file, its end cut where they end.
@@ -247,7 +221,7 @@ bool writeInPlace(const std::string& path, std::string_view bytes) {
     if (fd < 0) {
         // A folder that takes no new file: the journal goes to the user's own state folder.
         j = journalInStateFolder(path);
-        fd = j.empty() || !makeFolders(detail::folderOf(j)) ? -1 : createJournal(j);
+        fd = j.empty() || !makeStateFolders(detail::folderOf(j)) ? -1 : createJournal(j);
     }
     if (fd >= 0) {
         std::string header = std::string(kMagic) + path + "\n" + std::to_string(bytes.size()) +

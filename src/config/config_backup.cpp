@@ -4,11 +4,42 @@
 #include "common/translate.h"
 
 #include "common/files.h"
+#include "common/state_folder.h"
 #include "config/generator.h"
 
+#include <cerrno>
+#include <charconv>
+#include <cstdint>
 #include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace vetrano::config {
+
+namespace {
+
+std::string folderOf(const std::string& path) {
+    auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? std::string(".") : slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string nameOf(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
+
+// The backup of a config whose folder takes no new file, in the user's state folder: one for
+// each path, named after the config. Empty when there is no state folder.
+std::string backupInStateFolder(const std::string& path) {
+    std::string folder = files::stateFolder("backups");
+    if (folder.empty())
+        return folder;
+    std::uint64_t key = 14695981039346656037ull;
+    for (unsigned char c : path)
+        key = (key ^ c) * 1099511628211ull;
+    char hex[17];
+    auto end = std::to_chars(hex, hex + 16, key, 16).ptr;
+    return folder + "/" + std::string(hex, end) + "-" + nameOf(backupPath(path));
+}
+
+} // namespace
 
 std::string backupPath(const std::string& path) {
     auto slash = path.find_last_of('/');
@@ -33,9 +64,21 @@ Result<std::optional<std::string>> keepOthersConfig(const std::string& path,
     if (*own)
         return std::optional<std::string>();
     std::string target = backupPath(path);
-    if (Status s = files::writeAtomically(target, *bytes, inside); !s)
-        return s;
-    return std::optional<std::string>(std::move(target));
+    Status beside = files::writeAtomically(target, *bytes, inside);
+    if (beside)
+        return std::optional<std::string>(std::move(target));
+    // No file could be made beside it (a folder of another user's, or a read-only one, with a
+    // file the player may write): the old bytes go to the user's own state folder. Whatever is
+    // in the way under the backup's name is left alone, and the save refused as before.
+    // A file that may not be written itself keeps its bytes anyway: no copy is made.
+    struct stat st {};
+    bool nothingThere = ::lstat(target.c_str(), &st) != 0 && errno == ENOENT;
+    bool writable = ::access(path.c_str(), W_OK) == 0;
+    std::string kept = nothingThere && writable ? backupInStateFolder(path) : std::string();
+    if (kept.empty() || !files::makeStateFolders(folderOf(kept)) ||
+        !files::writeAtomically(kept, *bytes))
+        return beside;
+    return std::optional<std::string>(std::move(kept));
 }
 
 Result<std::optional<std::string>> saveConfig(const std::string& path, std::string_view bytes,
@@ -53,11 +96,16 @@ Result<std::optional<std::string>> saveConfig(const std::string& path, std::stri
 }
 
 std::string backupNote(const std::string& path, const std::string& backup) {
-    auto name = [](const std::string& p) { return p.substr(p.find_last_of('/') + 1); };
+    if (folderOf(backup) != folderOf(path))
+        return i18n::localFill(
+            "Messages",
+            QT_TRANSLATE_NOOP("Messages", "%1 was not written by Vetrano: the old file is kept as "
+                                          "%2, as no file could be made beside it."),
+            {nameOf(path), backup});
     return i18n::localFill(
         "Messages",
         QT_TRANSLATE_NOOP("Messages", "%1 was not written by Vetrano: the old file is kept as %2."),
-        {name(path), name(backup)});
+        {nameOf(path), nameOf(backup)});
 }
 
 } // namespace vetrano::config

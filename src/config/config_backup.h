@@ -12,8 +12,9 @@
 namespace vetrano::config {
 
 // Copies the file at `path` to NAME.bak beside it (replacing an older backup) when it exists and
-// holds no footer block of this program, and names the copy; nothing when none was needed.
-// `inside` as the write path takes it.
+// holds no footer block of this program, and names the copy; nothing when none was needed. Where
+// no file can be made beside it, the copy goes to the user's state folder. `inside` as the write
+// path takes it.
 Result<std::optional<std::string>> keepOthersConfig(const std::string& path,
                                                     const std::string& inside);
 
@@ -24,7 +25,8 @@ Result<std::optional<std::string>> saveConfig(const std::string& path, std::stri
                                               const std::string& gameFolder,
                                               const std::string& modFolder);
 
-// "NAME.cfg was not written by Vetrano: the old file is kept as NAME.bak."
+// "NAME.cfg was not written by Vetrano: the old file is kept as NAME.bak.", the backup's whole
+// path when it lies elsewhere.
 std::string backupNote(const std::string& path, const std::string& backup);
 
 // NAME.bak for NAME.cfg; NAME.bak for a NAME without an ending too.

@@ -3,6 +3,7 @@
 #include "games/installations.h"
 
 #include "common/text.h"
+#include "common/translate.h"
 #include "games/key_values.h"
 #include "games/steam_files.h"
 
@@ -108,18 +109,33 @@ std::string readText(const std::string& p) { return readSteamFile(p).value_or(""
 
 // A file of a folder whose links are resolved.
 std::string readTextIn(const std::string& real, std::string_view name) {
-    return readSteamFileIn(real, name).value_or("");
+    return readSteamFileIn(real, name).bytes.value_or("");
 }
 
 // More libraries than any machine has disks: a list that names more is not Steam's.
 constexpr std::size_t kMaxLibraries = 1000;
 
+// A list of libraries too large to be Steam's is passed over, and the player is told: the game
+// may well lie in one of the libraries it names.
+std::string tooLargeNote(const std::string& path) {
+    return i18n::localFill(
+        "Messages",
+        QT_TRANSLATE_NOOP("Messages", "%1 was skipped: it is larger than %2 MiB, far more than a "
+                                      "list of Steam libraries holds, so the libraries it names "
+                                      "were not searched."),
+        {path, std::to_string(kMaxSteamFileBytes >> 20)});
+}
+
 // The libraries a root names: the root itself, then every path of libraryfolders.vdf, in its
 // current form ("N" { "path" "..." }) and its old one ("N" "..."), each once.
-std::vector<std::string> libraries(const std::string& root, const std::string& apps) {
+std::vector<std::string> libraries(const std::string& root, const std::string& apps,
+                                   std::vector<std::string>* notes) {
     std::vector<std::string> found{root};
     std::unordered_set<std::string> seen{root};
-    auto entries = parseKeyValues(readTextIn(apps, "libraryfolders.vdf"));
+    auto list = readSteamFileIn(apps, "libraryfolders.vdf");
+    if (!list.bytes && list.why == files::Unread::TooLarge && notes)
+        notes->push_back(tooLargeNote(joined(apps, "libraryfolders.vdf")));
+    auto entries = parseKeyValues(list.bytes.value_or(""));
     const KeyValue* top = findKey(entries, "libraryfolders");
     if (!top || !top->block)
         return found;
@@ -237,12 +253,13 @@ std::vector<std::string> steamRootsLookedAt(const SteamHome& where) {
     return paths;
 }
 
-std::vector<Installation> findInstallations(const SteamHome& where) {
+std::vector<Installation> findInstallations(const SteamHome& where,
+                                            std::vector<std::string>* notes) {
     std::vector<Installation> found;
     if (where.home.empty())
         return found;
     for (const auto& root : steamRoots(where)) {
-        for (const auto& library : libraries(root.path, *steamApps(root.path))) {
+        for (const auto& library : libraries(root.path, *steamApps(root.path), notes)) {
             auto game = gameFolderIn(library);
             if (!game)
                 continue;

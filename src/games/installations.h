@@ -30,8 +30,10 @@ struct SteamHome {
     static SteamHome fromEnvironment();
 };
 
-// Missing, unreadable or garbled files are skipped; no Steam gives an empty list.
-std::vector<Installation> findInstallations(const SteamHome& where);
+// Missing, unreadable or garbled files are skipped; no Steam gives an empty list. A list of
+// libraries passed over for its size is told in `notes`, one sentence each.
+std::vector<Installation> findInstallations(const SteamHome& where,
+                                            std::vector<std::string>* notes = nullptr);
 
 // The Steam roots that findInstallations looks in, as paths under the home.
 std::vector<std::string> steamRootsLookedAt(const SteamHome& where);

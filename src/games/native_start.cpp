@@ -111,6 +111,40 @@ Status modFolderRefusal(const std::string& name, const launch::NameFault& fault)
         {name, launch::describeCharacter(fault.what)}));
 }
 
+// Whether the game folder holds a folder of that name (in any case, as a mod named by hand may
+// be).
+bool holdsFolder(const std::string& gameFolder, const std::string& name) {
+    std::error_code ec;
+    if (fs::is_directory(fs::path(gameFolder) / name, ec))
+        return true;
+    for (fs::directory_iterator it(gameFolder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code e;
+        if (text::equalAsciiCase(it->path().filename().string(), name) && it->is_directory(e))
+            return true;
+    }
+    return false;
+}
+
+// A stored mod folder that is gone would start another game than the player chose, or have Steam
+// offer to install one.
+Status goneModFolder(const std::string& folder) {
+    return Status::failure(i18n::localFill(
+        "Messages",
+        QT_TRANSLATE_NOOP("Messages", "The mod folder %1 does not exist, so the game was not "
+                                      "started: choose the mod folder again with \"Show "
+                                      "directories\""),
+        {folder}));
+}
+
+std::string missingModNote(const std::string& gameFolder, const std::string& mod) {
+    return i18n::localFill(
+        "Messages",
+        QT_TRANSLATE_NOOP("Messages", "The game folder %1 holds no folder %2 for \"Modification\": "
+                                      "Steam may offer to install the mod, or the game may start "
+                                      "without it."),
+        {gameFolder, mod});
+}
+
 } // namespace
 
 int appIdOf(std::string_view mod) {
@@ -164,12 +198,22 @@ Result<GameCommand> gameCommand(const std::vector<std::string>& switches,
     }
     rest = nativeSwitches(rest);
 
+    // A mod the game folder lacks: one named by hand goes to the game as it stands, and the note
+    // says so; one named by the stored mod folder is not started.
+    bool missing = !mod.empty() && !holdsFolder(place.gameFolder, mod);
+    bool typed = gameValue(switches).value_or("") == mod;
+
     GameCommand c;
     c.workingFolder = place.gameFolder;
     auto kind = steamKindOf(place.gameFolder, place.found);
     std::error_code ec;
     bool script = fs::is_regular_file(fs::path(place.gameFolder) / "hl.sh", ec) &&
                   findOnPath("bash", place.searchPath);
+    if (missing && (kind || script)) {
+        if (!typed)
+            return goneModFolder(place.modFolder);
+        c.note = missingModNote(place.gameFolder, mod);
+    }
     if (kind && (findOnPath(programOf(*kind), place.searchPath) || !script)) {
         c.way = GameCommand::Way::Steam;
         c.program = programOf(*kind);

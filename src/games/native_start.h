@@ -32,10 +32,13 @@ struct GameCommand {
     std::string workingFolder;          // the game folder
     // hl.sh of a game in a Steam library whose client is not on PATH: Steam must be running.
     bool steamMissing = false;
+    // What the player should know of the start: a mod given by -game that the game folder lacks.
+    std::string note = {};
 };
 
 // The command for the launch line's switches (one argument each, as the line gives them), or a
-// refusal when the mod folder's name cannot be given to the game.
+// refusal when the mod folder's name cannot be given to the game, or when the stored mod folder
+// that would name the mod no longer exists.
 Result<GameCommand> gameCommand(const std::vector<std::string>& switches,
                                                        const StartPlace& place);
 

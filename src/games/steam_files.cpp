@@ -12,8 +12,8 @@ namespace {
 
 // The file at a path whose links are all resolved: one that has become a link since is not
 // followed.
-std::optional<std::string> readReal(const std::string& real) {
-    return files::readPlain(real, {kMaxSteamFileBytes, true, true}).bytes;
+files::PlainRead readReal(const std::string& real) {
+    return files::readPlain(real, {kMaxSteamFileBytes, true, true});
 }
 
 } // namespace
@@ -22,14 +22,21 @@ std::optional<std::string> readSteamFile(const std::string& path) {
     return files::readPlain(path, {kMaxSteamFileBytes, true}).bytes;
 }
 
-std::optional<std::string> readSteamFileIn(const std::string& realFolder, std::string_view name) {
+files::PlainRead readSteamFileIn(const std::string& realFolder, std::string_view name) {
     std::string path = realFolder + "/" + std::string(name);
     struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0)
-        return std::nullopt;
+    files::PlainRead none;
+    if (::lstat(path.c_str(), &st) != 0) {
+        none.why = files::Unread::Missing;
+        return none;
+    }
     if (S_ISLNK(st.st_mode))
-        return readSteamFile(path);
-    return S_ISREG(st.st_mode) ? readReal(path) : std::nullopt;
+        return files::readPlain(path, {kMaxSteamFileBytes, true});
+    if (!S_ISREG(st.st_mode)) {
+        none.why = files::Unread::NotRegular;
+        return none;
+    }
+    return readReal(path);
 }
 
 } // namespace vetrano::games

@@ -5,6 +5,8 @@
 // file ever is.
 #pragma once
 
+#include "common/plain_file.h"
+
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -19,7 +21,7 @@ inline constexpr std::size_t kMaxSteamFileBytes = 1 << 20;
 std::optional<std::string> readSteamFile(const std::string& path);
 
 // The same for the file `name` (one plain name) of a folder whose links are resolved: only a link
-// there is resolved again.
-std::optional<std::string> readSteamFileIn(const std::string& realFolder, std::string_view name);
+// there is resolved again. Without bytes the result says why.
+files::PlainRead readSteamFileIn(const std::string& realFolder, std::string_view name);
 
 } // namespace vetrano::games

@@ -38,11 +38,14 @@ Status writeStoredFolder(const std::string& store, std::string_view name, std::s
     return file.commit();
 }
 
-Status checkStoredGameTarget(const std::string& path) {
+std::string storedFolderHolding(const std::string& path) {
     std::string store = folderStorePath();
-    return files::checkTarget(
-        path, files::folderHolding(path, {readStoredFolder(store, kHalfLifePath).value_or(""),
-                                          readStoredFolder(store, kModPath).value_or("")}));
+    return files::folderHolding(path, {readStoredFolder(store, kHalfLifePath).value_or(""),
+                                       readStoredFolder(store, kModPath).value_or("")});
+}
+
+Status checkStoredGameTarget(const std::string& path) {
+    return files::checkTarget(path, storedFolderHolding(path));
 }
 
 } // namespace vetrano::games

@@ -23,6 +23,10 @@ std::optional<std::string> readStoredFolder(const std::string& store, std::strin
 // Writes one value, creating the store's folder when needed.
 Status writeStoredFolder(const std::string& store, std::string_view name, std::string_view value);
 
+// The stored game or mod folder that holds `path`'s folder, or empty: the folder a file the
+// command line writes there must stay inside (the `inside` of files::writeAtomically).
+std::string storedFolderHolding(const std::string& path);
+
 // Whether the command line may write `path`: a file it writes into the stored game or mod folder
 // follows no link out of that folder, nor one to nothing (the refusal names where it points).
 Status checkStoredGameTarget(const std::string& path);

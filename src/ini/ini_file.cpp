@@ -671,13 +671,13 @@ std::string IniFile::encodeNewFile(std::string utf8, codepage::CodePage newFile)
     return utf8;
 }
 
-Status IniFile::commit() {
+Status IniFile::commit(const std::string& inside) {
     if (!m_touched)
         return {};
     if (m_tooLarge)
         return Status::failure(i18n::localFill(
             "Messages", QT_TRANSLATE_NOOP("Messages", "Unable to write to %1"), {m_path}));
-    Status status = files::writeAtomically(m_path, serialize());
+    Status status = files::writeAtomically(m_path, serialize(), inside);
     if (status)
         m_touched = false;
     return status;

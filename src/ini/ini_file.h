@@ -130,8 +130,9 @@ public:
     void eraseNumberedFrom(std::string_view section, std::string_view word, std::size_t first);
 
     // Writes the file when anything was written since it was read (or since the last commit).
-    // Failure leaves the file as it was: "Unable to write to <path>".
-    Status commit();
+    // Failure leaves the file as it was: "Unable to write to <path>". With `inside`, the write
+    // refuses a link out of that folder, as files::writeAtomically does.
+    Status commit(const std::string& inside = {});
     // Writes the whole text to the path now, whether or not anything changed.
     Status saveAs(const std::string& path);
 

@@ -332,7 +332,10 @@ Result<std::string> newFileWith(const Options& options, const Lines& script) {
 }
 
 template <class Lines>
-Status saveWith(const Options& options, const Lines& script, const std::string& path) {
+Status saveWith(const Options& options, const Lines& script, const std::string& path,
+                const std::string& inside) {
+    if (Status s = files::checkTarget(path, inside); !s)
+        return s;
     std::optional<ini::IniFile> file;
     if (files::exists(path))
         file.emplace(path, ini::kOwnFormats);
@@ -341,22 +344,23 @@ Status saveWith(const Options& options, const Lines& script, const std::string& 
         auto bytes = newFileWith(options, script);
         if (!bytes)
             return bytes.status();
-        return files::writeAtomically(path, *bytes);
+        return files::writeAtomically(path, *bytes, inside);
     }
     if (Status s = store(options, script, SavedOver{*file}); !s)
         return s;
-    return file->commit();
+    return file->commit(inside);
 }
 
 } // namespace
 
-Status savePreferences(const Options& options, const std::string& path) {
-    return saveWith(options, options.script(), path);
+Status savePreferences(const Options& options, const std::string& path,
+                       const std::string& inside) {
+    return saveWith(options, options.script(), path, inside);
 }
 
 Status savePreferences(const Options& options, std::span<const std::string_view> script,
-                       const std::string& path) {
-    return saveWith(options, script, path);
+                       const std::string& path, const std::string& inside) {
+    return saveWith(options, script, path, inside);
 }
 
 Status storePreferences(const Options& options, ini::IniFile& file) {

@@ -15,11 +15,14 @@
 namespace vetrano::prefs {
 
 // Writes every key of the layout. Checks "Forward sensitivity" first: a text that is no integer
-// fails before the file is touched. The file is updated key by key and committed once.
-Status savePreferences(const options::Options& options, const std::string& path);
+// fails before the file is touched. The file is updated key by key and committed once. With
+// `inside` (the game folder the file is saved in), a file that is a link out of that folder, or
+// to nothing, is neither read nor written, and the write itself refuses one made so meanwhile.
+Status savePreferences(const options::Options& options, const std::string& path,
+                       const std::string& inside = {});
 // The same with `script` as the user script in place of the options' own.
 Status savePreferences(const options::Options& options, std::span<const std::string_view> script,
-                       const std::string& path);
+                       const std::string& path, const std::string& inside = {});
 
 // The same into a file in memory, which is not written; fails, untouched, on the same check.
 Status storePreferences(const options::Options& options, ini::IniFile& file);

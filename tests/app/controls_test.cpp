@@ -5,6 +5,7 @@
 #include "app/pages/key_box.h"
 #include "app/support/caption.h"
 #include "app/support/help_text.h"
+#include "app/support/wrapped_label.h"
 #include "app/windows/folder_picker.h"
 #include "options/catalogue.h"
 
@@ -24,6 +25,16 @@ namespace {
 
 class Controls : public test::WindowTest {};
 
+// The index of the key a key box is bound to.
+int keyOf(const char* control) {
+    const auto keys = options::keySpecs();
+    for (std::size_t k = 0; k < keys.size(); ++k) {
+        if (keys[k].control == control)
+            return static_cast<int>(k);
+    }
+    return -1;
+}
+
 TEST_F(Controls, AKeyBoxShowsItsWholeKeyNameOrCutsItInTheMiddleWithTheWholeNameInTheHint) {
     const QStringList names = {QStringLiteral("MWHEELDOWN"), QStringLiteral("KP_PGDN"),
                                QStringLiteral("BACKSPACE"), QStringLiteral("KP_RIGHTARROW"),
@@ -34,6 +45,7 @@ TEST_F(Controls, AKeyBoxShowsItsWholeKeyNameOrCutsItInTheMiddleWithTheWholeNameI
     for (const auto& key : options::keySpecs()) {
         auto* box = find<QComboBox>(std::string(key.control).c_str());
         showPageOf(std::string(key.control).c_str());
+        app::keyLine(box); // the box as typed in: with its line
         for (const QString& name : names) {
             box->setEditText(name);
             QString shown = app::shownKeyName(box);
@@ -77,9 +89,10 @@ TEST_F(Controls, KeyBoxesAreSizedForSixCharactersAndDropDownAndCompleteTheKeyNam
     plain.setMinimumContentsLength(6);
     EXPECT_EQ(box->sizeHint(), plain.sizeHint());
     EXPECT_EQ(box->minimumSizeHint(), plain.minimumSizeHint());
-    // One completer serves every key box.
+    // One completer serves every key box, from its first use on.
+    app::keyLine(box);
     EXPECT_NE(box->completer(), nullptr);
-    EXPECT_EQ(box->completer(), find<QComboBox>("ComboBox2")->completer());
+    EXPECT_EQ(box->completer(), app::keyLine(find<QComboBox>("ComboBox2"))->completer());
     box->showPopup();
     EXPECT_TRUE(box->view()->isVisible());
     EXPECT_EQ(box->view()->model()->rowCount(), names.size());
@@ -120,7 +133,8 @@ TEST_F(Controls, AKeyBoxGetsItsListWhenItTakesTheFocusOrAKeyOrTheWheel) {
     for (const Use& u : uses) {
         SCOPED_TRACE(u.box);
         auto* box = find<QComboBox>(u.box);
-        box->setEditText(QStringLiteral("A"));
+        window->options().setKeyText(keyOf(u.box), "A");
+        EXPECT_EQ(box->currentText(), QStringLiteral("A"));
         u.use(box);
         EXPECT_EQ(box->count(), names.size());
         if (u.moves)
@@ -128,6 +142,147 @@ TEST_F(Controls, AKeyBoxGetsItsListWhenItTakesTheFocusOrAKeyOrTheWheel) {
                 << box->currentText().toStdString();
         else
             EXPECT_EQ(box->currentText(), QStringLiteral("A"));
+    }
+}
+
+// A key box makes its line when it is first used, and looks the same before: pixel for pixel as a
+// box that has its line, with any name, cut or whole, enabled or not; and it hints and shows the
+// same name.
+TEST_F(Controls, AKeyBoxLooksTheSameBeforeItsLineIsMade) {
+    start();
+    showPageOf("ComboBox1");
+    QApplication::setActiveWindow(window.get());
+    auto* fresh = find<QComboBox>("ComboBox2");
+    auto* made = find<QComboBox>("ComboBox3");
+    ASSERT_EQ(fresh->lineEdit(), nullptr); // no line before its first use
+    ASSERT_NE(app::keyLine(made), nullptr);
+    EXPECT_EQ(fresh->sizeHint(), made->sizeHint());
+    QStringList names = {QString(), QStringLiteral("w"), QStringLiteral("MOUSE1"),
+                         QStringLiteral("KP_RIGHTARROW"), QString::fromUtf8("ПРОБЕЛ"),
+                         QStringLiteral("a b "), QStringLiteral("x\ty"),
+                         QStringLiteral("A_KEY_NAME_OF_MY_OWN_THAT_NO_BOX_HOLDS")};
+    // Every length about the last one that shows whole.
+    for (int n = 1; n <= 16; ++n)
+        names << QString(n, QLatin1Char('W'));
+    int cut = 0;
+    for (bool enabled : {true, false}) {
+        for (const QString& name : names) {
+            SCOPED_TRACE(name.toStdString());
+            window->options().setKeyText(keyOf("ComboBox2"), name.toStdString());
+            window->options().setKeyText(keyOf("ComboBox3"), name.toStdString());
+            fresh->setEnabled(enabled);
+            made->setEnabled(enabled);
+            EXPECT_EQ(fresh->currentText(), name);
+            EXPECT_EQ(fresh->toolTip(), made->toolTip());
+            EXPECT_EQ(app::shownKeyName(fresh), app::shownKeyName(made));
+            cut += app::shownKeyName(fresh) != name;
+            made->resize(fresh->size()); // the rows of a column differ by a pixel
+            EXPECT_TRUE(fresh->grab().toImage() == made->grab().toImage());
+        }
+    }
+    EXPECT_GE(cut, 4);
+    EXPECT_EQ(made->toolTip(), names.back()); // the hint follows the name the model gives
+    EXPECT_EQ(fresh->lineEdit(), nullptr);
+}
+
+// Each first use of a key box does what it does to a box that has its line already: the same
+// focus, text, caret and selection, the same list, the same drop-down; the line stands right
+// after its box in the focus chain, and typing goes on in it.
+TEST_F(Controls, AKeyBoxMakesItsLineAtItsFirstUseAndTheUseGoesOnAsInABoxThatHasIt) {
+    const QStringList list = {QStringLiteral("MOUSE1"), QStringLiteral("MOUSE2"),
+                              QStringLiteral("SPACE")};
+    dir.write("data/my_binds.txt", list.join(QStringLiteral("\r\n")).toStdString() + "\r\n");
+    // A click where the widget under the point takes it, as the window delivers it.
+    auto clickAt = [](QComboBox* box, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+        QWidget* under = box->childAt(at);
+        QWidget* target = under ? under : box;
+        QTest::mouseClick(target, button, {}, target->mapFrom(box, at));
+    };
+    auto field = [](QComboBox* box) { return QPoint(6, box->height() / 2); };
+    auto arrow = [](QComboBox* box) { return QPoint(box->width() - 6, box->height() / 2); };
+    // The key box `step` rows below in the same column.
+    auto below = [this](QComboBox* box, int step) {
+        int key = keyOf(box->objectName().toLatin1().constData());
+        return find<QComboBox>(("ComboBox" + std::to_string(key + 1 + step)).c_str());
+    };
+    struct Use {
+        const char* name;
+        std::function<void(QComboBox*)> use;
+    };
+    const Use uses[] = {
+        {"Tab from the box above",
+         [&](QComboBox* box) {
+             below(box, -1)->setFocus();
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+         }},
+        {"Shift+Tab from the box below",
+         [&](QComboBox* box) {
+             below(box, 1)->setFocus();
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+         }},
+        {"a click in the field", [&](QComboBox* box) { clickAt(box, field(box)); }},
+        {"a click in the field and typing",
+         [&](QComboBox* box) {
+             clickAt(box, field(box) + QPoint(box->width() / 4, 0));
+             QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("2"));
+         }},
+        {"a click on the arrow", [&](QComboBox* box) { clickAt(box, arrow(box)); }},
+        {"the wheel",
+         [&](QComboBox* box) {
+             QPoint middle = box->rect().center();
+             QWheelEvent wheel(middle, box->mapToGlobal(middle), QPoint(), QPoint(0, -120),
+                               Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+             QApplication::sendEvent(box, &wheel);
+         }},
+    };
+    for (const Use& u : uses) {
+        SCOPED_TRACE(u.name);
+        start();
+        showPageOf("ComboBox1");
+        QApplication::setActiveWindow(window.get());
+        struct Seen {
+            QString text, selected, tip, model;
+            int caret, count;
+            bool focus, dropped, chained;
+        };
+        auto seen = [this](QComboBox* box, const char* control) {
+            QLineEdit* line = box->lineEdit();
+            Seen s{line ? line->text() : QString(),
+                   line ? line->selectedText() : QString(),
+                   box->toolTip(),
+                   QString::fromStdString(window->options().keyText(keyOf(control))),
+                   line ? line->cursorPosition() : -1,
+                   box->count(),
+                   box->hasFocus(),
+                   box->view()->isVisible(),
+                   box->nextInFocusChain() == line};
+            box->hidePopup();
+            return s;
+        };
+        // The same names in two boxes of a column, the second given its line first.
+        for (const char* control : {"ComboBox3", "ComboBox7"})
+            window->options().setKeyText(keyOf(control), "MOUSE1");
+        auto* fresh = find<QComboBox>("ComboBox3");
+        auto* made = find<QComboBox>("ComboBox7");
+        ASSERT_EQ(fresh->lineEdit(), nullptr);
+        app::keyLine(made);
+        u.use(made);
+        Seen before = seen(made, "ComboBox7");
+        made->clearFocus();
+        u.use(fresh);
+        ASSERT_NE(fresh->lineEdit(), nullptr);
+        Seen now = seen(fresh, "ComboBox3");
+        EXPECT_EQ(now.text, before.text);
+        EXPECT_EQ(now.selected, before.selected);
+        EXPECT_EQ(now.tip, before.tip);
+        EXPECT_EQ(now.model, before.model);
+        EXPECT_EQ(now.caret, before.caret);
+        EXPECT_EQ(now.count, list.size());
+        EXPECT_EQ(now.count, before.count);
+        EXPECT_EQ(now.focus, before.focus);
+        EXPECT_EQ(now.dropped, before.dropped);
+        EXPECT_TRUE(now.chained);
+        EXPECT_TRUE(before.chained);
     }
 }
 
@@ -237,6 +392,55 @@ TEST_F(Controls, AHelpTextIsMeasuredAndPaintedAsAWrappedRichLabel) {
             help->render(&shown, QPoint(), strip);
             label->render(&expected, QPoint(), strip);
             EXPECT_EQ(shown, expected) << "strip of " << size.width() << "x" << size.height();
+        }
+    }
+}
+
+// A label that keeps its heights measures again after whatever changes them, as a plain label
+// with the same change does: its text, margin, indent, alignment, least size, contents margins
+// or font.
+TEST_F(Controls, MeasuringLabelsMeasureAgainAfterEveryChangeOfTheirShape) {
+    const QString text = QStringLiteral("Plain words, <b>bold</b> ones, and more words to wrap "
+                                        "over several lines of a narrow label.");
+    using Change = std::function<void(QLabel&)>;
+    const std::pair<const char*, Change> changes[] = {
+        {"text", [](QLabel& l) { l.setText(l.text() + QStringLiteral(" A second sentence.")); }},
+        {"margin", [](QLabel& l) { l.setMargin(9); }},
+        {"indent", [](QLabel& l) { l.setIndent(30); }},
+        {"alignment", [](QLabel& l) { l.setAlignment(Qt::AlignLeft | Qt::AlignTop); }},
+        {"least size", [](QLabel& l) { l.setMinimumWidth(260); }},
+        {"contents margins", [](QLabel& l) { l.setContentsMargins(7, 3, 7, 3); }},
+        {"font",
+         [](QLabel& l) {
+             QFont font = l.font();
+             font.setPointSize(font.pointSize() + 5);
+             l.setFont(font);
+         }},
+    };
+    // Each kept-height label beside the plain label it measures as.
+    const std::pair<const char*, std::function<QLabel*(QWidget*)>> kinds[] = {
+        {"help text", [&](QWidget* frame) { return new app::HelpText(text, frame); }},
+        {"wrapped label", [&](QWidget* frame) { return new app::WrappedLabel(text, frame); }},
+    };
+    const int widths[] = {0, 80, 150, 333, 2000};
+    for (const auto& [kind, make] : kinds) {
+        for (const auto& [what, change] : changes) {
+            SCOPED_TRACE(std::string(kind) + ", " + what);
+            QWidget frame;
+            QLabel* kept = make(&frame);
+            auto* plain = new QLabel(text, &frame);
+            plain->setTextFormat(kept->textFormat());
+            plain->setWordWrap(true);
+            for (QLabel* label : {kept, plain})
+                label->setIndent(12);
+            for (int width : widths)
+                EXPECT_EQ(kept->heightForWidth(width), plain->heightForWidth(width)) << width;
+            change(*kept);
+            change(*plain);
+            for (int width : widths)
+                EXPECT_EQ(kept->heightForWidth(width), plain->heightForWidth(width)) << width;
+            EXPECT_EQ(kept->sizeHint(), plain->sizeHint());
+            EXPECT_EQ(kept->minimumSizeHint(), plain->minimumSizeHint());
         }
     }
 }

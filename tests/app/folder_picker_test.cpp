@@ -201,6 +201,35 @@ TEST_F(Picker, SaysWhileItLooksAndWhenNothingIsFound) {
     EXPECT_EQ(picker()->height(), 355);
 }
 
+TEST_F(Picker, AListOfLibrariesPassedOverForItsSizeIsSaidAndCannotBeChosen) {
+    std::string list = dir.file("home/.local/share/Steam/steamapps/libraryfolders.vdf");
+    dir.write("home/.local/share/Steam/steamapps/libraryfolders.vdf",
+              std::string((1 << 20) + 1, ' '));
+    start();
+    openPicker();
+    EXPECT_EQ(
+        part<QLabel>("FoundLabel")->text(),
+        QStringLiteral("Nothing found in the Steam folders of %1.").arg(qs(dir.file("home"))));
+    auto* found = part<QListWidget>("FoundList");
+    EXPECT_TRUE(found->isVisible());
+    ASSERT_EQ(found->count(), 1);
+    QListWidgetItem* note = found->item(0);
+    EXPECT_EQ(note->toolTip(), qs(list) + QStringLiteral(" was skipped: it is larger than 1 MiB, "
+                                                         "far more than a list of Steam "
+                                                         "libraries holds, so the libraries it "
+                                                         "names were not searched."));
+    // Shown whole, over lines of its own.
+    EXPECT_EQ(note->text(), note->toolTip());
+    EXPECT_TRUE(found->wordWrap());
+    EXPECT_GT(found->visualItemRect(note).height(), 2 * found->fontMetrics().height());
+    EXPECT_LE(found->visualItemRect(note).width(), found->viewport()->width());
+    // It is no entry to choose: the folder list stays where it was.
+    QString path = part<QLineEdit>("PathEdit")->text();
+    Q_EMIT found->itemActivated(note);
+    EXPECT_EQ(part<QLineEdit>("PathEdit")->text(), path);
+    EXPECT_TRUE(part<QRadioButton>("rbh")->isChecked());
+}
+
 } // namespace
 
 namespace {

@@ -263,6 +263,13 @@ TEST_F(Folders, RunGameStartsTheChosenModThroughSteam) {
     runGame();
     EXPECT_EQ(shell.started.back().arguments.mid(0, 4).join(QLatin1Char(' ')),
               QStringLiteral("-applaunch 80 -game czero"));
+    // The game folder has no czero: it goes as typed, and the window says so.
+    EXPECT_TRUE(startNote().endsWith(
+        QStringLiteral("-heapsize 32000\nThe game folder %1 holds no folder czero for "
+                       "\"Modification\": Steam may offer to install the mod, or the game may "
+                       "start without it.")
+            .arg(qs(game))))
+        << startNote().toStdString();
     click("CheckBox19");
     folders.values[platform::kModPath] = qs(game + "/valve");
     runGame();
@@ -306,6 +313,22 @@ TEST_F(Folders, WithoutSteamOnPathTheGameInALibraryStartsThroughHlSh) {
                              "%1: bash hl.sh -game cstrike -nojoy -full -console -novid -heapsize "
                              "32000. Steam should be running, or the game stops at once.")
                   .arg(qs(game)));
+}
+
+TEST_F(Folders, AStoredModFolderThatWasDeletedStartsNothing) {
+    std::string game = test::makeGame(dir, "home/.local/share/Steam");
+    std::filesystem::remove_all(game + "/cstrike");
+    folders.values[platform::kHalfLifePath] = qs(game);
+    folders.values[platform::kModPath] = qs(game + "/cstrike");
+    start();
+    runGame();
+    EXPECT_TRUE(shell.started.empty());
+    EXPECT_TRUE(shell.documents.empty());
+    ASSERT_FALSE(dialogs.errors.empty());
+    EXPECT_EQ(dialogs.errors.back(),
+              QStringLiteral("The mod folder %1 does not exist, so the game was not started: "
+                             "choose the mod folder again with \"Show directories\".")
+                  .arg(qs(game + "/cstrike")));
 }
 
 TEST_F(Folders, SavingOverAnotherProgramsConfigKeepsItAsBackup) {
@@ -461,6 +484,27 @@ TEST_F(Folders, AFailedRegistrationIsToldAtTheStart) {
     EXPECT_TRUE(dialogs.errors.front().startsWith(
         QStringLiteral("The file types could not be registered with the desktop: ")))
         << dialogs.errors.front().toStdString();
+}
+
+// The window is activated while the registration still waits (for a pipe in the icon's place,
+// which it reads until the test writes to it), and hears of its end on its own.
+TEST_F(Folders, TheStartWaitsForNoRegistration) {
+    std::string icon = fileTypes().iconPath().toStdString();
+    std::filesystem::create_directories(std::filesystem::path(icon).parent_path());
+    ASSERT_EQ(::mkfifo(icon.c_str(), 0600), 0);
+    activate();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(dialogs.errors.empty());
+    std::ofstream(icon) << "not the icon"; // the pipe is no file to replace
+    while (dialogs.errors.empty())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    EXPECT_EQ(dialogs.errors.front(),
+              QStringLiteral("The file types could not be registered with the desktop: Unable to "
+                             "write to %1.")
+                  .arg(qs(icon)));
+    window->finishRegistration();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialogs.errors.size(), 1u);
 }
 
 TEST_F(Folders, RegistersTheFileTypesAndUndoesChanges) {

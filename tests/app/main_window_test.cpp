@@ -119,7 +119,10 @@ TEST_F(WindowStart, MissingKeyListIsReportedAndStartGoesOn) {
     EXPECT_EQ(found.tried,
               (QStringList{qs(dir.file("user/my_binds.txt")), qs(dir.file("bin/my_binds.txt")),
                            qs(dir.file("data/my_binds.txt"))}));
-    EXPECT_EQ(find<QComboBox>("ComboBox1")->count(), 0);
+    EXPECT_EQ(find<QComboBox>("ComboBox1")->currentText(), QStringLiteral("w"));
+    find<QComboBox>("ComboBox1")->showPopup();
+    EXPECT_EQ(find<QComboBox>("ComboBox1")->count(), 0); // no list to drop down
+    find<QComboBox>("ComboBox1")->hidePopup();
     EXPECT_EQ(find<QComboBox>("ComboBox1")->currentText(), QStringLiteral("w"));
     EXPECT_EQ(find<QComboBox>("ComboBox59")->currentText(), QString());
 }
@@ -248,8 +251,7 @@ TEST_F(WindowStart, TheViewersHintQuotesTheConfigAsItStands) {
 
 TEST_F(WindowStart, ConfigViewerMarksWhatTodaysGameIgnoresOrOverrides) {
     start();
-    find<QComboBox>("ComboBox2")
-        ->setEditText(QStringLiteral("w")); // "Backward" onto "Forward"'s key
+    editKey("ComboBox2", QStringLiteral("w")); // "Backward" onto "Forward"'s key
     dialogs.answers = {false};
     click("Button3");
     click("Button2");
@@ -595,7 +597,7 @@ TEST_F(WindowStart, FolderOnTheCommandLineIsToldAsUnreadable) {
 
 TEST_F(WindowStart, KeySetsAndMouseLookByClicks) {
     start();
-    find<QComboBox>("ComboBox1")->setEditText(QStringLiteral("UPARROW"));
+    editKey("ComboBox1", QStringLiteral("UPARROW"));
     click("rb_csset");
     EXPECT_TRUE(find<QComboBox>("ComboBox45")->isEnabled());
     EXPECT_EQ(find<QComboBox>("ComboBox54")->currentText(), QStringLiteral(";"));
@@ -603,7 +605,7 @@ TEST_F(WindowStart, KeySetsAndMouseLookByClicks) {
     EXPECT_FALSE(find<QComboBox>("ComboBox40")->isEnabled());
     EXPECT_EQ(find<QComboBox>("ComboBox1")->currentText(), QStringLiteral("UPARROW"));
     EXPECT_EQ(window->options().keyText("forward"), "UPARROW");
-    find<QComboBox>("ComboBox45")->setEditText(QStringLiteral("F3"));
+    editKey("ComboBox45", QStringLiteral("F3"));
     click("rb_hlset");
     EXPECT_EQ(find<QComboBox>("ComboBox45")->currentText(), QString());
     EXPECT_FALSE(find<QComboBox>("ComboBox45")->isEnabled());

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/main_window.h"
+#include "app/pages/key_box.h"
 #include "app/pages/page_control.h"
 #include "app/support/game_search.h"
 #include "support/fakes.h"
@@ -49,8 +50,8 @@ protected:
         return {qs(dir.file("home/.local/share")), qs(dir.file("home/.config"))};
     }
 
-    // Creates the window and runs its first activation, as a start with these arguments would.
-    app::TForm1& start(QStringList arguments = {}) {
+    // Creates and shows the window and runs its first activation, and no more.
+    app::TForm1& activate(QStringList arguments = {}) {
         window = std::make_unique<app::TForm1>(app::Services{
             dialogs, shell, folders, platform::DataFiles(QStringList{qs(dir.file("data"))}),
             fileTypes(), qs(dir.file("bin/vetrano")), arguments,
@@ -58,6 +59,13 @@ protected:
             searchPath});
         window->show();
         window->FormActivate();
+        return *window;
+    }
+
+    // Creates the window and runs its first activation, as a start with these arguments would.
+    app::TForm1& start(QStringList arguments = {}) {
+        activate(arguments);
+        window->finishRegistration();      // the file types, registered off the window's thread
         QCoreApplication::processEvents(); // what the first activation leaves for after a paint
         window->pages()->buildAll();       // as the idle time after the first paint does
         window->gameSearch()->wait();      // the installations, looked for off the window's thread
@@ -86,6 +94,14 @@ protected:
             if (pages->page(i)->findChild<QWidget*>(QString::fromLatin1(name)))
                 pages->setCurrentIndex(i);
         }
+    }
+
+    // Puts a name in a key box as the player's edit does, in its line, which the box has from its
+    // first use on.
+    void editKey(const char* name, const QString& text) {
+        auto* box = find<QComboBox>(name);
+        app::keyLine(box);
+        box->setEditText(text);
     }
 
     void type(const char* name, const QString& text) {

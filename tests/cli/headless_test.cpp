@@ -257,6 +257,18 @@ TEST_F(HomeCommands, FindGames) {
     EXPECT_NE(r.out.find("\t" + game + "/x\\nb\\\\\tRed\\x1b[31m\\tX\n"), std::string::npos)
         << r.out;
     EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 3);
+
+    // A list of libraries too large to be Steam's is passed over, and said so, naming it.
+    std::string list = dir.file("home/.local/share/Steam/steamapps/libraryfolders.vdf");
+    dir.write("home/.local/share/Steam/steamapps/libraryfolders.vdf",
+              std::string((1 << 20) + 1, ' '));
+    r = run({"--find-games"});
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 3);
+    EXPECT_EQ(r.err, "vetrano: " + list +
+                         " was skipped: it is larger than 1 MiB, far more than "
+                         "a list of Steam libraries holds, so the libraries it "
+                         "names were not searched.\n");
 }
 
 TEST_F(HomeCommands, GameCommandFromTheStoredFolders) {
@@ -289,6 +301,9 @@ TEST_F(HomeCommands, GameCommandFromTheStoredFolders) {
     EXPECT_EQ(r.code, 0);
     EXPECT_EQ(r.out.rfind("steam\n-applaunch\n80\n-game\nczero\n-nojoy\n", 0), 0u);
     EXPECT_NE(r.out.find("\n-window\n"), std::string::npos);
+    EXPECT_EQ(r.err, "vetrano: The game folder " + game +
+                         " holds no folder czero for \"Modification\": Steam may offer to "
+                         "install the mod, or the game may start without it.\n");
     // No Steam client on PATH: the game's own hl.sh, from the game folder.
     dir.write("home/.local/share/Steam/steamapps/common/Half-Life/hl.sh", "#!/bin/bash\n");
     ::setenv("PATH", dir.file("nosteam").c_str(), 1);
@@ -303,6 +318,14 @@ TEST_F(HomeCommands, GameCommandFromTheStoredFolders) {
     r = run({"--game-command"});
     EXPECT_EQ(r.code, 1);
     EXPECT_NE(r.err.find("The name of the mod folder, \"-dev\", begins with"), std::string::npos);
+    // A stored mod folder that is gone starts nothing.
+    ASSERT_TRUE(vetrano::games::writeStoredFolder(store, vetrano::games::kModPath, game + "/gone"));
+    r = run({"--game-command"});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "vetrano: The mod folder " + game +
+                         "/gone does not exist, so the game was not started: choose the mod "
+                         "folder again with \"Show directories\".\n");
 }
 
 } // namespace

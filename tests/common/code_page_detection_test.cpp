@@ -82,17 +82,44 @@ const Case kCases[] = {
     // ICU's likeliest pages are not a config's (Arabic, Hebrew): Windows-1251 stays.
     {CodePage::Windows1251, CodePage::Windows1251, "// конфиг\n"},
     {CodePage::Windows1251, CodePage::Windows1251, "name \"Дима\"\nbind \"F5\" \"say ку\"\n"},
+    // Short Russian names and words, beside Latin letters too; ICU takes the first for Latin-2.
+    {CodePage::Windows1251, CodePage::Windows1251, "name \"[RU]Вася\"\n"},
+    {CodePage::Windows1251, CodePage::Windows1251, "name \"[CS]Ян\"\n"},
+    {CodePage::Windows1251, CodePage::Windows1251, "name \"Bася\"\n"},
+    {CodePage::Windows1251, CodePage::Windows1251, "name \"Vовка\"\n"},
+    {CodePage::Windows1251, CodePage::Windows1251, "name \"xXВасяXx\"\n"},
+    {CodePage::Windows1251, CodePage::Windows1251, "name \"Вася_pro\"\n"},
+    {CodePage::Windows1251, CodePage::Windows1251, "name \"Петя2010\"\n"},
+    {CodePage::Windows1251, CodePage::Windows1251, "name \"Пётр\"\n"},
+    {CodePage::Windows1251, CodePage::Windows1251, "name \"Ян\"\n"},
+    {CodePage::Windows1251, CodePage::Windows1251, "name \"Ж\"\n"},
+    {CodePage::Windows1251, CodePage::Windows1251, "name \"я\"\n"},
+    {CodePage::Windows1251, CodePage::Windows1251, "say go на B\n"},
+    {CodePage::Windows1251, CodePage::Windows1251, "say gl hf всем\n"},
+    {CodePage::Windows1251, CodePage::Windows1251, "bind \"F5\" \"say я тут\"\n"},
+    {CodePage::Windows1251, CodePage::Windows1251, "alias +прыг \"+jump\"\n"},
+    // Short Latin names and words, too short for ICU: their shape tells.
+    {CodePage::Windows1252, CodePage::Windows1252, "name \"Björn\"\n"},
+    {CodePage::Windows1252, CodePage::Windows1252, "name \"José\"\n"},
+    {CodePage::Windows1252, CodePage::Windows1252, "name \"Renée\"\n"},
+    {CodePage::Windows1252, CodePage::Windows1252, "name \"Ångström\"\n"},
+    {CodePage::Windows1252, CodePage::Windows1252, "name \"Ñoño\"\n"},
+    {CodePage::Windows1252, CodePage::Windows1252, "name \"Ève\"\n"},
+    {CodePage::Windows1252, CodePage::Windows1252, "name \"Zoë\"\n"},
+    {CodePage::Windows1252, CodePage::Windows1252, "bind \"F5\" \"say olá\"\nfps_max \"100\"\n"},
     // Too short to tell: read as Windows-1251.
     {CodePage::Gb18030, CodePage::Windows1251, "bind \"F5\" \"say 跳蹲\"\n"},
-    {CodePage::Windows1252, CodePage::Windows1251, "bind \"F5\" \"say olá\"\nfps_max \"100\"\n"},
-    {CodePage::Windows1252, CodePage::Windows1251, "name \"Zoë\"\n"},
-    // ICU finds both Latin pages as likely (18): neither is taken.
-    {CodePage::Iso8859_2, CodePage::Windows1251,
+    {CodePage::Windows1252, CodePage::Windows1251, "say à\n"}, // "а" is a Russian word too
+    // ICU finds both Latin pages as likely (18): the words are Latin, Windows-1252 holds all of
+    // their letters but ő.
+    {CodePage::Iso8859_2, CodePage::Windows1252,
      "// Gyöngyi beállításai\nname \"Gyöngyi\"\nbind \"F5\" \"say Sziasztok, jó játékot\"\n"
      "bind \"F6\" \"say_team Én őrzöm a bejáratot, ti menjetek előre\"\n"},
-    // The limit of any threshold: a Shift-JIS name alone is four bytes that are Windows-1252
-    // punctuation and letters too, and ICU is sure of that (75).
-    {CodePage::ShiftJis, CodePage::Windows1252, "name \"太郎\"\n"},
+    // A Shift-JIS name alone is four bytes that are Windows-1252 punctuation and letters too,
+    // and ICU is sure of that (75); but they are not shaped as Latin words.
+    {CodePage::ShiftJis, CodePage::Windows1251, "name \"太郎\"\n"},
+    // The limit of the shape: one Cyrillic letter inside a Latin word.
+    {CodePage::Windows1251, CodePage::Windows1252, "name \"Vasя\"\n"},
 };
 
 TEST(CodePageDetection, ReadsEachTextInItsCodePageOrInWindows1251) {

@@ -151,15 +151,25 @@ TEST_F(Steam, LibrariesAreCountedOnceAndCappedAndAHugeListIsNotRead) {
     struct Case {
         std::string vdf;
         bool found;
+        bool told; // the list was passed over for its size, and a note says so
     } cases[] = {
-        {manyLibraries(900, 40, lib), true},  // one library named many times counts once
-        {manyLibraries(1000, 1, lib), false}, // the thousand-and-second library is not looked at
-        {std::string(games::kMaxSteamFileBytes, ' ') + manyLibraries(0, 0, lib), false},
+        {manyLibraries(900, 40, lib), true, false},  // one library named many times counts once
+        {manyLibraries(1000, 1, lib), false, false}, // the 1002nd library is not looked at
+        {std::string(games::kMaxSteamFileBytes, ' ') + manyLibraries(0, 0, lib), false, true},
+        {std::string(games::kMaxSteamFileBytes - 200, ' ') + manyLibraries(0, 0, lib), true, false},
     };
     for (const auto& c : cases) {
         dir.write(apps + "libraryfolders.vdf", c.vdf);
-        auto found = find();
+        std::vector<std::string> notes;
+        auto found = games::findInstallations(where, &notes);
         EXPECT_EQ(found.size(), c.found ? 1u : 0u) << c.vdf.size();
+        ASSERT_EQ(notes.size(), c.told ? 1u : 0u) << c.vdf.size();
+        if (c.told) {
+            EXPECT_EQ(notes[0], dir.file(apps + "libraryfolders.vdf") +
+                                    " was skipped: it is larger than 1 MiB, far more than a list "
+                                    "of Steam libraries holds, so the libraries it names were "
+                                    "not searched.");
+        }
     }
 }
 

@@ -155,6 +155,55 @@ TEST(NativeStart, AModFolderWhoseNameTheGameCannotTakeIsRefused) {
     }
 }
 
+TEST(NativeStart, AModTheGameFolderLacksIsNeverStartedUnsaid) {
+    TempDir dir;
+    std::string game = test::makeGame(dir, "home/.local/share/Steam");
+    std::string loose = dir.file("loose");
+    dir.write("loose/hl.sh", "#!/bin/bash\n");
+    std::string bare = dir.file("bare");
+    std::filesystem::create_directories(bare);
+    std::string path = programs(dir, "bin", {"steam", "bash"});
+    auto gone = [](const std::string& folder) {
+        return "The mod folder " + folder +
+               " does not exist, so the game was not started: choose the mod folder again with "
+               "\"Show directories\"";
+    };
+    auto lacks = [](const std::string& folder, const std::string& mod) {
+        return "The game folder " + folder + " holds no folder " + mod +
+               " for \"Modification\": Steam may offer to install the mod, or the game may start "
+               "without it.";
+    };
+    struct Case {
+        std::string folder, mod;
+        std::vector<std::string> switches;
+        std::string refusal; // empty: started
+        std::string note;
+    } cases[] = {
+        // The stored mod folder was deleted: through Steam and through hl.sh alike.
+        {game, game + "/mymod", {"-full"}, gone(game + "/mymod"), ""},
+        {loose, loose + "/cstrike", {"-full"}, gone(loose + "/cstrike"), ""},
+        // runME.bat names no mod of the folder.
+        {bare, bare + "/cstrike", {"-full"}, "", ""},
+        // "Modification" goes as typed, and the player is told.
+        {game, "", {"-game", "czero"}, "", lacks(game, "czero")},
+        {game, game + "/mymod", {"-game", "czero"}, "", lacks(game, "czero")},
+        {game, "", {"-game", "CSTRIKE"}, "", ""},
+        {game, game + "/cstrike", {"-full"}, "", ""},
+        {game, game + "/valve", {"-full"}, "", ""},
+    };
+    for (const auto& c : cases) {
+        auto result = games::gameCommand(c.switches, {c.folder, c.mod, {}, path});
+        SCOPED_TRACE(c.mod + " " + c.switches[0]);
+        if (!c.refusal.empty()) {
+            ASSERT_FALSE(result);
+            EXPECT_EQ(result.status().message(), c.refusal);
+            continue;
+        }
+        ASSERT_TRUE(static_cast<bool>(result));
+        EXPECT_EQ(result->note, c.note);
+    }
+}
+
 TEST(NativeStart, EachGameOnTheEngineStartsAsItsOwnSteamAppAndAnyOtherModInsideHalfLife) {
     TempDir dir;
     std::string game = test::makeGame(dir, "home/.local/share/Steam");

@@ -319,6 +319,46 @@ TEST_F(PrefsTest, ReadOnlyFileIsRefusedAndKeptAsItWas) {
     EXPECT_EQ(test::TempDir::read(path), "[Mine]\r\n");
 }
 
+TEST_F(PrefsTest, SavedInTheGameFolderTheFileFollowsNoLinkOutOfIt) {
+    std::string game = dir.file("game");
+    std::string outside = dir.write("outside", "keep");
+    std::string kept = dir.write("game/kept.vtr", "[Mine]\r\n");
+    std::filesystem::create_symlink("../outside", dir.file("game/out.vtr"));
+    std::filesystem::create_symlink("../nowhere/a.vtr", dir.file("game/none.vtr"));
+    std::filesystem::create_symlink("kept.vtr", dir.file("game/in.vtr"));
+    struct Case {
+        std::string name, message;
+    } cases[] = {
+        {"out.vtr", dir.file("game/out.vtr") + " is a link to " + outside +
+                        ", outside the game folder: nothing was written"},
+        {"none.vtr", dir.file("game/none.vtr") + " is a link to " + dir.file("nowhere/a.vtr") +
+                         ", which does not exist: nothing was written"},
+        {"in.vtr", ""},
+    };
+    Options o;
+    o.setText("gamename", "Saved");
+    const std::vector<std::string_view> script = {"echo hi"};
+    for (const auto& c : cases) {
+        EXPECT_EQ(prefs::savePreferences(o, dir.file("game/" + c.name), game).message(), c.message)
+            << c.name;
+        EXPECT_EQ(prefs::savePreferences(o, script, dir.file("game/" + c.name), game).message(),
+                  c.message)
+            << c.name;
+    }
+    EXPECT_EQ(test::TempDir::read(outside), "keep");
+    EXPECT_FALSE(std::filesystem::exists(dir.file("nowhere")));
+    EXPECT_EQ(ini::IniFile(kept).readString("NetString", "gamename", ""), "Saved");
+    // A link put in the file's place after it was read is refused by the write itself.
+    ini::IniFile file(kept, ini::kOwnFormats);
+    ASSERT_TRUE(prefs::storePreferences(o, file).ok());
+    file.writeString("Mine", "x", "1");
+    std::filesystem::remove(kept);
+    std::filesystem::create_symlink("../outside", kept);
+    EXPECT_EQ(file.commit(game).message(),
+              kept + " is a link to " + outside + ", outside the game folder: nothing was written");
+    EXPECT_EQ(test::TempDir::read(outside), "keep");
+}
+
 } // namespace
 
 namespace {

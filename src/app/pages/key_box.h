@@ -7,6 +7,7 @@
 
 class QComboBox;
 class QCompleter;
+class QLineEdit;
 class QString;
 class QWidget;
 
@@ -14,8 +15,10 @@ namespace vetrano::app {
 
 // A key box. With `completer`, it completes what is typed from that one (one completer can serve
 // many boxes); without, it gets a completer of its own over its list. With `characters`, it is
-// sized for that many, whatever names its list holds, and its drop-down list is made only when it
-// first drops down; without, it is sized by its list.
+// sized for that many, whatever names its list holds, its drop-down list is made only when it
+// first drops down, and its line only when it is first used (it takes the focus, is clicked,
+// drops down, or gets a key, the wheel or a drag): until then it holds its name as its one item
+// and looks as it will with its line. Without, it is sized by its list and has its line at once.
 QComboBox* makeKeyBox(QWidget* parent, QCompleter* completer = nullptr, int characters = 0);
 
 // `give` gives the key box its list when the box first needs it: when it drops down, takes the
@@ -24,7 +27,14 @@ QComboBox* makeKeyBox(QWidget* parent, QCompleter* completer = nullptr, int char
 // list already, or any other box, is given it at once.
 void giveListWhenNeeded(QComboBox* box, std::function<void()> give);
 
+// Shows `name` in a key box that has no line yet, without a signal, and says so; false for any
+// other box, which shows a name in its line.
+bool holdKeyName(QComboBox* box, const QString& name);
+
 // What the key box shows while it is not being typed in.
 QString shownKeyName(const QComboBox* box);
+
+// The key box's line, made now if the box has none yet, as its first use makes it.
+QLineEdit* keyLine(QComboBox* box);
 
 } // namespace vetrano::app

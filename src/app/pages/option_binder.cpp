@@ -173,7 +173,9 @@ void OptionBinder::bindKey(int k, QComboBox* box) {
     connect(box, &QComboBox::currentTextChanged, this,
             [this, k](const QString& text) { m_model.setKeyText(k, fromQ(text)); });
     m_keyViews[k] = [this, k, box] {
-        showInCombo(box, toQ(m_model.keyText(k)));
+        QString text = toQ(m_model.keyText(k));
+        if (!holdKeyName(box, text))
+            showInCombo(box, text);
         box->setEnabled(m_model.isKeyEnabled(k));
     };
     if (m_keyList)

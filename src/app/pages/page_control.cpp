@@ -13,6 +13,8 @@
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace vetrano::app {
 
 // A stack of pages in a window of a fixed size: the pages take the room the window leaves them and
@@ -160,21 +162,18 @@ bool PageControl::prepareNext() {
             stage = kPrepared; // shown already: nothing left to prepare
             continue;
         }
-        auto wrapped = [p] {
-            QList<QLabel*> labels;
-            for (auto* label : p->findChildren<QLabel*>()) {
-                if (label->wordWrap())
-                    labels.push_back(label);
-            }
-            return labels;
-        };
         switch (stage++) {
         case 0:
             // The polish and the measures of the word-wrapped texts, which lay their texts out
             // at several widths.
             p->ensurePolished();
-            for (auto* label : wrapped())
-                label->minimumSizeHint();
+            m_wrapped.clear();
+            for (auto* label : p->findChildren<QLabel*>()) {
+                if (label->wordWrap()) {
+                    m_wrapped.push_back(label);
+                    label->minimumSizeHint();
+                }
+            }
             break;
         case 1:
             // The layout, which takes those measures as they are.
@@ -186,8 +185,8 @@ bool PageControl::prepareNext() {
             // A rich text is laid out at its width, and its type drawn, at its first paint: a
             // paint of its own, once, while the page is hidden, a strip at a time into one small
             // scratch picture (a whole label's would be a quarter of a megabyte at its peak).
-            for (auto* label : wrapped()) {
-                if (label->textFormat() == Qt::RichText && !label->size().isEmpty()) {
+            for (QLabel* label : std::exchange(m_wrapped, {})) {
+                if (label && label->textFormat() == Qt::RichText && !label->size().isEmpty()) {
                     constexpr int kStrip = 32;
                     QPixmap scratch(label->width(), kStrip);
                     for (int y = 0; y < label->height(); y += kStrip)

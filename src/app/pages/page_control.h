@@ -3,12 +3,15 @@
 // stack of pages, each built when first needed. Ctrl+Tab and Ctrl+Shift+Tab move between pages.
 #pragma once
 
+#include <QList>
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
 #include <vector>
 
 class QButtonGroup;
+class QLabel;
 class QVBoxLayout;
 
 namespace vetrano::app {
@@ -75,6 +78,7 @@ private:
     bool prepareNext();
     static constexpr int kPrepared = 3;
     std::vector<int> m_prepared; // the steps of it taken: kPrepared when ready
+    QList<QPointer<QLabel>> m_wrapped; // the word-wrapped labels of the page being prepared
     bool m_arranged = false;
 };
 

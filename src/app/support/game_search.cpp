@@ -17,9 +17,10 @@ void GameSearch::start() {
     if (m_running.valid())
         return;
     m_running = std::async(std::launch::async, [this, where = m_where] {
-        auto found = games::findInstallations(where);
+        Look look;
+        look.found = games::findInstallations(where, &look.notes);
         QMetaObject::invokeMethod(this, &GameSearch::takeResult, Qt::QueuedConnection);
-        return found;
+        return look;
     });
 }
 
@@ -29,7 +30,9 @@ void GameSearch::takeResult() {
     // The result may have been taken already by wait().
     if (!m_running.valid())
         return;
-    m_found = m_running.get();
+    Look look = m_running.get();
+    m_found = std::move(look.found);
+    m_notes = std::move(look.notes);
     m_done = true;
     Q_EMIT finished();
 }

@@ -8,6 +8,7 @@
 #include <QObject>
 
 #include <future>
+#include <string>
 #include <vector>
 
 namespace vetrano::app {
@@ -25,6 +26,8 @@ public:
     // Whether a look has ended, and what the latest one found.
     bool done() const { return m_done; }
     const std::vector<games::Installation>& found() const { return m_found; }
+    // Why a Steam file of the latest look was passed over, one sentence each.
+    const std::vector<std::string>& notes() const { return m_notes; }
     // Waits for the look under way and hands its result over at once; tests use it.
     void wait();
 
@@ -35,9 +38,15 @@ Q_SIGNALS:
 private:
     void takeResult();
 
+    struct Look {
+        std::vector<games::Installation> found;
+        std::vector<std::string> notes;
+    };
+
     games::SteamHome m_where;
-    std::future<std::vector<games::Installation>> m_running;
+    std::future<Look> m_running;
     std::vector<games::Installation> m_found;
+    std::vector<std::string> m_notes;
     bool m_done = false;
 };
 

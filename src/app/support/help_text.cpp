@@ -25,24 +25,27 @@ HelpText::HelpText(const QString& html, QWidget* parent) : QLabel(parent) {
 
 HelpText::~HelpText() = default;
 
+void HelpText::renew() const {
+    if (m_heights.renew(*this))
+        forget();
+}
+
 void HelpText::forget() const {
     m_document.reset();
     m_width = -2;
     m_hint = m_minimum = QSize();
-    m_known = 0;
+    m_heights.forget();
 }
 
 // The document as a label makes it for its text: the label's font, its alignment, wrapped at
 // word boundaries, no margin of its own.
 QTextDocument& HelpText::laidOut(qreal width) const {
-    if (m_document && m_laidOutText != text())
-        forget();
+    renew();
     if (!m_document) {
         m_document = std::make_unique<QTextDocument>();
         m_document->setUndoRedoEnabled(false);
         m_document->setDefaultFont(font());
         m_document->setHtml(text());
-        m_laidOutText = text();
         QTextOption option = m_document->defaultTextOption();
         option.setAlignment(alignment());
         option.setWrapMode(QTextOption::WordWrap);
@@ -89,7 +92,8 @@ QSize HelpText::sizeForWidth(int width) const {
 }
 
 QSize HelpText::minimumSizeHint() const {
-    if (m_minimum.isValid() && m_laidOutText == text())
+    renew();
+    if (m_minimum.isValid())
         return m_minimum;
     ensurePolished();
     m_hint = sizeForWidth(-1);
@@ -105,21 +109,8 @@ QSize HelpText::sizeHint() const {
 }
 
 int HelpText::heightForWidth(int width) const {
-    if (m_document && m_laidOutText != text())
-        forget();
-    auto known = m_heights.begin() + static_cast<std::ptrdiff_t>(m_known);
-    auto found = std::find_if(m_heights.begin(), known,
-                              [width](const auto& entry) { return entry.first == width; });
-    if (found != known)
-        return found->second;
-    int height = sizeForWidth(width).height();
-    // The latest in front; the oldest goes when all are taken.
-    m_known = std::min(m_known + 1, m_heights.size());
-    std::move_backward(m_heights.begin(),
-                       m_heights.begin() + static_cast<std::ptrdiff_t>(m_known) - 1,
-                       m_heights.begin() + static_cast<std::ptrdiff_t>(m_known));
-    m_heights[0] = {width, height};
-    return height;
+    renew();
+    return m_heights.at(width, [this](int w) { return sizeForWidth(w).height(); });
 }
 
 void HelpText::paintEvent(QPaintEvent* event) {

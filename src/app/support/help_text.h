@@ -6,13 +6,13 @@
 // before its first paint, each shaping every word anew).
 #pragma once
 
+#include "app/support/heights_by_width.h"
+
 #include <QLabel>
 #include <QSize>
 #include <QString>
 
-#include <array>
 #include <memory>
-#include <utility>
 
 class QTextDocument;
 
@@ -37,15 +37,14 @@ private:
     // The size the text takes at `width` with the label's margins, as a label measures it.
     QSize sizeForWidth(int width) const;
     int indentation() const;
+    // Forgets what was measured and laid out when the label's shape changed since.
+    void renew() const;
     void forget() const;
 
     mutable std::unique_ptr<QTextDocument> m_document;
-    mutable QString m_laidOutText;
     mutable qreal m_width = -2; // the width the document is laid out at; -2 none yet
     mutable QSize m_hint, m_minimum;
-    // The heights found for the widths asked, the latest first.
-    mutable std::array<std::pair<int, int>, 6> m_heights{};
-    mutable std::size_t m_known = 0;
+    mutable HeightsByWidth m_heights;
 };
 
 } // namespace vetrano::app

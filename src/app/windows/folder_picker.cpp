@@ -339,6 +339,17 @@ void TForm3::showFound() {
             m->setToolTip(plainHint(folder));
         }
     }
+    // Why a Steam file was passed over, below what was found, whole over as many lines as it
+    // takes: no entry to choose. Only then are the rows measured one by one.
+    const auto& notes = m_search.notes();
+    m_found->setUniformItemSizes(notes.empty());
+    m_found->setWordWrap(!notes.empty());
+    for (const auto& note : notes) {
+        QString text = toQ(note);
+        auto* item = new QListWidgetItem(text, m_found);
+        item->setFlags(Qt::NoItemFlags);
+        item->setToolTip(plainHint(text));
+    }
     if (found.empty()) {
         QString home = toQ(m_search.where().home);
         m_foundLabel->setText(
@@ -359,7 +370,7 @@ void TForm3::showFound() {
 }
 
 void TForm3::FoundListChoose(QListWidgetItem* item) {
-    if (!item)
+    if (!item || !(item->flags() & Qt::ItemIsEnabled))
         return;
     QString game = item->data(kFolderRole).toString();
     QString mod = item->data(kModRole).toString();
