@@ -80,16 +80,18 @@ Status checkSize(const std::string& path, std::string_view kind) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= kMaxFileBytes)
         return {};
-    PlainRead large;
-    large.why = Unread::TooLarge;
-    return whyUnread(path, large, kind);
+    return tooLarge(path, kind);
+}
+
+Status tooLarge(const std::string& path, std::string_view kind) {
+    return Status::failure(i18n::localFill(
+        "Messages", QT_TRANSLATE_NOOP("Messages", "The file %1 is too large to be %2"),
+        {path, i18n::local("Messages", kind)}));
 }
 
 Status whyUnread(const std::string& path, const PlainRead& read, std::string_view kind) {
     if (read.why == Unread::TooLarge)
-        return Status::failure(i18n::localFill(
-            "Messages", QT_TRANSLATE_NOOP("Messages", "The file %1 is too large to be %2"),
-            {path, i18n::local("Messages", kind)}));
+        return tooLarge(path, kind);
     return Status::failure(
         i18n::localFill("Messages", QT_TRANSLATE_NOOP("Messages", "Unable to read %1"), {path}));
 }

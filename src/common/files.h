@@ -35,8 +35,12 @@ Status checkFound(const std::string& path);
 // A regular file this user may read.
 bool isReadableFile(const std::string& path);
 
-// Refuses a file larger than the program reads: "The file <path> is too large to be <kind>"; any
-// other file passes, missing ones included.
+// The refusal of a file larger than the program reads as `kind` (marked for translation): "The
+// file <path> is too large to be <kind>".
+Status tooLarge(const std::string& path, std::string_view kind);
+
+// Refuses a file larger than the program reads, as tooLarge says it; any other file passes,
+// missing ones included.
 Status checkSize(const std::string& path, std::string_view kind);
 
 // The bytes of a file the program reads as `kind` (marked for translation, as tooLarge takes it),

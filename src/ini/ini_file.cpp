@@ -356,17 +356,7 @@ long IniFile::numberOf(std::string_view name, std::string_view word) {
     }
     if ((bytes & 0x80) ? !text::equalFolded(name.substr(0, length), word) : !same)
         return -1;
-    const std::size_t digits = name.size() - length;
-    if (digits > 9 || (digits > 1 && name[length] == '0'))
-        return -1;
-    long n = 0;
-    for (std::size_t i = length; i < name.size(); ++i) {
-        char c = name[i];
-        if (c < '0' || c > '9')
-            return -1;
-        n = n * 10 + (c - '0');
-    }
-    return n;
+    return keyNumber(name.substr(length));
 }
 
 std::vector<std::string_view> IniFile::readNumbered(std::string_view section, std::string_view word,

@@ -353,8 +353,7 @@ Status saveWith(const Options& options, const Lines& script, const std::string& 
 
 } // namespace
 
-Status savePreferences(const Options& options, const std::string& path,
-                       const std::string& inside) {
+Status savePreferences(const Options& options, const std::string& path, const std::string& inside) {
     return saveWith(options, options.script(), path, inside);
 }
 
@@ -403,11 +402,8 @@ Result<ini::IniFile> openPreferences(const std::string& path,
         return Status::failure(i18n::localFill(
             "Messages", QT_TRANSLATE_NOOP("Messages", "Unable to read %1"), {path}));
     // The file's reading has looked at its size: one too large is told as preferences.
-    if (file.tooLarge()) {
-        files::PlainRead large;
-        large.why = files::Unread::TooLarge;
-        return files::whyUnread(path, large, QT_TRANSLATE_NOOP("Messages", "a preferences file"));
-    }
+    if (file.tooLarge())
+        return files::tooLarge(path, QT_TRANSLATE_NOOP("Messages", "a preferences file"));
     // The file's lines join those the script holds: the whole must still be a script that a
     // preferences file holds and reads back.
     const auto& e = scriptEntry();

@@ -216,6 +216,16 @@ TEST_F(IniTest, ALongSectionBehavesAsAShortOne) {
     }
 }
 
+TEST(KeyNumber, DigitsWithoutSignOrLeadingZeroUpToNine) {
+    const std::pair<std::string_view, long> cases[] = {
+        {"0", 0},   {"7", 7},   {"10", 10}, {"123456789", 123456789},
+        {"", -1},   {"01", -1}, {"00", -1}, {"1234567890", -1},
+        {"1a", -1}, {"-1", -1}, {"+1", -1}, {" 1", -1},
+    };
+    for (const auto& [digits, number] : cases)
+        EXPECT_EQ(vetrano::ini::keyNumber(digits), number) << digits;
+}
+
 TEST_F(IniTest, ANumberedWriteIsAWriteOfEachKey) {
     // Sections as the keys may stand in them: in order, out of order, in another letter case,
     // twice, with a leading zero, past the count, among other keys and comments, spelt beyond
