@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <utility>
 
 namespace vetrano::prefs {
@@ -120,10 +121,9 @@ struct SavedOver {
     }
     template <class Lines>
     void writeLines(const Entry& e, std::string_view word, const Lines& lines) {
-        file.writeNumbered(e.section, word, lines.size(),
-                           [&](std::size_t n) -> std::string_view { return lines[n]; });
         // No reader reads past the count: the lines of a longer script saved before go.
-        file.eraseNumberedFrom(e.section, word, lines.size() + 1);
+        file.replaceNumbered(e.section, word, lines.size(),
+                             [&](std::size_t n) -> std::string_view { return lines[n]; });
     }
 };
 
@@ -172,8 +172,8 @@ public:
         for (const auto& item : m_items) {
             size += item.key.size() + item.value.text.size() + 6 + (item.value.isNumber ? 11 : 0);
             if (item.lines) {
-                for (const auto& line : *item.lines)
-                    size += item.key.size() + line.size() + 14;
+                for (std::size_t line = 0; line < item.lines->size(); ++line)
+                    size += item.key.size() + (*item.lines)[line].size() + 14;
             }
         }
         std::string out;
@@ -357,8 +357,8 @@ Status savePreferences(const Options& options, const std::string& path, const st
     return saveWith(options, options.script(), path, inside);
 }
 
-Status savePreferences(const Options& options, std::span<const std::string_view> script,
-                       const std::string& path, const std::string& inside) {
+Status savePreferences(const Options& options, const TextList& script, const std::string& path,
+                       const std::string& inside) {
     return saveWith(options, script, path, inside);
 }
 
@@ -370,8 +370,7 @@ Result<std::string> newPreferencesFile(const Options& options) {
     return newFileWith(options, options.script());
 }
 
-Result<std::string> newPreferencesFile(const Options& options,
-                                       std::span<const std::string_view> script) {
+Result<std::string> newPreferencesFile(const Options& options, const TextList& script) {
     return newFileWith(options, script);
 }
 

@@ -17,6 +17,12 @@ constexpr std::string_view kLineWord = "al_";
 
 // StrNum is the number of the last line, counted from 1; one line when it is missing.
 CountKey lineCount(std::string_view title) { return {title, "StrNum", 1, 1}; }
+
+// A script's line count, refused when a library could not be saved with it and read back whole.
+Result<std::size_t> linesThatReadBack(const ini::IniFile& file, std::string_view title) {
+    return countThatReadsBack(file, lineCount(title),
+                              QT_TRANSLATE_NOOP("Messages", "script lines"));
+}
 } // namespace
 
 Result<ini::IniFile> openScriptsLibrary(const std::string& path) {
@@ -25,8 +31,7 @@ Result<ini::IniFile> openScriptsLibrary(const std::string& path) {
     file.forEachSection([&](std::string_view title) {
         if (!fits)
             return;
-        auto count = countThatReadsBack(file, lineCount(title),
-                                        QT_TRANSLATE_NOOP("Messages", "script lines"));
+        auto count = linesThatReadBack(file, title);
         if (!count)
             fits = count.status();
     });
@@ -50,10 +55,11 @@ std::vector<std::string> readTitles(const std::string& path) {
 }
 
 Result<ReadyScript> readScript(const std::string& path, const std::string& title) {
-    auto file = openScriptsLibrary(path);
-    if (!file)
-        return file.status();
-    return readScript(*file, title);
+    // Only the script read is held to the limit: another one's count takes nothing from it.
+    ini::IniFile file(path, ini::kOwnFormats);
+    if (auto count = linesThatReadBack(file, title); !count)
+        return count.status();
+    return readScript(file, title);
 }
 
 ReadyScript readScript(const ini::IniFile& file, const std::string& title) {
