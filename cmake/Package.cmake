@@ -48,7 +48,6 @@ imports the configs players already have. In Russian and English.")
 # The libraries come from the binaries; what they load by name does not show there: the window's
 # platform plugins, ICU's charset detection for configs in other code pages, and Qt's own Russian
 # words.
-find_package(ICU REQUIRED COMPONENTS uc)
 string(REGEX MATCH "^[0-9]+" ICU_MAJOR "${ICU_VERSION}")
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libicu${ICU_MAJOR}")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")

@@ -7,6 +7,7 @@
 #include "app/support/dialogs.h"
 #include "app/support/game_search.h"
 #include "app/support/start_stamps.h"
+#include "app/support/when_exposed.h"
 #include "app/windows/folder_picker.h"
 #include "games/native_start.h"
 #include "platform/folder_store.h"
@@ -19,7 +20,6 @@
 #include <QPointer>
 #include <QTimer>
 #include <QTranslator>
-#include <QWindow>
 
 #include <cstdio>
 #include <cstdlib>
@@ -93,32 +93,6 @@ QStringList withoutOwnArguments(QStringList arguments, QString* program, i18n::L
         arguments = arguments.mid(2);
     }
     return arguments;
-}
-
-// Runs `then` once the window has been exposed (and so painted), at once if it has been.
-void whenExposed(QWidget& window, std::function<void()> then) {
-    class Watch : public QObject {
-    public:
-        Watch(QObject* parent, std::function<void()> then) : QObject(parent), m_then(std::move(then)) {}
-
-    protected:
-        bool eventFilter(QObject* watched, QEvent* event) override {
-            if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed() &&
-                m_then) // after the exposure's own paint
-                QTimer::singleShot(0, parent(), std::exchange(m_then, nullptr));
-            return false;
-        }
-
-    private:
-        std::function<void()> m_then;
-    };
-    QWindow* handle = window.windowHandle();
-    if (handle && handle->isExposed()) {
-        then();
-        return;
-    }
-    window.winId();
-    window.windowHandle()->installEventFilter(new Watch(&window, std::move(then)));
 }
 
 } // namespace

@@ -21,6 +21,8 @@
 #include "launch/switch_notes.h"
 #include "prefs/preferences.h"
 
+#include <malloc.h>
+
 namespace vetrano::cli {
 
 namespace {
@@ -92,6 +94,22 @@ int printGameCommand(const launch::LaunchLine& launch, std::ostream& out, std::o
     return 0;
 }
 
+// The script's lines in a buffer of their own, with the config's text and the views into it let
+// go: a save over an existing file then holds that file beside the script alone.
+TextList scriptOnItsOwn(config::ScriptApart&& apart) {
+    TextList lines;
+    std::size_t bytes = 0;
+    for (std::string_view line : apart.lines)
+        bytes += line.size();
+    lines.reserve(apart.lines.size(), bytes);
+    for (std::string_view line : apart.lines)
+        lines.push_back(line);
+    apart = {};
+    // The import's freed blocks go back to the system before the save asks for more.
+    ::malloc_trim(0);
+    return lines;
+}
+
 // The start values, or the preferences of --over, with the config imported over them, saved as
 // preferences.
 int importToPreferences(const Request& r, std::ostream& out, std::ostream& err) {
@@ -114,12 +132,13 @@ int importToPreferences(const Request& r, std::ostream& out, std::ostream& err) 
         return 1;
     }
     const config::ImportResult& result = *imported;
+    const TextList lines = scriptOnItsOwn(std::move(script));
     // A new file (or standard output) is written in one pass; an existing one key by key. Into
     // the stored game or mod folder, it follows no link out of it.
     Result<std::string> bytes =
-        r.output.empty() ? prefs::newPreferencesFile(options, script.lines) : std::string();
+        r.output.empty() ? prefs::newPreferencesFile(options, lines) : std::string();
     Status s = r.output.empty() ? bytes.status()
-                                : prefs::savePreferences(options, script.lines, r.output,
+                                : prefs::savePreferences(options, lines, r.output,
                                                          games::storedFolderHolding(r.output));
     if (!s) {
         err << "vetrano: " << s.message() << ".\n";

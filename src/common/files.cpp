@@ -80,16 +80,18 @@ Status checkSize(const std::string& path, std::string_view kind) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= kMaxFileBytes)
         return {};
-    PlainRead large;
-    large.why = Unread::TooLarge;
-    return whyUnread(path, large, kind);
+    return tooLarge(path, kind);
+}
+
+Status tooLarge(const std::string& path, std::string_view kind) {
+    return Status::failure(i18n::localFill(
+        "Messages", QT_TRANSLATE_NOOP("Messages", "The file %1 is too large to be %2"),
+        {path, i18n::local("Messages", kind)}));
 }
 
 Status whyUnread(const std::string& path, const PlainRead& read, std::string_view kind) {
     if (read.why == Unread::TooLarge)
-        return Status::failure(i18n::localFill(
-            "Messages", QT_TRANSLATE_NOOP("Messages", "The file %1 is too large to be %2"),
-            {path, i18n::local("Messages", kind)}));
+        return tooLarge(path, kind);
     return Status::failure(
         i18n::localFill("Messages", QT_TRANSLATE_NOOP("Messages", "Unable to read %1"), {path}));
 }
@@ -193,9 +195,50 @@ void removeLeftovers(const std::string& path) {
 // Writes over the file itself: for a file whose folder may not be written, for a file with other
 // hard links, which a rename would split from them, and for a file whose owner a new file could
 // not keep.
-Status writeInPlace(const std::string& path, const std::string& requested, std::string_view bytes) {
+Status writeInPlace(const std::string& path, const std::string& requested,
+                    const std::function<void(ByteSink&)>& produce) {
+    std::string bytes;
+    StringSink sink(bytes);
+    produce(sink);
     return journal::writeInPlace(path, bytes) ? Status() : refused(requested);
 }
+
+// The temporary file of a write: small pieces are gathered into blocks, large ones written as
+// they are.
+class FileSink final : public ByteSink {
+public:
+    explicit FileSink(int fd) : m_fd(fd) { m_block.reserve(kBlock); }
+    void append(std::string_view bytes) override {
+        if (m_block.size() + bytes.size() <= kBlock) {
+            m_block += bytes;
+            return;
+        }
+        flush();
+        if (bytes.size() < kBlock)
+            m_block += bytes;
+        else
+            m_ok = m_ok && detail::writeAllTo(m_fd, bytes);
+    }
+    void restart() override {
+        m_block.clear();
+        m_ok = m_ok && ::lseek(m_fd, 0, SEEK_SET) == 0 && ::ftruncate(m_fd, 0) == 0;
+    }
+    // Whether every byte was written.
+    bool finish() {
+        flush();
+        return m_ok;
+    }
+
+private:
+    static constexpr std::size_t kBlock = 1 << 16;
+    void flush() {
+        m_ok = m_ok && detail::writeAllTo(m_fd, m_block);
+        m_block.clear();
+    }
+    int m_fd;
+    bool m_ok = true;
+    std::string m_block;
+};
 
 std::string realPath(const std::string& path) {
     char* real = ::realpath(path.c_str(), nullptr);
@@ -254,15 +297,21 @@ Status checkTarget(const std::string& path, const std::string& inside) {
 
 Status writeAtomically(const std::string& requested, std::string_view bytes,
                        const std::string& inside) {
+    return writeAtomically(
+        requested, [bytes](ByteSink& out) { out.append(bytes); }, inside);
+}
+
+Status writeAtomically(const std::string& requested,
+                       const std::function<void(ByteSink&)>& produce, const std::string& inside) {
     if (requested.empty())
         return refused(requested);
     const std::string path = resolvedTarget(requested);
     if (auto refusal = leavingLink(requested, path, inside))
         return *refusal;
     journal::recover(path);
-    mode_t mode = newFileMode();
     struct stat st {};
     bool existed = ::stat(path.c_str(), &st) == 0;
+    mode_t mode = existed ? 0 : newFileMode();
     if (existed) {
         // Refuse a read-only file even where the file system would let us replace it (root).
         if (!S_ISREG(st.st_mode) || (st.st_mode & S_IWUSR) == 0 ||
@@ -270,7 +319,7 @@ Status writeAtomically(const std::string& requested, std::string_view bytes,
             return refused(requested);
         mode = st.st_mode & 07777;
         if (st.st_nlink > 1)
-            return writeInPlace(path, requested, bytes);
+            return writeInPlace(path, requested, produce);
     }
     removeLeftovers(path);
     std::string temp =
@@ -279,7 +328,7 @@ Status writeAtomically(const std::string& requested, std::string_view bytes,
     if (fd < 0) {
         // A folder we may not write in: a file we may write is saved in place, as editors do.
         if (existed && (errno == EACCES || errno == EPERM))
-            return writeInPlace(path, requested, bytes);
+            return writeInPlace(path, requested, produce);
         return refused(requested);
     }
     // The owner and group stay; where the writer may not keep them (another user's file in a
@@ -288,9 +337,11 @@ Status writeAtomically(const std::string& requested, std::string_view bytes,
         ::fchown(fd, st.st_uid, st.st_gid) != 0) {
         ::close(fd);
         ::unlink(temp.c_str());
-        return writeInPlace(path, requested, bytes);
+        return writeInPlace(path, requested, produce);
     }
-    bool ok = detail::writeAllTo(fd, bytes) && ::fchmod(fd, mode) == 0;
+    FileSink sink(fd);
+    produce(sink);
+    bool ok = sink.finish() && ::fchmod(fd, mode) == 0;
     ok = ok && detail::sync(fd);
     ok = ::close(fd) == 0 && ok;
     if (!ok || ::rename(temp.c_str(), path.c_str()) != 0) {

@@ -2,9 +2,11 @@
 // Reading whole files and the program's one atomic write path.
 #pragma once
 
+#include "common/byte_sink.h"
 #include "common/plain_file.h"
 #include "common/status.h"
 
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -35,8 +37,12 @@ Status checkFound(const std::string& path);
 // A regular file this user may read.
 bool isReadableFile(const std::string& path);
 
-// Refuses a file larger than the program reads: "The file <path> is too large to be <kind>"; any
-// other file passes, missing ones included.
+// The refusal of a file larger than the program reads as `kind` (marked for translation): "The
+// file <path> is too large to be <kind>".
+Status tooLarge(const std::string& path, std::string_view kind);
+
+// Refuses a file larger than the program reads, as tooLarge says it; any other file passes,
+// missing ones included.
 Status checkSize(const std::string& path, std::string_view kind);
 
 // The bytes of a file the program reads as `kind` (marked for translation, as tooLarge takes it),
@@ -64,6 +70,10 @@ inline std::size_t storedLineBytes(std::string_view line) { return line.size() +
 // With `inside` (the game folder, for a file the program writes into the game), a target that is
 // a symbolic link pointing out of that folder, or to nothing, is refused, naming where it points.
 Status writeAtomically(const std::string& path, std::string_view bytes,
+                       const std::string& inside = {});
+// The same with the bytes that `produce` gives its sink, which go to the temporary file as they
+// come (a file written in place gets them whole first, for its journal).
+Status writeAtomically(const std::string& path, const std::function<void(ByteSink&)>& produce,
                        const std::string& inside = {});
 
 // That rule alone, for a caller that must know before it writes anything: with `inside`, a target

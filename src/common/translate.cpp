@@ -79,6 +79,30 @@ std::string_view local(std::string_view scope, std::string_view text) {
     return text;
 }
 
+namespace {
+
+// Walks the marks %1 .. %9 of a text in turn: visit(the text before it, its 0-based number, the
+// mark as it stands) for each; returns the text after the last.
+template <class Visit> std::string_view forEachMark(std::string_view text, Visit visit) {
+    std::size_t plain = 0; // where the text not yet visited starts
+    for (std::size_t i = text.find('%'); i != std::string_view::npos; i = text.find('%', i + 1)) {
+        if (i + 1 < text.size() && text[i + 1] >= '1' && text[i + 1] <= '9') {
+            visit(text.substr(plain, i - plain), static_cast<std::size_t>(text[i + 1] - '1'),
+                  text.substr(i, 2));
+            plain = ++i + 1;
+        }
+    }
+    return text.substr(plain);
+}
+
+// A mark's argument, or the mark itself where no argument is given for it.
+std::string_view filling(std::initializer_list<std::string_view> arguments, std::size_t number,
+                         std::string_view mark) {
+    return number < arguments.size() ? *(arguments.begin() + number) : mark;
+}
+
+} // namespace
+
 void appendFilled(std::string& out, std::string_view text,
                   std::initializer_list<std::string_view> arguments) {
     std::size_t size = out.size() + text.size();
@@ -86,36 +110,25 @@ void appendFilled(std::string& out, std::string_view text,
         size += argument.size();
     if (size > out.capacity())
         out.reserve(std::max(size, 2 * out.capacity()));
-    std::size_t plain = 0; // where the text not yet copied starts
-    for (std::size_t i = text.find('%'); i != std::string_view::npos; i = text.find('%', i + 1)) {
-        if (i + 1 < text.size() && text[i + 1] >= '1' && text[i + 1] <= '9' &&
-            static_cast<std::size_t>(text[i + 1] - '1') < arguments.size()) {
-            out.append(text.substr(plain, i - plain));
-            out.append(*(arguments.begin() + (text[i + 1] - '1')));
-            plain = ++i + 1;
-        }
-    }
-    out.append(text.substr(plain));
+    std::string_view rest =
+        forEachMark(text, [&](std::string_view before, std::size_t number, std::string_view mark) {
+            out.append(before);
+            out.append(filling(arguments, number, mark));
+        });
+    out.append(rest);
 }
 
 Pattern::Pattern(std::string_view text) {
-    std::size_t plain = 0;
-    for (std::size_t i = text.find('%'); i != std::string_view::npos; i = text.find('%', i + 1)) {
-        if (i + 1 < text.size() && text[i + 1] >= '1' && text[i + 1] <= '9') {
-            m_pieces.push_back({text.substr(plain, i - plain),
-                                static_cast<std::size_t>(text[i + 1] - '1'), text.substr(i, 2)});
-            plain = ++i + 1;
-        }
-    }
-    m_end = text.substr(plain);
+    m_end = forEachMark(text,
+                        [this](std::string_view before, std::size_t number, std::string_view mark) {
+                            m_pieces.push_back({before, number, mark});
+                        });
 }
 
 std::size_t Pattern::filledSize(std::initializer_list<std::string_view> arguments) const {
     std::size_t size = m_end.size();
     for (const auto& p : m_pieces)
-        size += p.text.size() +
-                (p.argument < arguments.size() ? (arguments.begin() + p.argument)->size()
-                                               : p.mark.size());
+        size += p.text.size() + filling(arguments, p.argument, p.mark).size();
     return size;
 }
 
@@ -127,7 +140,7 @@ char* Pattern::fill(char* out, std::initializer_list<std::string_view> arguments
     };
     for (const auto& p : m_pieces) {
         put(p.text);
-        put(p.argument < arguments.size() ? *(arguments.begin() + p.argument) : p.mark);
+        put(filling(arguments, p.argument, p.mark));
     }
     put(m_end);
     return out;

@@ -63,6 +63,11 @@ void appendStored(std::string& out, std::string_view value) {
         out += '"';
 }
 
+bool beyondAscii(std::string_view text) {
+    return std::any_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) & 0x80; });
+}
+
 // The length of the line end that closes text[0, end).
 std::size_t endingBefore(std::string_view text, std::size_t begin, std::size_t end) {
     if (end > begin && text[end - 1] == '\n')
@@ -117,14 +122,15 @@ std::uint8_t endingCode(std::string_view ending) {
 
 IniFile::IniFile(std::string path, codepage::CodePage newFile)
     : m_path(std::move(path)), m_codePage(newFile) {
-    if (!files::checkSize(m_path, QT_TRANSLATE_NOOP("Messages", "an INI file"))) {
-        m_tooLarge = true;
+    files::PlainRead read = files::readFile(m_path);
+    if (!read.bytes) {
+        m_tooLarge = read.why == files::Unread::TooLarge;
+        m_unreadable = read.found && !m_tooLarge;
         return;
     }
-    auto bytes = files::readAll(m_path);
-    if (!bytes || bytes->empty())
+    if (read.bytes->empty())
         return;
-    m_bytes = std::move(*bytes);
+    m_bytes = std::move(*read.bytes);
     std::string_view all(m_bytes);
     // One decision for the whole file: valid UTF-8 throughout, or Windows-1251 in every line.
     const codepage::Coding coding = codepage::codingOf(all);
@@ -355,17 +361,7 @@ long IniFile::numberOf(std::string_view name, std::string_view word) {
     }
     if ((bytes & 0x80) ? !text::equalFolded(name.substr(0, length), word) : !same)
         return -1;
-    const std::size_t digits = name.size() - length;
-    if (digits > 9 || (digits > 1 && name[length] == '0'))
-        return -1;
-    long n = 0;
-    for (std::size_t i = length; i < name.size(); ++i) {
-        char c = name[i];
-        if (c < '0' || c > '9')
-            return -1;
-        n = n * 10 + (c - '0');
-    }
-    return n;
+    return keyNumber(name.substr(length));
 }
 
 std::vector<std::string_view> IniFile::readNumbered(std::string_view section, std::string_view word,
@@ -538,6 +534,59 @@ void IniFile::writeNumbered(std::string_view section, std::string_view word, std
     }
 }
 
+void IniFile::replaceNumbered(std::string_view section, std::string_view word, std::size_t count,
+                              const std::function<std::string_view(std::size_t)>& valueAt) {
+    if (count == 0) {
+        eraseNumberedFrom(section, word, 1); // a write of no keys touches nothing
+        return;
+    }
+    m_touched = true;
+    Section& s = sectionFor(section);
+    // Each line is settled as the walk meets it: the first line of a key WORD1 .. WORDcount,
+    // found as writeString finds it (letters folded), takes its value; a line that
+    // eraseNumberedFrom would erase goes. The keys not met are added in turn afterwards.
+    std::vector<bool> written(count, false);
+    bool erasedAny = false;
+    forKeyLinesAfter(s.header, [&](std::uint32_t i) {
+        std::string_view text = textOf(i);
+        std::size_t eq = text.find('=');
+        std::string_view name = keyNameOf(text.substr(0, eq));
+        const long number = numberOf(name, word);
+        long key = number;
+        if (beyondAscii(name)) { // the long s folds into "s", the Kelvin sign into "k"
+            std::string folded = text::foldCase(name);
+            key = beyondAscii(folded) ? -1 : numberOf(folded, word);
+        }
+        if (key >= 1 && static_cast<std::size_t>(key) <= count &&
+            !written[static_cast<std::size_t>(key) - 1]) {
+            written[static_cast<std::size_t>(key) - 1] = true;
+            std::string_view value = valueAt(static_cast<std::size_t>(key) - 1);
+            if (valueAfter(text.substr(eq + 1)) != value)
+                writeValue(s, i, {}, value);
+        }
+        if (number >= 0 && static_cast<std::size_t>(number) > count) {
+            m_flags[i] |= kErased;
+            erasedAny = true;
+        }
+        return true;
+    });
+    std::string key(word);
+    for (std::size_t n = 0; n < count; ++n) {
+        if (written[n])
+            continue;
+        key.resize(word.size());
+        key += std::to_string(n + 1);
+        writeValue(s, kNone, key, valueAt(n));
+    }
+    if (erasedAny)
+        s.keys.reset(); // built again on the next look-up, without the erased lines
+    s.lastKey = s.header;
+    forKeyLinesAfter(s.header, [&](std::uint32_t i) {
+        s.lastKey = i;
+        return true;
+    });
+}
+
 void IniFile::writeInteger(std::string_view section, std::string_view key, int value) {
     writeString(section, key, std::to_string(value));
 }
@@ -617,32 +666,74 @@ void IniFile::eraseNumberedFrom(std::string_view section, std::string_view word,
     s->keys.reset(); // built again on the next look-up, without the erased lines
 }
 
-std::string IniFile::serialize() const {
-    auto render = [this](codepage::CodePage page, std::string& out) {
-        out.clear();
-        out.reserve(m_bytes.size() + 64);
-        if (m_byteOrderMark)
-            out += codepage::kByteOrderMark;
-        codepage::Windows1251Encoder encoder;
-        for (std::uint32_t i = first(); i != kNone; i = next(i)) {
-            if (erased(i))
-                continue;
-            bool original = i < m_read && !(m_flags[i] & kChanged);
-            if (original && page == m_codePage)
-                out += rawOf(i);
-            else if (page == codepage::CodePage::Utf8)
-                out += textOf(i);
-            else if (!encoder.append(textOf(i), out))
-                return false;
-            out += kEndings[m_flags[i] & kEnding];
+bool IniFile::render(codepage::CodePage page, ByteSink& out) const {
+    // Windows-1251 bytes that are valid UTF-8 throughout would be read back as UTF-8. Every
+    // piece ends at a line end or at the end, so no character is split between two of them.
+    const bool checked = page == codepage::CodePage::Windows1251;
+    bool beyond = false, utf8 = true;
+    auto put = [&](std::string_view piece) {
+        if (checked && utf8 && beyondAscii(piece)) {
+            beyond = true;
+            utf8 = codepage::isUtf8(piece);
         }
-        return true;
+        out.append(piece);
     };
-    std::string out;
-    if (m_codePage == codepage::CodePage::Windows1251 &&
-        render(codepage::CodePage::Windows1251, out) && readsBackAsWindows1251(out))
-        return out;
+    if (m_byteOrderMark)
+        put(codepage::kByteOrderMark);
+    const bool asRead = page == m_codePage;
+    // Bytes [runFrom, runTo) of the file: lines as read, with their line ends, not yet given.
+    std::uint32_t runFrom = 0, runTo = 0;
+    auto flush = [&] {
+        if (runTo > runFrom)
+            put(std::string_view(m_bytes).substr(runFrom, runTo - runFrom));
+        runFrom = runTo = 0;
+    };
+    codepage::Windows1251Encoder encoder;
+    std::string encoded;
+    for (std::uint32_t i = first(); i != kNone; i = next(i)) {
+        if (erased(i))
+            continue;
+        bool original = i < m_read && !(m_flags[i] & kChanged);
+        // A line read, but the last (whose end a write may add), ends as it was read.
+        if (original && asRead && i + 1 < m_read) {
+            if (m_starts[i] != runTo) {
+                flush();
+                runFrom = m_starts[i];
+            }
+            runTo = m_starts[i + 1];
+            continue;
+        }
+        flush();
+        if (original && asRead) {
+            put(rawOf(i));
+        } else if (page == codepage::CodePage::Utf8) {
+            put(textOf(i));
+        } else {
+            encoded.clear();
+            if (!encoder.append(textOf(i), encoded))
+                return false;
+            put(encoded);
+        }
+        put(kEndings[m_flags[i] & kEnding]);
+    }
+    flush();
+    return !checked || !beyond || !utf8;
+}
+
+void IniFile::serializeTo(ByteSink& out) const {
+    if (m_codePage == codepage::CodePage::Windows1251) {
+        if (render(codepage::CodePage::Windows1251, out))
+            return;
+        out.restart();
+    }
     render(codepage::CodePage::Utf8, out);
+}
+
+std::string IniFile::serialize() const {
+    std::string out;
+    out.reserve(m_bytes.size() + 64);
+    StringSink sink(out);
+    serializeTo(sink);
     return out;
 }
 
@@ -676,7 +767,8 @@ Status IniFile::commit(const std::string& inside) {
     if (m_tooLarge)
         return Status::failure(i18n::localFill(
             "Messages", QT_TRANSLATE_NOOP("Messages", "Unable to write to %1"), {m_path}));
-    Status status = files::writeAtomically(m_path, serialize(), inside);
+    Status status = files::writeAtomically(
+        m_path, [this](ByteSink& out) { serializeTo(out); }, inside);
     if (status)
         m_touched = false;
     return status;
@@ -686,7 +778,7 @@ Status IniFile::saveAs(const std::string& path) {
     if (m_tooLarge)
         return Status::failure(i18n::localFill(
             "Messages", QT_TRANSLATE_NOOP("Messages", "Unable to write to %1"), {path}));
-    return files::writeAtomically(path, serialize());
+    return files::writeAtomically(path, [this](ByteSink& out) { serializeTo(out); });
 }
 
 } // namespace vetrano::ini

@@ -9,6 +9,7 @@
 // of ten lines or of a million.
 #pragma once
 
+#include "common/byte_sink.h"
 #include "common/code_page.h"
 #include "common/status.h"
 #include "ini/folded_index.h"
@@ -48,6 +49,9 @@ public:
     const std::string& path() const { return m_path; }
     // The file exists but was too large to read; commit() then refuses to replace it.
     bool tooLarge() const { return m_tooLarge; }
+    // Something other than a file that reads is there: a folder, a device, a file this user may
+    // not read. It reads as an empty file.
+    bool unreadable() const { return m_unreadable; }
     // Nothing read and nothing written yet: a missing file, or one of no bytes at all. Such a
     // file writes what a new file holds.
     bool empty() const { return m_flags.empty() && !m_byteOrderMark && !m_tooLarge; }
@@ -120,6 +124,10 @@ public:
     // values `valueAt(0)` ..., as writeString of each in turn does, in one walk of the section.
     void writeNumbered(std::string_view section, std::string_view word, std::size_t count,
                        const std::function<std::string_view(std::size_t)>& valueAt);
+    // writeNumbered, then eraseNumberedFrom(section, word, count + 1), in one walk of the
+    // section: a list saved over a longer one leaves no tail behind.
+    void replaceNumbered(std::string_view section, std::string_view word, std::size_t count,
+                         const std::function<std::string_view(std::size_t)>& valueAt);
     void eraseSection(std::string_view section);
     void eraseKey(std::string_view section, std::string_view key);
     // Erases the keys WORD<N> of a section (letter case aside, N as the program writes it) from
@@ -135,6 +143,8 @@ public:
 
     // The bytes commit() would write.
     std::string serialize() const;
+    // The same given to `out` a piece at a time; lines kept as read go in runs.
+    void serializeTo(ByteSink& out) const;
 
     // The line a key of that value is written as: values that would lose their outer blanks or
     // quotes when read are quoted, line breaks become blanks.
@@ -205,6 +215,9 @@ private:
         }
     }
     void setText(std::uint32_t line, std::string text);
+    // The file in that code page into `out`; false, part written, when a line holds a character
+    // it lacks or when Windows-1251 bytes would read back as UTF-8.
+    bool render(codepage::CodePage page, ByteSink& out) const;
     static Kind classify(std::string_view text);
     static std::string_view nameOf(std::string_view text, Kind kind);
     static std::string_view valueOf(std::string_view text);
@@ -245,6 +258,7 @@ private:
     bool m_byteOrderMark = false;
     bool m_touched = false;
     bool m_tooLarge = false;
+    bool m_unreadable = false;
 };
 
 } // namespace vetrano::ini

@@ -17,6 +17,18 @@ constexpr std::size_t kSlack = 64;
 
 } // namespace
 
+long keyNumber(std::string_view digits) {
+    if (digits.empty() || digits.size() > kMaxDigits || (digits.size() > 1 && digits[0] == '0'))
+        return -1;
+    long number = 0;
+    for (char c : digits) {
+        if (c < '0' || c > '9')
+            return -1;
+        number = number * 10 + (c - '0');
+    }
+    return number;
+}
+
 bool KeyIndex::splitNumbered(std::string_view name, std::string_view& word, std::size_t& number,
                              std::string& folded) {
     for (char c : name) {
@@ -35,16 +47,15 @@ bool KeyIndex::splitNumbered(std::string_view name, std::string_view& word, std:
             break;
         ++digits;
     }
-    if (digits == 0 || digits > kMaxDigits || (digits > 1 && name[name.size() - digits] == '0'))
+    long n = keyNumber(name.substr(name.size() - digits));
+    if (n < 0)
         return false;
     word = name.substr(0, name.size() - digits);
     for (char c : word) {
         if (static_cast<unsigned char>(c) & 0x80)
             return false; // found by the hash
     }
-    number = 0;
-    for (char c : name.substr(word.size()))
-        number = number * 10 + static_cast<std::size_t>(c - '0');
+    number = static_cast<std::size_t>(n);
     return true;
 }
 
@@ -55,16 +66,8 @@ namespace {
 std::size_t numberAfter(std::string_view name, std::string_view word) {
     if (name.size() <= word.size() || !text::equalAsciiCase(name.substr(0, word.size()), word))
         return SIZE_MAX;
-    std::string_view digits = name.substr(word.size());
-    if (digits.size() > kMaxDigits || (digits.size() > 1 && digits[0] == '0'))
-        return SIZE_MAX;
-    std::size_t number = 0;
-    for (char c : digits) {
-        if (c < '0' || c > '9')
-            return SIZE_MAX;
-        number = number * 10 + static_cast<std::size_t>(c - '0');
-    }
-    return number;
+    long number = keyNumber(name.substr(word.size()));
+    return number < 0 ? SIZE_MAX : static_cast<std::size_t>(number);
 }
 
 } // namespace

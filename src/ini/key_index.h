@@ -14,6 +14,10 @@
 
 namespace vetrano::ini {
 
+// The number N of a numbered key WORD<N> from the digits after its word: at most nine, without
+// sign or leading zero; -1 for anything else, no digits included.
+long keyNumber(std::string_view digits);
+
 class KeyIndex {
 public:
     static constexpr std::uint32_t kNone = FoldedIndex::kNone;

@@ -3,11 +3,11 @@
 #pragma once
 
 #include "common/status.h"
+#include "common/text_list.h"
 #include "ini/ini_file.h"
 #include "options/options.h"
 
 #include <functional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,7 +21,7 @@ namespace vetrano::prefs {
 Status savePreferences(const options::Options& options, const std::string& path,
                        const std::string& inside = {});
 // The same with `script` as the user script in place of the options' own.
-Status savePreferences(const options::Options& options, std::span<const std::string_view> script,
+Status savePreferences(const options::Options& options, const TextList& script,
                        const std::string& path, const std::string& inside = {});
 
 // The same into a file in memory, which is not written; fails, untouched, on the same check.
@@ -30,8 +30,7 @@ Status storePreferences(const options::Options& options, ini::IniFile& file);
 // The bytes of a new preferences file, made in one pass: what storePreferences and commit()
 // write where no file was; fails on the same check.
 Result<std::string> newPreferencesFile(const options::Options& options);
-Result<std::string> newPreferencesFile(const options::Options& options,
-                                       std::span<const std::string_view> script);
+Result<std::string> newPreferencesFile(const options::Options& options, const TextList& script);
 
 // Reads the file into the options. A missing file reads as one in which every key is missing; a
 // file too large to be preferences is refused and nothing changes.

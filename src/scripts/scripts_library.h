@@ -31,7 +31,8 @@ TextList titleList(const ini::IniFile& library);
 std::vector<std::string> readTitles(const std::string& path);
 
 // One script: StrNum lines (1 when missing or no integer, none when zero or negative), a missing
-// line key an empty line. From a file, refused as openScriptsLibrary refuses it.
+// line key an empty line. From a file, refused when its own StrNum asks for more lines than a
+// library reads back, as openScriptsLibrary refuses it (the other scripts are not looked at).
 ReadyScript readScript(const ini::IniFile& library, const std::string& title);
 Result<ReadyScript> readScript(const std::string& path, const std::string& title);
 

@@ -134,7 +134,7 @@ TEST_F(Controls, AKeyBoxGetsItsListWhenItTakesTheFocusOrAKeyOrTheWheel) {
         SCOPED_TRACE(u.box);
         auto* box = find<QComboBox>(u.box);
         window->options().setKeyText(keyOf(u.box), "A");
-        EXPECT_EQ(box->currentText(), QStringLiteral("A"));
+        EXPECT_EQ(app::keyName(box), QStringLiteral("A"));
         u.use(box);
         EXPECT_EQ(box->count(), names.size());
         if (u.moves)
@@ -172,7 +172,8 @@ TEST_F(Controls, AKeyBoxLooksTheSameBeforeItsLineIsMade) {
             window->options().setKeyText(keyOf("ComboBox3"), name.toStdString());
             fresh->setEnabled(enabled);
             made->setEnabled(enabled);
-            EXPECT_EQ(fresh->currentText(), name);
+            EXPECT_EQ(app::keyName(fresh), name);
+            EXPECT_EQ(app::keyName(made), name);
             EXPECT_EQ(fresh->toolTip(), made->toolTip());
             EXPECT_EQ(app::shownKeyName(fresh), app::shownKeyName(made));
             cut += app::shownKeyName(fresh) != name;

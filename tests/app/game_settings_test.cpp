@@ -34,7 +34,7 @@ TEST_F(GameSettings, ReadIntoThePagesAndOfferedOnceForANewModFolder) {
     EXPECT_TRUE(find<QPushButton>("bt_applygame")->isEnabled());
     EXPECT_TRUE(dialogs.questions.empty()); // the folders were set before
     click("bt_readgame");
-    EXPECT_EQ(find<QComboBox>("ComboBox8")->currentText(), QStringLiteral("MOUSE2"));
+    EXPECT_EQ(keyShown("ComboBox8"), QStringLiteral("MOUSE2"));
     EXPECT_EQ(find<QLineEdit>("gamename")->text(), QStringLiteral("Player"));
     EXPECT_EQ(window->options().level(options::findOption("sens")), 5);
     ASSERT_EQ(dialogs.notes.size(), 1u);

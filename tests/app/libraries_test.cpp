@@ -341,14 +341,14 @@ TEST_F(LibraryTest, LibrariesNamedOnTheCommandLineOpenOnTheScriptsPage) {
     EXPECT_EQ(window->pages()->currentIndex(), 4);
     EXPECT_EQ(items("lb_desc"), QStringList{QStringLiteral("Mine")});
     EXPECT_EQ(view("lb_scName")->count(), 3); // the default scripts, loaded by the page
-    EXPECT_EQ(find<QComboBox>("ComboBox1")->currentText(), QStringLiteral("w"));
+    EXPECT_EQ(keyShown("ComboBox1"), QStringLiteral("w"));
 
     window.reset();
     std::string vtrc = dir.write("my.VTRC", "[Mine]\r\nal_1=x\r\n");
     start({qs(vtrc)});
     EXPECT_EQ(items("lb_scName"), QStringList{QStringLiteral("Mine")});
     EXPECT_EQ(items("lb_desc").size(), 3);
-    EXPECT_EQ(find<QComboBox>("ComboBox1")->currentText(), QStringLiteral("w"));
+    EXPECT_EQ(keyShown("ComboBox1"), QStringLiteral("w"));
 
     // The library's name is offered by its own save dialog, never by the preferences "Save".
     click("Button6");

@@ -88,7 +88,7 @@ TEST_F(WindowStart, ShowsTheStartValuesOnEveryPage) {
     for (const auto& key : options::keySpecs()) {
         auto* box =
             find<QComboBox>(QByteArray(key.control.data(), static_cast<int>(key.control.size())));
-        EXPECT_EQ(box->currentText(), q(key.start)) << key.control;
+        EXPECT_EQ(app::keyName(box), q(key.start)) << key.control;
         EXPECT_EQ(box->isEnabled(), key.startEnabled) << key.control;
         // The key list, given when the box first drops down, leaves its key as it was.
         box->showPopup();
@@ -119,11 +119,11 @@ TEST_F(WindowStart, MissingKeyListIsReportedAndStartGoesOn) {
     EXPECT_EQ(found.tried,
               (QStringList{qs(dir.file("user/my_binds.txt")), qs(dir.file("bin/my_binds.txt")),
                            qs(dir.file("data/my_binds.txt"))}));
-    EXPECT_EQ(find<QComboBox>("ComboBox1")->currentText(), QStringLiteral("w"));
+    EXPECT_EQ(keyShown("ComboBox1"), QStringLiteral("w"));
     find<QComboBox>("ComboBox1")->showPopup();
     EXPECT_EQ(find<QComboBox>("ComboBox1")->count(), 0); // no list to drop down
     find<QComboBox>("ComboBox1")->hidePopup();
-    EXPECT_EQ(find<QComboBox>("ComboBox1")->currentText(), QStringLiteral("w"));
+    EXPECT_EQ(keyShown("ComboBox1"), QStringLiteral("w"));
     EXPECT_EQ(find<QComboBox>("ComboBox59")->currentText(), QString());
 }
 
@@ -475,8 +475,8 @@ TEST_F(WindowStart, GameConfigsAreImportedFromTheLoadDialogAndTheCommandLine) {
     click("Button7");
     EXPECT_EQ(dialogs.requests.back().filter,
               QStringLiteral("Vetrano settings files|*.vtr|Game config files|*.cfg"));
-    EXPECT_EQ(find<QComboBox>("ComboBox6")->currentText(), QStringLiteral("w"));
-    EXPECT_EQ(find<QComboBox>("ComboBox1")->currentText(), QString()); // no bind: empty
+    EXPECT_EQ(keyShown("ComboBox6"), QStringLiteral("w"));
+    EXPECT_EQ(keyShown("ComboBox1"), QString()); // no bind: empty
     EXPECT_EQ(find<QLineEdit>("gamename")->text(), QStringLiteral("João"));
     EXPECT_TRUE(find<QCheckBox>("CheckBox1")->isChecked());
     EXPECT_EQ(window->options().script(), std::vector<std::string>{"bind \"x\" \"say hi\""});
@@ -541,7 +541,7 @@ TEST_F(WindowStart, SaveAndLoadRestoreTheOptions) {
     EXPECT_TRUE(find<QRadioButton>("cdmusOn")->isChecked());
     EXPECT_EQ(find<QLineEdit>("gamename")->text(), QStringLiteral("Two Words"));
     EXPECT_TRUE(find<QRadioButton>("rb_csset")->isChecked());
-    EXPECT_EQ(find<QComboBox>("ComboBox45")->currentText(), QStringLiteral("6"));
+    EXPECT_EQ(keyShown("ComboBox45"), QStringLiteral("6"));
     EXPECT_FALSE(find<QCheckBox>("CheckBox1")->isChecked());
     EXPECT_TRUE(find<QCheckBox>("CheckBox6")->isEnabled());
     EXPECT_EQ(find<QPlainTextEdit>("m_aliases")->toPlainText(),
@@ -583,7 +583,7 @@ TEST_F(WindowStart, MissingCommandLineFileIsReportedAndNothingLoaded) {
     EXPECT_EQ(dialogs.errors[0],
               QStringLiteral("The file %1 does not exist, so nothing was loaded.")
                   .arg(first30.join(QLatin1Char(' '))));
-    EXPECT_EQ(find<QComboBox>("ComboBox1")->currentText(), QStringLiteral("w"));
+    EXPECT_EQ(keyShown("ComboBox1"), QStringLiteral("w"));
 }
 
 // A folder named on the command line is there: it is told as unreadable, not as missing.
@@ -600,16 +600,16 @@ TEST_F(WindowStart, KeySetsAndMouseLookByClicks) {
     editKey("ComboBox1", QStringLiteral("UPARROW"));
     click("rb_csset");
     EXPECT_TRUE(find<QComboBox>("ComboBox45")->isEnabled());
-    EXPECT_EQ(find<QComboBox>("ComboBox54")->currentText(), QStringLiteral(";"));
-    EXPECT_EQ(find<QComboBox>("ComboBox40")->currentText(), QString());
+    EXPECT_EQ(keyShown("ComboBox54"), QStringLiteral(";"));
+    EXPECT_EQ(keyShown("ComboBox40"), QString());
     EXPECT_FALSE(find<QComboBox>("ComboBox40")->isEnabled());
-    EXPECT_EQ(find<QComboBox>("ComboBox1")->currentText(), QStringLiteral("UPARROW"));
+    EXPECT_EQ(keyShown("ComboBox1"), QStringLiteral("UPARROW"));
     EXPECT_EQ(window->options().keyText("forward"), "UPARROW");
     editKey("ComboBox45", QStringLiteral("F3"));
     click("rb_hlset");
-    EXPECT_EQ(find<QComboBox>("ComboBox45")->currentText(), QString());
+    EXPECT_EQ(keyShown("ComboBox45"), QString());
     EXPECT_FALSE(find<QComboBox>("ComboBox45")->isEnabled());
-    EXPECT_EQ(find<QComboBox>("ComboBox40")->currentText(), QStringLiteral("F9"));
+    EXPECT_EQ(keyShown("ComboBox40"), QStringLiteral("F9"));
 
     click("CheckBox1");
     EXPECT_TRUE(find<QWidget>("CheckBox6")->isEnabled());
@@ -748,6 +748,13 @@ TEST_F(WindowStart, ThePicturesShownAreThoseOfTheDataFolder) {
     EXPECT_EQ(differing(find<QLabel>("Image1")->pixmap().toImage(), picture("corvane.jpg")), 0);
     QImage icon = picture("vetrano.png");
     EXPECT_EQ(differing(window->windowIcon().pixmap(icon.size()).toImage(), icon), 0);
+    // Drawn a band at a time, the logo paints the pixels a plain label with it paints, whole and
+    // in a strip across two bands.
+    QLabel plain;
+    plain.setPixmap(logo->pixmap());
+    plain.resize(logo->size());
+    for (QRect part : {logo->rect(), QRect(30, 50, 300, 90)})
+        EXPECT_EQ(differing(logo->grab(part).toImage(), plain.grab(part).toImage()), 0);
 }
 
 } // namespace

@@ -96,6 +96,9 @@ protected:
         }
     }
 
+    // The name a key box shows, whole, whether it has its line or not.
+    QString keyShown(const char* name) const { return app::keyName(find<QComboBox>(name)); }
+
     // Puts a name in a key box as the player's edit does, in its line, which the box has from its
     // first use on.
     void editKey(const char* name, const QString& text) {

@@ -216,6 +216,16 @@ TEST_F(IniTest, ALongSectionBehavesAsAShortOne) {
     }
 }
 
+TEST(KeyNumber, DigitsWithoutSignOrLeadingZeroUpToNine) {
+    const std::pair<std::string_view, long> cases[] = {
+        {"0", 0},   {"7", 7},   {"10", 10}, {"123456789", 123456789},
+        {"", -1},   {"01", -1}, {"00", -1}, {"1234567890", -1},
+        {"1a", -1}, {"-1", -1}, {"+1", -1}, {" 1", -1},
+    };
+    for (const auto& [digits, number] : cases)
+        EXPECT_EQ(vetrano::ini::keyNumber(digits), number) << digits;
+}
+
 TEST_F(IniTest, ANumberedWriteIsAWriteOfEachKey) {
     // Sections as the keys may stand in them: in order, out of order, in another letter case,
     // twice, with a leading zero, past the count, among other keys and comments, spelt beyond
@@ -255,6 +265,69 @@ TEST_F(IniTest, ANumberedWriteIsAWriteOfEachKey) {
     }
 }
 
+TEST_F(IniTest, AReplacedListIsANumberedWriteAndAnErasureOfTheRest) {
+    // Lists saved over others: longer and shorter ones, keys in another letter case, twice, with
+    // a leading zero, spelt beyond ASCII, among comments and other keys, after a count that
+    // lies far down (so that the section is looked up through its index), in a section named
+    // twice, in a file whose last line has no end, with lone CR ends, in Windows-1251, after a
+    // byte-order mark.
+    std::string longList, farCount = "[Sec]\r\n";
+    for (int i = 1; i <= 30; ++i)
+        longList += "str" + std::to_string(i) + "=v" + std::to_string(i % 3) + "\r\n";
+    for (int i = 0; i < 12; ++i)
+        farCount += "other" + std::to_string(i) + "=x\r\n";
+    farCount += "StrNum=9\r\n" + longList;
+    const std::string files[] = {
+        "",
+        "[Other]\r\nx=1",
+        "[Sec]\r\n",
+        "[Sec]\r\nStrNum=3\r\nstr1=a\r\nstr2=b\r\nstr3=c\r\n",
+        "[Sec]\r\nSTR2=old\r\n; note\r\nname=n\r\nstr1 = \"a\"\r\nstr2=dup\r\nstr02=lead\r\n"
+        "str9=past\r\n; after\r\n[Other]\r\nstr1=other\r\n",
+        "[Sec]\r\n\xC5\xBFtr1=long s\r\nstr2=b\r\n\xC5\xBFtr7=long\r\nSTR\xC5\x81" "1=x\r\n",
+        "[Sec]\r\n" + longList + "; end\r\n[sec]\r\nstr1=second\r\nstr40=x\r\n",
+        farCount,
+        "[Sec]\r\nstr1=a\r\nstr4=d\r\n; c\r\nstr6=f\r\n[Next]\r\ny=2",
+        "[Sec]\r\nStrNum=2\r\nstr1=a\r\n; c\r\nstr5=e\r\n; d\r\n",
+        "[Sec]\rstr1=a\rstr5=e\r\n[T]\nk=1\n",
+        "\xEF\xBB\xBF[Sec]\r\nstr1=a\r\nstr3=\"c\"\r\n  str4  =  d  \r\nstr5",
+        "[Sec]\r\nAuthor=\xC2\xE0\xF1\xFF\r\nstr1=\xC2\r\nstr2=b\r\nstr8=h\r\n",
+    };
+    const std::vector<std::vector<std::string_view>> lists = {
+        {},
+        {"a"},
+        {"a", "b", "c"},
+        {"new", "a", "", " c ", "\"q\"", "Вася"},
+        {"v1", "v2", "v0", "v1", "v2", "日本", "line\r\nbreak", "v2", "v0"},
+        std::vector<std::string_view>(45, "v1"),
+    };
+    for (const auto& file : files) {
+        for (const auto& values : lists) {
+            IniFile one(dir.write("one.ini", file), vetrano::ini::kOwnFormats);
+            IniFile two(dir.write("two.ini", file), vetrano::ini::kOwnFormats);
+            auto valueAt = [&](std::size_t n) { return values[n]; };
+            for (auto* f : {&one, &two})
+                f->writeInteger("sec", "StrNum", static_cast<int>(values.size()));
+            one.replaceNumbered("sec", "str", values.size(), valueAt);
+            two.writeNumbered("sec", "str", values.size(), valueAt);
+            two.eraseNumberedFrom("sec", "str", values.size() + 1);
+            EXPECT_EQ(one.serialize(), two.serialize()) << file << values.size();
+            // Later writes, erasures and reads find the same lines.
+            for (auto* f : {&one, &two}) {
+                f->writeString("sec", "str3", "later");
+                f->writeString("sec", "key", "added");
+                f->eraseKey("sec", "str1");
+                f->writeString("sec", "str60", "sixty");
+            }
+            EXPECT_EQ(one.serialize(), two.serialize()) << file << values.size();
+            for (const char* key : {"str1", "str2", "str5", "str9", "StrNum", "name"})
+                EXPECT_EQ(one.readString("sec", key, "-"), two.readString("sec", key, "-"));
+            ASSERT_TRUE(one.commit().ok());
+            EXPECT_EQ(TempDir::read(one.path()), two.serialize());
+        }
+    }
+}
+
 TEST_F(IniTest, AfterErasingTheFirstDuplicateTheNextOneIsRead) {
     IniFile f(make("[S]\r\nk=1\r\n[s]\r\nk=2\r\n"));
     f.eraseSection("S");
@@ -277,6 +350,21 @@ TEST_F(IniTest, KeepsWindows1251FilesInTheirCodePage) {
     g.writeString("Скрипт", "Desc", "日本");
     ASSERT_TRUE(g.commit().ok());
     EXPECT_EQ(TempDir::read(path), "[Скрипт]\r\nAuthor=Вася\r\nDesc=日本\r\n");
+}
+
+TEST_F(IniTest, ALargeFileMovedToUtf8IsWrittenWhole) {
+    // Far more than the write's blocks in Windows-1251, then a character it lacks: the bytes
+    // already written in that code page are dropped, and the file is written in UTF-8.
+    std::string cp1251 = "[S]\r\n";
+    for (int i = 0; i < 20000; ++i)
+        cp1251 += "k" + std::to_string(i) + "=\xC2\xE0\xF1\xFF\r\n";
+    std::string path = make(cp1251);
+    IniFile f(path);
+    f.writeString("S", "k19999", "日本");
+    std::string expected = f.serialize();
+    EXPECT_EQ(expected.substr(0, 18), "[S]\r\nk0=Вася\r\n");
+    ASSERT_TRUE(f.commit().ok());
+    EXPECT_EQ(TempDir::read(path), expected);
 }
 
 TEST_F(IniTest, AFileThatIsNotUtf8IsWindows1251InEveryLine) {

@@ -337,7 +337,8 @@ TEST_F(PrefsTest, SavedInTheGameFolderTheFileFollowsNoLinkOutOfIt) {
     };
     Options o;
     o.setText("gamename", "Saved");
-    const std::vector<std::string_view> script = {"echo hi"};
+    TextList script;
+    script.push_back("echo hi");
     for (const auto& c : cases) {
         EXPECT_EQ(prefs::savePreferences(o, dir.file("game/" + c.name), game).message(), c.message)
             << c.name;

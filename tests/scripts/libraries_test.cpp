@@ -115,6 +115,20 @@ TEST_F(Libraries, ALibraryAskingForMoreEntriesThanReadBackIsRefused) {
     }
 }
 
+// One script read from a file is held to the limit alone; the library as a whole, by every one.
+TEST_F(Libraries, AScriptReadAloneIsRefusedForItsOwnCountOnly) {
+    std::string path = dir.write("s.vtrc", "[Short]\r\nStrNum=2\r\nal_1=x\r\nal_2=y\r\n"
+                                           "[Long]\r\nStrNum=100001\r\nal_1=z\r\n");
+    const std::string refusal = path + " would give 100001 script lines, more than the 100000 "
+                                       "that a file of this program can be read back with: "
+                                       "nothing was changed";
+    auto shortOne = scripts::readScript(path, "Short");
+    ASSERT_TRUE(shortOne.ok()) << shortOne.status().message();
+    EXPECT_EQ(shortOne->lines, (std::vector<std::string>{"x", "y"}));
+    EXPECT_EQ(scripts::readScript(path, "long").status().message(), refusal);
+    EXPECT_EQ(scripts::openScriptsLibrary(path).status().message(), refusal);
+}
+
 TEST_F(Libraries, TheListingReadsWhatTheLibraryReads) {
     // UTF-8 and Windows-1251 files, a missing key, quoted and blank-padded values, a tiny file.
     const std::string files[] = {

@@ -121,16 +121,16 @@ protected:
 // sized by its list as any.
 //
 // Until the player first uses it (it takes the focus, is clicked, drops down, or gets a key, the
-// wheel or a drag), a box sized by characters has no line: it holds its name as its one item and
-// paints itself as the box and its line would look, so that a page of key boxes does not make,
-// connect and keep fifty-eight line edits no one may type in.
+// wheel or a drag), a box sized by characters has no line: it holds its name and paints itself
+// as the box and its line would look, so that a page of key boxes does not make, connect and keep
+// fifty-eight line edits no one may type in. (Not as an item of its own: a current item costs
+// the box's model a table of persistent indexes, and an accessible interface of the box made
+// for the change, some 3 KB a box.)
 class KeyBox : public QComboBox {
 public:
     KeyBox(int characters, QCompleter* completer, QWidget* parent)
         : QComboBox(parent), m_characters(characters), m_completer(completer) {
         setInsertPolicy(QComboBox::NoInsert);
-        QSignalBlocker block(this);
-        addItem(QString());
         setAcceptDrops(true);
     }
 
@@ -172,9 +172,8 @@ public:
     void makeLine() {
         if (lineEdit())
             return;
-        const QString name = currentText();
+        const QString name = std::exchange(m_name, QString());
         QSignalBlocker block(this);
-        clear(); // the name held: a key box's items are the list it is given
         auto* line = new KeyLine(this);
         // A line that has a completer gets none of its own from the box.
         if (m_completer)
@@ -197,9 +196,8 @@ public:
     bool holdName(const QString& name) {
         if (lineEdit())
             return false;
-        if (currentText() != name) {
-            QSignalBlocker block(this);
-            setItemText(0, name);
+        if (m_name != name) {
+            m_name = name;
             update();
         }
         if (toolTip() != name)
@@ -211,8 +209,11 @@ public:
         if (auto* line = dynamic_cast<const KeyLine*>(lineEdit()))
             return line->shown();
         QStyleOptionFrame panel = linePanel();
-        return cutName(this, nameRoom(this, panel, {}), currentText());
+        return cutName(this, nameRoom(this, panel, {}), m_name);
     }
+
+    // The name shown, whole: the line's text, or the name held.
+    QString name() const { return lineEdit() ? currentText() : m_name; }
 
 protected:
     void initStyleOption(QStyleOptionComboBox* option) const override {
@@ -232,13 +233,12 @@ protected:
         const QRect field = editField();
         QStyleOptionFrame panel = linePanel();
         const QRect room = nameRoom(this, panel, {});
-        const QString name = currentText();
-        const QString shown = cutName(this, room, name);
+        const QString shown = cutName(this, room, m_name);
         QPainter p(this);
         p.setClipRect(field);
         p.translate(field.topLeft());
-        if (shown == name)
-            paintWholeName(p, this, panel, name);
+        if (shown == m_name)
+            paintWholeName(p, this, panel, m_name);
         else
             paintCutName(p, this, panel, room, shown);
     }
@@ -357,6 +357,7 @@ private:
 
     int m_characters;
     QPointer<QCompleter> m_completer;
+    QString m_name; // while there is no line
     mutable QSize m_hint;
     std::function<void()> m_giveList;
     bool m_listGiven = false;
@@ -388,6 +389,11 @@ bool holdKeyName(QComboBox* box, const QString& name) {
 QString shownKeyName(const QComboBox* box) {
     auto* keyBox = dynamic_cast<const KeyBox*>(box);
     return keyBox ? keyBox->shownName() : box->currentText();
+}
+
+QString keyName(const QComboBox* box) {
+    auto* keyBox = dynamic_cast<const KeyBox*>(box);
+    return keyBox ? keyBox->name() : box->currentText();
 }
 
 QLineEdit* keyLine(QComboBox* box) {

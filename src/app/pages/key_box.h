@@ -17,8 +17,9 @@ namespace vetrano::app {
 // many boxes); without, it gets a completer of its own over its list. With `characters`, it is
 // sized for that many, whatever names its list holds, its drop-down list is made only when it
 // first drops down, and its line only when it is first used (it takes the focus, is clicked,
-// drops down, or gets a key, the wheel or a drag): until then it holds its name as its one item
-// and looks as it will with its line. Without, it is sized by its list and has its line at once.
+// drops down, or gets a key, the wheel or a drag): until then it holds its name (its currentText()
+// is empty) and looks as it will with its line. Without, it is sized by its list and has its line
+// at once.
 QComboBox* makeKeyBox(QWidget* parent, QCompleter* completer = nullptr, int characters = 0);
 
 // `give` gives the key box its list when the box first needs it: when it drops down, takes the
@@ -33,6 +34,9 @@ bool holdKeyName(QComboBox* box, const QString& name);
 
 // What the key box shows while it is not being typed in.
 QString shownKeyName(const QComboBox* box);
+
+// The name a key box shows, whole, with its line or without.
+QString keyName(const QComboBox* box);
 
 // The key box's line, made now if the box has none yet, as its first use makes it.
 QLineEdit* keyLine(QComboBox* box);

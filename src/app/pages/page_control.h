@@ -77,7 +77,7 @@ private:
     // paints; false when every page is ready.
     bool prepareNext();
     static constexpr int kPrepared = 3;
-    std::vector<int> m_prepared; // the steps of it taken: kPrepared when ready
+    std::vector<int> m_prepared;       // the steps of it taken: kPrepared when ready
     QList<QPointer<QLabel>> m_wrapped; // the word-wrapped labels of the page being prepared
     bool m_arranged = false;
 };

@@ -20,8 +20,12 @@ public:
     // with events: text_measure.h), changed since the heights were found: its text and format,
     // margin, indent, alignment or least size. When so, they are forgotten.
     bool renew(const QLabel& label) {
-        Shape now{label.text(), label.margin(), label.indent(), static_cast<int>(label.textFormat()),
-                  static_cast<int>(label.alignment()), label.minimumSize()};
+        Shape now{label.text(),
+                  label.margin(),
+                  label.indent(),
+                  static_cast<int>(label.textFormat()),
+                  static_cast<int>(label.alignment()),
+                  label.minimumSize()};
         if (now == m_measured)
             return false;
         m_measured = std::move(now);
