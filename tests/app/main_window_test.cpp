@@ -638,6 +638,26 @@ TEST_F(WindowStart, TypingStopsAtTheLimitButLoadedTextsShowWhole) {
     EXPECT_EQ(window->options().text("brightnes"), "5432");
     type("downangle", QStringLiteral("123456"));
     EXPECT_EQ(window->options().text("downangle"), "123456");
+    // An edit inside a text leaves the cursor where it was made, within the limit and over a
+    // longer text the program set alike (the limit then comes down to the text).
+    struct InsideCase {
+        const char* name;
+        const char* before;
+        const char* after; // one deleted at 1, then a 9 typed there (if it still fits)
+        int cursor;
+    };
+    for (const auto& c : {InsideCase{"downangle", "1234", "1934", 2},
+                          InsideCase{"brightnes", "5432", "532", 1}}) {
+        window->options().setText(c.name, c.before);
+        auto* edited = find<QLineEdit>(c.name);
+        showPageOf(c.name);
+        edited->setFocus();
+        edited->setCursorPosition(1);
+        QTest::keyClick(edited, Qt::Key_Delete);
+        QTest::keyClicks(edited, QStringLiteral("9"));
+        EXPECT_EQ(edited->text(), QString::fromLatin1(c.after)) << c.before;
+        EXPECT_EQ(edited->cursorPosition(), c.cursor) << c.before;
+    }
 
     // A paste is cut to what the box may still take, also over a longer text the program set.
     auto* box = find<QLineEdit>("brightnes");
@@ -748,6 +768,13 @@ TEST_F(WindowStart, ThePicturesShownAreThoseOfTheDataFolder) {
     EXPECT_EQ(differing(find<QLabel>("Image1")->pixmap().toImage(), picture("corvane.jpg")), 0);
     QImage icon = picture("vetrano.png");
     EXPECT_EQ(differing(window->windowIcon().pixmap(icon.size()).toImage(), icon), 0);
+    // Drawn a band at a time, the logo paints the pixels a plain label with it paints, whole and
+    // in a strip across two bands.
+    QLabel plain;
+    plain.setPixmap(logo->pixmap());
+    plain.resize(logo->size());
+    for (QRect part : {logo->rect(), QRect(30, 50, 300, 90)})
+        EXPECT_EQ(differing(logo->grab(part).toImage(), plain.grab(part).toImage()), 0);
 }
 
 } // namespace
