@@ -175,8 +175,11 @@ def start_xvfb():
     for display in range(70, 90):
         if os.path.exists("/tmp/.X%d-lock" % display):
             continue
+        # -noreset: a desktop's server stays up between programs. Without it the server resets
+        # once the last client has gone, and every run waited ~40 ms for that reset before its
+        # connection was taken: the same wait added to program and yardstick alike.
         server = subprocess.Popen(["Xvfb", ":%d" % display, "-screen", "0", "1280x1024x24",
-                                   "-nolisten", "tcp"], stdout=subprocess.DEVNULL,
+                                   "-nolisten", "tcp", "-noreset"], stdout=subprocess.DEVNULL,
                                   stderr=subprocess.DEVNULL)
         time.sleep(1.0)
         if server.poll() is None:

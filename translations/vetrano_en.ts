@@ -820,10 +820,6 @@
         <translation>actions</translation>
     </message>
     <message>
-        <source>an INI file</source>
-        <translation>an INI file</translation>
-    </message>
-    <message>
         <source>a key list</source>
         <translation>a key list</translation>
     </message>

@@ -820,10 +820,6 @@
         <translation>действий</translation>
     </message>
     <message>
-        <source>an INI file</source>
-        <translation>файлом INI</translation>
-    </message>
-    <message>
         <source>a key list</source>
         <translation>списком клавиш</translation>
     </message>

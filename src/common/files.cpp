@@ -309,9 +309,9 @@ Status writeAtomically(const std::string& requested,
     if (auto refusal = leavingLink(requested, path, inside))
         return *refusal;
     journal::recover(path);
-    mode_t mode = newFileMode();
     struct stat st {};
     bool existed = ::stat(path.c_str(), &st) == 0;
+    mode_t mode = existed ? 0 : newFileMode();
     if (existed) {
         // Refuse a read-only file even where the file system would let us replace it (root).
         if (!S_ISREG(st.st_mode) || (st.st_mode & S_IWUSR) == 0 ||

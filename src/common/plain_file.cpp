@@ -62,6 +62,7 @@ Opened openPlain(const std::string& path, const ReadRule& rule) {
     }
     if (rule.outsideKernel && inKernelFolder(target)) {
         o.refused = unread(Unread::KernelFile, target);
+        o.refused.found = true;
         return o;
     }
     // A look before the open: opening a device may itself do something.
@@ -71,24 +72,25 @@ Opened openPlain(const std::string& path, const ReadRule& rule) {
         o.refused = unread(fromErrno(errno));
         return o;
     }
+    o.refused.found = true;
     if (!S_ISREG(st.st_mode)) {
-        o.refused = unread(Unread::NotRegular);
+        o.refused.why = Unread::NotRegular;
         return o;
     }
     if (static_cast<unsigned long long>(st.st_size) > rule.maxBytes) {
-        o.refused = unread(Unread::TooLarge);
+        o.refused.why = Unread::TooLarge;
         return o;
     }
     int fd = ::open(target.c_str(),
                     O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (follow ? 0 : O_NOFOLLOW));
     if (fd < 0) {
-        o.refused = unread(fromErrno(errno));
+        o.refused.why = fromErrno(errno);
         return o;
     }
     // The file may have been swapped since the look.
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        o.refused = unread(Unread::NotRegular);
+        o.refused.why = Unread::NotRegular;
         return o;
     }
     o.fd = fd;
@@ -112,7 +114,8 @@ namespace {
 
 // Reads the opened file to its end and closes it: room(have) tells where the next read goes once
 // `have` bytes are read, took(bytes) sees each read. A failed read, or more bytes than the rule
-// lets in, ends it with that reason.
+// lets in, ends it with that reason. A read that stops short once the file's size is read has
+// found the end: no further read is asked for.
 template <class Room, class Took>
 std::optional<Unread> readToEnd(const Opened& o, const ReadRule& rule, Room room, Took took) {
     std::optional<Unread> why;
@@ -132,6 +135,8 @@ std::optional<Unread> readToEnd(const Opened& o, const ReadRule& rule, Room room
             break;
         }
         took(std::string_view(into.data(), static_cast<std::size_t>(n)));
+        if (have == o.size && static_cast<std::size_t>(n) < into.size())
+            break;
     }
     ::close(o.fd);
     return why;

@@ -21,6 +21,7 @@ struct PlainRead {
     std::optional<std::string> bytes;
     Unread why = Unread::Failed; // when there are no bytes
     std::string real;            // where the path leads, for a file of the kernel
+    bool found = false;          // something is at the path: it was looked at, but not read
 };
 
 struct ReadRule {

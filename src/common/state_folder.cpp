@@ -9,13 +9,25 @@
 namespace vetrano::files {
 
 std::string stateFolder(std::string_view what) {
+    std::string folder;
+    appendStateFolder(folder, what);
+    return folder;
+}
+
+bool appendStateFolder(std::string& out, std::string_view what) {
     const char* state = std::getenv("XDG_STATE_HOME");
-    if (state && *state == '/')
-        return std::string(state) + "/vetrano/" + std::string(what);
     const char* home = std::getenv("HOME");
-    if (home && *home == '/')
-        return std::string(home) + "/.local/state/vetrano/" + std::string(what);
-    return {};
+    if (state && *state == '/') {
+        out += state;
+        out += "/vetrano/";
+    } else if (home && *home == '/') {
+        out += home;
+        out += "/.local/state/vetrano/";
+    } else {
+        return false;
+    }
+    out += what;
+    return true;
 }
 
 bool makeStateFolders(const std::string& folder) {

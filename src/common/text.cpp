@@ -8,6 +8,7 @@
 #include <charconv>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 
 #include <unicode/utf8.h>
@@ -45,10 +46,40 @@ void appendCrLf(std::string& out, const std::vector<std::string>& lines) {
         appendCrLf(out, line);
 }
 
+namespace {
+
+// The folding table laid out by pages of 256 code points, made once: a page without a folding is
+// none, so a look-up is two reads instead of a search.
+struct FoldPages {
+    static constexpr std::size_t kPageBits = 8;
+    std::vector<std::int32_t> pageOf;      // by c >> kPageBits: the page's place, or -1
+    std::vector<std::array<char32_t, 256>> pages;
+
+    FoldPages() {
+        char32_t last = kCaseFolds.empty() ? 0 : kCaseFolds.back().from;
+        pageOf.assign((last >> kPageBits) + 1, -1);
+        for (const CaseFold& fold : kCaseFolds) {
+            std::int32_t& page = pageOf[fold.from >> kPageBits];
+            if (page < 0) {
+                page = static_cast<std::int32_t>(pages.size());
+                auto& codes = pages.emplace_back();
+                char32_t base = fold.from & ~char32_t{255};
+                for (char32_t i = 0; i < 256; ++i)
+                    codes[i] = base + i;
+            }
+            pages[static_cast<std::size_t>(page)][fold.from & 255] = fold.to;
+        }
+    }
+};
+
+} // namespace
+
 char32_t foldedCodePoint(char32_t c) {
-    auto row = std::lower_bound(kCaseFolds.begin(), kCaseFolds.end(), c,
-                                [](const CaseFold& fold, char32_t key) { return fold.from < key; });
-    return row != kCaseFolds.end() && row->from == c ? row->to : c;
+    static const FoldPages folds;
+    std::size_t n = c >> FoldPages::kPageBits;
+    if (n >= folds.pageOf.size() || folds.pageOf[n] < 0)
+        return c;
+    return folds.pages[static_cast<std::size_t>(folds.pageOf[n])][c & 255];
 }
 
 namespace {
@@ -107,14 +138,6 @@ std::string foldCase(std::string_view text) {
             appendUtf8(out, f);
     }
     return out;
-}
-
-bool equalAsciiCase(std::string_view a, std::string_view b) {
-    // Names compared are mostly spelt the same: one comparison of the bytes settles those.
-    return a.size() == b.size() &&
-           (a == b || std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-                return asciiLower(x) == asciiLower(y);
-            }));
 }
 
 bool equalFolded(std::string_view a, std::string_view b) {

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <optional>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -92,6 +93,31 @@ std::optional<std::string_view> journalBytes(std::string_view journal, const std
     return journal;
 }
 
+// The journals' names, made into `j` (whose room is kept from one call to the next).
+void journalBesideInto(const std::string& path, std::string& j) {
+    std::string_view all(path);
+    auto slash = all.find_last_of('/');
+    std::string_view folder = slash == std::string_view::npos ? std::string_view(".")
+                              : slash == 0                    ? std::string_view("/")
+                                                              : all.substr(0, slash);
+    std::string_view base = slash == std::string_view::npos ? all : all.substr(slash + 1);
+    j.assign(folder);
+    j += "/.";
+    j += base.substr(0, 180);
+    j += ".vetrano-journal";
+}
+
+void journalInStateFolderInto(const std::string& path, std::string& j) {
+    j.clear();
+    if (!appendStateFolder(j, "journals"))
+        return;
+    char sum[17];
+    auto end = std::to_chars(sum, sum + 16, checksum(path), 16).ptr;
+    j += '/';
+    j.append(sum, end);
+    j += ".journal";
+}
+
 // A journal file made for this user alone, or -1. It is always a new file: whatever already has
 // its name (a pipe, which would hold the open, a hard link to another file, another user's file)
 // is left alone, and the journal goes to the other place.
@@ -154,32 +180,25 @@ void setSyncing(bool on) { g_syncing = on; }
 
 namespace journal {
 
-// Both are looked for on every read and save: each name is made in one string.
 std::string journalBeside(const std::string& path) {
-    std::string base = detail::baseOf(path);
-    std::string j = detail::folderOf(path);
-    j.reserve(j.size() + 2 + std::min<std::size_t>(base.size(), 180) + 16);
-    j += "/.";
-    j.append(base, 0, 180);
-    j += ".vetrano-journal";
+    std::string j;
+    journalBesideInto(path, j);
     return j;
 }
 
 std::string journalInStateFolder(const std::string& path) {
-    std::string folder = stateFolder("journals");
-    if (folder.empty())
-        return folder;
-    char sum[17];
-    auto end = std::to_chars(sum, sum + 16, checksum(path), 16).ptr;
-    folder.reserve(folder.size() + 1 + 16 + 8);
-    folder += '/';
-    folder.append(sum, end);
-    folder += ".journal";
-    return folder;
+    std::string j;
+    journalInStateFolderInto(path, j);
+    return j;
 }
 
 void recover(const std::string& path) {
-    for (const std::string& j : {journalBeside(path), journalInStateFolder(path)}) {
+    // Both are looked for on every read and save: their names are made in room kept for them.
+    thread_local std::string beside, inStateFolder;
+    journalBesideInto(path, beside);
+    journalInStateFolderInto(path, inStateFolder);
+    for (const std::string* name : {&beside, &inStateFolder}) {
+        const std::string& j = *name;
         struct stat st {};
         // Only a journal of this user's own is trusted with the file's bytes.
         if (j.empty() || ::lstat(j.c_str(), &st) != 0 || !S_ISREG(st.st_mode) ||

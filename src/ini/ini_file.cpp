@@ -150,14 +150,15 @@ std::uint8_t endingCode(std::string_view ending) {
 
 IniFile::IniFile(std::string path, codepage::CodePage newFile)
     : m_path(std::move(path)), m_codePage(newFile) {
-    if (!files::checkSize(m_path, QT_TRANSLATE_NOOP("Messages", "an INI file"))) {
-        m_tooLarge = true;
+    files::PlainRead read = files::readFile(m_path);
+    if (!read.bytes) {
+        m_tooLarge = read.why == files::Unread::TooLarge;
+        m_unreadable = read.found && !m_tooLarge;
         return;
     }
-    auto bytes = files::readAll(m_path);
-    if (!bytes || bytes->empty())
+    if (read.bytes->empty())
         return;
-    m_bytes = std::move(*bytes);
+    m_bytes = std::move(*read.bytes);
     std::string_view all(m_bytes);
     // One decision for the whole file: valid UTF-8 throughout, or Windows-1251 in every line.
     const codepage::Coding coding = codepage::codingOf(all);

@@ -49,6 +49,9 @@ public:
     const std::string& path() const { return m_path; }
     // The file exists but was too large to read; commit() then refuses to replace it.
     bool tooLarge() const { return m_tooLarge; }
+    // Something other than a file that reads is there: a folder, a device, a file this user may
+    // not read. It reads as an empty file.
+    bool unreadable() const { return m_unreadable; }
     // Nothing read and nothing written yet: a missing file, or one of no bytes at all. Such a
     // file writes what a new file holds.
     bool empty() const { return m_flags.empty() && !m_byteOrderMark && !m_tooLarge; }
@@ -255,6 +258,7 @@ private:
     bool m_byteOrderMark = false;
     bool m_touched = false;
     bool m_tooLarge = false;
+    bool m_unreadable = false;
 };
 
 } // namespace vetrano::ini

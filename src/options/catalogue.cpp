@@ -489,7 +489,9 @@ const ListItem* listItemOf(const OptionSpec& entry, std::string_view value) {
     for (const auto& item : entry.list) {
         if (item.value == value)
             return &item;
-        if (auto n = text::parseNumber(item.value); n && number && *n == *number)
+        if (!number)
+            continue; // a text that is no number matches an entry's text only
+        if (auto n = text::parseNumber(item.value); n && *n == *number)
             return &item;
     }
     return nullptr;

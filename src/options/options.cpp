@@ -44,21 +44,47 @@ Options::Options() {
 
 int Options::index(std::string_view id) { return findOption(id); }
 
+namespace {
+
+// The options whose enabled state an option's changes switch (those naming its identifier as
+// `enabledBy`, in catalogue order), by the option's index: found once, not by a walk of the
+// catalogue at every change.
+const std::vector<std::vector<int>>& switchedBy() {
+    static const std::vector<std::vector<int>> switched = [] {
+        const auto entries = optionSpecs();
+        std::vector<std::vector<int>> made(entries.size());
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            for (std::size_t j = 0; j < entries.size(); ++j) {
+                if (entries[j].enabledBy == entries[i].id && entries[j].rule != Rule::None)
+                    made[i].push_back(static_cast<int>(j));
+            }
+        }
+        return made;
+    }();
+    return switched;
+}
+
+} // namespace
+
 void Options::setOn(int i, bool on) {
     if (m_values[i].on == on)
         return; // a radio that is already checked runs nothing
     m_values[i].on = on;
     notify({Change::What::Option, i});
     const auto entries = optionSpecs();
-    for (std::size_t j = 0; j < entries.size(); ++j) {
-        if (entries[j].enabledBy != entries[i].id)
-            continue;
+    for (int j : switchedBy()[i]) {
         if (entries[j].rule == Rule::FollowsFlag)
-            setEnabled(static_cast<int>(j), on);
+            setEnabled(j, on);
         else if (entries[j].rule == Rule::FlipsWith)
-            setEnabled(static_cast<int>(j), !m_values[j].enabled);
+            setEnabled(j, !m_values[j].enabled);
     }
-    if (entries[i].id == "FORCSBINDS")
+    static const std::vector<bool> keySet = [] {
+        std::vector<bool> made;
+        for (const auto& entry : optionSpecs())
+            made.push_back(entry.id == "FORCSBINDS");
+        return made;
+    }();
+    if (keySet[static_cast<std::size_t>(i)])
         applyKeySet(on);
 }
 
@@ -71,9 +97,9 @@ void Options::setText(int i, std::string value) {
     const auto entries = optionSpecs();
     if (entries[i].kind != Kind::List)
         return;
-    for (std::size_t j = 0; j < entries.size(); ++j) {
-        if (entries[j].enabledBy == entries[i].id && entries[j].rule == Rule::FollowsFlag)
-            setEnabled(static_cast<int>(j), m_values[i].text == "1");
+    for (int j : switchedBy()[i]) {
+        if (entries[j].rule == Rule::FollowsFlag)
+            setEnabled(j, m_values[i].text == "1");
     }
 }
 

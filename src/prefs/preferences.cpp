@@ -13,6 +13,7 @@
 #include "prefs/prefs_layout.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -137,16 +138,10 @@ public:
         m_order.reserve(m_sections.size());
     }
 
-    void writeString(const Entry& e, std::string_view value) {
-        const EntryPlace& place = placeOf(e);
-        std::uint32_t& item = m_itemOfKey[place.key];
-        if (item != kNone) {
-            m_items[item].value.assign(value);
-            return;
-        }
-        item = append(place.section, {e.key, std::string(value), nullptr, kNone});
-    }
-    void writeInteger(const Entry& e, int value) { writeString(e, std::to_string(value)); }
+    // The texts written are the options' own, which stay as they are while the file is made:
+    // they are kept as views, and numbers as numbers.
+    void writeString(const Entry& e, std::string_view value) { write(e, {value, 0, false}); }
+    void writeInteger(const Entry& e, int value) { write(e, {{}, value, true}); }
     void writeBool(const Entry& e, bool value) { writeString(e, value ? "1" : "0"); }
     bool hasKey(const Entry& e) const { return m_itemOfKey[placeOf(e).key] != kNone; }
     void eraseKey(const Entry& e) {
@@ -175,7 +170,7 @@ public:
     std::string bytes() const {
         std::size_t size = m_order.size() * 16;
         for (const auto& item : m_items) {
-            size += item.key.size() + item.value.size() + 6;
+            size += item.key.size() + item.value.text.size() + 6 + (item.value.isNumber ? 11 : 0);
             if (item.lines) {
                 for (std::size_t line = 0; line < item.lines->size(); ++line)
                     size += item.key.size() + (*item.lines)[line].size() + 14;
@@ -191,7 +186,16 @@ public:
             for (std::uint32_t at = m_sections[n].first; at != kNone; at = m_items[at].next) {
                 const Item& item = m_items[at];
                 if (!item.lines) {
-                    ini::IniFile::appendKeyLine(out, item.key, item.value);
+                    char digits[16];
+                    std::string_view value = item.value.text;
+                    if (item.value.isNumber)
+                        value = std::string_view(
+                            digits, static_cast<std::size_t>(
+                                        std::to_chars(digits, digits + sizeof digits,
+                                                      item.value.number)
+                                            .ptr -
+                                        digits));
+                    ini::IniFile::appendKeyLine(out, item.key, value);
                     out += "\r\n";
                     continue;
                 }
@@ -209,12 +213,26 @@ public:
 
 private:
     static constexpr std::uint32_t kNone = UINT32_MAX;
+    struct Value {
+        std::string_view text;
+        int number;
+        bool isNumber;
+    };
     struct Item {
         std::string_view key; // the layout's; the word, for lines
-        std::string value;
+        Value value;
         const Lines* lines;
         std::uint32_t next; // the section's next item
     };
+    void write(const Entry& e, Value value) {
+        const EntryPlace& place = placeOf(e);
+        std::uint32_t& item = m_itemOfKey[place.key];
+        if (item != kNone) {
+            m_items[item].value = value;
+            return;
+        }
+        item = append(place.section, {e.key, value, nullptr, kNone});
+    }
     struct Section {
         std::uint32_t first = kNone; // the section's items, a chain in m_items
         std::uint32_t last = kNone;
@@ -377,11 +395,11 @@ Status checkScriptFits(const std::string& source, const std::vector<std::string>
 
 Result<ini::IniFile> openPreferences(const std::string& path,
                                      const std::vector<std::string>& joinedTo) {
+    ini::IniFile file(path);
     // A folder, or a file this user may not read, would read as a file with every key missing.
-    if (!files::isReadableFile(path) && files::exists(path))
+    if (file.unreadable())
         return Status::failure(i18n::localFill(
             "Messages", QT_TRANSLATE_NOOP("Messages", "Unable to read %1"), {path}));
-    ini::IniFile file(path);
     // The file's reading has looked at its size: one too large is told as preferences.
     if (file.tooLarge())
         return files::tooLarge(path, QT_TRANSLATE_NOOP("Messages", "a preferences file"));

@@ -12,7 +12,8 @@
 namespace vetrano::scripts {
 
 namespace {
-std::string lineKey(int n) { return "al_" + std::to_string(n); }
+// A script's lines are the keys al_1, al_2...
+constexpr std::string_view kLineWord = "al_";
 
 // StrNum is the number of the last line, counted from 1; one line when it is missing.
 CountKey lineCount(std::string_view title) { return {title, "StrNum", 1, 1}; }
@@ -69,8 +70,10 @@ ReadyScript readScript(const ini::IniFile& file, const std::string& title) {
     // No more than a library opened here asks for: a guard.
     int count = static_cast<int>(
         std::min(countAsked(file, lineCount(title)), static_cast<std::size_t>(kMaxCountFromFile)));
-    for (int n = 1; n <= count; ++n)
-        script.lines.push_back(file.readString(title, lineKey(n), ""));
+    // The lines al_1 .. al_<count> in one walk of the section, as each key's read finds it.
+    script.lines.resize(static_cast<std::size_t>(count));
+    file.forEachNumbered(title, kLineWord, 1, script.lines.size(),
+                         [&](std::size_t at, std::string_view line) { script.lines[at] = line; });
     return script;
 }
 
@@ -97,8 +100,8 @@ void writeScript(ini::IniFile& file, const std::string& title, const ReadyScript
     file.writeString(title, "Author", script.author);
     file.writeString(title, "Desc", script.description.value_or(""));
     file.writeInteger(title, "StrNum", static_cast<int>(script.lines.size()));
-    for (std::size_t i = 0; i < script.lines.size(); ++i)
-        file.writeString(title, lineKey(static_cast<int>(i) + 1), script.lines[i]);
+    file.writeNumbered(title, kLineWord, script.lines.size(),
+                       [&](std::size_t n) -> std::string_view { return script.lines[n]; });
 }
 
 void removeScript(ini::IniFile& file, const std::string& title) { file.eraseSection(title); }

@@ -748,6 +748,13 @@ TEST_F(WindowStart, ThePicturesShownAreThoseOfTheDataFolder) {
     EXPECT_EQ(differing(find<QLabel>("Image1")->pixmap().toImage(), picture("corvane.jpg")), 0);
     QImage icon = picture("vetrano.png");
     EXPECT_EQ(differing(window->windowIcon().pixmap(icon.size()).toImage(), icon), 0);
+    // Drawn a band at a time, the logo paints the pixels a plain label with it paints, whole and
+    // in a strip across two bands.
+    QLabel plain;
+    plain.setPixmap(logo->pixmap());
+    plain.resize(logo->size());
+    for (QRect part : {logo->rect(), QRect(30, 50, 300, 90)})
+        EXPECT_EQ(differing(logo->grab(part).toImage(), plain.grab(part).toImage()), 0);
 }
 
 } // namespace

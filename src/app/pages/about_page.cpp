@@ -9,9 +9,12 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPalette>
+#include <QStyle>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
 
 namespace vetrano::app {
@@ -59,6 +62,35 @@ private:
     platform::Shell& m_shell;
 };
 
+// A picture shown a band of rows at a time, the pixels a label shows. Qt draws a tall picture
+// whose pixels are not of the screen's own kind on its pooled threads, and starts them for it:
+// eight threads at the first paint, which waits for them. A band of up to 64 rows it draws on
+// the window's own thread.
+class BandedPicture : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        const QPixmap shown = pixmap();
+        if (shown.isNull() || !isEnabled() || shown.devicePixelRatio() != 1.0 || margin() != 0) {
+            QLabel::paintEvent(event); // as a label draws it
+            return;
+        }
+        QPainter painter(this);
+        drawFrame(&painter);
+        // Where a label puts it: aligned in its contents, cut to them.
+        QRect area = contentsRect();
+        QRect aligned = QStyle::alignedRect(layoutDirection(), alignment(), shown.size(), area);
+        QRect inside = aligned.intersected(area);
+        constexpr int kBand = 64;
+        for (int y = 0; y < inside.height(); y += kBand)
+            painter.drawPixmap(inside.x(), inside.y() + y, shown, inside.x() - aligned.x(),
+                               inside.y() - aligned.y() + y, inside.width(),
+                               std::min(kBand, inside.height() - y));
+    }
+};
+
 // Colour and type by palette and font: a style sheet per label would cost the window's start a
 // style of its own for each.
 void style(QLabel* label, Qt::GlobalColor colour, int pixelSize = 0, bool bold = false,
@@ -85,7 +117,7 @@ QWidget* buildAboutPage(platform::Shell& shell) {
     bevel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     bevel->setLineWidth(2);
     bevel->setFixedSize(492, 490);
-    auto* logo = new QLabel(bevel);
+    auto* logo = new BandedPicture(bevel);
     logo->setObjectName(QStringLiteral("Image2"));
     logo->setGeometry(2, 2, 488, 486);
     // Made the label's size at build time, not kept whole and scaled again at each paint.
