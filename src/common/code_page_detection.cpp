@@ -75,10 +75,12 @@ bool asciiLetter(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' &
 // How the bytes outside ASCII stand in the text. A Latin language writes most of its words in
 // ASCII letters with one or two others among them (Björn, Grüße); Cyrillic, Greek or Chinese
 // words are made of those bytes alone, three and more in a row. Windows-1251 reads the first as
-// Latin words with a Cyrillic letter inside ("Bjцrn"), which no Russian writes.
+// Latin words with a Cyrillic letter inside ("Bjцrn"), which no Russian writes. A word of one
+// such letter alone tells neither: French writes "à", Portuguese "é", Russian "я" and "в".
 struct Shape {
     int latinRuns = 0;        // one or two such bytes beside an ASCII letter
-    int otherRuns = 0;        // three or more in a row, or none of their neighbours an ASCII letter
+    int loneRuns = 0;         // one such byte with no ASCII letter beside it
+    int otherRuns = 0;        // three or more in a row, or two with no ASCII letter beside them
     bool latinLetters = true; // every such byte is a letter of Windows-1252 (À to ÿ, not × ÷)
 };
 
@@ -97,7 +99,9 @@ Shape shapeOf(std::string_view bytes) {
         }
         bool beside = (start > 0 && asciiLetter(static_cast<unsigned char>(bytes[start - 1]))) ||
                       (i < bytes.size() && asciiLetter(static_cast<unsigned char>(bytes[i])));
-        ++(i - start <= 2 && beside ? shape.latinRuns : shape.otherRuns);
+        ++(i - start <= 2 && beside ? shape.latinRuns
+           : i - start == 1         ? shape.loneRuns
+                                    : shape.otherRuns);
     }
     return shape;
 }
@@ -209,7 +213,8 @@ Decoded decodeDetected(std::string_view bytes) {
             return std::move(*read);
     }
     // Too short for ICU, but plainly Latin words: Windows-1252, which holds the letters of most.
-    if (!cyrillic && shape.otherRuns == 0 && shape.latinRuns > 0 && shape.latinLetters) {
+    if (!cyrillic && shape.otherRuns == 0 && shape.loneRuns == 0 && shape.latinRuns > 0 &&
+        shape.latinLetters) {
         if (auto read = readIn(bytes, CodePage::Windows1252))
             return std::move(*read);
     }

@@ -4,6 +4,7 @@
 // rows.
 #pragma once
 
+#include "common/folded_map.h"
 #include "common/text.h"
 
 #include <cstdint>
@@ -17,10 +18,7 @@ namespace vetrano::text {
 // A hash and an equality of names in any ASCII letter case, for containers keyed by names.
 struct FoldedHash {
     std::size_t operator()(std::string_view name) const {
-        std::uint64_t h = 14695981039346656037ull; // FNV-1a of the name in lower case
-        for (char c : name)
-            h = (h ^ static_cast<unsigned char>(asciiLower(c))) * 1099511628211ull;
-        return static_cast<std::size_t>(h);
+        return static_cast<std::size_t>(foldedNameHash(name));
     }
 };
 struct FoldedEqual {
@@ -33,18 +31,18 @@ public:
 
     // Of rows of the same name, the one given first is found. The names must outlive the index.
     explicit NameIndex(const std::vector<Named>& named) {
-        m_rows.reserve(named.size());
         for (const auto& [name, row] : named)
-            m_rows.emplace(name, row);
+            if (auto [at, made] = m_rows.emplace(name); made)
+                *at = row;
     }
 
     const Row* find(std::string_view name) const {
-        auto at = m_rows.find(name);
-        return at == m_rows.end() ? nullptr : at->second;
+        const Row* const* at = m_rows.find(name);
+        return at ? *at : nullptr;
     }
 
 private:
-    std::unordered_map<std::string_view, const Row*, FoldedHash, FoldedEqual> m_rows;
+    FoldedMap<const Row*> m_rows;
 };
 
 } // namespace vetrano::text

@@ -140,14 +140,6 @@ std::string foldCase(std::string_view text) {
     return out;
 }
 
-bool equalAsciiCase(std::string_view a, std::string_view b) {
-    // Names compared are mostly spelt the same: one comparison of the bytes settles those.
-    return a.size() == b.size() &&
-           (a == b || std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-                return asciiLower(x) == asciiLower(y);
-            }));
-}
-
 bool equalFolded(std::string_view a, std::string_view b) {
     std::size_t i = 0;
     for (; i < a.size() && i < b.size(); ++i) {

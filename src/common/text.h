@@ -45,7 +45,15 @@ std::string asciiLower(std::string_view text);
 
 // Whether two names are the same with only ASCII letters' case ignored, as the game and Steam
 // compare names.
-bool equalAsciiCase(std::string_view a, std::string_view b);
+inline bool equalAsciiCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size())
+        return false;
+    // Short names, mostly spelt the same: byte by byte, folding only where they differ.
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i] && asciiLower(a[i]) != asciiLower(b[i]))
+            return false;
+    return true;
+}
 
 // Whether two names are the same without regard to letter case (as their foldCase compares).
 bool equalFolded(std::string_view a, std::string_view b);

@@ -6,9 +6,72 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace vetrano::config {
+
+namespace {
+
+// The first quote at or after `p`, or `end`: eight bytes at a time, as a quoted argument is
+// mostly short (a search would take longer to start than to finish).
+const char* closingQuote(const char* p, const char* end) {
+    constexpr std::uint64_t ones = 0x0101010101010101ull, highs = 0x80 * ones;
+    for (; end - p >= 8; p += 8) {
+        std::uint64_t x;
+        std::memcpy(&x, p, 8);
+        x ^= '"' * ones; // a quote's byte becomes 0
+        if (std::uint64_t zero = (x - ones) & ~x & highs)
+            return p + __builtin_ctzll(zero) / 8;
+    }
+    while (p != end && *p != '"')
+        ++p;
+    return p;
+}
+
+// How many LFs the text has: sixteen bytes at a time where the machine can.
+std::size_t lineFeeds(const char* data, std::size_t size) {
+    std::size_t count = 0, at = 0;
+#ifdef __SSE2__
+    // Each byte of `sums` counts its column's LFs, for at most 255 blocks at a time.
+    const __m128i lf = _mm_set1_epi8('\n');
+    while (at + 16 <= size) {
+        __m128i sums = _mm_setzero_si128();
+        for (int blocks = 0; blocks < 255 && at + 16 <= size; ++blocks, at += 16) {
+            __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
+            sums = _mm_sub_epi8(sums, _mm_cmpeq_epi8(chunk, lf));
+        }
+        __m128i total = _mm_sad_epu8(sums, _mm_setzero_si128());
+        count += static_cast<std::size_t>(_mm_cvtsi128_si32(total)) +
+                 static_cast<std::size_t>(_mm_extract_epi16(total, 4));
+    }
+#endif
+    for (; at < size; ++at)
+        count += data[at] == '\n';
+    return count;
+}
+// The first CR or LF at or after `at`, or `size`: sixteen bytes at a time too, as lines are short.
+std::size_t nextLineBreak(const char* data, std::size_t at, std::size_t size) {
+#ifdef __SSE2__
+    const __m128i cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n');
+    for (; at + 16 <= size; at += 16) {
+        __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
+        int hits =
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(chunk, cr), _mm_cmpeq_epi8(chunk, lf)));
+        if (hits != 0)
+            return at + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(hits)));
+    }
+#endif
+    while (at < size && data[at] != '\r' && data[at] != '\n')
+        ++at;
+    return at;
+}
+
+} // namespace
 
 void appendConsoleWords(std::string_view command, std::vector<std::string_view>& words) {
     const char* p = command.data();
@@ -19,10 +82,9 @@ void appendConsoleWords(std::string_view command, std::vector<std::string_view>&
         if (p == end || (*p == '/' && p + 1 != end && p[1] == '/'))
             break;
         if (*p == '"') {
-            auto size = static_cast<std::size_t>(end - p - 1);
-            const auto* close = static_cast<const char*>(std::memchr(p + 1, '"', size));
-            words.emplace_back(p + 1, close ? static_cast<std::size_t>(close - p - 1) : size);
-            p = close ? close + 1 : end;
+            const char* close = closingQuote(p + 1, end);
+            words.emplace_back(p + 1, static_cast<std::size_t>(close - p - 1));
+            p = close == end ? end : close + 1;
         } else if (isOwnWordCharacter(*p)) {
             words.emplace_back(p++, 1);
         } else {
@@ -60,6 +122,11 @@ void ConsoleViews::read(std::string_view text, std::size_t line) {
         return;
     }
     for (std::size_t i = 0; i < text.size(); ++i) {
+        // Only a quote, a `;` or an LF changes anything.
+        while (i < text.size() && !splitsConsoleText(text[i]))
+            ++i;
+        if (i == text.size())
+            break;
         char c = text[i];
         if (c == '"') {
             quoted = !quoted;
@@ -109,22 +176,23 @@ std::vector<ConsoleCommand> readConsoleText(std::string_view text) {
 std::vector<std::string_view> consoleLineViews(std::string& text,
                                                std::size_t* loneCarriageReturns) {
     std::vector<std::string_view> lines;
-    lines.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
+    char* data = text.data();
+    const std::size_t size = text.size();
+    lines.reserve(lineFeeds(data, size) + 1);
     std::size_t lone = 0;
-    std::size_t begin = 0;
-    while (begin < text.size()) {
-        std::size_t end = text.find('\n', begin);
-        std::size_t stop = end == std::string::npos ? text.size() : end;
-        if (end != std::string::npos && stop > begin && text[stop - 1] == '\r')
-            --stop;
-        std::string_view line(text.data() + begin, stop - begin);
-        for (std::size_t at = line.find('\r'); at != std::string_view::npos;
-             at = line.find('\r', at + 1)) {
-            text[begin + at] = ' ';
+    std::size_t begin = 0, at = 0;
+    while (begin < size) {
+        std::size_t end = nextLineBreak(data, at, size);
+        if (end < size && data[end] == '\r' && (end + 1 == size || data[end + 1] != '\n')) {
+            data[end] = ' '; // a lone CR
             ++lone;
+            at = end + 1;
+            continue;
         }
-        lines.push_back(line);
-        begin = end == std::string::npos ? text.size() : end + 1;
+        // At an LF, the CR of a CR LF, or the end.
+        lines.emplace_back(data + begin, end - begin);
+        begin = end == size ? size : end + (data[end] == '\r' ? 2 : 1);
+        at = begin;
     }
     if (loneCarriageReturns)
         *loneCarriageReturns = lone;
@@ -140,7 +208,5 @@ std::vector<std::string> consoleLines(std::string_view text, std::size_t* loneCa
 std::string_view trimConsoleBlanks(std::string_view text) {
     return text::trimEnds(text, isConsoleBlank);
 }
-
-bool sameConsoleName(std::string_view a, std::string_view b) { return text::equalAsciiCase(a, b); }
 
 } // namespace vetrano::config

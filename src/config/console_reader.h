@@ -5,6 +5,8 @@
 // the command; `//` at the start of an argument ends the command.
 #pragma once
 
+#include "common/text.h"
+
 #include <array>
 #include <span>
 #include <string>
@@ -69,14 +71,16 @@ constexpr bool isConsoleBlank(char c) { return static_cast<unsigned char>(c) <= 
 
 // Every character of a command is tested: tables by byte, not searches.
 namespace detail {
-enum CharacterClass : unsigned char { kOwnWord = 1, kEndsWord = 2 };
+enum CharacterClass : unsigned char { kOwnWord = 1, kEndsWord = 2, kSplits = 4 };
 inline constexpr auto kCharacterClasses = [] {
     std::array<unsigned char, 256> table{};
     for (char c : std::string_view("{}()',:"))
         table[static_cast<unsigned char>(c)] = kOwnWord | kEndsWord;
     for (int c = 0; c <= ' '; ++c)
         table[static_cast<unsigned char>(c)] = kEndsWord;
-    table['"'] = kEndsWord;
+    table['"'] = kEndsWord | kSplits;
+    table[';'] = kSplits;
+    table['\n'] |= kSplits;
     return table;
 }();
 } // namespace detail
@@ -89,10 +93,16 @@ constexpr bool isOwnWordCharacter(char c) {
 constexpr bool endsConsoleWord(char c) {
     return detail::kCharacterClasses[static_cast<unsigned char>(c)] & detail::kEndsWord;
 }
+// A character that the split into commands looks at: a quote, a `;`, an LF.
+constexpr bool splitsConsoleText(char c) {
+    return detail::kCharacterClasses[static_cast<unsigned char>(c)] & detail::kSplits;
+}
 // The text without the console's blanks at either end.
 std::string_view trimConsoleBlanks(std::string_view text);
 
 // Whether two command or file names are the same for the game (ASCII letter case ignored).
-bool sameConsoleName(std::string_view a, std::string_view b);
+inline bool sameConsoleName(std::string_view a, std::string_view b) {
+    return text::equalAsciiCase(a, b);
+}
 
 } // namespace vetrano::config

@@ -67,15 +67,28 @@ template <class Words> CommandKind kindOf(const Words& w) {
     if (w.empty())
         return CommandKind::None;
     std::string_view name = w[0];
-    if (sameConsoleName(name, "bind"))
-        // Two words show a bind; more than three bind nothing (the game prints how to use it).
-        return w.size() == 3 ? CommandKind::Bind : CommandKind::Other;
-    if (sameConsoleName(name, "unbind"))
-        return w.size() == 2 ? CommandKind::Unbind : CommandKind::Other;
-    if (sameConsoleName(name, "unbindall"))
-        return CommandKind::UnbindAll;
-    if (sameConsoleName(name, "alias"))
-        return w.size() >= 2 ? CommandKind::Alias : CommandKind::Other; // one word lists them
+    // Told by the name's length first: most commands are none of these.
+    switch (name.size()) {
+    case 4:
+        if (sameConsoleName(name, "bind"))
+            // Two words show a bind; more than three bind nothing (the game prints how to use it).
+            return w.size() == 3 ? CommandKind::Bind : CommandKind::Other;
+        break;
+    case 6:
+        if (sameConsoleName(name, "unbind"))
+            return w.size() == 2 ? CommandKind::Unbind : CommandKind::Other;
+        break;
+    case 9:
+        if (sameConsoleName(name, "unbindall"))
+            return CommandKind::UnbindAll;
+        break;
+    case 5:
+        if (sameConsoleName(name, "alias"))
+            return w.size() >= 2 ? CommandKind::Alias : CommandKind::Other; // one word lists them
+        break;
+    default:
+        break;
+    }
     return w.size() >= 2 && !isCommandName(name) ? CommandKind::Variable : CommandKind::Other;
 }
 

@@ -11,6 +11,7 @@
 #include "common/code_page.h"
 #include "common/code_page_detection.h"
 #include "common/files.h"
+#include "common/folded_map.h"
 #include "common/name_index.h"
 #include "common/text.h"
 #include "config/config_tables.h"
@@ -29,8 +30,6 @@
 #include <optional>
 #include <set>
 #include <span>
-#include <unordered_map>
-#include <unordered_set>
 
 namespace vetrano::config {
 
@@ -54,9 +53,10 @@ bool isGameHeader(std::string_view line) {
 // Whether the line is one the generator or the game writes for itself.
 bool isOwnLine(std::string_view line) {
     // Each is a comment or blank: a command line is told at its first character.
-    std::size_t first = line.find_first_not_of(" \t");
-    if (first != std::string_view::npos && line[first] != '/' &&
-        static_cast<unsigned char>(line[first]) > ' ')
+    std::size_t first = 0;
+    while (first < line.size() && (line[first] == ' ' || line[first] == '\t'))
+        ++first;
+    if (first < line.size() && line[first] != '/' && static_cast<unsigned char>(line[first]) > ' ')
         return false;
     static const std::vector<std::string> footer = footerBlock();
     for (std::string_view own : {kOptimizationTitle, kControlsTitle, kMouseTitle, kMultiplayerTitle,
@@ -91,16 +91,19 @@ struct Setting {
 struct RowNames {
     std::map<std::string, std::vector<const SettingRow*>> byName;
     std::vector<const std::vector<const SettingRow*>*> rows; // by number
-    std::unordered_map<std::string_view, std::size_t, text::FoldedHash, text::FoldedEqual> numbers;
+    text::FoldedMap<std::size_t> numbers;
 
     static const RowNames& get() {
         static const RowNames names;
         return names;
     }
-    // The name's number, or SIZE_MAX for a name no row writes.
+    // The name's number, or SIZE_MAX for a name no row writes; `hash` is its foldedNameHash.
+    std::size_t numberOf(std::string_view name, std::uint64_t hash) const {
+        const std::size_t* found = numbers.find(name, hash);
+        return found ? *found : SIZE_MAX;
+    }
     std::size_t numberOf(std::string_view name) const {
-        auto found = numbers.find(name);
-        return found == numbers.end() ? SIZE_MAX : found->second;
+        return numberOf(name, text::foldedNameHash(name));
     }
 
 private:
@@ -115,7 +118,7 @@ private:
             }
         }
         for (const auto& [name, named] : byName) {
-            numbers.emplace(name, rows.size());
+            numbers[name] = rows.size();
             rows.push_back(&named);
         }
     }
@@ -199,7 +202,8 @@ bool onlyInSet(std::string_view keyId, bool cs) {
 struct KeySetVote {
     bool cs = false, hl = false;
     void add(CommandKind kind, Words w) {
-        if (kind != CommandKind::Bind)
+        // Once a bind asks for Counter-Strike's set, no other changes the choice.
+        if (kind != CommandKind::Bind || cs)
             return;
         if (const KeySetVote* vote = votes().find(w[2])) {
             cs = cs || vote->cs;
@@ -276,20 +280,39 @@ struct Alias {
     bool defined = false; // the config makes it
     bool named = false;   // a command of the config makes it
 };
+// The keys by their look-up name: one character as it stands (most binds name one) in a table by
+// the byte, a longer name in any letter case in a map. A key never named is a default Key.
+class Keys {
+public:
+    Key& operator[](std::string_view key) {
+        return key.size() == 1 ? m_single[static_cast<unsigned char>(key[0])] : m_longer[key];
+    }
+    const Key* find(std::string_view key) const {
+        if (key.size() == 1)
+            return &m_single[static_cast<unsigned char>(key[0])];
+        return m_longer.find(key);
+    }
+
+private:
+    std::array<Key, 256> m_single{};
+    text::FoldedMap<Key> m_longer; // names of one character are told apart as they stand
+
+};
 struct Names {
-    std::unordered_map<std::string_view, Key, KeyNameHash, KeyNameEqual> keys;
+    Keys keys;
     // The variables rows write, by the number of their name (made at the first), and the others.
     std::vector<Variable> written;
-    std::unordered_map<std::string_view, Variable, text::FoldedHash, text::FoldedEqual> others;
-    std::unordered_map<std::string_view, Alias, text::FoldedHash, text::FoldedEqual> aliases;
+    text::FoldedMap<Variable> others;
+    text::FoldedMap<Alias> aliases;
     Variable gameType;
 
     Variable& variable(std::string_view name) {
         const auto& rowNames = RowNames::get();
-        std::size_t number = rowNames.numberOf(name);
+        std::uint64_t hash = text::foldedNameHash(name);
+        std::size_t number = rowNames.numberOf(name, hash);
         if (number == SIZE_MAX) {
             static const std::vector<const SettingRow*> none;
-            Variable& v = others.try_emplace(name).first->second;
+            Variable& v = *others.emplace(name, hash).first;
             v.target = &v;
             v.rows = &none;
             return v;
@@ -305,16 +328,13 @@ struct Names {
         return v;
     }
     const Variable* findVariable(std::string_view name) const {
-        std::size_t number = RowNames::get().numberOf(name);
+        std::uint64_t hash = text::foldedNameHash(name);
+        std::size_t number = RowNames::get().numberOf(name, hash);
         if (number != SIZE_MAX)
             return number < written.size() && written[number].rows ? &written[number] : nullptr;
-        auto at = others.find(name);
-        return at == others.end() ? nullptr : &at->second;
+        return others.find(name, hash);
     }
-    const Key* findKey(std::string_view key) const {
-        auto at = keys.find(key);
-        return at == keys.end() ? nullptr : &at->second;
-    }
+    const Key* findKey(std::string_view key) const { return keys.find(key); }
 };
 
 // What the first pass learns of the binds: the keys bound or unbound, and where the last
@@ -342,9 +362,8 @@ struct BindsSeen {
             break;
         case CommandKind::Other:
             if (!ran) {
-                auto alias = names.aliases.find(w[0]);
-                ran = sameConsoleName(w[0], "exec") ||
-                      (alias != names.aliases.end() && alias->second.defined);
+                const Alias* alias = names.aliases.find(w[0]);
+                ran = sameConsoleName(w[0], "exec") || (alias && alias->defined);
             }
             break;
         case CommandKind::None:
@@ -374,6 +393,34 @@ public:
     // The command, of the kind given.
     void command(const Command& c, CommandKind kind) {
         Words w = c.words;
+        // The commonest kinds straight to their place: each kind's name is told apart from the
+        // names below already.
+        switch (kind) {
+        case CommandKind::Variable: {
+            Variable& v = m_names.variable(w[0]);
+            v.named = true;
+            setting(c, v);
+            return;
+        }
+        case CommandKind::Bind: {
+            Key& key = m_names.keys[w[1]];
+            key.named = true;
+            bind(c, key);
+            return;
+        }
+        case CommandKind::Unbind: {
+            Key& key = m_names.keys[w[1]];
+            key.named = true;
+            if (toScript(c.text))
+                key.scriptTouched = true;
+            return;
+        }
+        case CommandKind::None:
+        case CommandKind::UnbindAll:
+        case CommandKind::Alias:
+        case CommandKind::Other:
+            break;
+        }
         Variable* variable = markNamed(kind, w);
         if (w.empty()) {
             toScript(c.text);
@@ -389,7 +436,8 @@ public:
             return; // the game's last line
         }
         if (sameConsoleName(w[0], "bind")) {
-            bind(c);
+            // Shows a binding, or binds nothing: the game prints how to use bind.
+            toScript(c.text);
         } else if (sameConsoleName(w[0], "unbindall")) {
             toScript(c.text);
             m_allKeysTouched = true;
@@ -531,14 +579,9 @@ public:
     ImportResult& result() { return m_result; }
 
 private:
-    void bind(const Command& c) {
+    // A bind of a key to a command (three words).
+    void bind(const Command& c, Key& key) {
         Words w = c.words;
-        if (w.size() != 3) {
-            // Shows a binding, or binds nothing: the game prints how to use bind.
-            toScript(c.text);
-            return;
-        }
-        Key& key = m_names.keys[w[1]];
         int row = bindRowOf(w[2], m_cs);
         // A key the config could not write back as it stands (an empty one, a control character)
         // stays in the script, where the line is written unchanged.
@@ -636,8 +679,8 @@ private:
             return k && k->named;
         }
         case CommandKind::Alias: {
-            auto at = m_names.aliases.find(w[1]);
-            return at != m_names.aliases.end() && at->second.named;
+            const Alias* alias = m_names.aliases.find(w[1]);
+            return alias && alias->named;
         }
         case CommandKind::None:
         case CommandKind::UnbindAll:
@@ -671,10 +714,12 @@ private:
     ImportResult m_result;
 };
 
-// The import over the commands that `eachCommand(visit, last)` visits in order, twice: the key set
-// the binds ask for and what the binds do, then the import; the last visit may let them go.
-template <class EachCommand>
-ImportResult importVisited(EachCommand&& eachCommand, const std::set<LeftOut>& leftOut,
+// The import over the commands of `source`, in two passes: `scan(visit)` visits each command's
+// kind and words, for the key set the binds ask for and what the binds do; then
+// `replay(seen, visit)` visits each command again, with its kind, but those `seen` says the last
+// unbindall undoes, for the import itself.
+template <class Source>
+ImportResult importVisited(Source& source, const std::set<LeftOut>& leftOut,
                            const std::vector<std::string_view>& region,
                            const std::optional<std::string>& author, codepage::CodePage codePage,
                            std::size_t loneCarriageReturns, Options& options,
@@ -682,27 +727,17 @@ ImportResult importVisited(EachCommand&& eachCommand, const std::set<LeftOut>& l
     KeySetVote vote;
     Names names;
     BindsSeen seen{names};
-    eachCommand(
-        [&](const Command& c) {
-            CommandKind kind = commandKind(c.words);
-            vote.add(kind, c.words);
-            seen.add(kind, c.words);
-        },
-        false);
+    source.scan([&](CommandKind kind, Words w) {
+        vote.add(kind, w);
+        seen.add(kind, w);
+    });
     Importer importer(options, vote.chosen(options.counterStrikeKeys()), seen.unbindsAll(),
                       names);
     // What the first pass found left out.
     for (LeftOut what : leftOut)
         importer.leaveOut(what);
     importer.reserveScript(seen.count);
-    std::size_t index = 0;
-    eachCommand(
-        [&](const Command& c) {
-            CommandKind kind = commandKind(c.words);
-            if (!seen.undone(++index, kind))
-                importer.command(c, kind);
-        },
-        true);
+    source.replay(seen, [&](const Command& c, CommandKind kind) { importer.command(c, kind); });
     importer.fillRepeatedRows();
     importer.keepEarlierScript();
     auto [scriptLines, scriptBytes] = importer.scriptSize(region);
@@ -778,31 +813,76 @@ struct ConfigLines {
         }
     }
 
-    // Visits the commands. Those of a short config are read once and held for the next visit;
-    // a long one's are read from their lines each time, so that they take no room.
-    template <class Visit> void eachCommand(Visit&& visit, bool last) {
-        if (m_held) {
-            for (const auto& c : m_views.commands())
-                visit(Command{c.text, m_views.words(c)});
-            return;
-        }
-        bool hold = !last && text.size() <= kHeldText;
+    // The first pass: visits each command's kind and words, and keeps each line's kind for the
+    // second, which then reads again only the lines it imports.
+    template <class Visit> void scan(Visit&& visit) {
+        m_kinds.assign(ownEnd > first ? ownEnd - first : 0, kOwnLine);
+        // Where the next `;` is: most lines have none, and are one command each.
+        std::size_t semicolon = text.find(';');
         for (std::size_t i = first; i < ownEnd; ++i) {
-            if (isOwnLine(lines[i])) {
-                std::string_view bare = trimConsoleBlanks(lines[i]);
-                if (!last && !bare.empty() && bare != "//")
-                    leftOut.insert(isGameHeader(lines[i]) ? LeftOut::GameHeader
-                                                          : LeftOut::OwnHeadings);
+            std::string_view line = lines[i];
+            if (isOwnLine(line)) {
+                std::string_view bare = trimConsoleBlanks(line);
+                if (!bare.empty() && bare != "//")
+                    leftOut.insert(isGameHeader(line) ? LeftOut::GameHeader : LeftOut::OwnHeadings);
                 continue;
             }
-            std::size_t from = hold ? m_views.commands().size() : 0;
-            if (!hold)
+            auto at = static_cast<std::size_t>(line.data() - text.data());
+            if (semicolon < at)
+                semicolon = text.find(';', at);
+            if (semicolon < at + line.size()) {
                 m_views.clear();
-            m_views.read(lines[i]);
-            for (std::size_t c = from; c < m_views.commands().size(); ++c)
-                visit(Command{m_views.commands()[c].text, m_views.words(m_views.commands()[c])});
+                m_views.read(line);
+                const auto& commands = m_views.commands();
+                if (commands.size() == 1 && commands[0].text.size() == line.size()) {
+                    // Its `;`s are all quoted: one command after all.
+                    Words w = m_views.words(commands[0]);
+                    CommandKind kind = commandKind(w);
+                    m_kinds[i - first] = static_cast<unsigned char>(kind);
+                    visit(kind, w);
+                    continue;
+                }
+                m_kinds[i - first] = kSeveral;
+                for (const auto& c : commands) {
+                    Words w = m_views.words(c);
+                    visit(commandKind(w), w);
+                }
+                continue;
+            }
+            m_words.clear();
+            appendConsoleWords(line, m_words);
+            CommandKind kind = commandKind(m_words);
+            m_kinds[i - first] = static_cast<unsigned char>(kind);
+            visit(kind, Words(m_words));
         }
-        m_held = hold;
+    }
+
+    // The second pass: visits each command with its kind, but those `seen` says are undone.
+    template <class Visit> void replay(const BindsSeen& seen, Visit&& visit) {
+        std::size_t index = 0;
+        for (std::size_t i = first; i < ownEnd; ++i) {
+            unsigned char lineKind = m_kinds[i - first];
+            if (lineKind == kOwnLine)
+                continue;
+            if (lineKind == kSeveral) {
+                m_views.clear();
+                m_views.read(lines[i]);
+                for (const auto& c : m_views.commands()) {
+                    Words w = m_views.words(c);
+                    CommandKind kind = commandKind(w);
+                    if (!seen.undone(++index, kind))
+                        visit(Command{c.text, w}, kind);
+                }
+                continue;
+            }
+            auto kind = static_cast<CommandKind>(lineKind);
+            if (seen.undone(++index, kind))
+                continue;
+            m_words.clear();
+            appendConsoleWords(lines[i], m_words);
+            visit(Command{lines[i], m_words}, kind);
+        }
+        std::vector<unsigned char>().swap(m_kinds);
     }
 
     std::vector<std::string_view> script() const {
@@ -810,15 +890,17 @@ struct ConfigLines {
     }
 
 private:
-    static constexpr std::size_t kHeldText = 1 << 16;
-    ConsoleViews m_views; // the line's commands, read again into the same room; or all of them
-    bool m_held = false;  // m_views holds every command
+    // A line's kind for the second pass: that of its one command, or one of these.
+    static constexpr unsigned char kOwnLine = 0xFF; // the program's or the game's own: left out
+    static constexpr unsigned char kSeveral = 0xFE; // commands joined by `;`: read again in full
+    std::vector<unsigned char> m_kinds;             // by line, from `first`
+    std::vector<std::string_view> m_words;          // the line's words, read into the same room
+    ConsoleViews m_views;                           // the commands of a line of several
 };
 
 ImportResult importLines(ConfigLines& config, Options& options,
                          std::vector<std::string_view>* apart = nullptr) {
-    return importVisited([&](auto&& visit, bool last) { config.eachCommand(visit, last); },
-                         config.leftOut, config.script(), config.author, config.codePage,
+    return importVisited(config, config.leftOut, config.script(), config.author, config.codePage,
                          config.loneCarriageReturns, options, apart);
 }
 
@@ -834,12 +916,12 @@ ConfigCommands readConfigCommands(std::string_view bytes) {
     ConfigCommands config;
     auto script = lines.script();
     config.script.assign(script.begin(), script.end());
-    lines.eachCommand(
-        [&](const Command& c) {
-            config.commands.push_back(
-                {1, std::string(c.text), std::vector<std::string>(c.words.begin(), c.words.end())});
-        },
-        false);
+    lines.scan([](CommandKind, Words) {});
+    Names names;
+    lines.replay(BindsSeen{names}, [&](const Command& c, CommandKind) {
+        config.commands.push_back(
+            {1, std::string(c.text), std::vector<std::string>(c.words.begin(), c.words.end())});
+    });
     config.author = lines.author;
     config.codePage = lines.codePage;
     config.loneCarriageReturns = lines.loneCarriageReturns;
@@ -847,18 +929,37 @@ ConfigCommands readConfigCommands(std::string_view bytes) {
     return config;
 }
 
-ImportResult importCommands(ConfigCommands config, Options& options) {
-    const auto& commands = config.commands;
+namespace {
+
+// Commands read already, as an import's source.
+struct CommandList {
+    const std::vector<ConsoleCommand>& commands;
     std::vector<std::string_view> words;
-    return importVisited(
-        [&](auto&& visit, bool) {
-            for (const auto& c : commands) {
-                words.assign(c.words.begin(), c.words.end());
-                visit(Command{c.text, words});
-            }
-        },
-        config.leftOut, std::vector<std::string_view>(config.script.begin(), config.script.end()),
-        config.author, config.codePage, config.loneCarriageReturns, options);
+
+    template <class Visit> void scan(Visit&& visit) {
+        for (const auto& c : commands) {
+            words.assign(c.words.begin(), c.words.end());
+            visit(commandKind(words), Words(words));
+        }
+    }
+    template <class Visit> void replay(const BindsSeen& seen, Visit&& visit) {
+        std::size_t index = 0;
+        for (const auto& c : commands) {
+            words.assign(c.words.begin(), c.words.end());
+            CommandKind kind = commandKind(words);
+            if (!seen.undone(++index, kind))
+                visit(Command{c.text, words}, kind);
+        }
+    }
+};
+
+} // namespace
+
+ImportResult importCommands(ConfigCommands config, Options& options) {
+    CommandList commands{config.commands, {}};
+    return importVisited(commands, config.leftOut,
+                         std::vector<std::string_view>(config.script.begin(), config.script.end()),
+                         config.author, config.codePage, config.loneCarriageReturns, options);
 }
 
 bool setsAnOption(const std::vector<std::string>& words) {

@@ -35,6 +35,13 @@ const Case kCases[] = {
      "// Inställningar för Åsa\nname \"Åsa\"\nbind \"F5\" \"say Hej allihopa, nu kör vi\"\n"
      "bind \"F6\" \"say_team Jag går till bomben, täck mig\"\n"},
     {CodePage::Windows1252, CodePage::Windows1252, "// cfg by André\nbind \"F5\" \"say gl hf\"\n"},
+    // French and Portuguese one-letter words ("à", "é") stand alone, as Russian ones do.
+    {CodePage::Windows1252, CodePage::Windows1252,
+     "bind \"F1\" \"say à la prochaine, à demain, à plus\"\n"
+     "bind \"F2\" \"say_team je suis là\"\nname \"Pierre\"\n"},
+    {CodePage::Windows1252, CodePage::Windows1252,
+     "// Configuração do Zé\nbind \"F5\" \"say ele é bom, é sim, é o melhor\"\n"
+     "bind \"F6\" \"say_team à esquerda, já vou\"\n"},
     {CodePage::Windows1252, CodePage::Windows1252,
      "bind \"F5\" \"say Ciao a tutti, è ora di giocare\"\n"
      "bind \"F6\" \"say_team Più veloce, perché aspettate?\"\n"},
