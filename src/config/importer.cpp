@@ -279,8 +279,9 @@ struct Key {
     int placedRow = -1;         // the last bind row it went to a box by
 };
 struct Alias {
-    bool defined = false; // the config makes it
-    bool named = false;   // a command of the config makes it
+    // The config makes it: found in the first pass, as what the second visits of the aliases is
+    // the same (no alias is undone by an unbindall).
+    bool defined = false;
 };
 // The keys by their look-up name: one character as it stands (most binds name one) in a table by
 // the byte, a longer name in any letter case in a map. A key never named is a default Key.
@@ -553,8 +554,14 @@ public:
             }
         }
         m_result.toScript = m_script.size() + scriptRegion.size();
-        m_kept.reserve(m_kept.size() + m_result.toScript);
-        m_kept.insert(m_kept.end(), m_script.begin(), m_script.end());
+        if (m_kept.empty()) {
+            // Nothing kept of the earlier script: the config's lines are the script, in their
+            // own room (which has room for the region too).
+            m_kept.swap(m_script);
+        } else {
+            m_kept.reserve(m_kept.size() + m_result.toScript);
+            m_kept.insert(m_kept.end(), m_script.begin(), m_script.end());
+        }
         m_kept.insert(m_kept.end(), scriptRegion.begin(), scriptRegion.end());
         std::vector<std::string_view>().swap(m_script);
         if (apart)
@@ -564,7 +571,8 @@ public:
     }
 
     void leaveOut(LeftOut what) { m_leftOut.insert(what); }
-    // Room for the script: each command gives it a line at most.
+    // Room for the script: each command gives it a line at most, and so does each line of the
+    // region.
     void reserveScript(std::size_t lines) { m_script.reserve(lines); }
 
     // The note's lines on what the pages and the script do not show as the config had it.
@@ -659,8 +667,7 @@ private:
         case CommandKind::Unbind:
             m_names.keys[w[1]].named = true;
             break;
-        case CommandKind::Alias:
-            m_names.aliases[w[1]].named = true;
+        case CommandKind::Alias: // known from the first pass
             break;
         case CommandKind::None:
         case CommandKind::UnbindAll:
@@ -684,7 +691,7 @@ private:
         }
         case CommandKind::Alias: {
             const Alias* alias = m_names.aliases.find(w[1]);
-            return alias && alias->named;
+            return alias && alias->defined;
         }
         case CommandKind::None:
         case CommandKind::UnbindAll:
@@ -743,7 +750,7 @@ ImportResult importVisited(Source& source, const std::set<LeftOut>& leftOut,
     // What the first pass found left out.
     for (LeftOut what : leftOut)
         importer.leaveOut(what);
-    importer.reserveScript(seen.count);
+    importer.reserveScript(seen.count + region.size());
     source.replay(seen, [&](const Command& c, CommandKind kind) { importer.command(c, kind); });
     importer.fillRepeatedRows();
     importer.keepEarlierScript();
@@ -774,10 +781,18 @@ ImportResult importVisited(Source& source, const std::set<LeftOut>& leftOut,
 // asked for) or from a setting or a comment (nothing) is learnt again from the same line later,
 // so a line met before need not be read again: configs pasted together repeat most of their
 // lines. Anything else (a run of something, unbindall, commands joined by `;`) is read each time.
-// Its room grows to a bound and then takes no more lines.
+// Its room is made for the config's lines up to a bound; once half full it takes no more.
 class LinesMet {
 public:
     static constexpr unsigned char kNew = 0xFD; // not met, or not kept
+
+    // Room for the lines of a config of `lines` lines, up to the bound, made at once.
+    explicit LinesMet(std::size_t lines) {
+        std::size_t slots = 16;
+        while (slots < 2 * std::min(lines, kMostLines))
+            slots *= 2;
+        m_slots.resize(slots);
+    }
 
     static bool sameAgain(CommandKind kind) {
         return kind == CommandKind::None || kind == CommandKind::Variable ||
@@ -786,8 +801,6 @@ public:
     }
     // The kind the line had when met before (`hash` is its foldedNameHash), or kNew.
     unsigned char kindOf(std::string_view line, std::uint64_t hash) const {
-        if (m_slots.empty())
-            return kNew;
         const std::size_t mask = m_slots.size() - 1;
         for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
             const Slot& slot = m_slots[i];
@@ -799,16 +812,13 @@ public:
         }
     }
     void add(std::string_view line, std::uint64_t hash, unsigned char kind) {
-        if (m_used == kMostLines)
-            return;
-        if (2 * (m_used + 1) > m_slots.size()) {
-            std::vector<Slot> old(m_slots.empty() ? 64 : 2 * m_slots.size());
-            old.swap(m_slots);
-            for (const Slot& slot : old)
-                if (slot.kind != kNew)
-                    place(slot);
-        }
-        place({hash, line.data(), static_cast<std::uint32_t>(line.size()), kind});
+        if (2 * (m_used + 1) > m_slots.size())
+            return; // full
+        const std::size_t mask = m_slots.size() - 1;
+        std::size_t i = hash & mask;
+        while (m_slots[i].kind != kNew)
+            i = (i + 1) & mask;
+        m_slots[i] = {hash, line.data(), static_cast<std::uint32_t>(line.size()), kind};
         ++m_used;
     }
 
@@ -820,13 +830,6 @@ private:
         std::uint32_t size = 0;
         unsigned char kind = kNew;
     };
-    void place(const Slot& slot) {
-        const std::size_t mask = m_slots.size() - 1;
-        std::size_t i = slot.hash & mask;
-        while (m_slots[i].kind != kNew)
-            i = (i + 1) & mask;
-        m_slots[i] = slot;
-    }
     std::vector<Slot> m_slots;
     std::size_t m_used = 0;
 };
@@ -887,7 +890,7 @@ struct ConfigLines {
     // again where what it did cannot change (see LinesMet): only its kind is visited, by `again`.
     template <class Visit, class Again> void scan(Visit&& visit, Again&& again) {
         m_kinds.assign(ownEnd > first ? ownEnd - first : 0, kOwnLine);
-        LinesMet met;
+        LinesMet met(ownEnd > first ? ownEnd - first : 0);
         // Where the next `;` is: most lines have none, and are one command each.
         std::size_t semicolon = text.find(';');
         for (std::size_t i = first; i < ownEnd; ++i) {
