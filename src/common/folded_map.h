@@ -16,16 +16,15 @@
 
 namespace vetrano::text {
 
-// The hash of a name with its ASCII capitals in lower case, eight bytes at a time: names spelt
-// alike but for the case of ASCII letters hash alike.
-inline std::uint64_t foldedNameHash(std::string_view name) {
-    std::uint64_t h = 0x9E3779B97F4A7C15ull ^ name.size();
+// A hash of a text a word of eight bytes at a time, each word first given to `word`.
+template <class Word> std::uint64_t hashWords(std::string_view text, Word word) {
+    std::uint64_t h = 0x9E3779B97F4A7C15ull ^ text.size();
     auto mix = [&](std::uint64_t k) {
-        h = (h ^ asciiLowerWord(k)) * 0xFF51AFD7ED558CCDull;
+        h = (h ^ word(k)) * 0xFF51AFD7ED558CCDull;
         h ^= h >> 32;
     };
-    const char* p = name.data();
-    std::size_t left = name.size();
+    const char* p = text.data();
+    std::size_t left = text.size();
     for (; left >= 8; p += 8, left -= 8)
         mix(loadWord(p));
     // The last bytes in one word: two overlapping halves, or up to three bytes (the length is
@@ -45,6 +44,17 @@ inline std::uint64_t foldedNameHash(std::string_view name) {
     h ^= h >> 33;
     h *= 0xC4CEB9FE1A85EC53ull;
     return h ^ (h >> 33);
+}
+
+// The hash of a name with its ASCII capitals in lower case: names spelt alike but for the case of
+// ASCII letters hash alike.
+inline std::uint64_t foldedNameHash(std::string_view name) {
+    return hashWords(name, asciiLowerWord);
+}
+
+// The hash of a text's bytes as they stand.
+inline std::uint64_t bytesHash(std::string_view text) {
+    return hashWords(text, [](std::uint64_t word) { return word; });
 }
 
 template <class Value> class FoldedMap {

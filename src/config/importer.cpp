@@ -799,7 +799,7 @@ public:
                kind == CommandKind::Bind || kind == CommandKind::Unbind ||
                kind == CommandKind::Alias;
     }
-    // The kind the line had when met before (`hash` is its foldedNameHash), or kNew.
+    // The kind the line had when met before (`hash` is its bytesHash), or kNew.
     unsigned char kindOf(std::string_view line, std::uint64_t hash) const {
         const std::size_t mask = m_slots.size() - 1;
         for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
@@ -895,7 +895,7 @@ struct ConfigLines {
         std::size_t semicolon = text.find(';');
         for (std::size_t i = first; i < ownEnd; ++i) {
             std::string_view line = lines[i];
-            std::uint64_t hash = text::foldedNameHash(line);
+            std::uint64_t hash = text::bytesHash(line);
             if (unsigned char kind = met.kindOf(line, hash); kind != LinesMet::kNew) {
                 m_kinds[i - first] = kind;
                 if (kind != kOwnLine)
