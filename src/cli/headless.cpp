@@ -97,13 +97,7 @@ int printGameCommand(const launch::LaunchLine& launch, std::ostream& out, std::o
 // The script's lines in a buffer of their own, with the config's text and the views into it let
 // go: a save over an existing file then holds that file beside the script alone.
 TextList scriptOnItsOwn(config::ScriptApart&& apart) {
-    TextList lines;
-    std::size_t bytes = 0;
-    for (std::string_view line : apart.lines)
-        bytes += line.size();
-    lines.reserve(apart.lines.size(), bytes);
-    for (std::string_view line : apart.lines)
-        lines.push_back(line);
+    TextList lines(apart.lines);
     apart = {};
     // The import's freed blocks go back to the system before the save asks for more.
     ::malloc_trim(0);

@@ -75,10 +75,13 @@ bool asciiLetter(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' &
 // How the bytes outside ASCII stand in the text. A Latin language writes most of its words in
 // ASCII letters with one or two others among them (Björn, Grüße); Cyrillic, Greek or Chinese
 // words are made of those bytes alone, three and more in a row. Windows-1251 reads the first as
-// Latin words with a Cyrillic letter inside ("Bjцrn"), which no Russian writes.
+// Latin words with a Cyrillic letter inside ("Bjцrn"), which no Russian writes. A word of one
+// such letter alone tells neither: French writes "à", Portuguese "é", Russian "я" and "в"; a
+// text of those alone is not taken for Latin.
 struct Shape {
     int latinRuns = 0;        // one or two such bytes beside an ASCII letter
-    int otherRuns = 0;        // three or more in a row, or none of their neighbours an ASCII letter
+    int loneRuns = 0;         // one such byte with no ASCII letter beside it
+    int otherRuns = 0;        // three or more in a row, or two with no ASCII letter beside them
     bool latinLetters = true; // every such byte is a letter of Windows-1252 (À to ÿ, not × ÷)
 };
 
@@ -97,7 +100,9 @@ Shape shapeOf(std::string_view bytes) {
         }
         bool beside = (start > 0 && asciiLetter(static_cast<unsigned char>(bytes[start - 1]))) ||
                       (i < bytes.size() && asciiLetter(static_cast<unsigned char>(bytes[i])));
-        ++(i - start <= 2 && beside ? shape.latinRuns : shape.otherRuns);
+        ++(i - start <= 2 && beside ? shape.latinRuns
+           : i - start == 1         ? shape.loneRuns
+                                    : shape.otherRuns);
     }
     return shape;
 }
@@ -200,8 +205,8 @@ Decoded decodeDetected(std::string_view bytes) {
             break;
         }
         // A short Russian name beside Latin letters ("[RU]Вася") looks Latin to ICU, but its
-        // words are not shaped so.
-        if (latinPage(c.page) && shape.otherRuns > shape.latinRuns)
+        // words are not shaped so; nor are words of one letter alone, with no Latin word beside.
+        if (latinPage(c.page) && (shape.latinRuns == 0 || shape.otherRuns > shape.latinRuns))
             continue;
         // A page that leaves a byte undefined, or reads two byte sequences as one character, is
         // not the config's: its lines would change on their way back.
@@ -209,7 +214,8 @@ Decoded decodeDetected(std::string_view bytes) {
             return std::move(*read);
     }
     // Too short for ICU, but plainly Latin words: Windows-1252, which holds the letters of most.
-    if (!cyrillic && shape.otherRuns == 0 && shape.latinRuns > 0 && shape.latinLetters) {
+    if (!cyrillic && shape.otherRuns == 0 && shape.loneRuns == 0 && shape.latinRuns > 0 &&
+        shape.latinLetters) {
         if (auto read = readIn(bytes, CodePage::Windows1252))
             return std::move(*read);
     }

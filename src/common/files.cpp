@@ -290,6 +290,8 @@ std::string folderHolding(const std::string& path, std::initializer_list<std::st
 }
 
 Status checkTarget(const std::string& path, const std::string& inside) {
+    if (inside.empty())
+        return {}; // no folder to stay in: nothing to resolve
     if (auto refusal = leavingLink(path, resolvedTarget(path), inside))
         return *refusal;
     return {};

@@ -26,6 +26,7 @@ namespace {
 struct Root {
     std::string path;
     SteamKind kind;
+    std::string apps = {}; // its steamapps folder, links resolved
 };
 
 // The path of `name` in `folder`, as fs::path's / joins them, without taking either apart.
@@ -96,11 +97,12 @@ std::vector<Root> steamRoots(const SteamHome& where) {
     std::vector<Root> roots;
     for (const auto& c : candidateRoots(where)) {
         auto real = folderAt(c.path);
-        if (!real || !steamApps(*real))
+        auto apps = real ? steamApps(*real) : std::nullopt;
+        if (!apps)
             continue;
         if (std::none_of(roots.begin(), roots.end(),
                          [&](const Root& r) { return r.path == *real; }))
-            roots.push_back({*real, c.kind});
+            roots.push_back({*real, c.kind, std::move(*apps)});
     }
     return roots;
 }
@@ -259,7 +261,7 @@ std::vector<Installation> findInstallations(const SteamHome& where,
     if (where.home.empty())
         return found;
     for (const auto& root : steamRoots(where)) {
-        for (const auto& library : libraries(root.path, *steamApps(root.path), notes)) {
+        for (const auto& library : libraries(root.path, root.apps, notes)) {
             auto game = gameFolderIn(library);
             if (!game)
                 continue;

@@ -112,8 +112,10 @@ Status modFolderRefusal(const std::string& name, const launch::NameFault& fault)
 }
 
 // Whether the game folder holds a folder of that name (in any case, as a mod named by hand may
-// be).
+// be). A path ("..", "/opt/x", "a/b") names no folder of the game's, wherever it leads.
 bool holdsFolder(const std::string& gameFolder, const std::string& name) {
+    if (name == "." || name == ".." || name.find('/') != std::string::npos)
+        return false;
     std::error_code ec;
     if (fs::is_directory(fs::path(gameFolder) / name, ec))
         return true;

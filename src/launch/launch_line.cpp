@@ -111,15 +111,41 @@ Status refusal(const char* pattern, std::string_view flag, std::string_view what
 
 } // namespace
 
+namespace {
+
+// Each piece's options by index, found once: its check box (-1 for none) and its value box.
+struct PieceOptions {
+    int flag = -1;
+    int valueBox = -1;
+};
+
+const std::array<PieceOptions, kPieces.size()>& pieceOptions() {
+    static const auto found = [] {
+        std::array<PieceOptions, kPieces.size()> made{};
+        for (std::size_t n = 0; n < kPieces.size(); ++n) {
+            if (!kPieces[n].flag.empty())
+                made[n].flag = options::Options::index(kPieces[n].flag);
+            if (!kPieces[n].valueBox.empty())
+                made[n].valueBox = options::Options::index(kPieces[n].valueBox);
+        }
+        return made;
+    }();
+    return found;
+}
+
+} // namespace
+
 Result<LaunchLine> buildLaunchLine(const options::Options& options) {
     LaunchLine built{"hl.exe ", {}};
     std::string& line = built.line;
     auto addSwitch = [&built](std::string_view text) {
         built.arguments.emplace_back(withoutBlank(text));
     };
-    for (const auto& piece : kPieces) {
-        bool on =
-            piece.flag.empty() ? !options.text(piece.valueBox).empty() : options.isOn(piece.flag);
+    const auto& indexes = pieceOptions();
+    for (std::size_t n = 0; n < kPieces.size(); ++n) {
+        const Piece& piece = kPieces[n];
+        const PieceOptions& at = indexes[n];
+        bool on = at.flag < 0 ? !options.text(at.valueBox).empty() : options.isOn(at.flag);
         if (piece.flag == "vid") {
             line += on ? kFullScreen : kWindowed;
             addSwitch(on ? kFullScreen : kWindowed);
@@ -131,7 +157,7 @@ Result<LaunchLine> buildLaunchLine(const options::Options& options) {
         addSwitch(piece.text);
         if (piece.value == Value::None)
             continue;
-        const std::string& value = options.text(piece.valueBox);
+        const std::string& value = options.text(at.valueBox);
         if (auto bad = value.find_first_of(kBatchSyntax); bad != std::string::npos) {
             return refusal(QT_TRANSLATE_NOOP("Messages", "The value of \"%1\" holds %2, which the "
                                                          "launch file would take as a command; "

@@ -638,6 +638,26 @@ TEST_F(WindowStart, TypingStopsAtTheLimitButLoadedTextsShowWhole) {
     EXPECT_EQ(window->options().text("brightnes"), "5432");
     type("downangle", QStringLiteral("123456"));
     EXPECT_EQ(window->options().text("downangle"), "123456");
+    // An edit inside a text leaves the cursor where it was made, within the limit and over a
+    // longer text the program set alike (the limit then comes down to the text).
+    struct InsideCase {
+        const char* name;
+        const char* before;
+        const char* after; // one deleted at 1, then a 9 typed there (if it still fits)
+        int cursor;
+    };
+    for (const auto& c : {InsideCase{"downangle", "1234", "1934", 2},
+                          InsideCase{"brightnes", "5432", "532", 1}}) {
+        window->options().setText(c.name, c.before);
+        auto* edited = find<QLineEdit>(c.name);
+        showPageOf(c.name);
+        edited->setFocus();
+        edited->setCursorPosition(1);
+        QTest::keyClick(edited, Qt::Key_Delete);
+        QTest::keyClicks(edited, QStringLiteral("9"));
+        EXPECT_EQ(edited->text(), QString::fromLatin1(c.after)) << c.before;
+        EXPECT_EQ(edited->cursorPosition(), c.cursor) << c.before;
+    }
 
     // A paste is cut to what the box may still take, also over a longer text the program set.
     auto* box = find<QLineEdit>("brightnes");

@@ -35,6 +35,13 @@ const Case kCases[] = {
      "// Inställningar för Åsa\nname \"Åsa\"\nbind \"F5\" \"say Hej allihopa, nu kör vi\"\n"
      "bind \"F6\" \"say_team Jag går till bomben, täck mig\"\n"},
     {CodePage::Windows1252, CodePage::Windows1252, "// cfg by André\nbind \"F5\" \"say gl hf\"\n"},
+    // French and Portuguese one-letter words ("à", "é") stand alone, as Russian ones do.
+    {CodePage::Windows1252, CodePage::Windows1252,
+     "bind \"F1\" \"say à la prochaine, à demain, à plus\"\n"
+     "bind \"F2\" \"say_team je suis là\"\nname \"Pierre\"\n"},
+    {CodePage::Windows1252, CodePage::Windows1252,
+     "// Configuração do Zé\nbind \"F5\" \"say ele é bom, é sim, é o melhor\"\n"
+     "bind \"F6\" \"say_team à esquerda, já vou\"\n"},
     {CodePage::Windows1252, CodePage::Windows1252,
      "bind \"F5\" \"say Ciao a tutti, è ora di giocare\"\n"
      "bind \"F6\" \"say_team Più veloce, perché aspettate?\"\n"},
@@ -98,6 +105,8 @@ const Case kCases[] = {
     {CodePage::Windows1251, CodePage::Windows1251, "say gl hf всем\n"},
     {CodePage::Windows1251, CodePage::Windows1251, "bind \"F5\" \"say я тут\"\n"},
     {CodePage::Windows1251, CodePage::Windows1251, "alias +прыг \"+jump\"\n"},
+    // Russian one-letter words alone, beside no Latin-shaped word: ICU is sure of Windows-1252.
+    {CodePage::Windows1251, CodePage::Windows1251, "bind \"F1\" \"say_team go к а B\"\n"},
     // Short Latin names and words, too short for ICU: their shape tells.
     {CodePage::Windows1252, CodePage::Windows1252, "name \"Björn\"\n"},
     {CodePage::Windows1252, CodePage::Windows1252, "name \"José\"\n"},

@@ -188,6 +188,10 @@ TEST(NativeStart, AModTheGameFolderLacksIsNeverStartedUnsaid) {
         {game, "", {"-game", "czero"}, "", lacks(game, "czero")},
         {game, game + "/mymod", {"-game", "czero"}, "", lacks(game, "czero")},
         {game, "", {"-game", "CSTRIKE"}, "", ""},
+        // A path is no folder of the game's, wherever it leads.
+        {game, "", {"-game", ".."}, "", lacks(game, "..")},
+        {game, "", {"-game", "cstrike/../valve"}, "", lacks(game, "cstrike/../valve")},
+        {game, "", {"-game", bare}, "", lacks(game, bare)},
         {game, game + "/cstrike", {"-full"}, "", ""},
         {game, game + "/valve", {"-full"}, "", ""},
     };

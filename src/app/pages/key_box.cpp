@@ -19,6 +19,7 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
+#include <QStringListModel>
 #include <QTextLayout>
 
 #include <cmath>
@@ -84,6 +85,14 @@ void paintWholeName(QPainter& p, const QWidget* widget, const QStyleOptionFrame&
     layout.draw(&p, line.topLeft() - QPoint(scroll, ascent - fm.ascent()), {}, r);
 }
 
+// The empty list the key boxes show until they are given theirs.
+QAbstractItemModel* emptyList() {
+    static QPointer<QStringListModel> list;
+    if (!list)
+        list = new QStringListModel(QCoreApplication::instance());
+    return list;
+}
+
 class KeyLine : public QLineEdit {
 public:
     using QLineEdit::QLineEdit;
@@ -132,6 +141,11 @@ public:
         : QComboBox(parent), m_characters(characters), m_completer(completer) {
         setInsertPolicy(QComboBox::NoInsert);
         setAcceptDrops(true);
+        // Until its list is given, a box sized by characters shows no list of its own: it takes
+        // the one empty list every such box shares in place of the item model a box makes
+        // itself (a model and its tables for each of fifty-eight boxes).
+        if (characters > 0)
+            setModel(emptyList());
     }
 
     QSize sizeHint() const override {

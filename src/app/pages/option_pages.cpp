@@ -6,6 +6,7 @@
 #include "app/pages/option_binder.h"
 #include "app/pages/pages.h"
 #include "app/support/caption.h"
+#include "app/support/editable_box.h"
 #include "app/support/length_limit.h"
 #include "launch/switch_notes.h"
 
@@ -138,7 +139,7 @@ QComboBox* listBox(const OptionSpec& entry, QWidget* parent) {
 QComboBox* comboBox(const OptionSpec& entry, QWidget* parent) {
     auto* box = new QComboBox(parent);
     box->setObjectName(q(entry.control));
-    box->setEditable(true);
+    makeEditable(box);
     box->setInsertPolicy(QComboBox::NoInsert);
     if (!entry.items.empty())
         box->addItems(q(entry.items).split(QLatin1Char('|')));
@@ -262,8 +263,9 @@ QGridLayout* compactGrid(QWidget* owner) {
 
 } // namespace
 
-QGroupBox* buildGroup(options::Page page, std::string_view caption, OptionBinder& binder) {
-    auto* group = new QGroupBox(optionText(caption));
+QGroupBox* buildGroup(options::Page page, std::string_view caption, OptionBinder& binder,
+                      QWidget* parent) {
+    auto* group = new QGroupBox(optionText(caption), parent);
     auto* grid = compactGrid(group);
     int row = 0;
     const GroupExtra* extra = extraOf(caption);
@@ -297,8 +299,7 @@ PageControl::BuiltPage buildColumnsPageInSteps(options::Page page, int columns,
                 last = entry.group;
                 if (entry.column != c)
                     continue;
-                auto* group = buildGroup(page, entry.group, binder);
-                group->setParent(widget);
+                auto* group = buildGroup(page, entry.group, binder, widget);
                 col->addWidget(group);
             }
             col->addStretch(1);
@@ -334,8 +335,8 @@ PageControl::BuiltPage buildKeyboardPage(OptionBinder& binder) {
         // that a column of long captions does not get the narrowest boxes.
         keys->addLayout(col);
         if (c == 3) {
-            auto* defaults = buildGroup(options::Page::Keyboard, "\"Defaults\"", binder);
-            defaults->setParent(widget);
+            auto* defaults =
+                buildGroup(options::Page::Keyboard, "\"Defaults\"", binder, widget);
             for (auto* r : defaults->findChildren<QRadioButton*>())
                 setNavy(r);
             col->addWidget(defaults);
@@ -438,8 +439,7 @@ QGroupBox* buildCommandLineParams(OptionBinder& binder) {
         place->setSpacing(4);
         grid->addLayout(place, row, entry.column);
         if (entry.kind == Kind::TwoState) {
-            auto* video = buildGroup(options::Page::CommandLine, entry.group, binder);
-            video->setParent(group);
+            auto* video = buildGroup(options::Page::CommandLine, entry.group, binder, group);
             place->addWidget(video);
         } else {
             auto* box = new QCheckBox(optionText(entry.caption), group);

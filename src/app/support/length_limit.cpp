@@ -16,8 +16,14 @@ int limitOf(const QLineEdit* box) {
 }
 
 void fitLimit(QLineEdit* box, qsizetype length) {
-    if (int limit = limitOf(box); limit > 0)
-        box->setMaxLength(static_cast<int>(std::max<qsizetype>(limit, length)));
+    int limit = limitOf(box);
+    int wanted = static_cast<int>(std::max<qsizetype>(limit, length));
+    if (limit <= 0 || box->maxLength() == wanted)
+        return;
+    // A new limit sets the text again, which puts the cursor at its end: it goes back.
+    int cursor = box->cursorPosition();
+    box->setMaxLength(wanted);
+    box->setCursorPosition(cursor);
 }
 
 // What an edit inserted (typing, a paste, a drop) is cut to what the box may still take: the
