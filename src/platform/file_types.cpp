@@ -6,12 +6,12 @@
 #include "common/translate.h"
 #include "games/native_start.h"
 #include "ini/ini_file.h"
+#include "platform/background_tool.h"
 #include "platform/desktop_entry.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QStandardPaths>
 
 #include <cstdlib>
@@ -81,12 +81,8 @@ void refreshCaches(const QString& dataHome, const std::string& pathList, bool mi
         auto found = c.changed ? games::findOnPath(c.tool, pathList) : std::nullopt;
         if (!found)
             continue;
-        QProcess process;
-        process.setProgram(QString::fromStdString(*found));
-        process.setArguments({dataHome + QLatin1String(c.folder)});
-        process.setStandardOutputFile(QProcess::nullDevice());
-        process.setStandardErrorFile(QProcess::nullDevice());
-        process.startDetached();
+        startInBackground(*found,
+                          QFile::encodeName(dataHome + QLatin1String(c.folder)).toStdString());
     }
 }
 
