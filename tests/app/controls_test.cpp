@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
+#include <QRadioButton>
 
 #include <functional>
 
@@ -151,6 +152,40 @@ TEST_F(Controls, AKeyBoxGetsItsListWhenItTakesTheFocusOrAKeyOrTheWheel) {
         else
             EXPECT_EQ(box->currentText(), QStringLiteral("A"));
     }
+}
+
+// Each pair of radio buttons writes its option when either is clicked or reached with an arrow
+// key, and shows the option the model holds.
+TEST_F(Controls, EveryRadioPairWritesItsOptionFromAClickOrAnArrowAndShowsTheModel) {
+    start();
+    QApplication::setActiveWindow(window.get());
+    int pairs = 0;
+    for (const auto& entry : options::optionSpecs()) {
+        if (entry.kind != options::Kind::TwoState)
+            continue;
+        SCOPED_TRACE(entry.id);
+        ++pairs;
+        const int i = options::findOption(entry.id);
+        const std::string onName(entry.control), offName(entry.offControl);
+        auto* on = find<QRadioButton>(onName.c_str());
+        auto* off = find<QRadioButton>(offName.c_str());
+        if (!window->options().isEnabled(i))
+            continue; // a pair the model keeps disabled takes no clicks
+        click(offName.c_str());
+        EXPECT_FALSE(window->options().isOn(i));
+        EXPECT_TRUE(off->isChecked());
+        click(onName.c_str());
+        EXPECT_TRUE(window->options().isOn(i));
+        EXPECT_FALSE(off->isChecked());
+        on->setFocus();
+        QTest::keyClick(on, Qt::Key_Down);
+        EXPECT_TRUE(off->isChecked());
+        EXPECT_FALSE(window->options().isOn(i));
+        window->options().setOn(i, true);
+        EXPECT_TRUE(on->isChecked());
+        EXPECT_FALSE(off->isChecked());
+    }
+    EXPECT_GE(pairs, 10);
 }
 
 // An editable choice box is made without its drop-down list, which it makes when it first drops

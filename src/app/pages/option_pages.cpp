@@ -124,13 +124,38 @@ QLineEdit* lineEdit(const OptionSpec& entry, QWidget* parent) {
     return box;
 }
 
-// A list: "As the game has it" first, then its entries, each holding its value.
+// A list box among `top`'s that offers these entries, each holding its value; null if none.
+QComboBox* boxListing(const QWidget* top, const QStringList& captions, const QStringList& values) {
+    for (auto* other : top->findChildren<QComboBox*>()) {
+        if (other->isEditable() || other->count() != captions.size())
+            continue;
+        bool same = true;
+        for (int i = 0; same && i < captions.size(); ++i)
+            same = other->itemText(i) == captions[i] && other->itemData(i).toString() == values[i];
+        if (same)
+            return other;
+    }
+    return nullptr;
+}
+
+// A list: "As the game has it" first, then its entries, each holding its value. Boxes made
+// together that offer the same entries show one list, the first one's, not a model each.
 QComboBox* listBox(const OptionSpec& entry, QWidget* parent) {
+    QStringList captions{optionText(options::kAsTheGameHasIt)};
+    QStringList values{QString()};
+    for (const auto& item : entry.list) {
+        captions << optionText(item.caption);
+        values << q(item.value);
+    }
+    QComboBox* same = boxListing(parent->window(), captions, values);
     auto* box = new QComboBox(parent);
     box->setObjectName(q(entry.control));
-    box->addItem(optionText(options::kAsTheGameHasIt), QString());
-    for (const auto& item : entry.list)
-        box->addItem(optionText(item.caption), q(item.value));
+    if (same) {
+        box->setModel(same->model());
+    } else {
+        for (int i = 0; i < captions.size(); ++i)
+            box->addItem(captions[i], values[i]);
+    }
     if (!entry.hint.empty())
         box->setToolTip(optionText(entry.hint));
     return box;
