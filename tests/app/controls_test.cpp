@@ -132,13 +132,11 @@ TEST_F(Controls, AKeyBoxGetsItsListWhenItTakesTheFocusOrAKeyOrTheWheel) {
          },
          true},
     };
-    // Until then every box shows the one empty list they share, not a model of its own.
-    QAbstractItemModel* empty = find<QComboBox>("ComboBox1")->model();
+    // Until then a box holds no list and no item model of its own.
     for (const Use& u : uses) {
-        EXPECT_EQ(find<QComboBox>(u.box)->model(), empty);
         EXPECT_EQ(find<QComboBox>(u.box)->count(), 0);
+        EXPECT_TRUE(find<QComboBox>(u.box)->findChildren<QAbstractItemModel*>().isEmpty());
     }
-    EXPECT_EQ(empty->rowCount(), 0);
     for (const Use& u : uses) {
         SCOPED_TRACE(u.box);
         auto* box = find<QComboBox>(u.box);

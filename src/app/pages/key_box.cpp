@@ -19,7 +19,6 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
-#include <QStringListModel>
 #include <QTextLayout>
 
 #include <cmath>
@@ -85,14 +84,6 @@ void paintWholeName(QPainter& p, const QWidget* widget, const QStyleOptionFrame&
     layout.draw(&p, line.topLeft() - QPoint(scroll, ascent - fm.ascent()), {}, r);
 }
 
-// The empty list the key boxes show until they are given theirs.
-QAbstractItemModel* emptyList() {
-    static QPointer<QStringListModel> list;
-    if (!list)
-        list = new QStringListModel(QCoreApplication::instance());
-    return list;
-}
-
 class KeyLine : public QLineEdit {
 public:
     using QLineEdit::QLineEdit;
@@ -141,11 +132,12 @@ public:
         : QComboBox(parent), m_characters(characters), m_completer(completer) {
         setInsertPolicy(QComboBox::NoInsert);
         setAcceptDrops(true);
-        // Until its list is given, a box sized by characters shows no list of its own: it takes
-        // the one empty list every such box shares in place of the item model a box makes
-        // itself (a model and its tables for each of fifty-eight boxes).
-        if (characters > 0)
-            setModel(emptyList());
+        // Until its list is given, a box sized by characters shows no list of its own: the item
+        // model a box makes itself goes (a model, its tables and its connections for each of
+        // fifty-eight boxes), and the box falls back on the empty model Qt shares (until
+        // something asks it for its model(), which makes it one again).
+        if (characters > 0 && model()->parent() == this)
+            delete model();
     }
 
     QSize sizeHint() const override {
