@@ -125,7 +125,8 @@ TEST_F(GameFolder, AFileThatIsNoPlainFileIsSkippedWithANote) {
 TEST(GameCodePages, TheNoteNamesEachFilesPageWhenTheyDiffer) {
     const std::string latin = "name \"Bj\xf6rn\"\n";
     const std::string russian = "bind \"F1\" \"say \xef\xf0\xe8\xe2\xe5\xf2 \xe2\xf1\xe5\xec\"\r\n";
-    const std::string utf8 = "bind \"F2\" \"say \xd0\xbf\xd1\x80\xd0\xb8\xd0\xb2\xd0\xb5\xd1\x82\"\n";
+    const std::string utf8 =
+        "bind \"F2\" \"say \xd0\xbf\xd1\x80\xd0\xb8\xd0\xb2\xd0\xb5\xd1\x82\"\n";
     const struct {
         std::string config, userconfig, note;
     } cases[] = {
