@@ -60,8 +60,12 @@ std::string leftOutNote(LeftOut what) {
 std::string keptKeysNote(std::string_view action, std::string_view boxKey,
                          const std::vector<std::string_view>& keptKeys) {
     std::string kept;
+    std::size_t size = 0;
     for (std::string_view key : keptKeys)
-        kept.append(kept.empty() ? "" : ", ").append(key);
+        size += key.size() + 2;
+    kept.reserve(size);
+    for (std::string_view key : keptKeys)
+        kept.append(kept.empty() ? std::string_view() : std::string_view(", ")).append(key);
     if (boxKey.empty())
         return i18n::localFill(kScope, QT_TRANSLATE_NOOP("Import", "%1: %2 kept in the script."),
                                {action, kept});
