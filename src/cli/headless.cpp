@@ -97,13 +97,7 @@ int printGameCommand(const launch::LaunchLine& launch, std::ostream& out, std::o
 // The script's lines in a buffer of their own, with the config's text and the views into it let
 // go: a save over an existing file then holds that file beside the script alone.
 TextList scriptOnItsOwn(config::ScriptApart&& apart) {
-    TextList lines;
-    std::size_t bytes = 0;
-    for (std::string_view line : apart.lines)
-        bytes += line.size();
-    lines.reserve(apart.lines.size(), bytes);
-    for (std::string_view line : apart.lines)
-        lines.push_back(line);
+    TextList lines(apart.lines);
     apart = {};
     // The import's freed blocks go back to the system before the save asks for more.
     ::malloc_trim(0);
@@ -124,7 +118,7 @@ int importToPreferences(const Request& r, std::ostream& out, std::ostream& err) 
             return 1;
         }
     }
-    // The script is written straight from the config's text, never held as lines of its own.
+    // The script comes as views into the config's text, never as a string a line.
     config::ScriptApart script;
     auto imported = config::importConfigFile(r.input, options, &script);
     if (!imported) {

@@ -76,7 +76,8 @@ bool asciiLetter(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' &
 // ASCII letters with one or two others among them (Björn, Grüße); Cyrillic, Greek or Chinese
 // words are made of those bytes alone, three and more in a row. Windows-1251 reads the first as
 // Latin words with a Cyrillic letter inside ("Bjцrn"), which no Russian writes. A word of one
-// such letter alone tells neither: French writes "à", Portuguese "é", Russian "я" and "в".
+// such letter alone tells neither: French writes "à", Portuguese "é", Russian "я" and "в"; a
+// text of those alone is not taken for Latin.
 struct Shape {
     int latinRuns = 0;        // one or two such bytes beside an ASCII letter
     int loneRuns = 0;         // one such byte with no ASCII letter beside it
@@ -204,8 +205,8 @@ Decoded decodeDetected(std::string_view bytes) {
             break;
         }
         // A short Russian name beside Latin letters ("[RU]Вася") looks Latin to ICU, but its
-        // words are not shaped so.
-        if (latinPage(c.page) && shape.otherRuns > shape.latinRuns)
+        // words are not shaped so; nor are words of one letter alone, with no Latin word beside.
+        if (latinPage(c.page) && (shape.latinRuns == 0 || shape.otherRuns > shape.latinRuns))
             continue;
         // A page that leaves a byte undefined, or reads two byte sequences as one character, is
         // not the config's: its lines would change on their way back.

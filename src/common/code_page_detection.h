@@ -18,8 +18,8 @@ inline constexpr int kConfidentDetection = 25;
 // code page that ICU finds the most likely of Windows-1251, Windows-1252, ISO-8859-2 (or its
 // Windows form, Windows-1250), GB18030, Big5, Shift-JIS and EUC-KR, when it is confident enough
 // and every byte is a character of that page that writes back as the same bytes; a Latin page
-// only when those bytes stand as in Latin words (one or two beside an ASCII letter) at least as
-// often as they stand otherwise (a letter alone, "à" or "я", counts for neither). A
+// only when some of those bytes stand as in Latin words (one or two beside an ASCII letter), at
+// least as often as they stand otherwise (a letter alone, "à" or "я", counts for neither). A
 // text too short for ICU whose every such byte stands so, and is a letter of Windows-1252, reads
 // in Windows-1252 ("Björn"); anything else as Windows-1251.
 Decoded decodeDetected(std::string_view bytes);

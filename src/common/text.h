@@ -2,6 +2,8 @@
 // Small text helpers shared by the file formats: line splitting, case-insensitive names.
 #pragma once
 
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,13 +45,40 @@ template <class Blank> std::string_view trimEnds(std::string_view text, Blank bl
 // The text with its ASCII letters in lower case, as the game and Steam fold names.
 std::string asciiLower(std::string_view text);
 
+// Eight bytes read as one word (in memory order), with the ASCII capitals among them in lower
+// case: names are compared and hashed a word at a time.
+inline std::uint64_t asciiLowerWord(std::uint64_t x) {
+    constexpr std::uint64_t ones = 0x0101010101010101ull;
+    // A byte below 0x80 gets its high bit from 'A' on when (0x80 - 'A') is added, and from past
+    // 'Z' on when (0x7F - 'Z') is: the two differ for a capital only.
+    std::uint64_t seven = x & (0x7F * ones);
+    std::uint64_t capital =
+        ((seven + (0x80 - 'A') * ones) ^ (seven + (0x7F - 'Z') * ones)) & ~x & (0x80 * ones);
+    return x | (capital >> 2);
+}
+inline std::uint64_t loadWord(const char* at) {
+    std::uint64_t x;
+    std::memcpy(&x, at, 8);
+    return x;
+}
+
 // Whether two names are the same with only ASCII letters' case ignored, as the game and Steam
 // compare names.
 inline bool equalAsciiCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size())
         return false;
-    // Short names, mostly spelt the same: byte by byte, folding only where they differ.
-    for (std::size_t i = 0; i < a.size(); ++i)
+    auto same = [](std::uint64_t x, std::uint64_t y) {
+        return x == y || asciiLowerWord(x) == asciiLowerWord(y);
+    };
+    const std::size_t size = a.size();
+    if (size >= 8) {
+        // Whole words, the last one overlapping the one before.
+        for (std::size_t i = 0; i + 8 < size; i += 8)
+            if (!same(loadWord(a.data() + i), loadWord(b.data() + i)))
+                return false;
+        return same(loadWord(a.data() + size - 8), loadWord(b.data() + size - 8));
+    }
+    for (std::size_t i = 0; i < size; ++i)
         if (a[i] != b[i] && asciiLower(a[i]) != asciiLower(b[i]))
             return false;
     return true;

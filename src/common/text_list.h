@@ -7,7 +7,9 @@
 #include "common/large_pages.h"
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +22,24 @@ public:
     // Entry i is the part from spans[2i] to spans[2i + 1] of the shared text.
     TextList(std::shared_ptr<const std::string> text, std::vector<std::uint32_t> spans)
         : m_shared(std::move(text)), m_ends(std::move(spans)) {}
+
+    // A list of its own holding copies of the texts, made in one pass.
+    explicit TextList(std::span<const std::string_view> texts) {
+        std::size_t bytes = 0;
+        for (std::string_view t : texts)
+            bytes += t.size();
+        memory::reserveLarge(m_text, bytes);
+        m_text.resize(bytes);
+        memory::reserveLarge(m_ends, texts.size());
+        m_ends.resize(texts.size());
+        std::size_t at = 0;
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            if (!texts[i].empty())
+                std::memcpy(m_text.data() + at, texts[i].data(), texts[i].size());
+            at += texts[i].size();
+            m_ends[i] = static_cast<std::uint32_t>(at);
+        }
+    }
 
     // Appends to a list of its own text (not to one over a shared text).
     void push_back(std::string_view text) {

@@ -4,6 +4,8 @@
 
 #include "common/translate.h"
 
+#include <algorithm>
+
 namespace vetrano::config {
 
 namespace {
@@ -36,6 +38,18 @@ std::string readAsNote(codepage::CodePage codePage) {
                            {codepage::codePageName(codePage)});
 }
 
+std::string readEachAsNote(const std::vector<FileCodePage>& files) {
+    if (std::all_of(files.begin(), files.end(),
+                    [&](const FileCodePage& f) { return f.codePage == files.front().codePage; }))
+        return {};
+    std::string each;
+    for (const auto& f : files)
+        each.append(each.empty() ? "" : ", ")
+            .append(i18n::localFill(kScope, QT_TRANSLATE_NOOP("Import", "%1 as %2"),
+                                    {f.file, codepage::codePageName(f.codePage)}));
+    return i18n::localFill(kScope, QT_TRANSLATE_NOOP("Import", "Read %1."), {each});
+}
+
 std::string leftOutNote(LeftOut what) {
     for (const auto& row : kLeftOut)
         if (row.what == what)
@@ -46,8 +60,12 @@ std::string leftOutNote(LeftOut what) {
 std::string keptKeysNote(std::string_view action, std::string_view boxKey,
                          const std::vector<std::string_view>& keptKeys) {
     std::string kept;
+    std::size_t size = 0;
     for (std::string_view key : keptKeys)
-        kept.append(kept.empty() ? "" : ", ").append(key);
+        size += key.size() + 2;
+    kept.reserve(size);
+    for (std::string_view key : keptKeys)
+        kept.append(kept.empty() ? std::string_view() : std::string_view(", ")).append(key);
     if (boxKey.empty())
         return i18n::localFill(kScope, QT_TRANSLATE_NOOP("Import", "%1: %2 kept in the script."),
                                {action, kept});

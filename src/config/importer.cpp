@@ -25,6 +25,8 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstdint>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <optional>
@@ -277,8 +279,9 @@ struct Key {
     int placedRow = -1;         // the last bind row it went to a box by
 };
 struct Alias {
-    bool defined = false; // the config makes it
-    bool named = false;   // a command of the config makes it
+    // The config makes it: found in the first pass, as what the second visits of the aliases is
+    // the same (no alias is undone by an unbindall).
+    bool defined = false;
 };
 // The keys by their look-up name: one character as it stands (most binds name one) in a table by
 // the byte, a longer name in any letter case in a map. A key never named is a default Key.
@@ -346,6 +349,8 @@ struct BindsSeen {
     std::size_t lastUnbindAll = 0; // 1-based; 0 for none
     bool ranBeforeLast = false;    // something that may bind ran before it
     bool ran = false;
+    // A command of the kind whose effects here were had already, by the same command before.
+    void again(CommandKind) { ++count; }
     void add(CommandKind kind, Words w) {
         ++count;
         switch (kind) {
@@ -549,8 +554,14 @@ public:
             }
         }
         m_result.toScript = m_script.size() + scriptRegion.size();
-        m_kept.reserve(m_kept.size() + m_result.toScript);
-        m_kept.insert(m_kept.end(), m_script.begin(), m_script.end());
+        if (m_kept.empty()) {
+            // Nothing kept of the earlier script: the config's lines are the script, in their
+            // own room (which has room for the region too).
+            m_kept.swap(m_script);
+        } else {
+            m_kept.reserve(m_kept.size() + m_result.toScript);
+            m_kept.insert(m_kept.end(), m_script.begin(), m_script.end());
+        }
         m_kept.insert(m_kept.end(), scriptRegion.begin(), scriptRegion.end());
         std::vector<std::string_view>().swap(m_script);
         if (apart)
@@ -560,7 +571,8 @@ public:
     }
 
     void leaveOut(LeftOut what) { m_leftOut.insert(what); }
-    // Room for the script: each command gives it a line at most.
+    // Room for the script: each command gives it a line at most, and so does each line of the
+    // region.
     void reserveScript(std::size_t lines) { m_script.reserve(lines); }
 
     // The note's lines on what the pages and the script do not show as the config had it.
@@ -655,8 +667,7 @@ private:
         case CommandKind::Unbind:
             m_names.keys[w[1]].named = true;
             break;
-        case CommandKind::Alias:
-            m_names.aliases[w[1]].named = true;
+        case CommandKind::Alias: // known from the first pass
             break;
         case CommandKind::None:
         case CommandKind::UnbindAll:
@@ -680,7 +691,7 @@ private:
         }
         case CommandKind::Alias: {
             const Alias* alias = m_names.aliases.find(w[1]);
-            return alias && alias->named;
+            return alias && alias->defined;
         }
         case CommandKind::None:
         case CommandKind::UnbindAll:
@@ -714,8 +725,9 @@ private:
     ImportResult m_result;
 };
 
-// The import over the commands of `source`, in two passes: `scan(visit)` visits each command's
-// kind and words, for the key set the binds ask for and what the binds do; then
+// The import over the commands of `source`, in two passes: `scan(visit, again)` visits each
+// command's kind and words, for the key set the binds ask for and what the binds do, or only its
+// kind (`again`) for one whose effects on those the same command had before; then
 // `replay(seen, visit)` visits each command again, with its kind, but those `seen` says the last
 // unbindall undoes, for the import itself.
 template <class Source>
@@ -727,16 +739,18 @@ ImportResult importVisited(Source& source, const std::set<LeftOut>& leftOut,
     KeySetVote vote;
     Names names;
     BindsSeen seen{names};
-    source.scan([&](CommandKind kind, Words w) {
-        vote.add(kind, w);
-        seen.add(kind, w);
-    });
+    source.scan(
+        [&](CommandKind kind, Words w) {
+            vote.add(kind, w);
+            seen.add(kind, w);
+        },
+        [&](CommandKind kind) { seen.again(kind); });
     Importer importer(options, vote.chosen(options.counterStrikeKeys()), seen.unbindsAll(),
                       names);
     // What the first pass found left out.
     for (LeftOut what : leftOut)
         importer.leaveOut(what);
-    importer.reserveScript(seen.count);
+    importer.reserveScript(seen.count + region.size());
     source.replay(seen, [&](const Command& c, CommandKind kind) { importer.command(c, kind); });
     importer.fillRepeatedRows();
     importer.keepEarlierScript();
@@ -761,6 +775,64 @@ ImportResult importVisited(Source& source, const std::set<LeftOut>& leftOut,
         importer.result().notes.push_back(loneCarriageReturnNote());
     return std::move(importer.result());
 }
+
+// The lines of a config met so far in the first pass, by their text, with their kinds. What the
+// first pass learns from a bind, an unbind or an alias (a key bound, an alias made, the key set
+// asked for) or from a setting or a comment (nothing) is learnt again from the same line later,
+// so a line met before need not be read again: configs pasted together repeat most of their
+// lines. Anything else (a run of something, unbindall, commands joined by `;`) is read each time.
+// Its room is made for the config's lines up to a bound; once half full it takes no more.
+class LinesMet {
+public:
+    static constexpr unsigned char kNew = 0xFD; // not met, or not kept
+
+    // Room for the lines of a config of `lines` lines, up to the bound, made at once.
+    explicit LinesMet(std::size_t lines) {
+        std::size_t slots = 16;
+        while (slots < 2 * std::min(lines, kMostLines))
+            slots *= 2;
+        m_slots.resize(slots);
+    }
+
+    static bool sameAgain(CommandKind kind) {
+        return kind == CommandKind::None || kind == CommandKind::Variable ||
+               kind == CommandKind::Bind || kind == CommandKind::Unbind ||
+               kind == CommandKind::Alias;
+    }
+    // The kind the line had when met before (`hash` is its bytesHash), or kNew.
+    unsigned char kindOf(std::string_view line, std::uint64_t hash) const {
+        const std::size_t mask = m_slots.size() - 1;
+        for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+            const Slot& slot = m_slots[i];
+            if (slot.kind == kNew)
+                return kNew;
+            if (slot.hash == hash && slot.size == line.size() &&
+                std::memcmp(slot.text, line.data(), line.size()) == 0)
+                return slot.kind;
+        }
+    }
+    void add(std::string_view line, std::uint64_t hash, unsigned char kind) {
+        if (2 * (m_used + 1) > m_slots.size())
+            return; // full
+        const std::size_t mask = m_slots.size() - 1;
+        std::size_t i = hash & mask;
+        while (m_slots[i].kind != kNew)
+            i = (i + 1) & mask;
+        m_slots[i] = {hash, line.data(), static_cast<std::uint32_t>(line.size()), kind};
+        ++m_used;
+    }
+
+private:
+    static constexpr std::size_t kMostLines = 4096;
+    struct Slot {
+        std::uint64_t hash = 0;
+        const char* text = nullptr;
+        std::uint32_t size = 0;
+        unsigned char kind = kNew;
+    };
+    std::vector<Slot> m_slots;
+    std::size_t m_used = 0;
+};
 
 // A config's lines as the importer reads them: without the footers; where the script and the
 // commands begin and end; the author line; what is left out as the program's or the game's own.
@@ -814,17 +886,27 @@ struct ConfigLines {
     }
 
     // The first pass: visits each command's kind and words, and keeps each line's kind for the
-    // second, which then reads again only the lines it imports.
-    template <class Visit> void scan(Visit&& visit) {
+    // second, which then reads again only the lines it imports. A line met before is not read
+    // again where what it did cannot change (see LinesMet): only its kind is visited, by `again`.
+    template <class Visit, class Again> void scan(Visit&& visit, Again&& again) {
         m_kinds.assign(ownEnd > first ? ownEnd - first : 0, kOwnLine);
+        LinesMet met(ownEnd > first ? ownEnd - first : 0);
         // Where the next `;` is: most lines have none, and are one command each.
         std::size_t semicolon = text.find(';');
         for (std::size_t i = first; i < ownEnd; ++i) {
             std::string_view line = lines[i];
+            std::uint64_t hash = text::bytesHash(line);
+            if (unsigned char kind = met.kindOf(line, hash); kind != LinesMet::kNew) {
+                m_kinds[i - first] = kind;
+                if (kind != kOwnLine)
+                    again(static_cast<CommandKind>(kind));
+                continue;
+            }
             if (isOwnLine(line)) {
                 std::string_view bare = trimConsoleBlanks(line);
                 if (!bare.empty() && bare != "//")
                     leftOut.insert(isGameHeader(line) ? LeftOut::GameHeader : LeftOut::OwnHeadings);
+                met.add(line, hash, kOwnLine);
                 continue;
             }
             auto at = static_cast<std::size_t>(line.data() - text.data());
@@ -854,6 +936,8 @@ struct ConfigLines {
             CommandKind kind = commandKind(m_words);
             m_kinds[i - first] = static_cast<unsigned char>(kind);
             visit(kind, Words(m_words));
+            if (LinesMet::sameAgain(kind))
+                met.add(line, hash, static_cast<unsigned char>(kind));
         }
     }
 
@@ -916,7 +1000,7 @@ ConfigCommands readConfigCommands(std::string_view bytes) {
     ConfigCommands config;
     auto script = lines.script();
     config.script.assign(script.begin(), script.end());
-    lines.scan([](CommandKind, Words) {});
+    lines.scan([](CommandKind, Words) {}, [](CommandKind) {});
     Names names;
     lines.replay(BindsSeen{names}, [&](const Command& c, CommandKind) {
         config.commands.push_back(
@@ -936,7 +1020,7 @@ struct CommandList {
     const std::vector<ConsoleCommand>& commands;
     std::vector<std::string_view> words;
 
-    template <class Visit> void scan(Visit&& visit) {
+    template <class Visit, class Again> void scan(Visit&& visit, Again&&) {
         for (const auto& c : commands) {
             words.assign(c.words.begin(), c.words.end());
             visit(commandKind(words), Words(words));

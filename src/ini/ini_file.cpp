@@ -68,6 +68,34 @@ bool beyondAscii(std::string_view text) {
                        [](char c) { return static_cast<unsigned char>(c) & 0x80; });
 }
 
+// A key line WORD<N>=VALUE as the program writes it (the word in any letter case, N without a
+// leading zero, nothing to trim or unquote): its number and value, read in one pass over its
+// bytes; false for any other line, which is read the general way.
+bool plainNumbered(std::string_view text, std::string_view word, long& number,
+                   std::string_view& value) {
+    const std::size_t length = word.size();
+    if (text.size() <= length + 1)
+        return false;
+    for (std::size_t i = 0; i < length; ++i) {
+        if (text::asciiLower(text[i]) != text::asciiLower(word[i]))
+            return false;
+    }
+    std::size_t at = length;
+    long n = 0;
+    while (at < text.size() && at - length <= 9 && text[at] >= '0' && text[at] <= '9')
+        n = n * 10 + (text[at++] - '0');
+    const std::size_t digits = at - length;
+    if (digits == 0 || digits > 9 || (digits > 1 && text[length] == '0') || at == text.size() ||
+        text[at] != '=')
+        return false;
+    value = text.substr(at + 1);
+    if (!value.empty() && (isBlank(value.front()) || isBlank(value.back()) ||
+                           value.front() == '"' || value.front() == '\''))
+        return false;
+    number = n;
+    return true;
+}
+
 // The length of the line end that closes text[0, end).
 std::size_t endingBefore(std::string_view text, std::size_t begin, std::size_t end) {
     if (end > begin && text[end - 1] == '\n')
@@ -548,20 +576,26 @@ void IniFile::replaceNumbered(std::string_view section, std::string_view word, s
     std::vector<bool> written(count, false);
     bool erasedAny = false;
     forKeyLinesAfter(s.header, [&](std::uint32_t i) {
-        std::string_view text = textOf(i);
-        std::size_t eq = text.find('=');
-        std::string_view name = keyNameOf(text.substr(0, eq));
-        const long number = numberOf(name, word);
-        long key = number;
-        if (beyondAscii(name)) { // the long s folds into "s", the Kelvin sign into "k"
-            std::string folded = text::foldCase(name);
-            key = beyondAscii(folded) ? -1 : numberOf(folded, word);
+        std::string_view text = textOf(i), old;
+        long number = -1;
+        long key = -1;
+        if (plainNumbered(text, word, number, old)) {
+            key = number;
+        } else {
+            std::size_t eq = text.find('=');
+            std::string_view name = keyNameOf(text.substr(0, eq));
+            number = key = numberOf(name, word);
+            if (beyondAscii(name)) { // the long s folds into "s", the Kelvin sign into "k"
+                std::string folded = text::foldCase(name);
+                key = beyondAscii(folded) ? -1 : numberOf(folded, word);
+            }
+            old = valueAfter(text.substr(eq + 1));
         }
         if (key >= 1 && static_cast<std::size_t>(key) <= count &&
             !written[static_cast<std::size_t>(key) - 1]) {
             written[static_cast<std::size_t>(key) - 1] = true;
             std::string_view value = valueAt(static_cast<std::size_t>(key) - 1);
-            if (valueAfter(text.substr(eq + 1)) != value)
+            if (old != value)
                 writeValue(s, i, {}, value);
         }
         if (number >= 0 && static_cast<std::size_t>(number) > count) {

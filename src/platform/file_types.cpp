@@ -6,12 +6,12 @@
 #include "common/translate.h"
 #include "games/native_start.h"
 #include "ini/ini_file.h"
+#include "platform/background_tool.h"
 #include "platform/desktop_entry.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QStandardPaths>
 
 #include <cstdlib>
@@ -49,10 +49,12 @@ QByteArray FileTypeRegistry::mimePackage() { return resource(QStringLiteral("vet
 
 namespace {
 
-// Writes a file whose content differs, through the one atomic write path; whether it wrote.
+// Writes a file whose content differs, through the one atomic write path; whether it wrote. The
+// file there is read only when it is a regular one, without blocking: a pipe or a device in its
+// place holds nothing up, and the write path refuses it.
 Result<bool> writeIfChanged(const QString& path, const QByteArray& bytes) {
-    QFile existing(path);
-    if (existing.open(QIODevice::ReadOnly) && existing.readAll() == bytes)
+    auto existing = files::readAll(QFile::encodeName(path).toStdString());
+    if (existing && *existing == std::string_view(bytes.constData(), bytes.size()))
         return false;
     QDir().mkpath(QFileInfo(path).absolutePath());
     if (Status s = files::writeAtomically(QFile::encodeName(path).toStdString(),
@@ -81,12 +83,8 @@ void refreshCaches(const QString& dataHome, const std::string& pathList, bool mi
         auto found = c.changed ? games::findOnPath(c.tool, pathList) : std::nullopt;
         if (!found)
             continue;
-        QProcess process;
-        process.setProgram(QString::fromStdString(*found));
-        process.setArguments({dataHome + QLatin1String(c.folder)});
-        process.setStandardOutputFile(QProcess::nullDevice());
-        process.setStandardErrorFile(QProcess::nullDevice());
-        process.startDetached();
+        startInBackground(*found,
+                          QFile::encodeName(dataHome + QLatin1String(c.folder)).toStdString());
     }
 }
 

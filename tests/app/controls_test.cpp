@@ -10,12 +10,14 @@
 #include "options/catalogue.h"
 
 #include <QAbstractItemView>
+#include <QCompleter>
 #include <QFont>
 #include <QWheelEvent>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
+#include <QRadioButton>
 
 #include <functional>
 
@@ -130,6 +132,13 @@ TEST_F(Controls, AKeyBoxGetsItsListWhenItTakesTheFocusOrAKeyOrTheWheel) {
          },
          true},
     };
+    // Until then every box shows the one empty list they share, not a model of its own.
+    QAbstractItemModel* empty = find<QComboBox>("ComboBox1")->model();
+    for (const Use& u : uses) {
+        EXPECT_EQ(find<QComboBox>(u.box)->model(), empty);
+        EXPECT_EQ(find<QComboBox>(u.box)->count(), 0);
+    }
+    EXPECT_EQ(empty->rowCount(), 0);
     for (const Use& u : uses) {
         SCOPED_TRACE(u.box);
         auto* box = find<QComboBox>(u.box);
@@ -142,7 +151,103 @@ TEST_F(Controls, AKeyBoxGetsItsListWhenItTakesTheFocusOrAKeyOrTheWheel) {
                 << box->currentText().toStdString();
         else
             EXPECT_EQ(box->currentText(), QStringLiteral("A"));
+        // What the box shows from its first use on is the key's.
+        EXPECT_EQ(window->options().keyText(keyOf(u.box)), box->currentText().toStdString());
+        box->setEditText(QStringLiteral("C"));
+        EXPECT_EQ(window->options().keyText(keyOf(u.box)), "C");
     }
+}
+
+// Each pair of radio buttons writes its option when either is clicked or reached with an arrow
+// key, and shows the option the model holds.
+TEST_F(Controls, EveryRadioPairWritesItsOptionFromAClickOrAnArrowAndShowsTheModel) {
+    start();
+    QApplication::setActiveWindow(window.get());
+    int pairs = 0;
+    for (const auto& entry : options::optionSpecs()) {
+        if (entry.kind != options::Kind::TwoState)
+            continue;
+        SCOPED_TRACE(entry.id);
+        ++pairs;
+        const int i = options::findOption(entry.id);
+        const std::string onName(entry.control), offName(entry.offControl);
+        auto* on = find<QRadioButton>(onName.c_str());
+        auto* off = find<QRadioButton>(offName.c_str());
+        if (!window->options().isEnabled(i))
+            continue; // a pair the model keeps disabled takes no clicks
+        click(offName.c_str());
+        EXPECT_FALSE(window->options().isOn(i));
+        EXPECT_TRUE(off->isChecked());
+        click(onName.c_str());
+        EXPECT_TRUE(window->options().isOn(i));
+        EXPECT_FALSE(off->isChecked());
+        on->setFocus();
+        QTest::keyClick(on, Qt::Key_Down);
+        EXPECT_TRUE(off->isChecked());
+        EXPECT_FALSE(window->options().isOn(i));
+        window->options().setOn(i, true);
+        EXPECT_TRUE(on->isChecked());
+        EXPECT_FALSE(off->isChecked());
+    }
+    EXPECT_GE(pairs, 10);
+}
+
+// An editable choice box is made without its drop-down list, which it makes when it first drops
+// down: it looks, drops down, lists and takes typing as a box made editable by setEditable.
+TEST_F(Controls, AnEditableChoiceBoxMakesItsListWhenItDropsDownAndIsAsABoxMadeEditable) {
+    start();
+    showPageOf("ren_all");
+    QApplication::setActiveWindow(window.get());
+    auto* box = find<QComboBox>("ren_all");
+    ASSERT_TRUE(box->isEditable());
+    EXPECT_TRUE(box->findChildren<QAbstractItemView*>().isEmpty()); // no list yet
+    auto* plain = new QComboBox(box->parentWidget());
+    plain->setEditable(true);
+    plain->setInsertPolicy(QComboBox::NoInsert);
+    for (int i = 0; i < box->count(); ++i)
+        plain->addItem(box->itemText(i));
+    plain->setGeometry(box->geometry().translated(0, box->height() + 4));
+    plain->show();
+    plain->setEditText(box->currentText());
+    QLineEdit* line = box->lineEdit();
+    QLineEdit* plainLine = plain->lineEdit();
+    EXPECT_EQ(line->hasFrame(), plainLine->hasFrame());
+    EXPECT_EQ(line->palette(), plainLine->palette());
+    EXPECT_EQ(line->testAttribute(Qt::WA_SetPalette), plainLine->testAttribute(Qt::WA_SetPalette));
+    EXPECT_EQ(line->contextMenuPolicy(), plainLine->contextMenuPolicy());
+    EXPECT_EQ(line->focusProxy(), box);
+    EXPECT_EQ(line->geometry(), plainLine->geometry());
+    ASSERT_NE(line->completer(), nullptr);
+    EXPECT_EQ(line->completer()->completionMode(), plainLine->completer()->completionMode());
+    EXPECT_EQ(line->completer()->caseSensitivity(), plainLine->completer()->caseSensitivity());
+    EXPECT_TRUE(box->grab().toImage() == plain->grab().toImage());
+
+    // Each dropped down in turn: the popup shown last is the active one.
+    auto dropDown = [](QComboBox* b) {
+        b->showPopup();
+        EXPECT_TRUE(b->view()->isVisible());
+        QImage shown = b->view()->window()->grab().toImage();
+        b->hidePopup();
+        return shown;
+    };
+    EXPECT_TRUE(dropDown(box) == dropDown(plain));
+    QAbstractItemView* list = box->view();
+    QAbstractItemView* plainList = plain->view();
+    EXPECT_STREQ(list->itemDelegate()->metaObject()->className(),
+                 plainList->itemDelegate()->metaObject()->className());
+    EXPECT_EQ(list->verticalScrollBarPolicy(), plainList->verticalScrollBarPolicy());
+    EXPECT_EQ(list->horizontalScrollBarPolicy(), plainList->horizontalScrollBarPolicy());
+    EXPECT_EQ(list->hasMouseTracking(), plainList->hasMouseTracking());
+    EXPECT_EQ(list->model()->rowCount(), plainList->model()->rowCount());
+    EXPECT_EQ(list->window()->size(), plainList->window()->size());
+
+    // Typed in, it writes the option as before.
+    box->setFocus();
+    line->selectAll();
+    QTest::keyClicks(line, QStringLiteral("2"));
+    EXPECT_EQ(box->currentText(), QStringLiteral("2"));
+    EXPECT_EQ(window->options().text(options::findOption("ren_all")), "2");
+    delete plain;
 }
 
 // A key box makes its line when it is first used, and looks the same before: pixel for pixel as a

@@ -3,6 +3,8 @@
 // network values, the crosshair's colour chooser, and what the window writes from them.
 #include "app/window_fixture.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 
@@ -83,6 +85,43 @@ TEST_F(TodayPage, PickedAndTypedValuesReachTheConfigAndTheLaunchFile) {
     click("Button1");
     EXPECT_EQ(test::TempDir::read(dir.file("game/runME.bat")),
               "hl.exe -3dfxgamma -nojoy -full -w 1920 -console -nointro -heapsize 32000\r\n");
+}
+
+// Boxes that offer the same entries show one list; each is chosen in alone, writes its own option
+// and drops down its whole list. A box of other entries has a list of its own.
+TEST_F(TodayPage, BoxesOfTheSameEntriesShowOneListAndEachIsChosenInAlone) {
+    start();
+    showPageOf("gl_vsync");
+    QApplication::setActiveWindow(window.get());
+    auto* vsync = find<QComboBox>("gl_vsync");
+    auto* shaders = find<QComboBox>("gl_use_shaders");
+    auto* shadows = find<QComboBox>("r_shadows");
+    EXPECT_EQ(vsync->model(), shaders->model());
+    EXPECT_EQ(vsync->model(), shadows->model());
+    EXPECT_NE(vsync->model(), find<QComboBox>("m_customaccel")->model()); // "Off" first
+    EXPECT_NE(vsync->model(), find<QComboBox>("gl_ansio")->model());
+    EXPECT_EQ(find<QComboBox>("m_customaccel")->itemText(1), QStringLiteral("Off"));
+
+    vsync->setFocus();
+    QTest::keyClick(vsync, Qt::Key_Down);
+    EXPECT_EQ(vsync->currentText(), QStringLiteral("On"));
+    EXPECT_EQ(window->options().text("gl_vsync"), "1");
+    EXPECT_EQ(shaders->currentIndex(), 0);
+    EXPECT_EQ(window->options().text("gl_use_shaders"), "");
+    shaders->setCurrentIndex(shaders->findText(QStringLiteral("Off")));
+    EXPECT_EQ(window->options().text("gl_use_shaders"), "0");
+    EXPECT_EQ(vsync->currentText(), QStringLiteral("On"));
+    EXPECT_EQ(shadows->currentIndex(), 0);
+
+    shadows->showPopup();
+    EXPECT_EQ(shadows->view()->model()->rowCount(), 3);
+    EXPECT_EQ(shadows->view()->currentIndex().row(), 0);
+    shadows->hidePopup();
+
+    window->options().setText("gl_vsync", "0"); // from the model
+    EXPECT_EQ(vsync->currentText(), QStringLiteral("Off"));
+    EXPECT_EQ(shaders->currentText(), QStringLiteral("Off"));
+    EXPECT_EQ(shadows->currentIndex(), 0);
 }
 
 TEST_F(TodayPage, ALoadedFileShowsOnThePage) {

@@ -105,6 +105,8 @@ const Case kCases[] = {
     {CodePage::Windows1251, CodePage::Windows1251, "say gl hf всем\n"},
     {CodePage::Windows1251, CodePage::Windows1251, "bind \"F5\" \"say я тут\"\n"},
     {CodePage::Windows1251, CodePage::Windows1251, "alias +прыг \"+jump\"\n"},
+    // Russian one-letter words alone, beside no Latin-shaped word: ICU is sure of Windows-1252.
+    {CodePage::Windows1251, CodePage::Windows1251, "bind \"F1\" \"say_team go к а B\"\n"},
     // Short Latin names and words, too short for ICU: their shape tells.
     {CodePage::Windows1252, CodePage::Windows1252, "name \"Björn\"\n"},
     {CodePage::Windows1252, CodePage::Windows1252, "name \"José\"\n"},

@@ -19,6 +19,7 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
+#include <QStringListModel>
 #include <QTextLayout>
 
 #include <cmath>
@@ -84,6 +85,14 @@ void paintWholeName(QPainter& p, const QWidget* widget, const QStyleOptionFrame&
     layout.draw(&p, line.topLeft() - QPoint(scroll, ascent - fm.ascent()), {}, r);
 }
 
+// The empty list the key boxes show until they are given theirs.
+QAbstractItemModel* emptyList() {
+    static QPointer<QStringListModel> list;
+    if (!list)
+        list = new QStringListModel(QCoreApplication::instance());
+    return list;
+}
+
 class KeyLine : public QLineEdit {
 public:
     using QLineEdit::QLineEdit;
@@ -132,6 +141,11 @@ public:
         : QComboBox(parent), m_characters(characters), m_completer(completer) {
         setInsertPolicy(QComboBox::NoInsert);
         setAcceptDrops(true);
+        // Until its list is given, a box sized by characters shows no list of its own: it takes
+        // the one empty list every such box shares in place of the item model a box makes
+        // itself (a model and its tables for each of fifty-eight boxes).
+        if (characters > 0)
+            setModel(emptyList());
     }
 
     QSize sizeHint() const override {
@@ -190,6 +204,15 @@ public:
         line->setFocusProxy(nullptr);
         QWidget::setTabOrder(this, line);
         line->setFocusProxy(this);
+        if (m_lineMade)
+            std::exchange(m_lineMade, nullptr)();
+    }
+
+    void whenLineMade(std::function<void()> then) {
+        if (lineEdit())
+            then();
+        else
+            m_lineMade = std::move(then);
     }
 
     // Shows a name while the box has no line; false once it has one.
@@ -360,6 +383,7 @@ private:
     QString m_name; // while there is no line
     mutable QSize m_hint;
     std::function<void()> m_giveList;
+    std::function<void()> m_lineMade;
     bool m_listGiven = false;
     bool m_mouseToLine = false;
 };
@@ -379,6 +403,13 @@ void giveListWhenNeeded(QComboBox* box, std::function<void()> give) {
         keyBox->giveListWhenNeeded(std::move(give));
     else
         give();
+}
+
+void whenLineMade(QComboBox* box, std::function<void()> then) {
+    if (auto* keyBox = dynamic_cast<KeyBox*>(box))
+        keyBox->whenLineMade(std::move(then));
+    else
+        then();
 }
 
 bool holdKeyName(QComboBox* box, const QString& name) {

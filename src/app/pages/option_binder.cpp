@@ -7,6 +7,7 @@
 #include "app/support/length_limit.h"
 #include "app/support/qt_text.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCompleter>
@@ -77,14 +78,22 @@ void OptionBinder::onChange(const options::Change& change) {
 }
 
 void OptionBinder::bindPair(int i, QRadioButton* on, QRadioButton* off) {
-    connect(on, &QRadioButton::toggled, this, [this, i](bool checked) {
-        if (checked)
-            m_model.setOn(i, true);
-    });
-    connect(off, &QRadioButton::toggled, this, [this, i](bool checked) {
-        if (checked)
-            m_model.setOn(i, false);
-    });
+    // A pair in a group of its own is heard through its group, which tells each of its buttons'
+    // toggles right after the button: one connection for the two.
+    if (QButtonGroup* pair = on->group(); pair && pair == off->group() && pair->buttons().size() == 2) {
+        connect(pair, &QButtonGroup::buttonToggled, this,
+                [this, i, on](QAbstractButton* button, bool checked) {
+                    if (checked)
+                        m_model.setOn(i, button == on);
+                });
+    } else {
+        for (QRadioButton* button : {on, off}) {
+            connect(button, &QRadioButton::toggled, this, [this, i, button, on](bool checked) {
+                if (checked)
+                    m_model.setOn(i, button == on);
+            });
+        }
+    }
     m_optionViews[i] = [this, i, on, off] {
         (m_model.isOn(i) ? on : off)->setChecked(true);
         on->setEnabled(m_model.isEnabled(i));
@@ -170,8 +179,11 @@ void OptionBinder::bindMethods(int i, const std::vector<QRadioButton*>& radios) 
 
 void OptionBinder::bindKey(int k, QComboBox* box) {
     m_keyBoxes[k] = box;
-    connect(box, &QComboBox::currentTextChanged, this,
-            [this, k](const QString& text) { m_model.setKeyText(k, fromQ(text)); });
+    // Heard from its line on: a box without one shows what the model gives it and no more.
+    whenLineMade(box, [this, k] {
+        connect(m_keyBoxes[k], &QComboBox::currentTextChanged, this,
+                [this, k](const QString& text) { m_model.setKeyText(k, fromQ(text)); });
+    });
     m_keyViews[k] = [this, k, box] {
         QString text = toQ(m_model.keyText(k));
         if (!holdKeyName(box, text))

@@ -6,6 +6,7 @@
 #include "app/pages/option_binder.h"
 #include "app/pages/pages.h"
 #include "app/support/caption.h"
+#include "app/support/editable_box.h"
 #include "app/support/length_limit.h"
 #include "launch/switch_notes.h"
 
@@ -123,13 +124,38 @@ QLineEdit* lineEdit(const OptionSpec& entry, QWidget* parent) {
     return box;
 }
 
-// A list: "As the game has it" first, then its entries, each holding its value.
+// A list box among `top`'s that offers these entries, each holding its value; null if none.
+QComboBox* boxListing(const QWidget* top, const QStringList& captions, const QStringList& values) {
+    for (auto* other : top->findChildren<QComboBox*>()) {
+        if (other->isEditable() || other->count() != captions.size())
+            continue;
+        bool same = true;
+        for (int i = 0; same && i < captions.size(); ++i)
+            same = other->itemText(i) == captions[i] && other->itemData(i).toString() == values[i];
+        if (same)
+            return other;
+    }
+    return nullptr;
+}
+
+// A list: "As the game has it" first, then its entries, each holding its value. Boxes made
+// together that offer the same entries show one list, the first one's, not a model each.
 QComboBox* listBox(const OptionSpec& entry, QWidget* parent) {
+    QStringList captions{optionText(options::kAsTheGameHasIt)};
+    QStringList values{QString()};
+    for (const auto& item : entry.list) {
+        captions << optionText(item.caption);
+        values << q(item.value);
+    }
+    QComboBox* same = boxListing(parent->window(), captions, values);
     auto* box = new QComboBox(parent);
     box->setObjectName(q(entry.control));
-    box->addItem(optionText(options::kAsTheGameHasIt), QString());
-    for (const auto& item : entry.list)
-        box->addItem(optionText(item.caption), q(item.value));
+    if (same) {
+        box->setModel(same->model());
+    } else {
+        for (int i = 0; i < captions.size(); ++i)
+            box->addItem(captions[i], values[i]);
+    }
     if (!entry.hint.empty())
         box->setToolTip(optionText(entry.hint));
     return box;
@@ -138,7 +164,7 @@ QComboBox* listBox(const OptionSpec& entry, QWidget* parent) {
 QComboBox* comboBox(const OptionSpec& entry, QWidget* parent) {
     auto* box = new QComboBox(parent);
     box->setObjectName(q(entry.control));
-    box->setEditable(true);
+    makeEditable(box);
     box->setInsertPolicy(QComboBox::NoInsert);
     if (!entry.items.empty())
         box->addItems(q(entry.items).split(QLatin1Char('|')));
@@ -262,8 +288,9 @@ QGridLayout* compactGrid(QWidget* owner) {
 
 } // namespace
 
-QGroupBox* buildGroup(options::Page page, std::string_view caption, OptionBinder& binder) {
-    auto* group = new QGroupBox(optionText(caption));
+QGroupBox* buildGroup(options::Page page, std::string_view caption, OptionBinder& binder,
+                      QWidget* parent) {
+    auto* group = new QGroupBox(optionText(caption), parent);
     auto* grid = compactGrid(group);
     int row = 0;
     const GroupExtra* extra = extraOf(caption);
@@ -297,8 +324,7 @@ PageControl::BuiltPage buildColumnsPageInSteps(options::Page page, int columns,
                 last = entry.group;
                 if (entry.column != c)
                     continue;
-                auto* group = buildGroup(page, entry.group, binder);
-                group->setParent(widget);
+                auto* group = buildGroup(page, entry.group, binder, widget);
                 col->addWidget(group);
             }
             col->addStretch(1);
@@ -334,8 +360,8 @@ PageControl::BuiltPage buildKeyboardPage(OptionBinder& binder) {
         // that a column of long captions does not get the narrowest boxes.
         keys->addLayout(col);
         if (c == 3) {
-            auto* defaults = buildGroup(options::Page::Keyboard, "\"Defaults\"", binder);
-            defaults->setParent(widget);
+            auto* defaults =
+                buildGroup(options::Page::Keyboard, "\"Defaults\"", binder, widget);
             for (auto* r : defaults->findChildren<QRadioButton*>())
                 setNavy(r);
             col->addWidget(defaults);
@@ -438,8 +464,7 @@ QGroupBox* buildCommandLineParams(OptionBinder& binder) {
         place->setSpacing(4);
         grid->addLayout(place, row, entry.column);
         if (entry.kind == Kind::TwoState) {
-            auto* video = buildGroup(options::Page::CommandLine, entry.group, binder);
-            video->setParent(group);
+            auto* video = buildGroup(options::Page::CommandLine, entry.group, binder, group);
             place->addWidget(video);
         } else {
             auto* box = new QCheckBox(optionText(entry.caption), group);

@@ -26,7 +26,10 @@ PageControl::BuiltPage buildKeyboardPage(OptionBinder& binder);
 // The group "Command-line params": its switches in rows of four places, and the video mode.
 QGroupBox* buildCommandLineParams(OptionBinder& binder);
 
-// One group box holding the options of the catalogue whose group caption it carries.
-QGroupBox* buildGroup(options::Page page, std::string_view caption, OptionBinder& binder);
+// One group box holding the options of the catalogue whose group caption it carries, made in its
+// parent: a group box made alone is a window of its own while it is filled, and keeps a window's
+// extra data after it is put in its place.
+QGroupBox* buildGroup(options::Page page, std::string_view caption, OptionBinder& binder,
+                      QWidget* parent);
 
 } // namespace vetrano::app

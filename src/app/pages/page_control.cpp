@@ -183,15 +183,14 @@ bool PageControl::prepareNext() {
             break;
         default:
             // A rich text is laid out at its width, and its type drawn, at its first paint: a
-            // paint of its own, once, while the page is hidden, a strip at a time into one small
-            // scratch picture (a whole label's would be a quarter of a megabyte at its peak).
+            // paint of its own, once, while the page is hidden, of the whole label into a
+            // scratch picture of one row. Its glyphs are drawn into the font's cache wherever
+            // they fall; the picture only cuts what reaches it (a whole label's picture would be
+            // a quarter of a megabyte at its peak).
             for (QLabel* label : std::exchange(m_wrapped, {})) {
                 if (label && label->textFormat() == Qt::RichText && !label->size().isEmpty()) {
-                    constexpr int kStrip = 32;
-                    QPixmap scratch(label->width(), kStrip);
-                    for (int y = 0; y < label->height(); y += kStrip)
-                        label->render(&scratch, QPoint(),
-                                      QRegion(0, y, label->width(), kStrip));
+                    QPixmap scratch(label->width(), 1);
+                    label->render(&scratch, QPoint(), QRegion(label->rect()));
                 }
             }
             break;
