@@ -118,7 +118,7 @@ int importToPreferences(const Request& r, std::ostream& out, std::ostream& err) 
             return 1;
         }
     }
-    // The script is written straight from the config's text, never held as lines of its own.
+    // The script comes as views into the config's text, never as a string a line.
     config::ScriptApart script;
     auto imported = config::importConfigFile(r.input, options, &script);
     if (!imported) {

@@ -38,6 +38,18 @@ std::string readAsNote(codepage::CodePage codePage) {
                            {codepage::codePageName(codePage)});
 }
 
+std::string readEachAsNote(const std::vector<FileCodePage>& files) {
+    if (std::all_of(files.begin(), files.end(),
+                    [&](const FileCodePage& f) { return f.codePage == files.front().codePage; }))
+        return {};
+    std::string each;
+    for (const auto& f : files)
+        each.append(each.empty() ? "" : ", ")
+            .append(i18n::localFill(kScope, QT_TRANSLATE_NOOP("Import", "%1 as %2"),
+                                    {f.file, codepage::codePageName(f.codePage)}));
+    return i18n::localFill(kScope, QT_TRANSLATE_NOOP("Import", "Read %1."), {each});
+}
+
 std::string leftOutNote(LeftOut what) {
     for (const auto& row : kLeftOut)
         if (row.what == what)
