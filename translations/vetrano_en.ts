@@ -737,6 +737,14 @@
         <translation>Read as %1.</translation>
     </message>
     <message>
+        <source>%1 as %2</source>
+        <translation>%1 as %2</translation>
+    </message>
+    <message>
+        <source>Read %1.</source>
+        <translation>Read %1.</translation>
+    </message>
+    <message>
         <source>Left out "unbindall": the config writes its own.</source>
         <translation>Left out "unbindall": the config writes its own.</translation>
     </message>

@@ -737,6 +737,14 @@
         <translation>Прочитан в кодировке %1.</translation>
     </message>
     <message>
+        <source>%1 as %2</source>
+        <translation>%1 в кодировке %2</translation>
+    </message>
+    <message>
+        <source>Read %1.</source>
+        <translation>Прочитаны: %1.</translation>
+    </message>
+    <message>
         <source>Left out "unbindall": the config writes its own.</source>
         <translation>Пропущена строка "unbindall": конфиг пишет свою.</translation>
     </message>

@@ -4,6 +4,8 @@
 
 #include "common/translate.h"
 
+#include <algorithm>
+
 namespace vetrano::config {
 
 namespace {
@@ -34,6 +36,18 @@ constexpr LeftOutRow kLeftOut[] = {
 std::string readAsNote(codepage::CodePage codePage) {
     return i18n::localFill(kScope, QT_TRANSLATE_NOOP("Import", "Read as %1."),
                            {codepage::codePageName(codePage)});
+}
+
+std::string readEachAsNote(const std::vector<FileCodePage>& files) {
+    if (std::all_of(files.begin(), files.end(),
+                    [&](const FileCodePage& f) { return f.codePage == files.front().codePage; }))
+        return {};
+    std::string each;
+    for (const auto& f : files)
+        each.append(each.empty() ? "" : ", ")
+            .append(i18n::localFill(kScope, QT_TRANSLATE_NOOP("Import", "%1 as %2"),
+                                    {f.file, codepage::codePageName(f.codePage)}));
+    return i18n::localFill(kScope, QT_TRANSLATE_NOOP("Import", "Read %1."), {each});
 }
 
 std::string leftOutNote(LeftOut what) {

@@ -13,6 +13,15 @@ namespace vetrano::config {
 // "Read as Windows-1252."
 std::string readAsNote(codepage::CodePage codePage);
 
+// Files read together, each in its own code page. When the pages differ, the note names each:
+// "Read config.cfg as Windows-1252, userconfig.cfg as Windows-1251."; when they agree (or there
+// is one file, or none), it is empty and readAsNote says it.
+struct FileCodePage {
+    std::string file;
+    codepage::CodePage codePage;
+};
+std::string readEachAsNote(const std::vector<FileCodePage>& files);
+
 // Lines an import leaves out, each for its reason.
 enum class LeftOut {
     FirstUnbindall, // the config made begins with its own

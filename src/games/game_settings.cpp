@@ -70,6 +70,9 @@ public:
         // What the note says of the files: a code page other than UTF-8, the lines left out.
         if (file.codePage != codepage::CodePage::Utf8)
             m_files.config.codePage = file.codePage;
+        if (std::any_of(bytes->begin(), bytes->end(),
+                        [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
+            m_files.codePages.push_back({key, file.codePage});
         m_files.config.leftOut.insert(file.leftOut.begin(), file.leftOut.end());
         m_files.config.loneCarriageReturns += file.loneCarriageReturns;
         for (const auto& line : file.script)
@@ -183,6 +186,10 @@ config::ImportResult importGame(const GameFiles& files, options::Options& option
     for (auto& c : lastOnly(files.config.commands))
         all.commands.push_back(std::move(c));
     config::ImportResult result = config::importCommands(std::move(all), options);
+    // Files read in different code pages: the note names each file's.
+    if (std::string each = config::readEachAsNote(files.codePages); !each.empty())
+        std::replace(result.notes.begin(), result.notes.end(),
+                     config::readAsNote(files.config.codePage), each);
     result.setOnPages -= std::min(result.setOnPages, defaults);
     result.notes.insert(result.notes.begin(), files.skipped.begin(), files.skipped.end());
     return result;

@@ -22,6 +22,8 @@ struct GameFiles {
     config::ConfigCommands config;    // the commands in the order the game runs them
     std::vector<std::string> read;    // the files read, by their names in the mod folder
     std::vector<std::string> skipped; // what was not read, and why: one note a file
+    // The code page of each file read with bytes other than ASCII, which reads the same in any.
+    std::vector<config::FileCodePage> codePages;
 };
 
 // Reads the game's files. A file runs once: an `exec` of a file already run is left out, and so is

@@ -378,7 +378,9 @@ const std::vector<OptionSpec>& table() {
             text("Name", cmd, QT_TRANSLATE_NOOP("Options", "Config"),
                  QT_TRANSLATE_NOOP("Options", "Author:"), "Edit1", "Ardeen", 50, 0),
         };
-        for (auto& s : todayOptions())
+        const auto today = todayOptions();
+        t.reserve(t.size() + today.size()); // held for the whole run: no room to spare
+        for (const auto& s : today)
             t.push_back(s);
         // A control that follows a flag starts consistent with the flag's start state.
         for (auto& s : t) {

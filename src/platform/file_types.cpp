@@ -49,10 +49,12 @@ QByteArray FileTypeRegistry::mimePackage() { return resource(QStringLiteral("vet
 
 namespace {
 
-// Writes a file whose content differs, through the one atomic write path; whether it wrote.
+// Writes a file whose content differs, through the one atomic write path; whether it wrote. The
+// file there is read only when it is a regular one, without blocking: a pipe or a device in its
+// place holds nothing up, and the write path refuses it.
 Result<bool> writeIfChanged(const QString& path, const QByteArray& bytes) {
-    QFile existing(path);
-    if (existing.open(QIODevice::ReadOnly) && existing.readAll() == bytes)
+    auto existing = files::readAll(QFile::encodeName(path).toStdString());
+    if (existing && *existing == std::string_view(bytes.constData(), bytes.size()))
         return false;
     QDir().mkpath(QFileInfo(path).absolutePath());
     if (Status s = files::writeAtomically(QFile::encodeName(path).toStdString(),

@@ -151,6 +151,10 @@ TEST_F(Controls, AKeyBoxGetsItsListWhenItTakesTheFocusOrAKeyOrTheWheel) {
                 << box->currentText().toStdString();
         else
             EXPECT_EQ(box->currentText(), QStringLiteral("A"));
+        // What the box shows from its first use on is the key's.
+        EXPECT_EQ(window->options().keyText(keyOf(u.box)), box->currentText().toStdString());
+        box->setEditText(QStringLiteral("C"));
+        EXPECT_EQ(window->options().keyText(keyOf(u.box)), "C");
     }
 }
 

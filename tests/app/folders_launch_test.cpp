@@ -486,16 +486,14 @@ TEST_F(Folders, AFailedRegistrationIsToldAtTheStart) {
         << dialogs.errors.front().toStdString();
 }
 
-// The window is activated while the registration still waits (for a pipe in the icon's place,
-// which it reads until the test writes to it), and hears of its end on its own.
-TEST_F(Folders, TheStartWaitsForNoRegistration) {
+// A pipe in the icon's place is no file to read, compare or replace: the registration is refused
+// without waiting for a writer, the window hears of its end on its own, and a quit waits for
+// nothing.
+TEST_F(Folders, APipeInTheIconsPlaceHoldsNothingUp) {
     std::string icon = fileTypes().iconPath().toStdString();
     std::filesystem::create_directories(std::filesystem::path(icon).parent_path());
     ASSERT_EQ(::mkfifo(icon.c_str(), 0600), 0);
     activate();
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(dialogs.errors.empty());
-    std::ofstream(icon) << "not the icon"; // the pipe is no file to replace
     while (dialogs.errors.empty())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     EXPECT_EQ(dialogs.errors.front(),
@@ -505,6 +503,8 @@ TEST_F(Folders, TheStartWaitsForNoRegistration) {
     window->finishRegistration();
     QCoreApplication::processEvents();
     EXPECT_EQ(dialogs.errors.size(), 1u);
+    window.reset();
+    EXPECT_EQ(std::filesystem::status(icon).type(), std::filesystem::file_type::fifo);
 }
 
 TEST_F(Folders, RegistersTheFileTypesAndUndoesChanges) {

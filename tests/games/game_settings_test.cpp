@@ -120,6 +120,40 @@ TEST_F(GameFolder, AFileThatIsNoPlainFileIsSkippedWithANote) {
     }
 }
 
+// Each file is decoded in its own code page; the note names the page, or each file's when they
+// differ. A file of ASCII alone reads the same in any page and is not named.
+TEST(GameCodePages, TheNoteNamesEachFilesPageWhenTheyDiffer) {
+    const std::string latin = "name \"Bj\xf6rn\"\n";
+    const std::string russian = "bind \"F1\" \"say \xef\xf0\xe8\xe2\xe5\xf2 \xe2\xf1\xe5\xec\"\r\n";
+    const std::string utf8 =
+        "bind \"F2\" \"say \xd0\xbf\xd1\x80\xd0\xb8\xd0\xb2\xd0\xb5\xd1\x82\"\n";
+    const struct {
+        std::string config, userconfig, note;
+    } cases[] = {
+        {"name \"Player\"\n", russian, "Read as Windows-1251."},
+        {"name \"Player\"\n", "", "Read as UTF-8."},
+        {latin, "", "Read as Windows-1252."},
+        {russian, "bind \"F3\" \"say \xe4\xe0\"\n" + russian, "Read as Windows-1251."},
+        {latin, russian, "Read config.cfg as Windows-1252, userconfig.cfg as Windows-1251."},
+        {utf8, russian, "Read config.cfg as UTF-8, userconfig.cfg as Windows-1251."},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        dir.write("cstrike/config.cfg", c.config);
+        if (!c.userconfig.empty())
+            dir.write("cstrike/userconfig.cfg", c.userconfig);
+        Options options;
+        auto settings = games::readGameSettings(dir.file("cstrike"), options);
+        ASSERT_TRUE(settings) << c.note;
+        const auto& notes = settings->result.notes;
+        EXPECT_EQ(std::count(notes.begin(), notes.end(), c.note), 1) << c.note;
+        EXPECT_EQ(std::count_if(notes.begin(), notes.end(),
+                                [](const std::string& n) { return n.starts_with("Read "); }),
+                  1)
+            << c.note;
+    }
+}
+
 TEST_F(GameFolder, AReadGameMadeIntoAConfigGivesTheSameState) {
     GameFiles files = readGame();
     Options o;

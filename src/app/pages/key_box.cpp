@@ -204,6 +204,15 @@ public:
         line->setFocusProxy(nullptr);
         QWidget::setTabOrder(this, line);
         line->setFocusProxy(this);
+        if (m_lineMade)
+            std::exchange(m_lineMade, nullptr)();
+    }
+
+    void whenLineMade(std::function<void()> then) {
+        if (lineEdit())
+            then();
+        else
+            m_lineMade = std::move(then);
     }
 
     // Shows a name while the box has no line; false once it has one.
@@ -374,6 +383,7 @@ private:
     QString m_name; // while there is no line
     mutable QSize m_hint;
     std::function<void()> m_giveList;
+    std::function<void()> m_lineMade;
     bool m_listGiven = false;
     bool m_mouseToLine = false;
 };
@@ -393,6 +403,13 @@ void giveListWhenNeeded(QComboBox* box, std::function<void()> give) {
         keyBox->giveListWhenNeeded(std::move(give));
     else
         give();
+}
+
+void whenLineMade(QComboBox* box, std::function<void()> then) {
+    if (auto* keyBox = dynamic_cast<KeyBox*>(box))
+        keyBox->whenLineMade(std::move(then));
+    else
+        then();
 }
 
 bool holdKeyName(QComboBox* box, const QString& name) {

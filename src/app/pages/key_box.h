@@ -32,6 +32,10 @@ void giveListWhenNeeded(QComboBox* box, std::function<void()> give);
 // other box, which shows a name in its line.
 bool holdKeyName(QComboBox* box, const QString& name);
 
+// `then` runs once the key box has its line: at once if it has it, else when its first use makes
+// it. Until then its text changes only as the program shows a name: no one types in it.
+void whenLineMade(QComboBox* box, std::function<void()> then);
+
 // What the key box shows while it is not being typed in.
 QString shownKeyName(const QComboBox* box);
 

@@ -179,8 +179,11 @@ void OptionBinder::bindMethods(int i, const std::vector<QRadioButton*>& radios) 
 
 void OptionBinder::bindKey(int k, QComboBox* box) {
     m_keyBoxes[k] = box;
-    connect(box, &QComboBox::currentTextChanged, this,
-            [this, k](const QString& text) { m_model.setKeyText(k, fromQ(text)); });
+    // Heard from its line on: a box without one shows what the model gives it and no more.
+    whenLineMade(box, [this, k] {
+        connect(m_keyBoxes[k], &QComboBox::currentTextChanged, this,
+                [this, k](const QString& text) { m_model.setKeyText(k, fromQ(text)); });
+    });
     m_keyViews[k] = [this, k, box] {
         QString text = toQ(m_model.keyText(k));
         if (!holdKeyName(box, text))
