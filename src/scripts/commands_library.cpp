@@ -7,10 +7,11 @@
 #include "ini/ini_file.h"
 #include "scripts/count_key.h"
 
+#include <charconv>
+
 namespace vetrano::scripts {
 
 namespace {
-std::string key(const char* word, std::size_t index) { return word + std::to_string(index); }
 
 // The header, and how many entries NumOfCom asks for; more than a library reads back is refused.
 template <class Library>
@@ -77,10 +78,20 @@ Status writeCommandsLibrary(const std::string& path, const CommandsLibrary& libr
     file.writeString("Version", "FileDate", library.date);
     file.writeString("Version", "Author", library.author);
     file.writeInteger("Version", "NumOfCom", static_cast<int>(library.entries.size()) - 1);
-    for (std::size_t i = 0; i < library.entries.size(); ++i) {
-        file.writeString("Descriptions", key("Desc", i), library.entries[i].description);
-        file.writeString("Commands", key("Command", i), library.entries[i].command);
-    }
+    // One column after the other: each key goes to its own section, so the file comes out as
+    // written entry by entry, and a section's keys written in a row find it at once.
+    std::string name;
+    auto column = [&](std::string_view section, std::string_view word,
+                      std::string Command::*value) {
+        for (std::size_t i = 0; i < library.entries.size(); ++i) {
+            char digits[24];
+            auto end = std::to_chars(digits, digits + sizeof digits, i).ptr;
+            name.assign(word).append(digits, end);
+            file.writeString(section, name, library.entries[i].*value);
+        }
+    };
+    column("Descriptions", "Desc", &Command::description);
+    column("Commands", "Command", &Command::command);
     return file.commit();
 }
 
