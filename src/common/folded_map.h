@@ -49,7 +49,7 @@ template <class Word> std::uint64_t hashWords(std::string_view text, Word word) 
 // The hash of a name with its ASCII capitals in lower case: names spelt alike but for the case of
 // ASCII letters hash alike.
 inline std::uint64_t foldedNameHash(std::string_view name) {
-    return hashWords(name, asciiLowerWord);
+    return hashWords(name, [](std::uint64_t word) { return asciiLowerWord(word); });
 }
 
 // The hash of a text's bytes as they stand.

@@ -59,13 +59,19 @@ std::string leftOutNote(LeftOut what) {
 
 std::string keptKeysNote(std::string_view action, std::string_view boxKey,
                          const std::vector<std::string_view>& keptKeys) {
-    std::string kept;
+    // The keys joined by ", ", written into their room at once (a config may keep thousands).
     std::size_t size = 0;
     for (std::string_view key : keptKeys)
-        size += key.size() + 2;
-    kept.reserve(size);
-    for (std::string_view key : keptKeys)
-        kept.append(kept.empty() ? std::string_view() : std::string_view(", ")).append(key);
+        size += (size ? 2 : 0) + key.size();
+    std::string kept(size, '\0');
+    char* at = kept.data();
+    for (std::string_view key : keptKeys) {
+        if (at != kept.data()) {
+            *at++ = ',';
+            *at++ = ' ';
+        }
+        at = std::copy(key.begin(), key.end(), at);
+    }
     if (boxKey.empty())
         return i18n::localFill(kScope, QT_TRANSLATE_NOOP("Import", "%1: %2 kept in the script."),
                                {action, kept});
