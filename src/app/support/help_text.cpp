@@ -8,7 +8,9 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QStyleOption>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTextFrame>
 #include <QTextOption>
 
@@ -53,6 +55,11 @@ QTextDocument& HelpText::laidOut(qreal width) const {
         QTextFrameFormat frame = m_document->rootFrame()->frameFormat();
         frame.setMargin(0);
         m_document->rootFrame()->setFrameFormat(frame);
+        // Each block keeps its shaped words between layouts: the text is laid out at several
+        // widths before it is first painted, and a block that forgets them shapes it all anew
+        // for each layout and for the paint.
+        for (QTextBlock block = m_document->begin(); block.isValid(); block = block.next())
+            block.layout()->setCacheEnabled(true);
     }
     if (width != m_width) {
         if (width < 0)
