@@ -879,7 +879,10 @@ struct ConfigLines {
         }
         scriptFrom = scriptStart(lines);
         ownEnd = scriptFrom == lines.size() ? lines.size() : scriptFrom - userScriptHeader().size();
-        if (!lines.empty() && lines[0].rfind("// +> ", 0) == 0 && !isOwnLine(lines[0])) {
+        // An author line that would be written back as one of the program's own lines (the
+        // characters an author line leaves out taken away) is no author's.
+        if (!lines.empty() && lines[0].rfind("// +> ", 0) == 0 && !isOwnLine(lines[0]) &&
+            !isOwnLine(authorLine(lines[0].substr(6)).line)) {
             author = std::string(lines[0].substr(6));
             first = 1;
         }
