@@ -11,6 +11,10 @@
 
 namespace vetrano::text {
 
+// The first CR or LF at or after `at`, or `size`: sixteen bytes at a time where the machine can,
+// as most lines are short.
+std::size_t nextLineBreak(const char* data, std::size_t at, std::size_t size);
+
 // Splits at CR LF, CR or LF. Text after the last break is one more line; a break at the very end
 // adds no empty line.
 std::vector<std::string> splitLines(std::string_view text);

@@ -54,23 +54,6 @@ std::size_t lineFeeds(const char* data, std::size_t size) {
         count += data[at] == '\n';
     return count;
 }
-// The first CR or LF at or after `at`, or `size`: sixteen bytes at a time too, as lines are short.
-std::size_t nextLineBreak(const char* data, std::size_t at, std::size_t size) {
-#ifdef __SSE2__
-    const __m128i cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n');
-    for (; at + 16 <= size; at += 16) {
-        __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
-        int hits =
-            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(chunk, cr), _mm_cmpeq_epi8(chunk, lf)));
-        if (hits != 0)
-            return at + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(hits)));
-    }
-#endif
-    while (at < size && data[at] != '\r' && data[at] != '\n')
-        ++at;
-    return at;
-}
-
 } // namespace
 
 void appendConsoleWords(std::string_view command, std::vector<std::string_view>& words) {
@@ -182,7 +165,7 @@ std::vector<std::string_view> consoleLineViews(std::string& text,
     std::size_t lone = 0;
     std::size_t begin = 0, at = 0;
     while (begin < size) {
-        std::size_t end = nextLineBreak(data, at, size);
+        std::size_t end = text::nextLineBreak(data, at, size);
         if (end < size && data[end] == '\r' && (end + 1 == size || data[end + 1] != '\n')) {
             data[end] = ' '; // a lone CR
             ++lone;

@@ -105,23 +105,6 @@ std::size_t endingBefore(std::string_view text, std::size_t begin, std::size_t e
     return 0;
 }
 
-// The first CR or LF at or after `at`, or `size`: sixteen bytes at a time where the machine can.
-std::size_t nextBreak(const char* data, std::size_t at, std::size_t size) {
-#ifdef __SSE2__
-    const __m128i cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n');
-    for (; at + 16 <= size; at += 16) {
-        __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
-        int hits =
-            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(chunk, cr), _mm_cmpeq_epi8(chunk, lf)));
-        if (hits != 0)
-            return at + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(hits)));
-    }
-#endif
-    while (at < size && data[at] != '\r' && data[at] != '\n')
-        ++at;
-    return at;
-}
-
 // Where each line begins, and the end; a break at the very end starts no line. A line ends at
 // LF, CR LF or a CR alone.
 std::vector<std::uint32_t> lineStarts(std::string_view text, std::size_t from) {
@@ -132,7 +115,7 @@ std::vector<std::uint32_t> lineStarts(std::string_view text, std::size_t from) {
     std::size_t i = from;
     while (i < size) {
         starts.push_back(static_cast<std::uint32_t>(i));
-        std::size_t end = nextBreak(data, i, size);
+        std::size_t end = text::nextLineBreak(data, i, size);
         i = end + (end + 1 < size && data[end] == '\r' && data[end + 1] == '\n' ? 2 : 1);
     }
     starts.push_back(static_cast<std::uint32_t>(size));
@@ -179,7 +162,7 @@ IniFile::IniFile(std::string path, codepage::CodePage newFile)
     for (std::size_t at = from; at < size;) {
         auto i = static_cast<std::uint32_t>(m_starts.size());
         m_read = i; // the lines before this one are whole, for the look-ups of earlier headers
-        std::size_t end = nextBreak(all.data(), at, size);
+        std::size_t end = text::nextLineBreak(all.data(), at, size);
         std::size_t endLength = end + 1 < size && all[end] == '\r' && all[end + 1] == '\n' ? 2
                                 : end < size                                               ? 1
                                                                                            : 0;
