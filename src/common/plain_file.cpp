@@ -29,6 +29,14 @@ PlainRead unread(Unread why, std::string real = {}) {
     return r;
 }
 
+// A file that was opened but could not be read to its end: it is there, and must not be taken
+// for a missing one (a save would write a new file over it).
+PlainRead unreadFound(Unread why) {
+    PlainRead r = unread(why);
+    r.found = true;
+    return r;
+}
+
 Unread fromErrno(int error) { return error == ENOENT ? Unread::Missing : Unread::Failed; }
 
 } // namespace
@@ -160,7 +168,7 @@ PlainRead readPlain(const std::string& path, const ReadRule& rule) {
         return std::span<char>(bytes.data() + have, bytes.size() - have);
     };
     if (auto why = readToEnd(o, rule, room, [&](std::string_view read) { filled += read.size(); }))
-        return unread(*why);
+        return unreadFound(*why);
     bytes.resize(filled);
     PlainRead r;
     r.bytes = std::move(bytes);
@@ -176,7 +184,7 @@ PlainRead readPlainBlocks(const std::string& path, const ReadRule& rule,
     std::string block(std::max<std::size_t>(blockBytes, 1), '\0');
     auto room = [&](std::size_t) { return std::span<char>(block.data(), block.size()); };
     if (auto why = readToEnd(o, rule, room, take))
-        return unread(*why);
+        return unreadFound(*why);
     PlainRead r;
     r.bytes = std::string();
     return r;

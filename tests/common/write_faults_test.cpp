@@ -5,6 +5,7 @@
 // names the file.
 #include "common/files.h"
 #include "common/write_journal.h"
+#include "ini/ini_file.h"
 
 #include "support/other_user.h"
 #include "support/scoped_env.h"
@@ -49,6 +50,7 @@ int __real_mkstemp(char* pattern);
 ssize_t __real_write(int fd, const void* data, size_t size);
 int __real_fsync(int fd);
 int __real_rename(const char* from, const char* to);
+ssize_t __real_read(int fd, void* data, size_t size);
 
 int __wrap_mkstemp(char* pattern) { return fails("mkstemp") ? -1 : __real_mkstemp(pattern); }
 ssize_t __wrap_write(int fd, const void* data, size_t size) {
@@ -60,6 +62,9 @@ ssize_t __wrap_write(int fd, const void* data, size_t size) {
 int __wrap_fsync(int fd) { return fails("fsync") ? -1 : __real_fsync(fd); }
 int __wrap_rename(const char* from, const char* to) {
     return fails("rename") ? -1 : __real_rename(from, to);
+}
+ssize_t __wrap_read(int fd, void* data, size_t size) {
+    return fails("read") ? -1 : __real_read(fd, data, size);
 }
 }
 
@@ -188,3 +193,21 @@ TEST(WriteFaults, AnInPlaceSaveKilledAnywhereLeavesTheOldBytesOrTheNew) {
 }
 
 } // namespace
+
+// A file whose read fails is there all the same: it is unreadable, not missing, so that nothing
+// takes it for a new file and writes over it.
+TEST(WriteFaults, AFileWhoseReadFailsIsNotTakenForAMissingOne) {
+    TempDir dir;
+    const std::string path = dir.write("settings.vtr", "[Options]\nName=Ardeen\n[Mine]\nkept=1\n");
+    for (int error : {EIO, ENOMEM}) {
+        g_plan = {"read", 1, error, 0};
+        files::PlainRead read = files::readFile(path);
+        g_plan = {};
+        EXPECT_FALSE(read.bytes) << error;
+        EXPECT_TRUE(read.found) << error;
+    }
+    g_plan = {"read", 1, EIO, 0};
+    vetrano::ini::IniFile ini(path);
+    g_plan = {};
+    EXPECT_TRUE(ini.unreadable());
+}
