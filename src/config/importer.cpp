@@ -426,7 +426,6 @@ public:
         case CommandKind::Other:
             break;
         }
-        Variable* variable = markNamed(kind, w);
         if (w.empty()) {
             toScript(c.text);
             return;
@@ -450,7 +449,7 @@ public:
             if (toScript(c.text))
                 m_names.keys[w[1]].scriptTouched = true;
         } else {
-            setting(c, variable ? *variable : m_names.variable(w[0]));
+            setting(c, m_names.variable(w[0]));
         }
     }
 
@@ -652,29 +651,6 @@ private:
         if (target.used < rows.size())
             target.last.assign(w.begin(), w.end());
         ++m_result.setOnPages;
-    }
-
-    // What a command sets, under one name for every way of writing it: a variable, a key, an
-    // alias; marked as set by the config. The variable's, for a variable.
-    Variable* markNamed(CommandKind kind, Words w) {
-        switch (kind) {
-        case CommandKind::Variable: {
-            Variable& v = m_names.variable(w[0]);
-            v.named = true;
-            return &v;
-        }
-        case CommandKind::Bind:
-        case CommandKind::Unbind:
-            m_names.keys[w[1]].named = true;
-            break;
-        case CommandKind::Alias: // known from the first pass
-            break;
-        case CommandKind::None:
-        case CommandKind::UnbindAll:
-        case CommandKind::Other:
-            break;
-        }
-        return nullptr;
     }
 
     // Whether the config sets what the command sets.
