@@ -73,7 +73,8 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override {
         const QPixmap shown = pixmap();
-        if (shown.isNull() || !isEnabled() || shown.devicePixelRatio() != 1.0 || margin() != 0) {
+        if (shown.isNull() || !isEnabled() || shown.devicePixelRatio() != 1.0 || margin() != 0 ||
+            hasScaledContents()) {
             QLabel::paintEvent(event); // as a label draws it
             return;
         }

@@ -278,9 +278,10 @@ protected:
     }
 #endif
     // A press that made the line (the focus it gives does) is the line's, as the presses after it
-    // are, up to the release.
+    // are, up to the release (or the next press, where a grab took that release).
     void mousePressEvent(QMouseEvent* event) override {
         use();
+        m_mouseToLine = false;
         if (lineAt(event->position().toPoint())) {
             m_mouseToLine = true;
             toLine(event);
