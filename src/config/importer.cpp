@@ -607,7 +607,7 @@ private:
         m_bound = true;
         if (!free) {
             if (action >= 0)
-                m_keptKeys[static_cast<std::size_t>(action)].push_back(w[1]);
+                keepKey(m_keptKeys[static_cast<std::size_t>(action)], w[1]);
             if (toScript(c.text))
                 key.scriptTouched = true;
             return;
@@ -615,6 +615,12 @@ private:
         m_keys[static_cast<std::size_t>(action)] = w[1];
         key.placedRow = row;
         ++m_result.setOnPages;
+    }
+
+    static void keepKey(std::string& kept, std::string_view key) {
+        if (!kept.empty())
+            kept += ", ";
+        kept += key;
     }
 
     bool touched(std::string_view key) const {
@@ -697,7 +703,9 @@ private:
     std::vector<std::string_view> m_script;
     std::vector<std::string_view> m_kept; // the earlier script's lines the config leaves
     std::set<LeftOut> m_leftOut;
-    std::vector<std::vector<std::string_view>> m_keptKeys; // binds of a key action in the script
+    // The keys of the binds of a key action left in the script, joined by ", " as they come: a
+    // config may keep tens of thousands.
+    std::vector<std::string> m_keptKeys;
     ImportResult m_result;
 };
 
@@ -1055,7 +1063,7 @@ Result<ImportResult> importConfigFile(const std::string& path, Options& options,
     if (apart) {
         // Its script's lines are views into the text, which is all that stays of it.
         std::vector<std::string_view>().swap(config->lines);
-        apart->text = std::move(config);
+        apart->text = std::shared_ptr<std::string>(config, &config->text);
     }
     if (result.tooMuch)
         return files::checkReadBack(path, result.scriptLines, result.scriptBytes,
