@@ -821,8 +821,8 @@ private:
 // A config's lines as the importer reads them: without the footers; where the script and the
 // commands begin and end; the author line; what is left out as the program's or the game's own.
 struct ConfigLines {
-    std::string text;                    // the config decoded, its lone CRs made blanks
-    std::vector<std::string_view> lines; // into the text
+    std::string text;                     // the config decoded, its lone CRs made blanks
+    std::vector<std::string_view> region; // the lines of the script, into the text
     std::size_t first = 0, ownEnd = 0, scriptFrom = 0;
     std::optional<std::string> author;
     std::set<LeftOut> leftOut;
@@ -852,7 +852,7 @@ struct ConfigLines {
             codePage = decoded.codePage;
             text = std::move(decoded.text);
         }
-        lines = consoleLineViews(text, &loneCarriageReturns);
+        std::vector<std::string_view> lines = consoleLineViews(text, &loneCarriageReturns);
         // "Save config" closes the text with a footer block each time.
         const auto footer = footerBlock();
         while (lines.size() >= footer.size() &&
@@ -870,6 +870,16 @@ struct ConfigLines {
             author = std::string(lines[0].substr(6));
             first = 1;
         }
+        region.assign(lines.begin() + static_cast<long>(scriptFrom), lines.end());
+        // The lines the passes read, in half the room of views.
+        m_lines.reserve(ownEnd);
+        for (std::size_t i = 0; i < ownEnd; ++i)
+            m_lines.push_back({static_cast<std::uint32_t>(lines[i].data() - text.data()),
+                               static_cast<std::uint32_t>(lines[i].size())});
+    }
+
+    std::string_view line(std::size_t i) const {
+        return {text.data() + m_lines[i].at, m_lines[i].size};
     }
 
     // The first pass: visits each command's kind and words, and keeps each line's kind for the
@@ -881,7 +891,7 @@ struct ConfigLines {
         // Where the next `;` is: most lines have none, and are one command each.
         std::size_t semicolon = text.find(';');
         for (std::size_t i = first; i < ownEnd; ++i) {
-            std::string_view line = lines[i];
+            std::string_view line = this->line(i);
             std::uint64_t hash = text::bytesHash(line);
             if (unsigned char kind = met.kindOf(line, hash); kind != LinesMet::kNew) {
                 m_kinds[i - first] = kind;
@@ -937,7 +947,7 @@ struct ConfigLines {
                 continue;
             if (lineKind == kSeveral) {
                 m_views.clear();
-                m_views.read(lines[i]);
+                m_views.read(line(i));
                 for (const auto& c : m_views.commands()) {
                     Words w = m_views.words(c);
                     CommandKind kind = commandKind(w);
@@ -950,28 +960,29 @@ struct ConfigLines {
             if (seen.undone(++index, kind))
                 continue;
             m_words.clear();
-            appendConsoleWords(lines[i], m_words);
-            visit(Command{lines[i], m_words}, kind);
+            appendConsoleWords(line(i), m_words);
+            visit(Command{line(i), m_words}, kind);
         }
         std::vector<unsigned char>().swap(m_kinds);
-    }
-
-    std::vector<std::string_view> script() const {
-        return {lines.begin() + static_cast<long>(scriptFrom), lines.end()};
+        std::vector<LineAt>().swap(m_lines);
     }
 
 private:
     // A line's kind for the second pass: that of its one command, or one of these.
     static constexpr unsigned char kOwnLine = 0xFF; // the program's or the game's own: left out
     static constexpr unsigned char kSeveral = 0xFE; // commands joined by `;`: read again in full
-    std::vector<unsigned char> m_kinds;             // by line, from `first`
-    std::vector<std::string_view> m_words;          // the line's words, read into the same room
-    ConsoleViews m_views;                           // the commands of a line of several
+    struct LineAt {
+        std::uint32_t at, size; // in the text
+    };
+    std::vector<LineAt> m_lines;           // up to ownEnd, until the second pass ends
+    std::vector<unsigned char> m_kinds;    // by line, from `first`
+    std::vector<std::string_view> m_words; // the line's words, read into the same room
+    ConsoleViews m_views;                  // the commands of a line of several
 };
 
 ImportResult importLines(ConfigLines& config, Options& options,
                          std::vector<std::string_view>* apart = nullptr) {
-    return importVisited(config, config.leftOut, config.script(), config.author, config.codePage,
+    return importVisited(config, config.leftOut, config.region, config.author, config.codePage,
                          config.loneCarriageReturns, options, apart);
 }
 
@@ -985,8 +996,7 @@ ImportResult importConfig(std::string_view bytes, Options& options) {
 ConfigCommands readConfigCommands(std::string_view bytes) {
     ConfigLines lines(bytes);
     ConfigCommands config;
-    auto script = lines.script();
-    config.script.assign(script.begin(), script.end());
+    config.script.assign(lines.region.begin(), lines.region.end());
     lines.scan([](CommandKind, Words) {}, [](CommandKind) {});
     Names names;
     lines.replay(BindsSeen{names}, [&](const Command& c, CommandKind) {
@@ -1062,7 +1072,7 @@ Result<ImportResult> importConfigFile(const std::string& path, Options& options,
     ImportResult result = importLines(*config, options, apart ? &apart->lines : nullptr);
     if (apart) {
         // Its script's lines are views into the text, which is all that stays of it.
-        std::vector<std::string_view>().swap(config->lines);
+        std::vector<std::string_view>().swap(config->region);
         apart->text = std::shared_ptr<std::string>(config, &config->text);
     }
     if (result.tooMuch)
