@@ -99,8 +99,11 @@ int printGameCommand(const launch::LaunchLine& launch, std::ostream& out, std::o
 TextList scriptOnItsOwn(config::ScriptApart&& apart) {
     TextList lines(apart.lines);
     apart = {};
-    // The import's freed blocks go back to the system before the save asks for more.
+    // The import's freed blocks go back to the system before the save asks for more (glibc's
+    // allocator keeps them otherwise; other C libraries have no such call).
+#ifdef __GLIBC__
     ::malloc_trim(0);
+#endif
     return lines;
 }
 
