@@ -854,7 +854,7 @@ struct ConfigLines {
         }
         std::vector<std::string_view> lines = consoleLineViews(text, &loneCarriageReturns);
         // "Save config" closes the text with a footer block each time.
-        const auto footer = footerBlock();
+        const auto& footer = footerBlock();
         while (lines.size() >= footer.size() &&
                std::equal(footer.begin(), footer.end(),
                           lines.end() - static_cast<long>(footer.size()))) {
