@@ -852,35 +852,36 @@ struct ConfigLines {
             codePage = decoded.codePage;
             text = std::move(decoded.text);
         }
-        std::vector<std::string_view> lines = consoleLineViews(text, &loneCarriageReturns);
+        // The lines as where they begin: a quarter of the room of views.
+        m_starts = consoleLineStarts(text, &loneCarriageReturns);
+        std::size_t count = m_starts.size() - 1;
         // "Save config" closes the text with a footer block each time.
         const auto& footer = footerBlock();
-        while (lines.size() >= footer.size() &&
-               std::equal(footer.begin(), footer.end(),
-                          lines.end() - static_cast<long>(footer.size()))) {
-            lines.resize(lines.size() - footer.size());
+        auto footerAt = [&](std::size_t at) {
+            for (std::size_t k = 0; k < footer.size(); ++k)
+                if (line(at + k) != footer[k])
+                    return false;
+            return true;
+        };
+        while (count >= footer.size() && footerAt(count - footer.size())) {
+            count -= footer.size();
             leftOut.insert(LeftOut::OwnHeadings);
         }
-        scriptFrom = scriptStart(lines);
-        ownEnd = scriptFrom == lines.size() ? lines.size() : scriptFrom - userScriptHeader().size();
+        scriptFrom = scriptStart(count, [&](std::size_t i) { return line(i); });
+        ownEnd = scriptFrom == count ? count : scriptFrom - userScriptHeader().size();
         // An author line that would be written back as one of the program's own lines (the
         // characters an author line leaves out taken away) is no author's.
-        if (!lines.empty() && lines[0].rfind("// +> ", 0) == 0 && !isOwnLine(lines[0]) &&
-            !isOwnLine(authorLine(lines[0].substr(6)).line)) {
-            author = std::string(lines[0].substr(6));
+        if (count > 0 && line(0).rfind("// +> ", 0) == 0 && !isOwnLine(line(0)) &&
+            !isOwnLine(authorLine(line(0).substr(6)).line)) {
+            author = std::string(line(0).substr(6));
             first = 1;
         }
-        region.assign(lines.begin() + static_cast<long>(scriptFrom), lines.end());
-        // The lines the passes read, in half the room of views.
-        m_lines.reserve(ownEnd);
-        for (std::size_t i = 0; i < ownEnd; ++i)
-            m_lines.push_back({static_cast<std::uint32_t>(lines[i].data() - text.data()),
-                               static_cast<std::uint32_t>(lines[i].size())});
+        region.reserve(count - scriptFrom);
+        for (std::size_t i = scriptFrom; i < count; ++i)
+            region.push_back(line(i));
     }
 
-    std::string_view line(std::size_t i) const {
-        return {text.data() + m_lines[i].at, m_lines[i].size};
-    }
+    std::string_view line(std::size_t i) const { return consoleLineAt(text, m_starts, i); }
 
     // The first pass: visits each command's kind and words, and keeps each line's kind for the
     // second, which then reads again only the lines it imports. A line met before is not read
@@ -964,17 +965,14 @@ struct ConfigLines {
             visit(Command{line(i), m_words}, kind);
         }
         std::vector<unsigned char>().swap(m_kinds);
-        std::vector<LineAt>().swap(m_lines);
+        std::vector<std::uint32_t>().swap(m_starts);
     }
 
 private:
     // A line's kind for the second pass: that of its one command, or one of these.
     static constexpr unsigned char kOwnLine = 0xFF; // the program's or the game's own: left out
     static constexpr unsigned char kSeveral = 0xFE; // commands joined by `;`: read again in full
-    struct LineAt {
-        std::uint32_t at, size; // in the text
-    };
-    std::vector<LineAt> m_lines;           // up to ownEnd, until the second pass ends
+    std::vector<std::uint32_t> m_starts;   // see consoleLineStarts; until the second pass ends
     std::vector<unsigned char> m_kinds;    // by line, from `first`
     std::vector<std::string_view> m_words; // the line's words, read into the same room
     ConsoleViews m_views;                  // the commands of a line of several
