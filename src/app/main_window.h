@@ -55,8 +55,9 @@ public:
 
     // The steps that run once, at the window's first activation.
     void FormActivate();
-    // Waits for the registration of the file types begun at the start and takes its result at
-    // once, as its end would; tests use it.
+    // Waits for the registration of the file types begun at the first activation (a first
+    // start's once its folder picker is usable) and takes its result at once, as its end would;
+    // tests use it.
     void finishRegistration();
 
     // The handlers, by the controls of the pages' builders (page_controls.h) and their captions;
@@ -93,6 +94,9 @@ protected:
 
 private:
     void FormCreate();
+    // The start's own writes, once: the two folder values created empty where absent, and the
+    // file types' registration begun.
+    void startWrites();
     // Tells the registration's failure once it has ended and the window is activated.
     void tellRegistration();
     void fillKeyLists();
@@ -153,6 +157,7 @@ private:
     FileDialog m_openSet;
     bool m_shown = false;
     bool m_activated = false;
+    bool m_writesStarted = false;
     bool m_startWaiting = false; // "Run Game" waits for the look for the installations
 };
 
