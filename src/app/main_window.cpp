@@ -218,7 +218,18 @@ TForm1::~TForm1() {
     delete m_binder;
 }
 
-void TForm1::FormCreate() { fillKeyLists(); }
+void TForm1::FormCreate() {
+    // A start with both folders set registers the file types while the window is built; a first
+    // start leaves it, and every other write, until its folder picker is usable.
+    if (!folderMissing())
+        startRegistration();
+    fillKeyLists();
+}
+
+bool TForm1::folderMissing() const {
+    return m_services.folders.folder(platform::kHalfLifePath).isEmpty() ||
+           m_services.folders.folder(platform::kModPath).isEmpty();
+}
 
 void TForm1::startWrites() {
     if (m_writesStarted)
@@ -229,9 +240,15 @@ void TForm1::startWrites() {
         if (!m_services.folders.value(name) && !m_services.folders.setValue(name, QString()))
             m_services.dialogs.showError(Ui::tr("Unable to store the value %1").arg(name));
     }
+    startRegistration();
+}
+
+void TForm1::startRegistration() {
+    if (std::exchange(m_registrationBegun, true))
+        return;
     // The file types are registered off the window's thread: at a first start that is four
     // durable writes, each waiting for the disk. The window hears when they end; a failure is
-    // told then.
+    // told then, or at the activation when they end before it.
     m_registration = std::async(
         std::launch::async, [this, types = m_services.fileTypes, program = m_services.program] {
             Status s = types.registerFor(program);
@@ -293,9 +310,9 @@ void TForm1::FormActivate() {
     if (m_activated)
         return;
     m_activated = true;
+    tellRegistration();
     m_modFolder = m_services.folders.folder(platform::kModPath);
-    if (m_services.folders.folder(platform::kHalfLifePath).isEmpty() ||
-        m_services.folders.folder(platform::kModPath).isEmpty()) {
+    if (folderMissing()) {
         connect(folderPicker(), &QDialog::finished, this, &TForm1::finishActivation,
                 Qt::SingleShotConnection);
         // The start's writes wait until the picker is usable: the player looks at it meanwhile.
