@@ -262,8 +262,8 @@ std::optional<int> runHeadless(const std::vector<std::string>& args, std::ostrea
     auto config = config::makeConfig(options, false);
     for (const auto& who : config.shortened)
         err << "vetrano: " << misreadNote(who) << "\n";
-    std::string bytes = text::joinCrLf(config.lines);
-    const auto footer = config::footerBlock();
+    std::string bytes = std::move(config.lines).takeText();
+    const auto& footer = config::footerBlock();
     if (r.withScript) {
         text::appendCrLf(bytes, config::userScriptHeader());
         if (prefsFile) {
