@@ -342,7 +342,13 @@ Status writeAtomically(const std::string& requested,
         return writeInPlace(path, requested, produce);
     }
     FileSink sink(fd);
-    produce(sink);
+    try {
+        produce(sink);
+    } catch (...) { // the bytes could not all be made (no memory): nothing is left behind
+        ::close(fd);
+        ::unlink(temp.c_str());
+        throw;
+    }
     bool ok = sink.finish() && ::fchmod(fd, mode) == 0;
     ok = ok && detail::sync(fd);
     ok = ::close(fd) == 0 && ok;

@@ -846,7 +846,7 @@ struct ConfigLines {
         }
         lines = consoleLineViews(text, &loneCarriageReturns);
         // "Save config" closes the text with a footer block each time.
-        const auto footer = footerBlock();
+        const auto& footer = footerBlock();
         while (lines.size() >= footer.size() &&
                std::equal(footer.begin(), footer.end(),
                           lines.end() - static_cast<long>(footer.size()))) {

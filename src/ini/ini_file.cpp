@@ -781,7 +781,8 @@ std::string IniFile::encodeNewFile(std::string utf8, codepage::CodePage newFile)
 Status IniFile::commit(const std::string& inside) {
     if (!m_touched)
         return {};
-    if (m_tooLarge)
+    // A file that was there but not read would lose every line the updates do not touch.
+    if (m_tooLarge || m_unreadable)
         return Status::failure(i18n::localFill(
             "Messages", QT_TRANSLATE_NOOP("Messages", "Unable to write to %1"), {m_path}));
     Status status = files::writeAtomically(
@@ -792,7 +793,7 @@ Status IniFile::commit(const std::string& inside) {
 }
 
 Status IniFile::saveAs(const std::string& path) {
-    if (m_tooLarge)
+    if (m_tooLarge || m_unreadable)
         return Status::failure(i18n::localFill(
             "Messages", QT_TRANSLATE_NOOP("Messages", "Unable to write to %1"), {path}));
     return files::writeAtomically(path, [this](ByteSink& out) { serializeTo(out); });

@@ -50,7 +50,7 @@ public:
     // The file exists but was too large to read; commit() then refuses to replace it.
     bool tooLarge() const { return m_tooLarge; }
     // Something other than a file that reads is there: a folder, a device, a file this user may
-    // not read. It reads as an empty file.
+    // not read. It reads as an empty file, and commit() refuses to replace it.
     bool unreadable() const { return m_unreadable; }
     // Nothing read and nothing written yet: a missing file, or one of no bytes at all. Such a
     // file writes what a new file holds.

@@ -19,7 +19,7 @@ using options::Options;
 
 namespace {
 
-std::vector<std::string> made(Options& o) { return config::makeConfig(o, true).lines; }
+std::vector<std::string> made(Options& o) { return config::makeConfig(o, true).lines.strings(); }
 
 // Imports the config made from `o` (and, when asked, saved with its footer) into the start values.
 Options imported(const std::vector<std::string>& lines, bool withFooter) {
@@ -169,7 +169,7 @@ TEST(Importer, TheNoteNamesTheCodePageAndEveryLineNotShownAsItWas) {
                                  "program: the config writes its own.";
     Options made;
     made.setScript({"echo hi"});
-    auto saved = config::makeConfig(made, true).lines;
+    auto saved = config::makeConfig(made, true).lines.strings();
     for (const auto& line : config::footerBlock())
         saved.push_back(line);
     const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
@@ -223,7 +223,7 @@ TEST(Importer, ConfigsInOtherCodePagesComeBackUnchanged) {
                               "// 小明的设置", "bind \"F5\" \"say 大家好，跳蹲练习开始了\"",
                               "bind \"F6\" \"say_team 我去炸弹点，请掩护我\""}));
     // The made config writes them in UTF-8, as the game reads them.
-    auto lines = config::makeConfig(o, true).lines;
+    auto lines = config::makeConfig(o, true).lines.strings();
     EXPECT_NE(std::find(lines.begin(), lines.end(), "bind \"F5\" \"say 大家好，跳蹲练习开始了\""),
               lines.end());
 }
