@@ -3,6 +3,7 @@
 #include "window_fixture.h"
 
 #include "app/support/marked_text_view.h"
+#include "app/support/pictures.h"
 #include "app/support/qt_text.h"
 #include "app/windows/config_viewer.h"
 #include "common/text.h"
@@ -27,6 +28,8 @@
 #include <QToolTip>
 #include <QHelpEvent>
 
+#include <algorithm>
+#include <cstring>
 #include <functional>
 
 using namespace vetrano;
@@ -775,6 +778,33 @@ TEST_F(WindowStart, ThePicturesShownAreThoseOfTheDataFolder) {
     plain.resize(logo->size());
     for (QRect part : {logo->rect(), QRect(30, 50, 300, 90)})
         EXPECT_EQ(differing(logo->grab(part).toImage(), plain.grab(part).toImage()), 0);
+}
+
+// Each band of the packed logo unpacks to the logo's own rows, byte for byte, the last band to
+// the rows left; no band past them.
+TEST(Pictures, TheLogoPackedByBandsUnpacksToItsRows) {
+    const app::PackedPicture& packed = app::kLogoBands;
+    const app::EmbeddedPicture& logo = app::kLogoPicture;
+    ASSERT_EQ(packed.width, logo.width);
+    ASSERT_EQ(packed.height, logo.height);
+    ASSERT_EQ(packed.bytesPerLine, logo.bytesPerLine);
+    ASSERT_GT(packed.height % packed.bandRows, 0); // a short last band is unpacked too
+    EXPECT_EQ(packed.bandCount, (packed.height + packed.bandRows - 1) / packed.bandRows);
+    for (int band = 0; band < packed.bandCount; ++band) {
+        QImage rows = app::unpackedBand(packed, band);
+        int first = band * packed.bandRows;
+        ASSERT_EQ(rows.height(), std::min(packed.bandRows, packed.height - first)) << band;
+        ASSERT_EQ(rows.width(), logo.width);
+        ASSERT_EQ(rows.format(), QImage::Format_RGB888);
+        for (int y = 0; y < rows.height(); ++y)
+            ASSERT_EQ(std::memcmp(rows.constScanLine(y),
+                                  logo.pixels + std::size_t(first + y) * logo.bytesPerLine,
+                                  std::size_t(logo.width) * 3),
+                      0)
+                << "band " << band << " row " << y;
+    }
+    EXPECT_TRUE(app::unpackedBand(packed, packed.bandCount).isNull());
+    EXPECT_TRUE(app::unpackedBand(packed, -1).isNull());
 }
 
 } // namespace
