@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QColorSpace>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -778,6 +779,30 @@ TEST_F(WindowStart, ThePicturesShownAreThoseOfTheDataFolder) {
     plain.resize(logo->size());
     for (QRect part : {logo->rect(), QRect(30, 50, 300, 90)})
         EXPECT_EQ(differing(logo->grab(part).toImage(), plain.grab(part).toImage()), 0);
+}
+
+// The window's icon, unpacked as it is asked for, answers as an icon of its picture does: its
+// sizes, and its pixmaps whole, smaller and for the other modes.
+TEST_F(WindowStart, TheWindowIconAnswersAsAnIconOfItsPicture) {
+    start();
+    QIcon shown = window->windowIcon();
+    // The picture as the program kept it before it was packed: its pixels, not premultiplied,
+    // and no colour space of the file's.
+    QImage file(QStringLiteral(VETRANO_DATA_FILES "/vetrano.png"));
+    file.setColorSpace(QColorSpace());
+    QIcon plain(QPixmap::fromImage(file.convertToFormat(QImage::Format_ARGB32),
+                                   Qt::NoFormatConversion));
+    EXPECT_FALSE(shown.isNull());
+    EXPECT_EQ(shown.availableSizes(), plain.availableSizes());
+    EXPECT_EQ(shown.availableSizes(QIcon::Disabled), plain.availableSizes(QIcon::Disabled));
+    for (QSize size : {QSize(16, 16), QSize(48, 32), QSize(256, 256), QSize(300, 300)}) {
+        EXPECT_EQ(shown.actualSize(size), plain.actualSize(size)) << size.width();
+        for (QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected}) {
+            QImage a = shown.pixmap(size, mode).toImage().convertToFormat(QImage::Format_ARGB32);
+            QImage b = plain.pixmap(size, mode).toImage().convertToFormat(QImage::Format_ARGB32);
+            EXPECT_EQ(a, b) << size.width() << "x" << size.height() << " mode " << mode;
+        }
+    }
 }
 
 // Each band of the packed logo unpacks to the logo's own rows, byte for byte, the last band to

@@ -5,6 +5,7 @@
 // painted from a packed copy, a band of rows at a time.
 #pragma once
 
+#include <QIcon>
 #include <QImage>
 #include <QPixmap>
 
@@ -34,15 +35,19 @@ struct PackedPicture {
 };
 
 // The About page's logo at its label's size (its label's picture, drawn whole only where the
-// label is not painted by bands) and packed, the maker's picture and the window's icon.
+// label is not painted by bands) and packed, the maker's picture and the window's icon (packed:
+// its pixels are read once, as the window is made).
 extern const EmbeddedPicture kLogoPicture;
 extern const PackedPicture kLogoBands;
 extern const EmbeddedPicture kMakerPicture;
-extern const EmbeddedPicture kIconPicture;
+extern const PackedPicture kIconBands;
 
 // The picture over its pixels in the binary, not a copy of them: kept in their own format, which
 // the window's painting draws as it is.
 QPixmap ownPicture(const EmbeddedPicture& picture);
+
+// An icon of a packed picture: unpacked each time a pixmap of it is asked for, not held.
+QIcon packedIcon(const PackedPicture& picture);
 
 // The rows of one band of a packed picture, `band` from 0: a null image if the band does not
 // unpack to them.
