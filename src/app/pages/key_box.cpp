@@ -429,6 +429,7 @@ public:
     }
 };
 
+// Asked before Qt's own interfaces (the last factory installed is asked first), for every box.
 QAccessibleInterface* keyBoxAccessible(const QString& key, QObject* object) {
     if (key != QLatin1String("QComboBox"))
         return nullptr;
@@ -442,8 +443,8 @@ QAccessibleInterface* keyBoxAccessible(const QString& key, QObject* object) {
 } // namespace
 
 QComboBox* makeKeyBox(QWidget* parent, QCompleter* completer, int characters) {
-    static const bool heard = (QAccessible::installFactory(keyBoxAccessible), true);
-    (void)heard;
+    static const bool installed = (QAccessible::installFactory(keyBoxAccessible), true);
+    (void)installed;
     auto* box = new KeyBox(characters, completer, parent);
     // A box sized by its list has its line from the start.
     if (characters <= 0)

@@ -154,7 +154,22 @@ void TForm3::showPicker() {
     showLabels();
     m_note->clear();
     setExpanded(false);
+    m_painted = false;
+    m_usableTold = false;
     open();
+}
+
+void TForm3::paintEvent(QPaintEvent* event) {
+    QDialog::paintEvent(event);
+    m_painted = true;
+    tellIfUsable();
+}
+
+void TForm3::tellIfUsable() {
+    if (m_usableTold || !m_painted || m_search.searching())
+        return;
+    m_usableTold = true;
+    Q_EMIT usable();
 }
 
 void TForm3::showLabels() {
@@ -378,6 +393,7 @@ void TForm3::showFound() {
             openFolder(toQ(found.front().gameFolder));
     }
     setExpanded(m_expanded);
+    tellIfUsable();
 }
 
 void TForm3::FoundListChoose(QListWidgetItem* item) {
