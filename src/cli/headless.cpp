@@ -94,10 +94,12 @@ int printGameCommand(const launch::LaunchLine& launch, std::ostream& out, std::o
     return 0;
 }
 
-// The script's lines in a buffer of their own, with the config's text and the views into it let
-// go: a save over an existing file then holds that file beside the script alone.
+// The script's lines in a buffer of their own, made in the config's text, with the rest of the
+// text and the views into it let go: a save over an existing file then holds that file beside the
+// script alone.
 TextList scriptOnItsOwn(config::ScriptApart&& apart) {
-    TextList lines(apart.lines);
+    TextList lines =
+        apart.text ? TextList(std::move(*apart.text), apart.lines) : TextList(apart.lines);
     apart = {};
     // The import's freed blocks go back to the system before the save asks for more (glibc's
     // allocator keeps them otherwise; other C libraries have no such call).

@@ -29,6 +29,11 @@ PlainRead readFile(const std::string& path, bool outsideKernel) {
     return readPlain(path, {static_cast<std::size_t>(kMaxFileBytes), outsideKernel});
 }
 
+MappedRead mapFile(const std::string& path) {
+    journal::recover(resolvedTarget(path));
+    return mapPlain(path, {static_cast<std::size_t>(kMaxFileBytes)});
+}
+
 std::optional<std::string> readAll(const std::string& path) { return readFile(path).bytes; }
 
 std::optional<bool> holdsText(const std::string& path, std::string_view text) {

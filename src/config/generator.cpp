@@ -180,11 +180,7 @@ const std::vector<std::string>& userScriptHeader() {
 namespace {
 
 template <class Lines> std::size_t scriptStartOf(const Lines& lines) {
-    static constexpr auto header = headerOf(kUserAliasesTitle);
-    auto at = std::search(lines.begin(), lines.end(), header.begin(), header.end(),
-                          [](std::string_view a, std::string_view b) { return a == b; });
-    return at == lines.end() ? lines.size()
-                             : static_cast<std::size_t>(at - lines.begin()) + header.size();
+    return scriptStart(lines.size(), [&](std::size_t i) { return std::string_view(lines[i]); });
 }
 
 } // namespace

@@ -51,6 +51,18 @@ const std::vector<std::string>& userScriptHeader();
 std::size_t scriptStart(const std::vector<std::string>& lines);
 std::size_t scriptStart(const std::vector<std::string_view>& lines);
 std::size_t scriptStart(const CrLfLines& lines);
+// The same over `count` lines, line i being lineAt(i).
+template <class LineAt> std::size_t scriptStart(std::size_t count, LineAt&& lineAt) {
+    const auto& header = userScriptHeader();
+    for (std::size_t at = 0; at + header.size() <= count; ++at) {
+        std::size_t same = 0;
+        while (same < header.size() && std::string_view(lineAt(at + same)) == header[same])
+            ++same;
+        if (same == header.size())
+            return at + header.size();
+    }
+    return count;
+}
 
 // The titles of the config's sections, in the order they are written; the user aliases section
 // comes last, with the user script.
