@@ -2,6 +2,7 @@
 // The "About program" page: the logo, the credits, and the links.
 #include "app/pages/pages.h"
 
+#include "app/support/caption.h"
 #include "app/support/pictures.h"
 #include "config/generator.h"
 #include "platform/shell.h"
@@ -134,10 +135,10 @@ QWidget* buildAboutPage(platform::Shell& shell) {
     logo->setGeometry(2, 2, 488, 486);
     // Made the label's size at build time, not kept whole and scaled again at each paint.
     logo->setPixmap(ownPicture(kLogoPicture));
-    auto* title = new QLabel(Ui::tr("Vetrano"), bevel);
+    auto* title = new Caption(Ui::tr("Vetrano"), bevel);
     style(title, Qt::darkRed, 30, true);
     title->move(20, 14);
-    auto* ex = new QLabel(QStringLiteral("ex"), bevel);
+    auto* ex = new Caption(QStringLiteral("ex"), bevel);
     style(ex, Qt::black, 64, true);
     ex->move(400, 392);
     layout->addWidget(bevel, 0, Qt::AlignTop);
