@@ -944,6 +944,18 @@
         <translation>%1 was skipped: it is larger than %2 MiB, far more than a list of Steam libraries holds, so the libraries it names were not searched.</translation>
     </message>
     <message>
+        <source>%1 was skipped: it is larger than %2 MiB, far more than a game's manifest holds, so the game was looked for only in common/Half-Life.</source>
+        <translation>%1 was skipped: it is larger than %2 MiB, far more than a game's manifest holds, so the game was looked for only in common/Half-Life.</translation>
+    </message>
+    <message>
+        <source>%1 was skipped: it is larger than %2 MiB, far more than a liblist.gam holds, so its mod is shown by its folder's name.</source>
+        <translation>%1 was skipped: it is larger than %2 MiB, far more than a liblist.gam holds, so its mod is shown by its folder's name.</translation>
+    </message>
+    <message>
+        <source>%1 names more libraries than a Steam home has: only the first %2 were searched.</source>
+        <translation>%1 names more libraries than a Steam home has: only the first %2 were searched.</translation>
+    </message>
+    <message>
         <source>%1 was not written by Vetrano: the old file is kept as %2, as no file could be made beside it.</source>
         <translation>%1 was not written by Vetrano: the old file is kept as %2, as no file could be made beside it.</translation>
     </message>

@@ -944,6 +944,18 @@
         <translation>%1 пропущен: он больше %2 МиБ — намного больше, чем бывает в списке библиотек Steam, поэтому названные в нём библиотеки не просмотрены.</translation>
     </message>
     <message>
+        <source>%1 was skipped: it is larger than %2 MiB, far more than a game's manifest holds, so the game was looked for only in common/Half-Life.</source>
+        <translation>%1 пропущен: он больше %2 МиБ — намного больше, чем бывает в манифесте игры, поэтому игра искалась только в common/Half-Life.</translation>
+    </message>
+    <message>
+        <source>%1 was skipped: it is larger than %2 MiB, far more than a liblist.gam holds, so its mod is shown by its folder's name.</source>
+        <translation>%1 пропущен: он больше %2 МиБ — намного больше, чем бывает в liblist.gam, поэтому его мод показан по имени своей папки.</translation>
+    </message>
+    <message>
+        <source>%1 names more libraries than a Steam home has: only the first %2 were searched.</source>
+        <translation>%1 называет больше библиотек, чем бывает у Steam: просмотрены только первые %2.</translation>
+    </message>
+    <message>
         <source>%1 was not written by Vetrano: the old file is kept as %2, as no file could be made beside it.</source>
         <translation>%1 записан не Vetrano: старый файл сохранён как %2, так как рядом с ним нельзя создать файл.</translation>
     </message>

@@ -53,7 +53,7 @@ void TForm1::Button3Click() {
                                     Ui::tr("Do you want to add scripts to config?")))
         config::appendUserScript(config, m_options);
     configViewer()->setBuffer(
-        std::move(config.lines),
+        config.lines.strings(),
         config::checkContextFor(toPath(m_services.folders.folder(platform::kModPath))));
     m_commandLinePage.Button4->setEnabled(true);
     if (!config.shortened.empty()) {

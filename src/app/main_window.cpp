@@ -219,6 +219,33 @@ TForm1::~TForm1() {
 }
 
 void TForm1::FormCreate() {
+    // A start with both folders set registers the file types while the window is built; a first
+    // start leaves it, and every other write, until its folder picker is usable.
+    if (!folderMissing())
+        startRegistration();
+    fillKeyLists();
+}
+
+bool TForm1::folderMissing() const {
+    return m_services.folders.folder(platform::kHalfLifePath).isEmpty() ||
+           m_services.folders.folder(platform::kModPath).isEmpty();
+}
+
+void TForm1::startWrites() {
+    if (m_writesStarted)
+        return;
+    m_writesStarted = true;
+    // The two folder values exist from the first start on, empty until the user sets them.
+    for (const QString& name : {platform::kHalfLifePath, platform::kModPath}) {
+        if (!m_services.folders.value(name) && !m_services.folders.setValue(name, QString()))
+            m_services.dialogs.showError(Ui::tr("Unable to store the value %1").arg(name));
+    }
+    startRegistration();
+}
+
+void TForm1::startRegistration() {
+    if (std::exchange(m_registrationBegun, true))
+        return;
     // The file types are registered off the window's thread: at a first start that is four
     // durable writes, each waiting for the disk. The window hears when they end; a failure is
     // told then, or at the activation when they end before it.
@@ -228,7 +255,6 @@ void TForm1::FormCreate() {
             QMetaObject::invokeMethod(this, &TForm1::finishRegistration, Qt::QueuedConnection);
             return s;
         });
-    fillKeyLists();
 }
 
 void TForm1::finishRegistration() {
@@ -285,27 +311,28 @@ void TForm1::FormActivate() {
         return;
     m_activated = true;
     tellRegistration();
-    // The two folder values exist from the first start on, empty until the user sets them.
-    for (const QString& name : {platform::kHalfLifePath, platform::kModPath}) {
-        if (!m_services.folders.value(name) && !m_services.folders.setValue(name, QString()))
-            m_services.dialogs.showError(Ui::tr("Unable to store the value %1").arg(name));
-    }
     m_modFolder = m_services.folders.folder(platform::kModPath);
-    if (m_services.folders.folder(platform::kHalfLifePath).isEmpty() ||
-        m_services.folders.folder(platform::kModPath).isEmpty()) {
+    if (folderMissing()) {
         connect(folderPicker(), &QDialog::finished, this, &TForm1::finishActivation,
                 Qt::SingleShotConnection);
+        // The start's writes wait until the picker is usable: the player looks at it meanwhile.
+        connect(
+            folderPicker(), &TForm3::usable, this,
+            [this] { QTimer::singleShot(0, this, &TForm1::startWrites); },
+            Qt::SingleShotConnection);
         // The first start offers the game found in the Steam libraries.
         folderPicker()->showPicker();
         folderPicker()->offerFirstFound();
         return;
     }
+    startWrites();
     // Known by the time the player starts the game.
     m_search->start();
     finishActivation();
 }
 
 void TForm1::finishActivation() {
+    startWrites(); // at the latest when the picker closes
     fillModelList();
     if (!loadFromCommandLine())
         Q_EMIT started();

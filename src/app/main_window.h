@@ -55,8 +55,8 @@ public:
 
     // The steps that run once, at the window's first activation.
     void FormActivate();
-    // Waits for the registration of the file types begun at the start and takes its result at
-    // once, as its end would; tests use it.
+    // Waits for the registration of the file types begun at the start (a first start's once its
+    // folder picker is usable) and takes its result at once, as its end would; tests use it.
     void finishRegistration();
 
     // The handlers, by the controls of the pages' builders (page_controls.h) and their captions;
@@ -93,6 +93,12 @@ protected:
 
 private:
     void FormCreate();
+    // Whether the game folder or the mod folder is not set: the first activation shows the picker.
+    bool folderMissing() const;
+    // The start's own writes, once: the two folder values created empty where absent, and the
+    // file types' registration begun where it is not yet.
+    void startWrites();
+    void startRegistration();
     // Tells the registration's failure once it has ended and the window is activated.
     void tellRegistration();
     void fillKeyLists();
@@ -153,6 +159,8 @@ private:
     FileDialog m_openSet;
     bool m_shown = false;
     bool m_activated = false;
+    bool m_writesStarted = false;
+    bool m_registrationBegun = false;
     bool m_startWaiting = false; // "Run Game" waits for the look for the installations
 };
 

@@ -94,13 +94,18 @@ int printGameCommand(const launch::LaunchLine& launch, std::ostream& out, std::o
     return 0;
 }
 
-// The script's lines in a buffer of their own, with the config's text and the views into it let
-// go: a save over an existing file then holds that file beside the script alone.
+// The script's lines in a buffer of their own, made in the config's text, with the rest of the
+// text and the views into it let go: a save over an existing file then holds that file beside the
+// script alone.
 TextList scriptOnItsOwn(config::ScriptApart&& apart) {
-    TextList lines(apart.lines);
+    TextList lines =
+        apart.text ? TextList(std::move(*apart.text), apart.lines) : TextList(apart.lines);
     apart = {};
-    // The import's freed blocks go back to the system before the save asks for more.
+    // The import's freed blocks go back to the system before the save asks for more (glibc's
+    // allocator keeps them otherwise; other C libraries have no such call).
+#ifdef __GLIBC__
     ::malloc_trim(0);
+#endif
     return lines;
 }
 
@@ -259,8 +264,8 @@ std::optional<int> runHeadless(const std::vector<std::string>& args, std::ostrea
     auto config = config::makeConfig(options, false);
     for (const auto& who : config.shortened)
         err << "vetrano: " << misreadNote(who) << "\n";
-    std::string bytes = text::joinCrLf(config.lines);
-    const auto footer = config::footerBlock();
+    std::string bytes = std::move(config.lines).takeText();
+    const auto& footer = config::footerBlock();
     if (r.withScript) {
         text::appendCrLf(bytes, config::userScriptHeader());
         if (prefsFile) {

@@ -29,6 +29,11 @@ PlainRead readFile(const std::string& path, bool outsideKernel) {
     return readPlain(path, {static_cast<std::size_t>(kMaxFileBytes), outsideKernel});
 }
 
+MappedRead mapFile(const std::string& path) {
+    journal::recover(resolvedTarget(path));
+    return mapPlain(path, {static_cast<std::size_t>(kMaxFileBytes)});
+}
+
 std::optional<std::string> readAll(const std::string& path) { return readFile(path).bytes; }
 
 std::optional<bool> holdsText(const std::string& path, std::string_view text) {
@@ -342,7 +347,13 @@ Status writeAtomically(const std::string& requested,
         return writeInPlace(path, requested, produce);
     }
     FileSink sink(fd);
-    produce(sink);
+    try {
+        produce(sink);
+    } catch (...) { // the bytes could not all be made (no memory): nothing is left behind
+        ::close(fd);
+        ::unlink(temp.c_str());
+        throw;
+    }
     bool ok = sink.finish() && ::fchmod(fd, mode) == 0;
     ok = ok && detail::sync(fd);
     ok = ::close(fd) == 0 && ok;

@@ -25,6 +25,8 @@ std::optional<bool> holdsText(const std::string& path, std::string_view text);
 // The same as readAll, saying why not. With `outsideKernel`, never one of the kernel's files
 // either: for a file the program comes upon by itself (a game's config, a file one of them runs).
 PlainRead readFile(const std::string& path, bool outsideKernel = false);
+// The same as readFile, the bytes mapped rather than copied where they can be (see mapPlain).
+MappedRead mapFile(const std::string& path);
 
 // Why the file was not read, as readWhole says it: too large to be `kind`, or unreadable.
 Status whyUnread(const std::string& path, const PlainRead& read, std::string_view kind);

@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <optional>
 #include <span>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -152,10 +153,10 @@ std::optional<Unread> readToEnd(const Opened& o, const ReadRule& rule, Room room
 
 } // namespace
 
-PlainRead readPlain(const std::string& path, const ReadRule& rule) {
-    Opened o = openPlain(path, rule);
-    if (o.fd < 0)
-        return o.refused;
+namespace {
+
+// Reads the opened file whole, as readPlain does.
+PlainRead readOpened(const Opened& o, const ReadRule& rule) {
     // One read of the size the file has, then on to the end in case it grew meanwhile; the spare
     // byte lets the read that finds the end need no larger buffer.
     std::string bytes;
@@ -173,6 +174,39 @@ PlainRead readPlain(const std::string& path, const ReadRule& rule) {
     PlainRead r;
     r.bytes = std::move(bytes);
     return r;
+}
+
+} // namespace
+
+PlainRead readPlain(const std::string& path, const ReadRule& rule) {
+    Opened o = openPlain(path, rule);
+    if (o.fd < 0)
+        return o.refused;
+    return readOpened(o, rule);
+}
+
+MappedRead mapPlain(const std::string& path, const ReadRule& rule) {
+    Opened o = openPlain(path, rule);
+    MappedRead m;
+    m.found = o.refused.found;
+    if (o.fd < 0) {
+        m.why = o.refused.why;
+        return m;
+    }
+    void* map = o.size > 0 ? ::mmap(nullptr, o.size, PROT_READ, MAP_PRIVATE, o.fd, 0) : MAP_FAILED;
+    if (map != MAP_FAILED) {
+        ::close(o.fd);
+        m.bytes.emplace(map, o.size);
+        return m;
+    }
+    // Read as readPlain reads it, from the file already opened.
+    PlainRead read = readOpened(o, rule);
+    if (!read.bytes) {
+        m.why = read.why;
+        return m;
+    }
+    m.bytes.emplace(std::move(*read.bytes));
+    return m;
 }
 
 PlainRead readPlainBlocks(const std::string& path, const ReadRule& rule,

@@ -6,6 +6,8 @@
 // read there.
 #pragma once
 
+#include "common/file_bytes.h"
+
 #include <cstddef>
 #include <functional>
 #include <optional>
@@ -38,6 +40,16 @@ PlainRead readPlain(const std::string& path, const ReadRule& rule);
 PlainRead readPlainBlocks(const std::string& path, const ReadRule& rule,
                           const std::function<void(std::string_view)>& take,
                           std::size_t blockBytes = 1 << 16);
+
+// The same file read the same way, but mapped rather than copied where it can be (a file of some
+// bytes that the system lets map): for a large file walked a stretch at a time. The file must not
+// be cut short by another program while it is held so.
+struct MappedRead {
+    std::optional<FileBytes> bytes;
+    Unread why = Unread::Failed; // when there are no bytes
+    bool found = false;          // as in PlainRead
+};
+MappedRead mapPlain(const std::string& path, const ReadRule& rule);
 
 // Whether a path whose links are resolved is one of the kernel's files.
 bool inKernelFolder(std::string_view real);

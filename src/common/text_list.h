@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -39,6 +40,36 @@ public:
             at += texts[i].size();
             m_ends[i] = static_cast<std::uint32_t>(at);
         }
+    }
+
+    // A list of its own made in `text` itself when the texts lie in it in order, one after
+    // another: each is moved to the front in turn, and what is left over is cut off. Texts that
+    // lie elsewhere are copied, as by the constructor above, and `text` is left as it was.
+    TextList(std::string&& text, std::span<const std::string_view> texts) {
+        const std::less<const char*> before;
+        const char* from = text.data();
+        const char* end = text.data() + text.size();
+        for (std::string_view t : texts) {
+            if (t.empty())
+                continue;
+            if (before(t.data(), from) || before(end, t.data()) ||
+                static_cast<std::size_t>(end - t.data()) < t.size()) {
+                *this = TextList(texts);
+                return;
+            }
+            from = t.data() + t.size();
+        }
+        memory::reserveLarge(m_ends, texts.size());
+        m_ends.resize(texts.size());
+        std::size_t at = 0;
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            if (!texts[i].empty())
+                std::memmove(text.data() + at, texts[i].data(), texts[i].size());
+            at += texts[i].size();
+            m_ends[i] = static_cast<std::uint32_t>(at);
+        }
+        text.resize(at);
+        m_text = std::move(text);
     }
 
     // Appends to a list of its own text (not to one over a shared text).

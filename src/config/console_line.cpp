@@ -69,17 +69,25 @@ bool keptWhole(std::string_view value, std::size_t room) {
 
 } // namespace
 
-SafeLine settingLine(std::string_view variable, std::string_view value) {
-    SafeLine r;
+LineLoss appendSettingLine(std::string& out, std::string_view variable, std::string_view value) {
+    LineLoss loss;
     std::size_t room = roomFor(variable.size() + 3);
-    r.line.reserve(variable.size() + value.size() + 3);
-    r.line.append(variable).append(" \"", 2);
+    out.reserve(out.size() + variable.size() + value.size() + 3);
+    out.append(variable).append(" \"", 2);
     // Most values are kept whole: then they go in as they stand.
     if (keptWhole(value, room))
-        r.line.append(value);
+        out.append(value);
     else
-        r.line += cleaned(value, "\"", room, r.shortened, r.cut);
-    r.line += '"';
+        out += cleaned(value, "\"", room, loss.shortened, loss.cut);
+    out += '"';
+    return loss;
+}
+
+SafeLine settingLine(std::string_view variable, std::string_view value) {
+    SafeLine r;
+    LineLoss loss = appendSettingLine(r.line, variable, value);
+    r.shortened = loss.shortened;
+    r.cut = loss.cut;
     return r;
 }
 
@@ -91,16 +99,24 @@ bool bindLineShortens(std::string_view key, std::string_view command) {
     return !keptWhole(key, roomFor(command.size() + 10));
 }
 
+LineLoss appendBindLine(std::string& out, std::string_view key, std::string_view command) {
+    LineLoss loss;
+    std::size_t room = roomFor(command.size() + 10);
+    out.reserve(out.size() + key.size() + command.size() + 10);
+    out.append("bind \"", 6);
+    if (keptWhole(key, room))
+        out.append(key);
+    else
+        out += cleaned(key, "\"", room, loss.shortened, loss.cut);
+    out.append("\" \"", 3).append(command) += '"';
+    return loss;
+}
+
 SafeLine bindLine(std::string_view key, std::string_view command) {
     SafeLine r;
-    std::size_t room = roomFor(command.size() + 10);
-    r.line.reserve(key.size() + command.size() + 10);
-    r.line.append("bind \"", 6);
-    if (keptWhole(key, room))
-        r.line.append(key);
-    else
-        r.line += cleaned(key, "\"", room, r.shortened, r.cut);
-    r.line.append("\" \"", 3).append(command) += '"';
+    LineLoss loss = appendBindLine(r.line, key, command);
+    r.shortened = loss.shortened;
+    r.cut = loss.cut;
     return r;
 }
 

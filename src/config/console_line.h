@@ -18,10 +18,19 @@ struct SafeLine {
     bool cut = false;       // some of them because the line was too long for the console
 };
 
+// What a line made in place lost, as SafeLine tells it.
+struct LineLoss {
+    bool shortened = false;
+    bool cut = false;
+};
+
 // variable "value"
 SafeLine settingLine(std::string_view variable, std::string_view value);
 // bind "key" "command"
 SafeLine bindLine(std::string_view key, std::string_view command);
+// The same lines appended to `out`.
+LineLoss appendSettingLine(std::string& out, std::string_view variable, std::string_view value);
+LineLoss appendBindLine(std::string& out, std::string_view key, std::string_view command);
 // Whether those lines would lose characters, told without making them.
 bool settingLineShortens(std::string_view variable, std::string_view value);
 bool bindLineShortens(std::string_view key, std::string_view command);

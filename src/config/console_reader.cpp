@@ -156,12 +156,13 @@ std::vector<ConsoleCommand> readConsoleText(std::string_view text) {
     return commands;
 }
 
-std::vector<std::string_view> consoleLineViews(std::string& text,
-                                               std::size_t* loneCarriageReturns) {
-    std::vector<std::string_view> lines;
+namespace {
+
+// Splits the text into its lines, each given to take(begin, end) in turn; its lone CRs become
+// blanks. Returns how many there were.
+template <class Take> std::size_t splitConsoleLines(std::string& text, Take&& take) {
     char* data = text.data();
     const std::size_t size = text.size();
-    lines.reserve(lineFeeds(data, size) + 1);
     std::size_t lone = 0;
     std::size_t begin = 0, at = 0;
     while (begin < size) {
@@ -173,13 +174,38 @@ std::vector<std::string_view> consoleLineViews(std::string& text,
             continue;
         }
         // At an LF, the CR of a CR LF, or the end.
-        lines.emplace_back(data + begin, end - begin);
+        take(begin, end);
         begin = end == size ? size : end + (data[end] == '\r' ? 2 : 1);
         at = begin;
     }
+    return lone;
+}
+
+} // namespace
+
+std::vector<std::string_view> consoleLineViews(std::string& text,
+                                               std::size_t* loneCarriageReturns) {
+    std::vector<std::string_view> lines;
+    lines.reserve(lineFeeds(text.data(), text.size()) + 1);
+    const char* data = text.data();
+    std::size_t lone = splitConsoleLines(text, [&](std::size_t begin, std::size_t end) {
+        lines.emplace_back(data + begin, end - begin);
+    });
     if (loneCarriageReturns)
         *loneCarriageReturns = lone;
     return lines;
+}
+
+std::vector<std::uint32_t> consoleLineStarts(std::string& text, std::size_t* loneCarriageReturns) {
+    std::vector<std::uint32_t> starts;
+    starts.reserve(lineFeeds(text.data(), text.size()) + 2);
+    std::size_t lone = splitConsoleLines(text, [&](std::size_t begin, std::size_t) {
+        starts.push_back(static_cast<std::uint32_t>(begin));
+    });
+    starts.push_back(static_cast<std::uint32_t>(text.size()));
+    if (loneCarriageReturns)
+        *loneCarriageReturns = lone;
+    return starts;
 }
 
 std::vector<std::string> consoleLines(std::string_view text, std::size_t* loneCarriageReturns) {

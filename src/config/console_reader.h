@@ -8,6 +8,7 @@
 #include "common/text.h"
 
 #include <array>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -60,6 +61,20 @@ std::vector<std::string> consoleLines(std::string_view text,
 // The same as views into the text, whose lone CRs are made blanks in place.
 std::vector<std::string_view> consoleLineViews(std::string& text,
                                                std::size_t* loneCarriageReturns = nullptr);
+
+// Where each of the text's lines begins, as consoleLineViews splits it (its lone CRs made blanks
+// in place), and then the text's size: four bytes a line. Line i is consoleLineAt(text, starts, i).
+std::vector<std::uint32_t> consoleLineStarts(std::string& text,
+                                             std::size_t* loneCarriageReturns = nullptr);
+// Line i of a text split by consoleLineStarts, without its end: once its lone CRs are blanks,
+// every CR left in the text is that of a CR LF.
+inline std::string_view consoleLineAt(std::string_view text,
+                                      const std::vector<std::uint32_t>& starts, std::size_t i) {
+    std::size_t begin = starts[i], end = starts[i + 1];
+    if (end > begin && text[end - 1] == '\n')
+        end -= end - 1 > begin && text[end - 2] == '\r' ? 2 : 1;
+    return text.substr(begin, end - begin);
+}
 
 // The arguments of one command's text.
 std::vector<std::string> consoleWords(std::string_view command);

@@ -23,9 +23,9 @@ constexpr std::array<std::string_view, 5> headerOf(std::string_view title) {
     return {" ", "//", title, "//", " "};
 }
 
-void appendHeader(std::vector<std::string>& lines, std::string_view title) {
+void appendHeader(CrLfLines& lines, std::string_view title) {
     for (std::string_view line : headerOf(title))
-        lines.emplace_back(line);
+        lines.push_back(line);
 }
 
 // The most lines the pages can give: the author, a space, "unbindall", five headers, a line
@@ -36,20 +36,30 @@ std::size_t pageLinesAtMost() {
     return most;
 }
 
+// The bytes a line of the pages takes, about: the room of the text, asked for once, with the
+// user script's lines counted as they are.
+constexpr std::size_t kBytesALine = 24;
+
 class Builder {
 public:
-    Builder(Options& options, std::size_t lines) : m_options(options) {
-        m_out.lines.reserve(lines);
+    Builder(Options& options, std::size_t lines, std::size_t bytes) : m_options(options) {
+        m_out.lines.reserve(lines, bytes);
     }
 
     void header(std::string_view title) { appendHeader(m_out.lines, title); }
 
-    // `who` names the option, asked only when the line lost characters.
-    template <class Who> void add(SafeLine line, Who&& who) {
-        if (line.shortened)
+    // `make(text)` appends the line to the text and tells what it lost; `who` names the option,
+    // asked only when the line lost characters.
+    template <class Make, class Who> void add(Make&& make, Who&& who) {
+        LineLoss loss;
+        m_out.lines.appendMade([&](std::string& text) { loss = make(text); });
+        if (loss.shortened)
             m_out.shortened.push_back(who());
-        m_out.cut = m_out.cut || line.cut;
-        m_out.lines.push_back(std::move(line.line));
+        m_out.cut = m_out.cut || loss.cut;
+    }
+    template <class Who>
+    void setting(std::string_view variable, std::string_view value, Who&& who) {
+        add([&](std::string& text) { return appendSettingLine(text, variable, value); }, who);
     }
 
     void rows(std::span<const SettingRow> rows) {
@@ -62,35 +72,35 @@ public:
         auto who = [i] { return options::displayName(options::optionSpecs()[i]); };
         switch (row.kind) {
         case RowKind::State:
-            add(settingLine(row.variable, m_options.isOn(i) ? row.onValue : row.offValue), who);
+            setting(row.variable, m_options.isOn(i) ? row.onValue : row.offValue, who);
             break;
         case RowKind::BareWhenOn:
             if (m_options.isOn(i))
-                m_out.lines.emplace_back(row.variable);
+                m_out.lines.push_back(row.variable);
             break;
         case RowKind::GameType:
-            add(settingLine(m_options.isOn(i) ? row.onValue : row.offValue, "1"), who);
+            setting(m_options.isOn(i) ? row.onValue : row.offValue, "1", who);
             break;
         case RowKind::Level: {
             char digits[16];
             auto end = std::to_chars(digits, digits + sizeof digits, m_options.level(i)).ptr;
-            add(settingLine(row.variable, std::string_view(digits, end - digits)), who);
+            setting(row.variable, std::string_view(digits, end - digits), who);
             break;
         }
         case RowKind::RenderMode:
-            add(settingLine(row.variable, textureMode(m_options.text(i))), who);
+            setting(row.variable, textureMode(m_options.text(i)), who);
             break;
         case RowKind::WhenSet:
         case RowKind::OmitEmpty:
             if (!m_options.text(i).empty())
-                add(settingLine(row.variable, m_options.text(i)), who);
+                setting(row.variable, m_options.text(i), who);
             break;
         case RowKind::Password:
             if (m_options.text(i).empty())
                 m_options.setText(i, std::string(options::kNoPassword));
             [[fallthrough]];
         case RowKind::Text:
-            add(settingLine(row.variable, m_options.text(i)), who);
+            setting(row.variable, m_options.text(i), who);
             break;
         }
     }
@@ -103,14 +113,15 @@ public:
             if (key.empty())
                 continue;
             bool cs = m_options.counterStrikeKeys() && !row.counterStrikeCommand.empty();
-            add(bindLine(key, cs ? row.counterStrikeCommand : row.command),
+            std::string_view command = cs ? row.counterStrikeCommand : row.command;
+            add([&](std::string& text) { return appendBindLine(text, key, command); },
                 [&] { return std::string(i18n::local("Options", keys[k].caption)); });
         }
     }
 
     GeneratedConfig take() { return std::move(m_out); }
 
-    std::vector<std::string>& lines() { return m_out.lines; }
+    CrLfLines& lines() { return m_out.lines; }
 
 private:
     Options& m_options;
@@ -120,13 +131,23 @@ private:
 } // namespace
 
 GeneratedConfig makeConfig(Options& options, bool withScript) {
-    Builder b(options,
-              pageLinesAtMost() + (withScript ? headerOf({}).size() + options.script().size() : 0));
+    std::size_t lines = pageLinesAtMost(), bytes = lines * kBytesALine;
+    if (withScript) {
+        lines += headerOf({}).size() + options.script().size();
+        for (const auto& line : options.script())
+            bytes += line.size() + 2;
+    }
+    Builder b(options, lines, bytes);
     static const int author = options::findOption("Name");
-    b.add(authorLine(options.text(author)),
-          [] { return options::displayName(options::optionSpecs()[author]); });
-    b.lines().emplace_back(" ");
-    b.lines().emplace_back("unbindall");
+    b.add(
+        [&](std::string& text) {
+            SafeLine line = authorLine(options.text(author));
+            text += line.line;
+            return LineLoss{line.shortened, line.cut};
+        },
+        [] { return options::displayName(options::optionSpecs()[author]); });
+    b.lines().push_back(" ");
+    b.lines().push_back("unbindall");
     b.header(kOptimizationTitle);
     b.rows(optimizationRows());
     b.header(kControlsTitle);
@@ -148,20 +169,18 @@ GeneratedConfig makeConfig(Options& options, bool withScript) {
     return config;
 }
 
-std::vector<std::string> userScriptHeader() {
-    std::vector<std::string> lines;
-    appendHeader(lines, kUserAliasesTitle);
+const std::vector<std::string>& userScriptHeader() {
+    static const std::vector<std::string> lines = [] {
+        constexpr auto header = headerOf(kUserAliasesTitle);
+        return std::vector<std::string>(header.begin(), header.end());
+    }();
     return lines;
 }
 
 namespace {
 
 template <class Lines> std::size_t scriptStartOf(const Lines& lines) {
-    static constexpr auto header = headerOf(kUserAliasesTitle);
-    auto at = std::search(lines.begin(), lines.end(), header.begin(), header.end(),
-                          [](std::string_view a, std::string_view b) { return a == b; });
-    return at == lines.end() ? lines.size()
-                             : static_cast<std::size_t>(at - lines.begin()) + header.size();
+    return scriptStart(lines.size(), [&](std::size_t i) { return std::string_view(lines[i]); });
 }
 
 } // namespace
@@ -170,15 +189,24 @@ std::size_t scriptStart(const std::vector<std::string>& lines) { return scriptSt
 
 std::size_t scriptStart(const std::vector<std::string_view>& lines) { return scriptStartOf(lines); }
 
+std::size_t scriptStart(const CrLfLines& lines) { return scriptStartOf(lines); }
+
 void appendUserScript(GeneratedConfig& config, const options::Options& options) {
     const auto& script = options.script();
-    config.lines.reserve(config.lines.size() + headerOf({}).size() + script.size());
+    std::size_t bytes = config.lines.text().size() + kBytesALine * headerOf({}).size();
+    for (const auto& line : script)
+        bytes += line.size() + 2;
+    config.lines.reserve(config.lines.size() + headerOf({}).size() + script.size(), bytes);
     appendHeader(config.lines, kUserAliasesTitle);
     bool lost = false;
     for (const auto& line : script) {
+        if (scriptLineKeptWhole(line)) {
+            config.lines.push_back(line);
+            continue;
+        }
         auto safe = scriptLine(line);
         lost = lost || safe.shortened;
-        config.lines.push_back(std::move(safe.line));
+        config.lines.push_back(safe.line);
     }
     if (lost)
         config.shortened.emplace_back(userScriptName());
@@ -206,9 +234,11 @@ std::string_view userScriptName() {
     return i18n::local("Options", QT_TRANSLATE_NOOP("Options", "User script"));
 }
 
-std::vector<std::string> footerBlock() {
-    return {" ", "// +> Config generated by Vetrano", "// +> " + std::string(kMakerSite),
-            "// +> " + std::string(kMakerMail), " "};
+const std::vector<std::string>& footerBlock() {
+    static const std::vector<std::string> lines = {" ", "// +> Config generated by Vetrano",
+                                                   "// +> " + std::string(kMakerSite),
+                                                   "// +> " + std::string(kMakerMail), " "};
+    return lines;
 }
 
 } // namespace vetrano::config

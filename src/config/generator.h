@@ -3,6 +3,7 @@
 // "Save config" closes them with.
 #pragma once
 
+#include "common/crlf_lines.h"
 #include "options/options.h"
 
 #include <deque>
@@ -13,7 +14,8 @@
 namespace vetrano::config {
 
 struct GeneratedConfig {
-    std::vector<std::string> lines;
+    // The config's text as a file holds it, line by line.
+    CrLfLines lines;
     // Options whose text lost characters so that the console takes the line as one command, in
     // the words the window shows them with.
     std::vector<std::string> shortened;
@@ -39,15 +41,28 @@ bool appendUserScriptViews(std::vector<std::string_view>& lines, std::deque<std:
 std::string_view userScriptName();
 
 // The five lines "Save config" appends to the buffer each time.
-std::vector<std::string> footerBlock();
+const std::vector<std::string>& footerBlock();
 
 // The header of the user aliases section, which the user script follows.
-std::vector<std::string> userScriptHeader();
+const std::vector<std::string>& userScriptHeader();
 
 // Where the user script begins in a config's lines: after the first user aliases header; the
 // end when there is none.
 std::size_t scriptStart(const std::vector<std::string>& lines);
 std::size_t scriptStart(const std::vector<std::string_view>& lines);
+std::size_t scriptStart(const CrLfLines& lines);
+// The same over `count` lines, line i being lineAt(i).
+template <class LineAt> std::size_t scriptStart(std::size_t count, LineAt&& lineAt) {
+    const auto& header = userScriptHeader();
+    for (std::size_t at = 0; at + header.size() <= count; ++at) {
+        std::size_t same = 0;
+        while (same < header.size() && std::string_view(lineAt(at + same)) == header[same])
+            ++same;
+        if (same == header.size())
+            return at + header.size();
+    }
+    return count;
+}
 
 // The titles of the config's sections, in the order they are written; the user aliases section
 // comes last, with the user script.

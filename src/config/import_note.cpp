@@ -57,21 +57,7 @@ std::string leftOutNote(LeftOut what) {
     return {};
 }
 
-std::string keptKeysNote(std::string_view action, std::string_view boxKey,
-                         const std::vector<std::string_view>& keptKeys) {
-    // The keys joined by ", ", written into their room at once (a config may keep thousands).
-    std::size_t size = 0;
-    for (std::string_view key : keptKeys)
-        size += (size ? 2 : 0) + key.size();
-    std::string kept(size, '\0');
-    char* at = kept.data();
-    for (std::string_view key : keptKeys) {
-        if (at != kept.data()) {
-            *at++ = ',';
-            *at++ = ' ';
-        }
-        at = std::copy(key.begin(), key.end(), at);
-    }
+std::string keptKeysNote(std::string_view action, std::string_view boxKey, std::string_view kept) {
     if (boxKey.empty())
         return i18n::localFill(kScope, QT_TRANSLATE_NOOP("Import", "%1: %2 kept in the script."),
                                {action, kept});

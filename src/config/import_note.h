@@ -33,8 +33,8 @@ enum class LeftOut {
 std::string leftOutNote(LeftOut what);
 
 // A key action whose box took one key while binds of other keys to it stayed in the script:
-// "Fire: ENTER; MOUSE1 kept in the script". `boxKey` is empty when the box took none.
-std::string keptKeysNote(std::string_view action, std::string_view boxKey,
-                         const std::vector<std::string_view>& keptKeys);
+// "Fire: ENTER; MOUSE1 kept in the script". `boxKey` is empty when the box took none; `kept` is
+// the keys joined by ", ".
+std::string keptKeysNote(std::string_view action, std::string_view boxKey, std::string_view kept);
 
 } // namespace vetrano::config

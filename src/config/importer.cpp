@@ -651,7 +651,7 @@ private:
         m_bound = true;
         if (!free) {
             if (action >= 0)
-                m_keptKeys[static_cast<std::size_t>(action)].push_back(w[1]);
+                keepKey(m_keptKeys[static_cast<std::size_t>(action)], w[1]);
             if (toScript(c.text))
                 key.scriptTouched = true;
             return;
@@ -659,6 +659,12 @@ private:
         m_keys[static_cast<std::size_t>(action)] = w[1];
         key.placedRow = row;
         ++m_result.setOnPages;
+    }
+
+    static void keepKey(std::string& kept, std::string_view key) {
+        if (!kept.empty())
+            kept += ", ";
+        kept += key;
     }
 
     bool touched(std::string_view key) const {
@@ -741,7 +747,9 @@ private:
     std::vector<std::string_view> m_script;
     std::vector<std::string_view> m_kept; // the earlier script's lines the config leaves
     std::set<LeftOut> m_leftOut;
-    std::vector<std::vector<std::string_view>> m_keptKeys; // binds of a key action in the script
+    // The keys of the binds of a key action left in the script, joined by ", " as they come: a
+    // config may keep tens of thousands.
+    std::vector<std::string> m_keptKeys;
     ImportResult m_result;
 };
 
@@ -893,8 +901,8 @@ private:
 // A config's lines as the importer reads them: without the footers; where the script and the
 // commands begin and end; the author line; what is left out as the program's or the game's own.
 struct ConfigLines {
-    std::string text;                    // the config decoded, its lone CRs made blanks
-    std::vector<std::string_view> lines; // into the text
+    std::string text;                     // the config decoded, its lone CRs made blanks
+    std::vector<std::string_view> region; // the lines of the script, into the text
     std::size_t first = 0, ownEnd = 0, scriptFrom = 0;
     std::optional<std::string> author;
     std::set<LeftOut> leftOut;
@@ -924,25 +932,36 @@ struct ConfigLines {
             codePage = decoded.codePage;
             text = std::move(decoded.text);
         }
-        lines = consoleLineViews(text, &loneCarriageReturns);
+        // The lines as where they begin: a quarter of the room of views.
+        m_starts = consoleLineStarts(text, &loneCarriageReturns);
+        std::size_t count = m_starts.size() - 1;
         // "Save config" closes the text with a footer block each time.
-        const auto footer = footerBlock();
-        while (lines.size() >= footer.size() &&
-               std::equal(footer.begin(), footer.end(),
-                          lines.end() - static_cast<long>(footer.size()))) {
-            lines.resize(lines.size() - footer.size());
+        const auto& footer = footerBlock();
+        auto footerAt = [&](std::size_t at) {
+            for (std::size_t k = 0; k < footer.size(); ++k)
+                if (line(at + k) != footer[k])
+                    return false;
+            return true;
+        };
+        while (count >= footer.size() && footerAt(count - footer.size())) {
+            count -= footer.size();
             leftOut.insert(LeftOut::OwnHeadings);
         }
-        scriptFrom = scriptStart(lines);
-        ownEnd = scriptFrom == lines.size() ? lines.size() : scriptFrom - userScriptHeader().size();
+        scriptFrom = scriptStart(count, [&](std::size_t i) { return line(i); });
+        ownEnd = scriptFrom == count ? count : scriptFrom - userScriptHeader().size();
         // An author line that would be written back as one of the program's own lines (the
         // characters an author line leaves out taken away) is no author's.
-        if (!lines.empty() && lines[0].rfind("// +> ", 0) == 0 && !isOwnLine(lines[0]) &&
-            !isOwnLine(authorLine(lines[0].substr(6)).line)) {
-            author = std::string(lines[0].substr(6));
+        if (count > 0 && line(0).rfind("// +> ", 0) == 0 && !isOwnLine(line(0)) &&
+            !isOwnLine(authorLine(line(0).substr(6)).line)) {
+            author = std::string(line(0).substr(6));
             first = 1;
         }
+        region.reserve(count - scriptFrom);
+        for (std::size_t i = scriptFrom; i < count; ++i)
+            region.push_back(line(i));
     }
+
+    std::string_view line(std::size_t i) const { return consoleLineAt(text, m_starts, i); }
 
     // The first pass: visits each command's kind and words, and keeps each line's kind for the
     // second, which then reads again only the lines it imports. A line met before is not read
@@ -953,7 +972,7 @@ struct ConfigLines {
         // Where the next `;` is: most lines have none, and are one command each.
         std::size_t semicolon = text.find(';');
         for (std::size_t i = first; i < ownEnd; ++i) {
-            std::string_view line = lines[i];
+            std::string_view line = this->line(i);
             std::uint64_t hash = text::bytesHash(line);
             if (const LinesMet::Slot* met = m_met.find(line, hash)) {
                 m_kinds[i - first] = met->kind;
@@ -1017,7 +1036,7 @@ struct ConfigLines {
                 continue;
             if (lineKind == kSeveral) {
                 m_views.clear();
-                m_views.read(lines[i]);
+                m_views.read(line(i));
                 for (const auto& c : m_views.commands()) {
                     Words w = m_views.words(c);
                     CommandKind kind = commandKind(w);
@@ -1029,7 +1048,7 @@ struct ConfigLines {
             auto kind = static_cast<CommandKind>(lineKind & ~kMet);
             if (seen.undone(++index, kind))
                 continue;
-            std::string_view line = lines[i];
+            std::string_view line = this->line(i);
             if (lineKind & kMet) {
                 // Read before: its words and what its names led to are those of the first time.
                 LinesMet::Slot& met = *m_met.find(line, text::bytesHash(line));
@@ -1042,11 +1061,8 @@ struct ConfigLines {
             visit(Command{line, m_words}, kind);
         }
         std::vector<unsigned char>().swap(m_kinds);
+        std::vector<std::uint32_t>().swap(m_starts);
         m_met = LinesMet();
-    }
-
-    std::vector<std::string_view> script() const {
-        return {lines.begin() + static_cast<long>(scriptFrom), lines.end()};
     }
 
 private:
@@ -1055,15 +1071,16 @@ private:
     static constexpr unsigned char kSeveral = 0xFE; // commands joined by `;`: read again in full
     // Added to the kind of one command: the line's text is among those met, with its words.
     static constexpr unsigned char kMet = 0x40;
-    std::vector<unsigned char> m_kinds;             // by line, from `first`
-    LinesMet m_met;                                 // the lines met, up to the second pass's end
-    std::vector<std::string_view> m_words;          // the line's words, read into the same room
-    ConsoleViews m_views;                           // the commands of a line of several
+    std::vector<std::uint32_t> m_starts;   // see consoleLineStarts; until the second pass ends
+    std::vector<unsigned char> m_kinds;    // by line, from `first`
+    LinesMet m_met;                        // the lines met, up to the second pass's end
+    std::vector<std::string_view> m_words; // the line's words, read into the same room
+    ConsoleViews m_views;                  // the commands of a line of several
 };
 
 ImportResult importLines(ConfigLines& config, Options& options,
                          std::vector<std::string_view>* apart = nullptr) {
-    return importVisited(config, config.leftOut, config.script(), config.author, config.codePage,
+    return importVisited(config, config.leftOut, config.region, config.author, config.codePage,
                          config.loneCarriageReturns, options, apart);
 }
 
@@ -1077,8 +1094,7 @@ ImportResult importConfig(std::string_view bytes, Options& options) {
 ConfigCommands readConfigCommands(std::string_view bytes) {
     ConfigLines lines(bytes);
     ConfigCommands config;
-    auto script = lines.script();
-    config.script.assign(script.begin(), script.end());
+    config.script.assign(lines.region.begin(), lines.region.end());
     lines.scan([](CommandKind, Words) {}, [](CommandKind) {});
     Names names;
     lines.replay(BindsSeen{names}, [&](const Command& c, CommandKind) {
@@ -1154,8 +1170,8 @@ Result<ImportResult> importConfigFile(const std::string& path, Options& options,
     ImportResult result = importLines(*config, options, apart ? &apart->lines : nullptr);
     if (apart) {
         // Its script's lines are views into the text, which is all that stays of it.
-        std::vector<std::string_view>().swap(config->lines);
-        apart->text = std::move(config);
+        std::vector<std::string_view>().swap(config->region);
+        apart->text = std::shared_ptr<std::string>(config, &config->text);
     }
     if (result.tooMuch)
         return files::checkReadBack(path, result.scriptLines, result.scriptBytes,

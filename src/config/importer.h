@@ -68,10 +68,10 @@ std::string loneCarriageReturnNote();
 //
 // With `apart`, the user script does not go to the options but into `apart`, as views into the
 // config's text, which it holds, and into the options' earlier script, which stays as it was: for
-// a caller that only writes the script out.
+// a caller that only writes the script out, and may take the text for the script's own room.
 struct ScriptApart {
     std::vector<std::string_view> lines;
-    std::shared_ptr<const void> text;
+    std::shared_ptr<std::string> text;
 };
 Result<ImportResult> importConfigFile(const std::string& path, options::Options& options,
                                       ScriptApart* apart = nullptr);

@@ -107,25 +107,30 @@ std::vector<Root> steamRoots(const SteamHome& where) {
     return roots;
 }
 
-std::string readText(const std::string& p) { return readSteamFile(p).value_or(""); }
-
-// A file of a folder whose links are resolved.
-std::string readTextIn(const std::string& real, std::string_view name) {
-    return readSteamFileIn(real, name).bytes.value_or("");
-}
-
 // More libraries than any machine has disks: a list that names more is not Steam's.
 constexpr std::size_t kMaxLibraries = 1000;
 
-// A list of libraries too large to be Steam's is passed over, and the player is told: the game
-// may well lie in one of the libraries it names.
-std::string tooLargeNote(const std::string& path) {
-    return i18n::localFill(
-        "Messages",
-        QT_TRANSLATE_NOOP("Messages", "%1 was skipped: it is larger than %2 MiB, far more than a "
-                                      "list of Steam libraries holds, so the libraries it names "
-                                      "were not searched."),
-        {path, std::to_string(kMaxSteamFileBytes >> 20)});
+// A note for the player, once however many times the search comes upon it.
+void tell(std::vector<std::string>* notes, std::string note) {
+    if (notes && std::find(notes->begin(), notes->end(), note) == notes->end())
+        notes->push_back(std::move(note));
+}
+
+// A file too large to be Steam's or the game's is passed over, and the player is told, in the
+// words of `pattern` (the path, the size in MiB): the game or a mod may still be there.
+files::PlainRead readTold(files::PlainRead read, const std::string& path, const char* pattern,
+                          std::vector<std::string>* notes) {
+    if (!read.bytes && read.why == files::Unread::TooLarge)
+        tell(notes, i18n::localFill("Messages", pattern,
+                                    {path, std::to_string(kMaxSteamFileBytes >> 20)}));
+    return read;
+}
+
+// A file of a folder whose links are resolved.
+std::string readTextIn(const std::string& real, std::string_view name, const char* pattern,
+                       std::vector<std::string>* notes) {
+    return readTold(readSteamFileIn(real, name), joined(real, name), pattern, notes)
+        .bytes.value_or("");
 }
 
 // The libraries a root names: the root itself, then every path of libraryfolders.vdf, in its
@@ -134,10 +139,13 @@ std::vector<std::string> libraries(const std::string& root, const std::string& a
                                    std::vector<std::string>* notes) {
     std::vector<std::string> found{root};
     std::unordered_set<std::string> seen{root};
-    auto list = readSteamFileIn(apps, "libraryfolders.vdf");
-    if (!list.bytes && list.why == files::Unread::TooLarge && notes)
-        notes->push_back(tooLargeNote(joined(apps, "libraryfolders.vdf")));
-    auto entries = parseKeyValues(list.bytes.value_or(""));
+    // The game may well lie in one of the libraries a list too large names.
+    auto entries = parseKeyValues(readTextIn(
+        apps, "libraryfolders.vdf",
+        QT_TRANSLATE_NOOP("Messages", "%1 was skipped: it is larger than %2 MiB, far more than a "
+                                      "list of Steam libraries holds, so the libraries it names "
+                                      "were not searched."),
+        notes));
     const KeyValue* top = findKey(entries, "libraryfolders");
     if (!top || !top->block)
         return found;
@@ -154,10 +162,20 @@ std::vector<std::string> libraries(const std::string& root, const std::string& a
         std::string key = fs::path(path).lexically_normal().string();
         while (key.size() > 1 && key.back() == '/')
             key.pop_back();
-        if (!path.empty() && seen.insert(key).second)
-            found.emplace_back(path);
-        if (found.size() == kMaxLibraries)
+        if (path.empty() || seen.contains(key))
+            continue;
+        if (found.size() == kMaxLibraries) {
+            tell(notes, i18n::localFill(
+                            "Messages",
+                            QT_TRANSLATE_NOOP("Messages", "%1 names more libraries than a Steam "
+                                                          "home has: only the first %2 were "
+                                                          "searched."),
+                            {joined(apps, "libraryfolders.vdf"),
+                             std::to_string(kMaxLibraries - 1)}));
             break;
+        }
+        seen.insert(key);
+        found.emplace_back(path);
     }
     return found;
 }
@@ -168,13 +186,19 @@ bool plainName(const std::string& name) {
 
 // The game folder of one library: where its manifest says, or common/Half-Life. The library is
 // resolved once; its folders below it one name at a time.
-std::optional<std::string> gameFolderIn(const std::string& library) {
+std::optional<std::string> gameFolderIn(const std::string& library,
+                                        std::vector<std::string>* notes) {
     auto real = folderAt(library);
     auto apps = real ? steamApps(*real) : std::nullopt;
     if (!apps)
         return std::nullopt;
     auto common = folderIn(*apps, "common");
-    auto manifest = parseKeyValues(readTextIn(*apps, "appmanifest_70.acf"));
+    auto manifest = parseKeyValues(readTextIn(
+        *apps, "appmanifest_70.acf",
+        QT_TRANSLATE_NOOP("Messages", "%1 was skipped: it is larger than %2 MiB, far more than a "
+                                      "game's manifest holds, so the game was looked for only in "
+                                      "common/Half-Life."),
+        notes));
     if (const KeyValue* state = findKey(manifest, "AppState"); state && state->block) {
         const KeyValue* dir = findKey(state->children, "installdir");
         if (dir && plainName(dir->value)) {
@@ -221,7 +245,10 @@ std::string libListTitle(std::string_view text) {
     return {};
 }
 
-std::vector<Mod> findMods(const std::string& gameFolder) {
+std::vector<Mod> findMods(const std::string& gameFolder, std::vector<std::string>* notes) {
+    const char* tooLarge = QT_TRANSLATE_NOOP(
+        "Messages", "%1 was skipped: it is larger than %2 MiB, far more than a liblist.gam holds, "
+                    "so its mod is shown by its folder's name.");
     std::vector<Mod> mods;
     // The game folder resolved once: a mod folder that is no link is then resolved with it.
     auto real = folderAt(gameFolder);
@@ -232,8 +259,10 @@ std::vector<Mod> findMods(const std::string& gameFolder) {
             continue;
         Mod mod{it->path().string(), it->path().filename().string(), {}};
         bool resolved = real && !it->is_symlink(e) && !e;
-        mod.title = libListTitle(resolved ? readTextIn(joined(*real, mod.name), "liblist.gam")
-                                          : readText((it->path() / "liblist.gam").string()));
+        std::string list = (it->path() / "liblist.gam").string();
+        mod.title = libListTitle(
+            resolved ? readTextIn(joined(*real, mod.name), "liblist.gam", tooLarge, notes)
+                     : readTold(readSteamFileAt(list), list, tooLarge, notes).bytes.value_or(""));
         if (mod.title.empty())
             mod.title = mod.name;
         mods.push_back(std::move(mod));
@@ -262,14 +291,14 @@ std::vector<Installation> findInstallations(const SteamHome& where,
         return found;
     for (const auto& root : steamRoots(where)) {
         for (const auto& library : libraries(root.path, root.apps, notes)) {
-            auto game = gameFolderIn(library);
+            auto game = gameFolderIn(library, notes);
             if (!game)
                 continue;
             std::string path = std::move(*game);
             if (std::any_of(found.begin(), found.end(),
                             [&](const Installation& i) { return i.gameFolder == path; }))
                 continue;
-            found.push_back({path, root.path, root.kind, findMods(path)});
+            found.push_back({path, root.path, root.kind, findMods(path, notes)});
         }
     }
     return found;

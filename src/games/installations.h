@@ -30,16 +30,18 @@ struct SteamHome {
     static SteamHome fromEnvironment();
 };
 
-// Missing, unreadable or garbled files are skipped; no Steam gives an empty list. A list of
-// libraries passed over for its size is told in `notes`, one sentence each.
+// Missing, unreadable or garbled files are skipped; no Steam gives an empty list. A file passed
+// over for its size (a list of libraries, a manifest, a liblist.gam), and a list of more
+// libraries than are looked at, is told in `notes`, one sentence each.
 std::vector<Installation> findInstallations(const SteamHome& where,
                                             std::vector<std::string>* notes = nullptr);
 
 // The Steam roots that findInstallations looks in, as paths under the home.
 std::vector<std::string> steamRootsLookedAt(const SteamHome& where);
 
-// The mods of one game folder: the sub-folders holding a liblist.gam.
-std::vector<Mod> findMods(const std::string& gameFolder);
+// The mods of one game folder: the sub-folders holding a liblist.gam. A liblist.gam passed over
+// for its size is told in `notes`.
+std::vector<Mod> findMods(const std::string& gameFolder, std::vector<std::string>* notes = nullptr);
 
 // The title that a liblist.gam text gives in its `game "..."` line; empty when none.
 std::string libListTitle(std::string_view text);

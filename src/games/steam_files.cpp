@@ -19,7 +19,11 @@ files::PlainRead readReal(const std::string& real) {
 } // namespace
 
 std::optional<std::string> readSteamFile(const std::string& path) {
-    return files::readPlain(path, {kMaxSteamFileBytes, true}).bytes;
+    return readSteamFileAt(path).bytes;
+}
+
+files::PlainRead readSteamFileAt(const std::string& path) {
+    return files::readPlain(path, {kMaxSteamFileBytes, true});
 }
 
 files::PlainRead readSteamFileIn(const std::string& realFolder, std::string_view name) {
@@ -31,7 +35,7 @@ files::PlainRead readSteamFileIn(const std::string& realFolder, std::string_view
         return none;
     }
     if (S_ISLNK(st.st_mode))
-        return files::readPlain(path, {kMaxSteamFileBytes, true});
+        return readSteamFileAt(path);
     if (!S_ISREG(st.st_mode)) {
         none.why = files::Unread::NotRegular;
         return none;

@@ -19,6 +19,8 @@ inline constexpr std::size_t kMaxSteamFileBytes = 1 << 20;
 
 // The file's bytes, or nothing for a missing, special or larger file.
 std::optional<std::string> readSteamFile(const std::string& path);
+// The same, saying why when there are no bytes.
+files::PlainRead readSteamFileAt(const std::string& path);
 
 // The same for the file `name` (one plain name) of a folder whose links are resolved: only a link
 // there is resolved again. Without bytes the result says why.

@@ -96,6 +96,23 @@ bool plainNumbered(std::string_view text, std::string_view word, long& number,
     return true;
 }
 
+// The file's coding as codepage::codingOf finds it. Mapped bytes are looked at a stretch at a
+// time, each ending at a line end (so no character is split between two), and let go behind.
+codepage::Coding codingOf(const files::FileBytes& bytes) {
+    std::string_view all = bytes.view();
+    if (!bytes.mapped())
+        return codepage::codingOf(all);
+    files::PassedBytes passed(bytes);
+    for (std::size_t at = 0; at < all.size(); passed.at(at)) {
+        std::size_t end = all.find('\n', std::min(all.size(), at + files::PassedBytes::kStretch));
+        end = end == std::string_view::npos ? all.size() : end + 1;
+        if (!codepage::isUtf8(all.substr(at, end - at)))
+            return {codepage::CodePage::Windows1251, false};
+        at = end;
+    }
+    return {codepage::CodePage::Utf8, all.starts_with(codepage::kByteOrderMark)};
+}
+
 // The length of the line end that closes text[0, end).
 std::size_t endingBefore(std::string_view text, std::size_t begin, std::size_t end) {
     if (end > begin && text[end - 1] == '\n')
@@ -131,25 +148,34 @@ std::uint8_t endingCode(std::string_view ending) {
 
 } // namespace
 
-IniFile::IniFile(std::string path, codepage::CodePage newFile)
+IniFile::IniFile(std::string path, codepage::CodePage newFile, Holding holding)
     : m_path(std::move(path)), m_codePage(newFile) {
-    files::PlainRead read = files::readFile(m_path);
+    files::MappedRead read;
+    if (holding == Holding::Mapped) {
+        read = files::mapFile(m_path);
+    } else if (files::PlainRead plain = files::readFile(m_path); plain.bytes) {
+        read.bytes.emplace(std::move(*plain.bytes));
+    } else {
+        read.why = plain.why;
+        read.found = plain.found;
+    }
     if (!read.bytes) {
         m_tooLarge = read.why == files::Unread::TooLarge;
         m_unreadable = read.found && !m_tooLarge;
         return;
     }
-    if (read.bytes->empty())
+    if (read.bytes->size() == 0)
         return;
     m_bytes = std::move(*read.bytes);
-    std::string_view all(m_bytes);
+    std::string_view all = m_bytes.view();
     // One decision for the whole file: valid UTF-8 throughout, or Windows-1251 in every line.
-    const codepage::Coding coding = codepage::codingOf(all);
+    const codepage::Coding coding = codingOf(m_bytes);
     m_codePage = coding.codePage;
     m_byteOrderMark = coding.byteOrderMark;
     std::size_t from = m_byteOrderMark ? codepage::kByteOrderMark.size() : 0;
     if (m_codePage == codepage::CodePage::Windows1251) {
         m_decoded = codepage::fromWindows1251(all);
+        m_bytes.letGo(0, all.size());
         // Line ends are the same bytes in both codings, so both split into the same lines.
         m_textStarts = lineStarts(m_decoded, 0);
     }
@@ -159,7 +185,9 @@ IniFile::IniFile(std::string path, codepage::CodePage newFile)
     memory::reserveLarge(m_flags, size / 24 + 1);
     m_sectionList.reserve(16);
     std::uint32_t current = kNone;
+    files::PassedBytes passed(m_bytes);
     for (std::size_t at = from; at < size;) {
+        passed.at(at);
         auto i = static_cast<std::uint32_t>(m_starts.size());
         m_read = i; // the lines before this one are whole, for the look-ups of earlier headers
         std::size_t end = text::nextLineBreak(all.data(), at, size);
@@ -256,7 +284,7 @@ std::string_view IniFile::textOf(std::uint32_t i) const {
 }
 
 std::string_view IniFile::rawOf(std::uint32_t i) const {
-    std::string_view all(m_bytes);
+    std::string_view all = m_bytes.view();
     std::size_t end = m_starts[i + 1];
     // A line's end as read is its flag's, but for the last line, whose end a write may add.
     static constexpr std::uint8_t kLength[] = {0, 1, 1, 2};
@@ -385,10 +413,12 @@ std::vector<std::string_view> IniFile::readNumbered(std::string_view section, st
     return values;
 }
 
-std::string IniFile::takeText() && { return std::move(m_decoded.empty() ? m_bytes : m_decoded); }
+std::string IniFile::takeText() && {
+    return m_decoded.empty() ? std::move(m_bytes).take() : std::move(m_decoded);
+}
 
 std::uint32_t IniFile::offsetOf(std::string_view value) const {
-    const std::string& text = m_decoded.empty() ? m_bytes : m_decoded;
+    std::string_view text = m_decoded.empty() ? m_bytes.view() : std::string_view(m_decoded);
     if (value.empty() || value.data() < text.data() || value.data() > text.data() + text.size())
         return 0;
     return static_cast<std::uint32_t>(value.data() - text.data());
@@ -558,7 +588,10 @@ void IniFile::replaceNumbered(std::string_view section, std::string_view word, s
     // eraseNumberedFrom would erase goes. The keys not met are added in turn afterwards.
     std::vector<bool> written(count, false);
     bool erasedAny = false;
+    files::PassedBytes passed(m_bytes, s.header < m_read ? m_starts[s.header] : 0);
     forKeyLinesAfter(s.header, [&](std::uint32_t i) {
+        if (i < m_read)
+            passed.at(m_starts[i]);
         std::string_view text = textOf(i), old;
         long number = -1;
         long key = -1;
@@ -700,9 +733,12 @@ bool IniFile::render(codepage::CodePage page, ByteSink& out) const {
     const bool asRead = page == m_codePage;
     // Bytes [runFrom, runTo) of the file: lines as read, with their line ends, not yet given.
     std::uint32_t runFrom = 0, runTo = 0;
+    files::PassedBytes passed(m_bytes);
     auto flush = [&] {
-        if (runTo > runFrom)
-            put(std::string_view(m_bytes).substr(runFrom, runTo - runFrom));
+        if (runTo > runFrom) {
+            put(m_bytes.view().substr(runFrom, runTo - runFrom));
+            passed.at(runTo);
+        }
         runFrom = runTo = 0;
     };
     codepage::Windows1251Encoder encoder;
@@ -718,6 +754,9 @@ bool IniFile::render(codepage::CodePage page, ByteSink& out) const {
                 runFrom = m_starts[i];
             }
             runTo = m_starts[i + 1];
+            // Mapped bytes go a stretch at a time, each let go once given.
+            if (m_bytes.mapped() && runTo - runFrom >= files::PassedBytes::kStretch)
+                flush();
             continue;
         }
         flush();
@@ -781,7 +820,8 @@ std::string IniFile::encodeNewFile(std::string utf8, codepage::CodePage newFile)
 Status IniFile::commit(const std::string& inside) {
     if (!m_touched)
         return {};
-    if (m_tooLarge)
+    // A file that was there but not read would lose every line the updates do not touch.
+    if (m_tooLarge || m_unreadable)
         return Status::failure(i18n::localFill(
             "Messages", QT_TRANSLATE_NOOP("Messages", "Unable to write to %1"), {m_path}));
     Status status = files::writeAtomically(
@@ -792,7 +832,7 @@ Status IniFile::commit(const std::string& inside) {
 }
 
 Status IniFile::saveAs(const std::string& path) {
-    if (m_tooLarge)
+    if (m_tooLarge || m_unreadable)
         return Status::failure(i18n::localFill(
             "Messages", QT_TRANSLATE_NOOP("Messages", "Unable to write to %1"), {path}));
     return files::writeAtomically(path, [this](ByteSink& out) { serializeTo(out); });

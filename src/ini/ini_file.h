@@ -11,6 +11,7 @@
 
 #include "common/byte_sink.h"
 #include "common/code_page.h"
+#include "common/file_bytes.h"
 #include "common/status.h"
 #include "ini/folded_index.h"
 #include "ini/key_index.h"
@@ -37,7 +38,13 @@ public:
     // Reads the file; a missing or unreadable file reads as an empty one. `newFile` is the code
     // page a file that does not exist yet (or is empty) is written in: Windows-1251 is taken only
     // while every character fits, UTF-8 otherwise.
-    explicit IniFile(std::string path, codepage::CodePage newFile = codepage::CodePage::Utf8);
+    //
+    // Its bytes are read into memory, or with `Holding::Mapped` mapped from the file and let go
+    // behind each walk through them: for a large file read and saved over at once, which no other
+    // program may cut short meanwhile.
+    enum class Holding { Read, Mapped };
+    explicit IniFile(std::string path, codepage::CodePage newFile = codepage::CodePage::Utf8,
+                     Holding holding = Holding::Read);
     ~IniFile();
     IniFile(IniFile&&) noexcept;
     IniFile& operator=(IniFile&&) noexcept;
@@ -50,7 +57,7 @@ public:
     // The file exists but was too large to read; commit() then refuses to replace it.
     bool tooLarge() const { return m_tooLarge; }
     // Something other than a file that reads is there: a folder, a device, a file this user may
-    // not read. It reads as an empty file.
+    // not read. It reads as an empty file, and commit() refuses to replace it.
     bool unreadable() const { return m_unreadable; }
     // Nothing read and nothing written yet: a missing file, or one of no bytes at all. Such a
     // file writes what a new file holds.
@@ -238,7 +245,7 @@ private:
     std::uint32_t sectionIndex(std::string_view section, std::uint64_t hash) const;
 
     std::string m_path;
-    std::string m_bytes;                     // the file as read, byte-order mark included
+    files::FileBytes m_bytes;                // the file as read, byte-order mark included
     std::string m_decoded;                   // a Windows-1251 file's text; empty for UTF-8
     std::vector<std::uint32_t> m_starts;     // where each line read begins (raw), and the end
     std::vector<std::uint32_t> m_textStarts; // the same in m_decoded

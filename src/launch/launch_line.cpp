@@ -151,7 +151,10 @@ Result<LaunchLine> buildLaunchLine(const options::Options& options) {
             addSwitch(on ? kFullScreen : kWindowed);
             continue;
         }
-        if (!on)
+        // An empty mod name names no mod: the game starts its own, as it does without the switch
+        // (an empty argument would vanish from what Steam hands on, and the game would take the
+        // next switch for the mod).
+        if (!on || (piece.flag == "g_type" && options.text(at.valueBox).empty()))
             continue;
         line += piece.text;
         addSwitch(piece.text);

@@ -333,12 +333,13 @@ Result<std::string> newFileWith(const Options& options, const Lines& script) {
 
 template <class Lines>
 Status saveWith(const Options& options, const Lines& script, const std::string& path,
-                const std::string& inside) {
+                const std::string& inside,
+                ini::IniFile::Holding holding = ini::IniFile::Holding::Read) {
     if (Status s = files::checkTarget(path, inside); !s)
         return s;
     std::optional<ini::IniFile> file;
     if (files::exists(path))
-        file.emplace(path, ini::kOwnFormats);
+        file.emplace(path, ini::kOwnFormats, holding);
     // Where there is nothing to keep, the file is made in one pass, as key-by-key writes would.
     if (!file || file->empty()) {
         auto bytes = newFileWith(options, script);
@@ -359,7 +360,7 @@ Status savePreferences(const Options& options, const std::string& path, const st
 
 Status savePreferences(const Options& options, const TextList& script, const std::string& path,
                        const std::string& inside) {
-    return saveWith(options, script, path, inside);
+    return saveWith(options, script, path, inside, ini::IniFile::Holding::Mapped);
 }
 
 Status storePreferences(const Options& options, ini::IniFile& file) {

@@ -20,7 +20,8 @@ namespace vetrano::prefs {
 // to nothing, is neither read nor written, and the write itself refuses one made so meanwhile.
 Status savePreferences(const options::Options& options, const std::string& path,
                        const std::string& inside = {});
-// The same with `script` as the user script in place of the options' own.
+// The same with `script` as the user script in place of the options' own, for a one-off save: the
+// file saved over is mapped, not read whole (see ini::IniFile::Holding).
 Status savePreferences(const options::Options& options, const TextList& script,
                        const std::string& path, const std::string& inside = {});
 

@@ -10,6 +10,7 @@
 #include "options/catalogue.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QCompleter>
 #include <QFont>
 #include <QWheelEvent>
@@ -287,6 +288,50 @@ TEST_F(Controls, AKeyBoxLooksTheSameBeforeItsLineIsMade) {
     EXPECT_GE(cut, 4);
     EXPECT_EQ(made->toolTip(), names.back()); // the hint follows the name the model gives
     EXPECT_EQ(fresh->lineEdit(), nullptr);
+}
+
+// A screen reader hears a key box before its line is made as it hears one with its line: its key
+// name as its name and value, the same role and state; hearing it makes no line, and once the
+// box is used it is heard as any box with a line.
+TEST_F(Controls, AScreenReaderHearsAKeyBoxBeforeItsLineIsMadeAsAfter) {
+    start();
+    showPageOf("ComboBox1");
+    auto* fresh = find<QComboBox>("ComboBox2");
+    auto* made = find<QComboBox>("ComboBox3");
+    ASSERT_NE(app::keyLine(made), nullptr);
+    const QAccessible::Text texts[] = {QAccessible::Name, QAccessible::Value,
+                                       QAccessible::Description, QAccessible::Accelerator};
+    auto heardAlike = [&](const QString& name) {
+        QAccessibleInterface* before = QAccessible::queryAccessibleInterface(fresh);
+        QAccessibleInterface* with = QAccessible::queryAccessibleInterface(made);
+        ASSERT_TRUE(before && with);
+        EXPECT_EQ(before->text(QAccessible::Value).toStdString(), name.toStdString());
+        for (QAccessible::Text t : texts)
+            EXPECT_EQ(before->text(t).toStdString(), with->text(t).toStdString()) << t;
+        EXPECT_EQ(before->role(), with->role());
+        EXPECT_EQ(before->state().editable, with->state().editable);
+        EXPECT_EQ(before->state().expandable, with->state().expandable);
+        EXPECT_EQ(before->state().expanded, with->state().expanded);
+        EXPECT_EQ(before->actionInterface() != nullptr, with->actionInterface() != nullptr);
+    };
+    for (const QString& name : {QStringLiteral("MOUSE1"), QStringLiteral("KP_RIGHTARROW"),
+                                QStringLiteral("A_KEY_NAME_OF_MY_OWN_THAT_NO_BOX_HOLDS"),
+                                QString()}) {
+        SCOPED_TRACE(name.toStdString());
+        window->options().setKeyText(keyOf("ComboBox2"), name.toStdString());
+        window->options().setKeyText(keyOf("ComboBox3"), name.toStdString());
+        heardAlike(name);
+    }
+    EXPECT_EQ(fresh->lineEdit(), nullptr);
+    window->options().setKeyText(keyOf("ComboBox2"), "SPACE");
+    window->options().setKeyText(keyOf("ComboBox3"), "SPACE");
+    // Used, the box is heard through its line as any box with one.
+    ASSERT_NE(app::keyLine(fresh), nullptr);
+    QCoreApplication::processEvents();
+    heardAlike(QStringLiteral("SPACE"));
+    QAccessibleInterface* used = QAccessible::queryAccessibleInterface(fresh);
+    EXPECT_EQ(used->childCount(), QAccessible::queryAccessibleInterface(made)->childCount());
+    EXPECT_EQ(used->focusChild(), QAccessible::queryAccessibleInterface(fresh->lineEdit()));
 }
 
 // Each first use of a key box does what it does to a box that has its line already: the same

@@ -236,6 +236,39 @@ namespace {
 
 // What a folder's or a link's name holds is shown as it stands: a downloaded mod folder can name
 // a file "<font size=7>…", and markup would let it write a message of its own into the box.
+// A name with a line break or another control character shows in one row, the character as its
+// escape (as the game search prints it); what it names is the folder itself.
+TEST_F(Picker, AControlCharacterInANameIsShownAsItsEscapeInOneRow) {
+    std::string game = test::makeGame(dir, "home/.local/share/Steam");
+    dir.write(game + "/new\nline/liblist.gam", "game \"Tab\tTitle\"\n");
+    dir.write("hl/two\nrows/readme.txt", "");
+    folders.values[platform::kModPath] = qs(dir.file("hl/two\nrows"));
+    start();
+    openPicker();
+    EXPECT_TRUE(part<QLabel>("Label4")->text().endsWith(QStringLiteral("/two\\nrows")))
+        << part<QLabel>("Label4")->text().toStdString();
+    picker()->openFolder(qs(dir.file("hl")));
+    auto* list = part<QListWidget>("DirList");
+    ASSERT_NE(list, nullptr);
+    QListWidgetItem* folder = nullptr;
+    for (int i = 0; i < list->count(); ++i) {
+        if (list->item(i)->data(Qt::UserRole).toString() == qs(dir.file("hl/two\nrows")))
+            folder = list->item(i);
+    }
+    ASSERT_NE(folder, nullptr);
+    EXPECT_EQ(folder->text().trimmed(), QStringLiteral("two\\nrows"));
+    EXPECT_EQ(list->visualItemRect(folder).height(), list->visualItemRect(list->item(0)).height());
+    auto* found = part<QListWidget>("FoundList");
+    QStringList shown;
+    for (int i = 0; i < found->count(); ++i)
+        shown << found->item(i)->text();
+    EXPECT_TRUE(shown.contains(QStringLiteral("    Tab\\tTitle (new\\nline)")))
+        << shown.join(QLatin1Char('|')).toStdString();
+    // Chosen, the folder is the one of that name.
+    Q_EMIT list->itemActivated(folder);
+    EXPECT_EQ(part<QLineEdit>("PathEdit")->text(), qs(dir.file("hl/two\nrows")));
+}
+
 TEST_F(Picker, NamesAreShownAsTheyStandNeverAsMarkup) {
     const QString markup = QStringLiteral("<font size=7 color=red>Visit evil.example</font>");
     folders.values[platform::kModPath] = qs(dir.file("hl")) + QLatin1Char('/') + markup;

@@ -93,6 +93,50 @@ TEST_F(Folders, FirstStartCreatesBothValuesAndShowsThePickerOnce) {
     EXPECT_FALSE(picker()->isVisible());
 }
 
+// A first start's own writes (the two empty values, the file types) wait until its picker is
+// on the screen with what the look for the game found.
+TEST_F(Folders, AFirstStartWritesOnceItsPickerIsUsable) {
+    folders.values.clear();
+    activate();
+    ASSERT_TRUE(picker()->isVisible());
+    QCoreApplication::processEvents(); // its first paint
+    EXPECT_TRUE(folders.values.empty());
+    std::string entry = fileTypes().desktopEntryPath().toStdString();
+    EXPECT_FALSE(std::filesystem::exists(entry));
+    window->gameSearch()->wait();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(folders.values.at(platform::kHalfLifePath), QString());
+    EXPECT_EQ(folders.values.at(platform::kModPath), QString());
+    window->finishRegistration();
+    EXPECT_TRUE(std::filesystem::exists(entry));
+    EXPECT_TRUE(picker()->isVisible());
+    EXPECT_TRUE(dialogs.errors.empty());
+}
+
+// Folders chosen before the picker was ever usable: its close does the writes, which keep the
+// chosen values, and the window goes on with them.
+TEST_F(Folders, APickerClosedBeforeItWasUsableKeepsTheChoiceAndStillWrites) {
+    folders.values.clear();
+    std::filesystem::create_directories(dir.file("game/valve/models/player/gordon"));
+    dir.write("game/hl_linux", "");
+    dir.write("game/valve/liblist.gam", "game \"Half-Life\"\n");
+    activate();
+    clickPicker("Button1"); // "Show path"
+    picker()->openFolder(qs(dir.file("game")));
+    clickPicker("Button1"); // "Apply path"
+    picker()->openFolder(qs(dir.file("game/valve")));
+    clickPicker("Button1");
+    ASSERT_FALSE(picker()->isVisible());
+    EXPECT_EQ(folders.values.at(platform::kHalfLifePath), qs(dir.file("game")));
+    EXPECT_EQ(folders.values.at(platform::kModPath), qs(dir.file("game/valve")));
+    window->finishRegistration();
+    EXPECT_TRUE(std::filesystem::exists(fileTypes().desktopEntryPath().toStdString()));
+    window->pages()->buildAll();
+    EXPECT_GE(find<QComboBox>("cb_models")->findText(QStringLiteral("gordon")), 0);
+    window->gameSearch()->wait();
+    EXPECT_TRUE(dialogs.errors.empty());
+}
+
 TEST_F(Folders, CancelWritesNothingAndThePickerOpensCollapsedAgain) {
     folders.values[platform::kModPath] = QString();
     start();

@@ -136,7 +136,7 @@ TEST_F(WindowStart, MakeShowAndSaveConfig) {
     EXPECT_TRUE(find<QWidget>("Button2")->isEnabled());
     EXPECT_TRUE(find<QWidget>("Button4")->isEnabled());
     options::Options expected;
-    auto lines = config::makeConfig(expected, true).lines;
+    auto lines = config::makeConfig(expected, true).lines.strings();
     click("Button2");
     auto* viewer = window->configViewer();
     EXPECT_TRUE(viewer->isVisible());
@@ -183,7 +183,7 @@ TEST_F(WindowStart, MakeShowAndSaveConfig) {
 
     // A new run of "Make config" drops every footer.
     click("Button3");
-    EXPECT_EQ(viewer->buffer(), config::makeConfig(expected, false).lines);
+    EXPECT_EQ(viewer->buffer(), config::makeConfig(expected, false).lines.strings());
 
     // A file that cannot be written is named in the error box.
     QString bad = QString::fromStdString(dir.file("missing/autoexec.cfg"));

@@ -69,6 +69,9 @@ protected:
         QCoreApplication::processEvents(); // what the first activation leaves for after a paint
         window->pages()->buildAll();       // as the idle time after the first paint does
         window->gameSearch()->wait();      // the installations, looked for off the window's thread
+        // A first start's writes, once its folder picker is usable.
+        QCoreApplication::processEvents();
+        window->finishRegistration();
         return *window;
     }
 

@@ -260,4 +260,23 @@ TEST(Files, LeftoversOfKilledSavesAreRemovedByTheNextSave) {
                                                              running, "prefs.vtr"}));
 }
 
+// A save whose bytes cannot all be made (the memory runs out half way) passes the failure on and
+// leaves nothing behind: the old file whole, no temporary file beside it.
+TEST(Files, ASaveWhoseProducerThrowsLeavesTheOldFileAndNoTemporaryOne) {
+    TempDir dir;
+    std::string target = dir.write("prefs.vtr", "old");
+    auto halfThenOutOfMemory = [](ByteSink& out) {
+        out.append(std::string(1 << 17, 'n')); // written to the temporary file already
+        out.append("more");
+        throw std::bad_alloc();
+    };
+    EXPECT_THROW(files::writeAtomically(target, halfThenOutOfMemory), std::bad_alloc);
+    EXPECT_EQ(TempDir::read(target), "old");
+    EXPECT_EQ(entries(dir.path()), (std::vector<std::string>{"prefs.vtr"}));
+    // A new file is not made either.
+    EXPECT_THROW(files::writeAtomically(dir.file("new.vtr"), halfThenOutOfMemory),
+                 std::bad_alloc);
+    EXPECT_EQ(entries(dir.path()), (std::vector<std::string>{"prefs.vtr"}));
+}
+
 } // namespace

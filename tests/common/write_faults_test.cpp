@@ -210,4 +210,13 @@ TEST(WriteFaults, AFileWhoseReadFailsIsNotTakenForAMissingOne) {
     vetrano::ini::IniFile ini(path);
     g_plan = {};
     EXPECT_TRUE(ini.unreadable());
+    // A save would write the updates alone over the sections it could not read: it is refused,
+    // and the file stays as it was.
+    ini.writeString("Options", "Name", "Corvane");
+    vetrano::Status saved = ini.commit();
+    EXPECT_FALSE(saved.ok());
+    EXPECT_EQ(saved.message(), "Unable to write to " + path);
+    EXPECT_FALSE(ini.saveAs(dir.file("copy.vtr")).ok());
+    EXPECT_EQ(TempDir::read(path), "[Options]\nName=Ardeen\n[Mine]\nkept=1\n");
+    EXPECT_FALSE(std::filesystem::exists(dir.file("copy.vtr")));
 }

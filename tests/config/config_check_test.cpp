@@ -137,13 +137,13 @@ TEST(ConfigCheck, APageLineSetAgainByTheScriptNeverHolds) {
     Options o;
     o.appendScriptLine("sensitivity \"2.5\"");
     o.appendScriptLine("m_pitch 0.03; m_pitch 0.04");
-    auto config = config::makeConfig(o, true);
+    auto lines = config::makeConfig(o, true).lines.strings();
     auto at = [&](const std::string& text) {
-        return static_cast<std::size_t>(std::find(config.lines.begin(), config.lines.end(), text) -
-                                        config.lines.begin() + 1);
+        return static_cast<std::size_t>(std::find(lines.begin(), lines.end(), text) -
+                                        lines.begin() + 1);
     };
     std::size_t page = at("sensitivity \"4\""), script = at("sensitivity \"2.5\"");
-    auto findings = config::checkConfig(config.lines, o);
+    auto findings = config::checkConfig(lines, o);
     auto noteOf = [&](std::size_t line, Verdict verdict) {
         auto f = std::find_if(findings.begin(), findings.end(), [&](const config::Finding& f) {
             return f.line == line && f.verdict == verdict;
@@ -157,7 +157,7 @@ TEST(ConfigCheck, APageLineSetAgainByTheScriptNeverHolds) {
     // Both page lines of m_pitch lose to the script, whose first command loses to its second;
     // the two page lines among themselves are the pages' own order.
     std::size_t pitch = at("m_pitch 0.03; m_pitch 0.04");
-    EXPECT_EQ(classesOf(config.lines, at("m_pitch \"-0.022\""), o),
+    EXPECT_EQ(classesOf(lines, at("m_pitch \"-0.022\""), o),
               (std::vector<Verdict>{Verdict::Saved, Verdict::SetAgain}));
     EXPECT_EQ(noteOf(pitch, Verdict::SetAgain),
               "Set again by script line " + std::to_string(pitch) + ": the value there wins.");
@@ -236,8 +236,8 @@ TEST(ConfigCheck, ValuesThatTheGameClampsOrCaps) {
     for (const auto& c : cases) {
         Options o;
         o.setText(c.option, c.value);
-        auto config = config::makeConfig(o, false);
-        auto found = config::checkConfig(config.lines, o);
+        auto lines = config::makeConfig(o, false).lines.strings();
+        auto found = config::checkConfig(lines, o);
         const std::map<std::string, std::string> variables = {{"gamma", "gamma"},
                                                               {"brightnes", "brightness"},
                                                               {"speed", "fps_max"},
@@ -247,7 +247,7 @@ TEST(ConfigCheck, ValuesThatTheGameClampsOrCaps) {
         std::string line = variable + " \"" + c.value + "\"";
         auto on = [&](Verdict verdict) {
             return std::any_of(found.begin(), found.end(), [&](const auto& f) {
-                return config.lines[f.line - 1] == line && f.verdict == verdict;
+                return lines[f.line - 1] == line && f.verdict == verdict;
             });
         };
         EXPECT_TRUE(on(c.verdict)) << line;
@@ -258,8 +258,8 @@ TEST(ConfigCheck, ValuesThatTheGameClampsOrCaps) {
     Options o;
     o.setText("speed", "200");
     o.appendScriptLine("fps_override 1");
-    auto config = config::makeConfig(o, true);
-    EXPECT_EQ(verdicts(config.lines, o).find("fps_max \"200\"")->second, Verdict::Saved);
+    auto lines = config::makeConfig(o, true).lines.strings();
+    EXPECT_EQ(verdicts(lines, o).find("fps_max \"200\"")->second, Verdict::Saved);
 }
 
 TEST(ConfigCheck, KeysBoundTwiceAndKeysThatNeverFire) {
@@ -272,37 +272,37 @@ TEST(ConfigCheck, KeysBoundTwiceAndKeysThatNeverFire) {
     o.appendScriptLine("bind x say hello");
     o.appendScriptLine("echo \"unclosed; quit");
     o.appendScriptLine("echo " + std::string(1100, 'a'));
-    auto config = config::makeConfig(o, true);
+    auto lines = config::makeConfig(o, true).lines.strings();
 
-    auto twice = findingsOf(config.lines, Verdict::BoundTwice, o);
+    auto twice = findingsOf(lines, Verdict::BoundTwice, o);
     ASSERT_EQ(twice.size(), 3u);
-    EXPECT_EQ(config.lines[twice[0].line - 1], "bind \"w\" \"+forward\"");
+    EXPECT_EQ(lines[twice[0].line - 1], "bind \"w\" \"+forward\"");
     EXPECT_NE(twice[0].note.find("\"Jump\""), std::string::npos) << twice[0].note;
     EXPECT_NE(twice[0].note.find("\"Forward\" never fires"), std::string::npos) << twice[0].note;
     // The key box's bind loses to the script's last bind of the key; names ignore case.
-    EXPECT_EQ(config.lines[twice[1].line - 1], "bind \"MOUSE1\" \"+attack\"");
-    auto scriptBind = std::find(config.lines.begin(), config.lines.end(),
-                                "bind \"MOUSE1\" \"+attack2\"; bind mouse1 \"+use\"");
+    EXPECT_EQ(lines[twice[1].line - 1], "bind \"MOUSE1\" \"+attack\"");
+    auto scriptBind =
+        std::find(lines.begin(), lines.end(), "bind \"MOUSE1\" \"+attack2\"; bind mouse1 \"+use\"");
     EXPECT_NE(twice[1].note.find("the user script's bind on line " +
-                                 std::to_string(scriptBind - config.lines.begin() + 1)),
+                                 std::to_string(scriptBind - lines.begin() + 1)),
               std::string::npos)
         << twice[1].note;
     EXPECT_NE(twice[1].note.find("wins"), std::string::npos);
 
     std::map<std::string, std::string> never;
-    for (const auto& f : findingsOf(config.lines, Verdict::NeverFires, o))
-        never[config.lines[f.line - 1]] = f.note;
+    for (const auto& f : findingsOf(lines, Verdict::NeverFires, o))
+        never[lines[f.line - 1]] = f.note;
     ASSERT_EQ(never.size(), 3u);
     EXPECT_NE(never["bind \"E\" \"+use\""].find("write \"e\""), std::string::npos);
     EXPECT_NE(never["bind \"mouse9\" \"+reload\""].find("knows no key"), std::string::npos);
     EXPECT_EQ(never.count("bind \"ц\" \"+duck\""), 1u);
 
-    auto split = findingsOf(config.lines, Verdict::ConsoleSplit, o);
+    auto split = findingsOf(lines, Verdict::ConsoleSplit, o);
     ASSERT_EQ(split.size(), 3u); // the unquoted bind, the odd quote, the over-long line
-    EXPECT_EQ(config.lines[split[0].line - 1], "bind x say hello");
+    EXPECT_EQ(lines[split[0].line - 1], "bind x say hello");
     EXPECT_NE(split[1].note.find("odd number"), std::string::npos);
     EXPECT_NE(split[2].note.find("1023"), std::string::npos);
-    std::string summary = config::summarize(config::checkConfig(config.lines, o));
+    std::string summary = config::summarize(config::checkConfig(lines, o));
     EXPECT_NE(summary.find("3 keys are bound twice"), std::string::npos) << summary;
     EXPECT_NE(summary.find("3 keys never fire"), std::string::npos) << summary;
 }
@@ -375,8 +375,8 @@ TEST(ConfigCheck, ALineThatComesAgainGetsWhatItGotBefore) {
         "alias a \"b; c\"; bind y a", "echo \"a;b\"",               "unbindall",
         "",                          "cl_updaterate \"101\"",     "Sensitivity \"3\""};
     Options o;
-    auto config = config::makeConfig(o, false);
-    std::vector<std::string> repeated = config.lines, distinct = config.lines;
+    auto lines = config::makeConfig(o, false).lines.strings();
+    std::vector<std::string> repeated = lines, distinct = lines;
     for (auto line : config::userScriptHeader()) {
         repeated.push_back(line);
         distinct.push_back(line);

@@ -31,17 +31,18 @@ std::vector<std::string> section(const std::vector<std::string>& lines, std::str
     return {first + 1, last};
 }
 
-bool contains(const std::vector<std::string>& lines, const std::string& line) {
+template <class Lines> bool contains(const Lines& lines, std::string_view line) {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
 TEST(Generator, StartValuesGiveTheKnownConfig) {
     Options o;
     auto config = config::makeConfig(o, false);
-    auto footer = config::footerBlock();
-    config.lines.insert(config.lines.end(), footer.begin(), footer.end());
-    EXPECT_EQ(text::joinCrLf(config.lines),
-              test::TempDir::read(VETRANO_TEST_DATA "/start-values.cfg"));
+    auto lines = config.lines.strings();
+    const auto& footer = config::footerBlock();
+    lines.insert(lines.end(), footer.begin(), footer.end());
+    EXPECT_EQ(text::joinCrLf(lines), test::TempDir::read(VETRANO_TEST_DATA "/start-values.cfg"));
+    EXPECT_EQ(config.lines.text() + text::joinCrLf(footer), text::joinCrLf(lines));
     EXPECT_TRUE(config.shortened.empty());
     const std::vector<std::string> preamble = {
         "// +> Ardeen", " ", "unbindall", " ", "//", "// +> optimization section ", "//", " "};
@@ -59,7 +60,7 @@ std::vector<std::string> without(std::vector<std::string> lines, const std::stri
 
 TEST(Generator, AnOptionWritesItsLineInItsOwnSectionOnlyWhenItHasOne) {
     Options fresh;
-    const auto start = config::makeConfig(fresh, false).lines;
+    const auto start = config::makeConfig(fresh, false).lines.strings();
     EXPECT_EQ(start.back(), "model \"general\"");
     struct Case {
         std::function<void(Options&)> change;
@@ -77,7 +78,7 @@ TEST(Generator, AnOptionWritesItsLineInItsOwnSectionOnlyWhenItHasOne) {
     for (const auto& c : cases) {
         Options o;
         c.change(o);
-        auto lines = config::makeConfig(o, false).lines;
+        auto lines = config::makeConfig(o, false).lines.strings();
         const auto& with = c.added ? lines : start;
         EXPECT_TRUE(contains(section(with, c.section), c.line)) << c.line;
         EXPECT_EQ(without(with, c.line), c.added ? start : lines) << c.line;
@@ -94,7 +95,7 @@ TEST(Generator, WritesRowsThatShareAVariableInTheirOrder) {
     o.setText("renmode", "triHI");
     o.setLevel(findOption("sens"), 9);
     o.setText("gamename", "Two Words");
-    auto lines = config::makeConfig(o, false).lines;
+    auto lines = config::makeConfig(o, false).lines.strings();
     auto opt = section(lines, "// +> optimization section ");
     EXPECT_EQ(opt[15], "gl_smoothmodels \"1\"");
     EXPECT_EQ(opt[28], "gl_smoothmodels \"0\"");
@@ -112,13 +113,13 @@ TEST(Generator, WritesRowsThatShareAVariableInTheirOrder) {
 
 TEST(Generator, KeySetsDecideTheControlsSection) {
     Options o;
-    auto binds = section(config::makeConfig(o, false).lines, "// +> controls section");
+    auto binds = section(config::makeConfig(o, false).lines.strings(), "// +> controls section");
     EXPECT_EQ(binds.size(), 36u);
     EXPECT_TRUE(contains(binds, "bind \"F9\" \"quit confirm\""));
     EXPECT_EQ(binds.back(), "bind \"BACKSPACE\" \"dropitems\"");
 
     o.setOn("FORCSBINDS", true);
-    binds = section(config::makeConfig(o, false).lines, "// +> controls section");
+    binds = section(config::makeConfig(o, false).lines.strings(), "// +> controls section");
     EXPECT_EQ(binds.size(), 50u);
     EXPECT_FALSE(contains(binds, "bind \"F9\" \"quit confirm\""));
     EXPECT_TRUE(contains(binds, "bind \"l\" \"chooseteam\""));
@@ -126,17 +127,18 @@ TEST(Generator, KeySetsDecideTheControlsSection) {
 
     for (int k = 0; k < 58; ++k)
         o.setKeyText(k, "");
-    EXPECT_TRUE(section(config::makeConfig(o, false).lines, "// +> controls section").empty());
+    EXPECT_TRUE(
+        section(config::makeConfig(o, false).lines.strings(), "// +> controls section").empty());
 }
 
 TEST(Generator, UserScriptFollowsOnlyOnYes) {
     Options o;
-    auto lines = config::makeConfig(o, true).lines;
+    auto lines = config::makeConfig(o, true).lines.strings();
     EXPECT_EQ(lines.back(), " ");
     EXPECT_EQ(lines[lines.size() - 3], "// +> user aliases section");
 
     o.setScript({"alias \"jd\" \" +jump; +duck;\"", "", "bind \"f\" \"jd\""});
-    lines = config::makeConfig(o, true).lines;
+    lines = config::makeConfig(o, true).lines.strings();
     EXPECT_EQ(std::vector<std::string>(lines.end() - 3, lines.end()), o.script());
     EXPECT_EQ(config::makeConfig(o, false).lines.back(), "model \"general\"");
 }
@@ -144,12 +146,12 @@ TEST(Generator, UserScriptFollowsOnlyOnYes) {
 TEST(Generator, EmptyServerPasswordGetsThePlaceholder) {
     Options o;
     o.setText("servpass", "");
-    auto first = config::makeConfig(o, false).lines;
+    auto first = config::makeConfig(o, false).lines.strings();
     EXPECT_EQ(o.text("servpass"), std::string(options::kNoPassword));
     EXPECT_TRUE(contains(first, "password \"" + std::string(options::kNoPassword) + "\""));
-    EXPECT_EQ(config::makeConfig(o, false).lines, first);
+    EXPECT_EQ(config::makeConfig(o, false).lines.strings(), first);
     o.setText("Name", "");
-    EXPECT_EQ(config::makeConfig(o, false).lines[0], "// +> ");
+    EXPECT_EQ(config::makeConfig(o, false).lines.strings()[0], "// +> ");
 }
 
 TEST(Generator, ValuesCannotBreakOutOfTheirLine) {

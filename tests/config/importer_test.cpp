@@ -3,6 +3,7 @@
 #include "config/importer.h"
 
 #include "common/text.h"
+#include "config/console_reader.h"
 #include "config/generator.h"
 #include "support/temp_dir.h"
 
@@ -19,7 +20,7 @@ using options::Options;
 
 namespace {
 
-std::vector<std::string> made(Options& o) { return config::makeConfig(o, true).lines; }
+std::vector<std::string> made(Options& o) { return config::makeConfig(o, true).lines.strings(); }
 
 // Imports the config made from `o` (and, when asked, saved with its footer) into the start values.
 Options imported(const std::vector<std::string>& lines, bool withFooter) {
@@ -169,7 +170,7 @@ TEST(Importer, TheNoteNamesTheCodePageAndEveryLineNotShownAsItWas) {
                                  "program: the config writes its own.";
     Options made;
     made.setScript({"echo hi"});
-    auto saved = config::makeConfig(made, true).lines;
+    auto saved = config::makeConfig(made, true).lines.strings();
     for (const auto& line : config::footerBlock())
         saved.push_back(line);
     const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
@@ -223,7 +224,7 @@ TEST(Importer, ConfigsInOtherCodePagesComeBackUnchanged) {
                               "// 小明的设置", "bind \"F5\" \"say 大家好，跳蹲练习开始了\"",
                               "bind \"F6\" \"say_team 我去炸弹点，请掩护我\""}));
     // The made config writes them in UTF-8, as the game reads them.
-    auto lines = config::makeConfig(o, true).lines;
+    auto lines = config::makeConfig(o, true).lines.strings();
     EXPECT_NE(std::find(lines.begin(), lines.end(), "bind \"F5\" \"say 大家好，跳蹲练习开始了\""),
               lines.end());
 }
@@ -265,6 +266,34 @@ TEST(Importer, ReadsTheTextTheGamesWay) {
     Options cyrillic;
     config::importConfig("name \"\xC8\xE3\xF0\xEE\xEA\"\r\n", cyrillic);
     EXPECT_EQ(cyrillic.text("gamename"), "Игрок");
+}
+
+TEST(Importer, LinesKeptAsWhereTheyBeginAreTheLinesSplitAsViews) {
+    // Every kind of line end: LF, CR LF, lone CRs (alone, doubled, before a CR LF, last), empty
+    // lines, a last line without an end, a text of line ends only, an empty text.
+    const std::string texts[] = {
+        "",
+        "\n",
+        "\r\n",
+        "\r",
+        "a",
+        "a\nb\r\nc",
+        "a\n\nb\r\n\r\n",
+        "a\rb\r\rc\r\r\nd\r",
+        "\r\r\n\n\r\n\r",
+        "bind a \"+jump\"\r\n// +> x\r\n \r\nlast;one",
+    };
+    for (const auto& original : texts) {
+        std::string viewed = original, started = original;
+        std::size_t loneViewed = 0, loneStarted = 0;
+        auto views = config::consoleLineViews(viewed, &loneViewed);
+        auto starts = config::consoleLineStarts(started, &loneStarted);
+        EXPECT_EQ(started, viewed);
+        EXPECT_EQ(loneStarted, loneViewed);
+        ASSERT_EQ(starts.size(), views.size() + 1) << original;
+        for (std::size_t i = 0; i < views.size(); ++i)
+            EXPECT_EQ(config::consoleLineAt(started, starts, i), views[i]) << original << i;
+    }
 }
 
 TEST(Importer, AConfigThatWouldGiveAScriptNoPreferencesFileReadsBackIsRefused) {

@@ -81,11 +81,11 @@ TEST(TodaySection, EachControlWritesItsLineOrNothing) {
     EXPECT_EQ(onPage, std::size(kSettings));
 
     Options fresh;
-    EXPECT_FALSE(hasTodaySection(config::makeConfig(fresh, true).lines));
+    EXPECT_FALSE(hasTodaySection(config::makeConfig(fresh, true).lines.strings()));
     for (const auto& s : kSettings) {
         Options o;
         o.setText(s.option, s.value);
-        auto lines = config::makeConfig(o, true).lines;
+        auto lines = config::makeConfig(o, true).lines.strings();
         if (*s.line == '\0') {
             EXPECT_FALSE(hasTodaySection(lines)) << s.option;
             continue;
@@ -96,7 +96,7 @@ TEST(TodaySection, EachControlWritesItsLineOrNothing) {
         EXPECT_EQ(*(at - 3), "model \"general\"");
         EXPECT_EQ(*(lines.end() - 3), config::kUserAliasesTitle);
         o.setText(s.option, "");
-        EXPECT_FALSE(hasTodaySection(config::makeConfig(o, true).lines)) << s.option;
+        EXPECT_FALSE(hasTodaySection(config::makeConfig(o, true).lines.strings())) << s.option;
     }
 }
 
@@ -110,7 +110,7 @@ TEST_F(TodayPrefs, TheGivenPreferencesMakeTheirLines) {
     prefs::loadPreferences(
         o,
         dir.write("p.vtr", "[Today]\r\nm_rawinput=1\r\nfps_override=1\r\ncl_updaterate=102\r\n"));
-    EXPECT_EQ(todaySection(config::makeConfig(o, false).lines),
+    EXPECT_EQ(todaySection(config::makeConfig(o, false).lines.strings()),
               (std::vector<std::string>{"fps_override \"1\"", "m_rawinput \"1\"",
                                         "cl_updaterate \"102\""}));
 }
@@ -253,7 +253,7 @@ TEST(TodayImport, OnlyValuesThePageCanWriteBackLandOnIt) {
 
 TEST(TodayCheck, RangesOfUpdatesAndOfTheFrameRate) {
     auto rangeOn = [](Options& o, const std::string& line) {
-        auto made = config::makeConfig(o, false).lines;
+        auto made = config::makeConfig(o, false).lines.strings();
         auto at = std::find(made.begin(), made.end(), line);
         EXPECT_NE(at, made.end()) << line;
         auto number = static_cast<std::size_t>(at - made.begin()) + 1;
@@ -277,7 +277,7 @@ TEST(TodayCheck, TheSectionsSettingsAreSavedByTheGame) {
     Options o;
     for (const auto& s : kSettings)
         o.setText(s.option, s.value);
-    auto made = config::makeConfig(o, false).lines;
+    auto made = config::makeConfig(o, false).lines.strings();
     auto findings = config::checkConfig(made, o);
     auto first = static_cast<std::size_t>(std::find(made.begin(), made.end(), config::kTodayTitle) -
                                           made.begin() + 4);

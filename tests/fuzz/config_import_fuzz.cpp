@@ -22,14 +22,15 @@ namespace {
 // What every run starts from, made once: the start values and their config.
 struct Start {
     options::Options options;
-    std::unordered_set<std::string> lines;
+    CrLfLines config;
+    std::unordered_set<std::string_view> lines; // of the config above
 
     Start() {
         options::Options made = options;
-        auto config = config::makeConfig(made, true).lines;
-        (void)config::checkConfig(config, made);
+        config = config::makeConfig(made, true).lines;
+        (void)config::checkConfigLines({config.begin(), config.end()}, made);
         options::Options again;
-        config::importConfig(text::joinCrLf(config), again);
+        config::importConfig(config.text(), again);
         fuzz::check(config::makeConfig(again, true).lines == config,
                     "the start values' config makes the same config when imported again");
         lines.insert(config.begin(), config.end());
@@ -75,19 +76,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     options::Options first = start.options;
     config::importConfig(bytes, first);
     auto lines = config::makeConfig(first, true).lines;
-    std::string text = text::joinCrLf(lines);
+    const std::string& text = lines.text();
     if (seen.seen(text))
         return 0;
     // The lines of the pages that the start values' config does not hold, then the user script
     // under its header, as the made config has them.
     std::size_t script = config::scriptStart(lines);
     std::size_t header = script == lines.size() ? script : script - config::userScriptHeader().size();
-    std::vector<std::string> changed;
+    std::vector<std::string_view> changed;
     for (std::size_t i = 0; i < header; ++i)
         if (!start.lines.count(lines[i]))
             changed.push_back(lines[i]);
     changed.insert(changed.end(), lines.begin() + static_cast<long>(header), lines.end());
-    (void)config::checkConfig(changed, first);
+    (void)config::checkConfigLines(changed, first);
     options::Options again = start.options;
     config::importConfig(text, again);
     fuzz::check(config::makeConfig(again, true).lines == lines,

@@ -148,29 +148,72 @@ TEST_F(Steam, LibrariesAreCountedOnceAndCappedAndAHugeListIsNotRead) {
     std::filesystem::create_directories(dir.file(apps));
     std::string lib = dir.file("disk/lib");
     std::string game = test::makeGame(dir, "disk/lib");
+    const std::string tooLarge = " was skipped: it is larger than 1 MiB, far more than a list "
+                                 "of Steam libraries holds, so the libraries it names were not "
+                                 "searched.";
+    const std::string tooMany =
+        " names more libraries than a Steam home has: only the first 999 were searched.";
     struct Case {
         std::string vdf;
         bool found;
-        bool told; // the list was passed over for its size, and a note says so
+        std::string told; // why the list was passed over, or its end; empty: nothing to tell
     } cases[] = {
-        {manyLibraries(900, 40, lib), true, false},  // one library named many times counts once
-        {manyLibraries(1000, 1, lib), false, false}, // the 1002nd library is not looked at
-        {std::string(games::kMaxSteamFileBytes, ' ') + manyLibraries(0, 0, lib), false, true},
-        {std::string(games::kMaxSteamFileBytes - 200, ' ') + manyLibraries(0, 0, lib), true, false},
+        // One library named many times counts once.
+        {manyLibraries(900, 40, lib), true, ""},
+        // The 1002nd library is not looked at, and the note says so.
+        {manyLibraries(1000, 1, lib), false, tooMany},
+        {manyLibraries(998, 1, lib), true, ""},
+        {manyLibraries(999, 1, lib), false, tooMany},
+        {std::string(games::kMaxSteamFileBytes, ' ') + manyLibraries(0, 0, lib), false, tooLarge},
+        {std::string(games::kMaxSteamFileBytes - 200, ' ') + manyLibraries(0, 0, lib), true, ""},
     };
     for (const auto& c : cases) {
         dir.write(apps + "libraryfolders.vdf", c.vdf);
         std::vector<std::string> notes;
         auto found = games::findInstallations(where, &notes);
         EXPECT_EQ(found.size(), c.found ? 1u : 0u) << c.vdf.size();
-        ASSERT_EQ(notes.size(), c.told ? 1u : 0u) << c.vdf.size();
-        if (c.told) {
-            EXPECT_EQ(notes[0], dir.file(apps + "libraryfolders.vdf") +
-                                    " was skipped: it is larger than 1 MiB, far more than a list "
-                                    "of Steam libraries holds, so the libraries it names were "
-                                    "not searched.");
+        ASSERT_EQ(notes.size(), c.told.empty() ? 0u : 1u) << c.vdf.size();
+        if (!c.told.empty()) {
+            EXPECT_EQ(notes[0], dir.file(apps + "libraryfolders.vdf") + c.told);
         }
     }
+}
+
+// A manifest or a liblist.gam too large to be one is passed over, and the note says so, once.
+TEST_F(Steam, AManifestOrALibListTooLargeIsPassedOverAndSaidSo) {
+    std::string root = "home/.local/share/Steam";
+    std::string game = test::makeGame(dir, root);
+    std::string manifest = root + "/steamapps/appmanifest_70.acf";
+    dir.write(manifest, "\"AppState\"\n{\n\t\"installdir\"\t\"HL\"\n}\n" +
+                            std::string(games::kMaxSteamFileBytes, ' '));
+    dir.write(root + "/steamapps/common/Half-Life/big/liblist.gam",
+              "game \"Big\"\n" + std::string(games::kMaxSteamFileBytes, '/'));
+    // The same root again through a link: its files are told of once.
+    std::filesystem::create_directories(dir.file("home/.steam"));
+    std::filesystem::create_directory_symlink(dir.file(root), dir.file("home/.steam/steam"));
+    std::vector<std::string> notes;
+    auto found = games::findInstallations(where, &notes);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].gameFolder, game); // its old place
+    ASSERT_EQ(found[0].mods.size(), 3u);
+    EXPECT_EQ(found[0].mods[1].title, "big");
+    EXPECT_EQ(notes, (std::vector<std::string>{
+                         dir.file(manifest) +
+                             " was skipped: it is larger than 1 MiB, far more than a game's "
+                             "manifest holds, so the game was looked for only in "
+                             "common/Half-Life.",
+                         game + "/big/liblist.gam was skipped: it is larger than 1 MiB, far more "
+                                "than a liblist.gam holds, so its mod is shown by its folder's "
+                                "name."}));
+    // Read through a link, as any mod folder that is one.
+    std::filesystem::rename(game + "/big", dir.file("big"));
+    std::filesystem::create_directory_symlink(dir.file("big"), game + "/big");
+    notes.clear();
+    games::findInstallations(where, &notes);
+    ASSERT_EQ(notes.size(), 2u);
+    EXPECT_EQ(notes[1], game + "/big/liblist.gam was skipped: it is larger than 1 MiB, far more "
+                               "than a liblist.gam holds, so its mod is shown by its folder's "
+                               "name.");
 }
 
 TEST_F(Steam, SpecialFilesAreNeverRead) {

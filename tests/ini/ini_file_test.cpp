@@ -520,3 +520,75 @@ TEST(AtomicWrite, ALinkKeepsPointingAtTheReplacedFile) {
 }
 
 } // namespace
+
+TEST_F(IniTest, AMappedFileReadsEditsAndSavesAsARead) {
+    // Files of many stretches as well as small ones: long runs of lines, a line longer than a
+    // stretch, Windows-1251 throughout or only in its last line, a byte-order mark, lone CR and
+    // LF ends, no end on the last line, Cyrillic all along.
+    auto numbered = [](const std::string& head, const std::string& word, int count,
+                       const std::string& value, const std::string& end) {
+        std::string text = head + end;
+        for (int i = 1; i <= count; ++i)
+            text += word + std::to_string(i) + "=" + value + std::to_string(i % 7) + end;
+        return text;
+    };
+    const std::string big = numbered("[A]", "k", 30000, "value ", "\r\n") +
+                            numbered("[Script]\r\nStrNum=20000", "str", 20000, "say Вася ", "\r\n") +
+                            "[Z]\r\nz=1";
+    const struct {
+        std::string file;
+        bool outOf1251; // a write of a character Windows-1251 lacks
+    } cases[] = {
+        {"", false},
+        {"\xEF\xBB\xBF", false},
+        {"[A]\r\nk1=a\r\n[Script]\r\nStrNum=2\r\nstr1=x\r\nstr2=y\r\nstr3=z\r\n", false},
+        {"[A]\rk1=a\r[Script]\nstr1=x\n", true},
+        {big, false},
+        {big, true},
+        {"\xEF\xBB\xBF" + big + "\r\n", false},
+        {numbered("[A]", "k", 40000, "\xC2\xE0\xF1\xFF ", "\r\n") + "[Script]\r\nstr1=x\r\n", false},
+        {numbered("[A]", "k", 40000, "\xC2\xE0\xF1\xFF ", "\r\n") + "[Script]\r\nstr1=x\r\n", true},
+        {big + "\r\nlast=\xC2\xE0\xF1\xFF\r\n", false},
+        {numbered("[A]", "k", 30000, "v", "\n") + "[Script]\rstr1=a\rstr2=b\r", false},
+        {"[A]\r\nlong=" + std::string(700000, 'x') + "\r\n[Script]\r\nstr1=x\r\nk=" +
+             std::string(300000, 'y'),
+         false},
+    };
+    const std::vector<std::string_view> script = {"say Вася 1", "new", "say Вася 3", "日本"};
+    for (const auto& c : cases) {
+        std::string readPath = dir.write("read.ini", c.file);
+        std::string mappedPath = dir.write("mapped.ini", c.file);
+        IniFile read(readPath, vetrano::ini::kOwnFormats);
+        IniFile mapped(mappedPath, vetrano::ini::kOwnFormats, IniFile::Holding::Mapped);
+        EXPECT_EQ(mapped.empty(), read.empty());
+        EXPECT_EQ(mapped.sections(), read.sections());
+        EXPECT_EQ(mapped.serialize(), read.serialize());
+        std::size_t count = c.outOf1251 ? script.size() : script.size() - 1;
+        for (IniFile* f : {&read, &mapped}) {
+            for (const char* key : {"k1", "k29999", "long", "nothing"})
+                EXPECT_EQ(f->readString("A", key, "-"), read.readString("A", key, "-"));
+            f->writeString("A", "k2", "changed");
+            f->writeInteger("Script", "StrNum", static_cast<int>(count));
+            f->replaceNumbered("Script", "str", count, [&](std::size_t n) { return script[n]; });
+            f->eraseKey("Z", "z");
+            f->writeString("New", "name", "Вася");
+        }
+        EXPECT_EQ(mapped.serialize(), read.serialize()) << c.file.substr(0, 40);
+        ASSERT_TRUE(read.commit().ok());
+        ASSERT_TRUE(mapped.commit().ok());
+        EXPECT_EQ(TempDir::read(mappedPath), TempDir::read(readPath)) << c.file.substr(0, 40);
+        EXPECT_EQ(IniFile(mappedPath, {}, IniFile::Holding::Mapped).takeText(),
+                  IniFile(readPath).takeText());
+    }
+}
+
+TEST_F(IniTest, AMappedFileThatDoesNotReadReadsAsARead) {
+    std::string large = make("[S]\r\nk=1\r\n");
+    std::filesystem::resize_file(large, (64 << 20) + 1);
+    EXPECT_TRUE(IniFile(large, {}, IniFile::Holding::Mapped).tooLarge());
+    std::filesystem::create_directories(dir.file("folder"));
+    EXPECT_TRUE(IniFile(dir.file("folder"), {}, IniFile::Holding::Mapped).unreadable());
+    IniFile missing(dir.file("missing.ini"), {}, IniFile::Holding::Mapped);
+    EXPECT_TRUE(missing.empty());
+    EXPECT_FALSE(missing.unreadable());
+}

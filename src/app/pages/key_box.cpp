@@ -5,12 +5,15 @@
 
 #include "app/support/text_measure.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QComboBox>
 #include <QCompleter>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
@@ -196,9 +199,21 @@ public:
         line->setFocusProxy(nullptr);
         QWidget::setTabOrder(this, line);
         line->setFocusProxy(this);
+        // A screen reader that heard the box without its line hears it from now on as any box
+        // with one (once the call that made the line, which may be the reader's, is over).
+        if (std::exchange(m_heardWithoutLine, false)) {
+            QAccessible::Id heard =
+                QAccessible::uniqueId(QAccessible::queryAccessibleInterface(this));
+            QMetaObject::invokeMethod(
+                this, [heard] { QAccessible::deleteAccessibleInterface(heard); },
+                Qt::QueuedConnection);
+        }
         if (m_lineMade)
             std::exchange(m_lineMade, nullptr)();
     }
+
+    // A screen reader hears the box before its line is made.
+    void heardWithoutLine() { m_heardWithoutLine = true; }
 
     void whenLineMade(std::function<void()> then) {
         if (lineEdit())
@@ -379,11 +394,57 @@ private:
     std::function<void()> m_lineMade;
     bool m_listGiven = false;
     bool m_mouseToLine = false;
+    bool m_heardWithoutLine = false;
 };
+
+// What a screen reader hears of a key box without its line: what it hears of a box with one,
+// whose name and value are the line's text (the name the box holds), without making the line or
+// the list for it. Once the line is made, Qt's own interface for the box takes over.
+class HeldNameAccessible final : public QAccessibleWidget {
+public:
+    explicit HeldNameAccessible(KeyBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
+
+    QString text(QAccessible::Text t) const override {
+        QString said;
+        if (t == QAccessible::Name || t == QAccessible::Value)
+            said = static_cast<const KeyBox*>(widget())->name();
+        else if (t == QAccessible::Accelerator)
+            said = QKeySequence(Qt::Key_Down).toString(QKeySequence::NativeText);
+        return said.isEmpty() ? QAccessibleWidget::text(t) : said;
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.expandable = true;
+        s.editable = true; // as it is with its line
+        return s;
+    }
+
+    QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
+    void doAction(const QString& action) override {
+        if (action == showMenuAction() || action == pressAction())
+            static_cast<QComboBox*>(widget())->showPopup();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+};
+
+// Asked before Qt's own interfaces (the last factory installed is asked first), for every box.
+QAccessibleInterface* keyBoxAccessible(const QString& key, QObject* object) {
+    if (key != QLatin1String("QComboBox"))
+        return nullptr;
+    auto* box = dynamic_cast<KeyBox*>(object);
+    if (!box || box->lineEdit())
+        return nullptr;
+    box->heardWithoutLine();
+    return new HeldNameAccessible(box);
+}
 
 } // namespace
 
 QComboBox* makeKeyBox(QWidget* parent, QCompleter* completer, int characters) {
+    static const bool installed = (QAccessible::installFactory(keyBoxAccessible), true);
+    (void)installed;
     auto* box = new KeyBox(characters, completer, parent);
     // A box sized by its list has its line from the start.
     if (characters <= 0)

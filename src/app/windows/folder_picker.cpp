@@ -7,6 +7,7 @@
 #include "app/support/game_search.h"
 #include "app/support/qt_text.h"
 #include "app/support/window_placement.h"
+#include "common/text.h"
 #include "games/game_folders.h"
 #include "platform/folder_store.h"
 
@@ -24,6 +25,8 @@
 #include <QStorageInfo>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace vetrano::app {
 
 namespace {
@@ -37,9 +40,17 @@ QString notSpecified() { return Ui::tr("Not specified!"); }
 // A found entry's game folder, its mod folder, and whether it is the installation itself.
 enum FoundRole { kFolderRole = Qt::UserRole, kModRole, kWholeRole };
 
+// A name shown in one row: a control character in it (a line break would begin a second row) is
+// shown as its escape, as the game search prints it.
+QString oneRow(const QString& text) {
+    bool control = std::any_of(text.begin(), text.end(),
+                               [](QChar c) { return c.category() == QChar::Other_Control; });
+    return control ? toQ(text::escapeControls(fromQ(text))) : text;
+}
+
 // A path shown in a place too narrow for it: cut in the middle, so that its end shows.
 QString cutToFit(const QFontMetrics& metrics, const QString& text, int width) {
-    return metrics.elidedText(text, Qt::ElideMiddle, width);
+    return metrics.elidedText(oneRow(text), Qt::ElideMiddle, width);
 }
 } // namespace
 
@@ -143,7 +154,22 @@ void TForm3::showPicker() {
     showLabels();
     m_note->clear();
     setExpanded(false);
+    m_painted = false;
+    m_usableTold = false;
     open();
+}
+
+void TForm3::paintEvent(QPaintEvent* event) {
+    QDialog::paintEvent(event);
+    m_painted = true;
+    tellIfUsable();
+}
+
+void TForm3::tellIfUsable() {
+    if (m_usableTold || !m_painted || m_search.searching())
+        return;
+    m_usableTold = true;
+    Q_EMIT usable();
 }
 
 void TForm3::showLabels() {
@@ -367,6 +393,7 @@ void TForm3::showFound() {
             openFolder(toQ(found.front().gameFolder));
     }
     setExpanded(m_expanded);
+    tellIfUsable();
 }
 
 void TForm3::FoundListChoose(QListWidgetItem* item) {
@@ -387,7 +414,8 @@ void TForm3::fillList() {
     QStringList parts = m_current.split(QLatin1Char('/'), Qt::SkipEmptyParts);
     QString path = QDir::rootPath();
     auto add = [this](const QString& text, const QString& target, int depth) {
-        auto* item = new QListWidgetItem(QString(depth * 2, QLatin1Char(' ')) + text, m_dirList);
+        auto* item =
+            new QListWidgetItem(QString(depth * 2, QLatin1Char(' ')) + oneRow(text), m_dirList);
         item->setData(Qt::UserRole, target);
         return item;
     };

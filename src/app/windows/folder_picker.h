@@ -49,8 +49,14 @@ public:
     // An entry of "Found on this computer": an installation, or one of its mods.
     void FoundListChoose(QListWidgetItem* item);
 
+Q_SIGNALS:
+    // The picker is on the screen, painted, and shows what the look for the installations found;
+    // once per showing.
+    void usable();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     // A found entry chosen: the two folders that "Apply path" stores.
@@ -62,6 +68,8 @@ private:
     void showPath(QLabel* label, const QString& path);
     void showLabels();
     void showFound();
+    // Tells usable() once the picker is painted and no look is under way.
+    void tellIfUsable();
     void moveToStored(const QString& name);
     void fillList();
     void DirListOpen(QListWidgetItem* item);
@@ -92,6 +100,8 @@ private:
     std::optional<Choice> m_choice;
     bool m_expanded = false;
     bool m_offerFirst = false;
+    bool m_painted = false; // since it was last shown
+    bool m_usableTold = true;
 };
 
 } // namespace vetrano::app

@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A file's bytes as a reader holds them: read into memory, or mapped from the file read-only.
+// The pages of a mapped file that a walk has passed can be let go: the system keeps them in its
+// cache, and a later look at them takes them from there again. A large file walked a stretch at
+// a time then costs the process no copy of the whole, only the stretch at hand.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace vetrano::files {
+
+class FileBytes {
+public:
+    FileBytes() = default;
+    explicit FileBytes(std::string bytes) : m_read(std::move(bytes)) {}
+    // Takes the mapping of `size` bytes at `map`, which it unmaps when it goes.
+    FileBytes(void* map, std::size_t size) : m_map(map), m_mapSize(size) {}
+    ~FileBytes();
+    FileBytes(FileBytes&& other) noexcept;
+    FileBytes& operator=(FileBytes&& other) noexcept;
+    FileBytes(const FileBytes&) = delete;
+    FileBytes& operator=(const FileBytes&) = delete;
+
+    std::string_view view() const {
+        return m_map ? std::string_view(static_cast<const char*>(m_map), m_mapSize)
+                     : std::string_view(m_read);
+    }
+    std::size_t size() const { return m_map ? m_mapSize : m_read.size(); }
+    bool mapped() const { return m_map != nullptr; }
+    // The bytes as a string of their own: read ones moved out, mapped ones copied.
+    std::string take() &&;
+    // Lets go of the whole pages in [from, to) of mapped bytes; read bytes stay as they are.
+    void letGo(std::size_t from, std::size_t to) const;
+
+private:
+    std::string m_read;
+    void* m_map = nullptr;
+    std::size_t m_mapSize = 0;
+};
+
+// A walk through bytes in their order that lets go of what it has passed, a stretch at a time.
+class PassedBytes {
+public:
+    static constexpr std::size_t kStretch = std::size_t{256} << 10;
+
+    explicit PassedBytes(const FileBytes& bytes, std::size_t from = 0)
+        : m_bytes(bytes), m_from(from) {}
+    // The walk has come to `offset`: all before it is passed.
+    void at(std::size_t offset) {
+        if (offset >= m_from + kStretch) {
+            m_bytes.letGo(m_from, offset);
+            m_from = offset;
+        }
+    }
+
+private:
+    const FileBytes& m_bytes;
+    std::size_t m_from;
+};
+
+} // namespace vetrano::files
