@@ -879,6 +879,11 @@ public:
                 return &slot;
         }
     }
+    // A line's place in the table, and the line at a place.
+    std::size_t placeOf(const Slot& slot) const {
+        return static_cast<std::size_t>(&slot - m_slots.data());
+    }
+    Slot& at(std::size_t place) { return m_slots[place]; }
     // The line's place, or null once the table is full.
     Slot* add(std::string_view line, std::uint64_t hash, unsigned char kind) {
         if (2 * (m_used + 1) > m_slots.size())
@@ -892,8 +897,9 @@ public:
         return &m_slots[i];
     }
 
-private:
     static constexpr std::size_t kMostLines = 1024;
+
+private:
     std::vector<Slot> m_slots;
     std::size_t m_used = 0;
 };
@@ -979,7 +985,7 @@ struct ConfigLines {
                 if (met->kind != kOwnLine) {
                     again(static_cast<CommandKind>(met->kind));
                     if (met->words.kept())
-                        m_kinds[i - first] |= kMet;
+                        m_kinds[i - first] = metAt(*met);
                 }
                 continue;
             }
@@ -1022,7 +1028,7 @@ struct ConfigLines {
             if (LinesMet::Slot* met = m_met.add(line, hash, static_cast<unsigned char>(kind))) {
                 met->words.keep(line, m_words);
                 if (met->words.kept())
-                    m_kinds[i - first] |= kMet;
+                    m_kinds[i - first] = metAt(*met);
             }
         }
     }
@@ -1031,7 +1037,7 @@ struct ConfigLines {
     template <class Visit> void replay(const BindsSeen& seen, Visit&& visit) {
         std::size_t index = 0;
         for (std::size_t i = first; i < ownEnd; ++i) {
-            unsigned char lineKind = m_kinds[i - first];
+            std::uint16_t lineKind = m_kinds[i - first];
             if (lineKind == kOwnLine)
                 continue;
             if (lineKind == kSeveral) {
@@ -1045,22 +1051,22 @@ struct ConfigLines {
                 }
                 continue;
             }
-            auto kind = static_cast<CommandKind>(lineKind & ~kMet);
+            LinesMet::Slot* met = lineKind & kMet ? &m_met.at(lineKind & ~kMet) : nullptr;
+            auto kind = static_cast<CommandKind>(met ? met->kind : lineKind);
             if (seen.undone(++index, kind))
                 continue;
             std::string_view line = this->line(i);
-            if (lineKind & kMet) {
+            if (met) {
                 // Read before: its words and what its names led to are those of the first time.
-                LinesMet::Slot& met = *m_met.find(line, text::bytesHash(line));
-                met.words.read(line, m_words);
-                visit(Command{line, m_words, &met.found}, kind);
+                met->words.read(line, m_words);
+                visit(Command{line, m_words, &met->found}, kind);
                 continue;
             }
             m_words.clear();
             appendConsoleWords(line, m_words);
             visit(Command{line, m_words}, kind);
         }
-        std::vector<unsigned char>().swap(m_kinds);
+        std::vector<std::uint16_t>().swap(m_kinds);
         std::vector<std::uint32_t>().swap(m_starts);
         m_met = LinesMet();
     }
@@ -1069,10 +1075,15 @@ private:
     // A line's kind for the second pass: that of its one command, or one of these.
     static constexpr unsigned char kOwnLine = 0xFF; // the program's or the game's own: left out
     static constexpr unsigned char kSeveral = 0xFE; // commands joined by `;`: read again in full
-    // Added to the kind of one command: the line's text is among those met, with its words.
-    static constexpr unsigned char kMet = 0x40;
+    // Or a line among those met, with its words: this added to its place there (its kind is
+    // there too).
+    static constexpr std::uint16_t kMet = 0x8000;
+    static_assert(2 * LinesMet::kMostLines <= kMet);
+    std::uint16_t metAt(const LinesMet::Slot& met) const {
+        return static_cast<std::uint16_t>(kMet | m_met.placeOf(met));
+    }
     std::vector<std::uint32_t> m_starts;   // see consoleLineStarts; until the second pass ends
-    std::vector<unsigned char> m_kinds;    // by line, from `first`
+    std::vector<std::uint16_t> m_kinds;    // by line, from `first`
     LinesMet m_met;                        // the lines met, up to the second pass's end
     std::vector<std::string_view> m_words; // the line's words, read into the same room
     ConsoleViews m_views;                  // the commands of a line of several
