@@ -23,6 +23,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <functional>
 #include <utility>
 #include <vector>
@@ -99,6 +102,11 @@ QStringList withoutOwnArguments(QStringList arguments, QString* program, i18n::L
 
 int runWindow(int argc, char** argv) {
     startStamp("main");
+#ifdef __GLIBC__
+    // The window's few short-lived helper threads (the reads ahead, the look for the game) share
+    // the one heap: each would otherwise get a heap of its own, kept with what it freed.
+    mallopt(M_ARENA_MAX, 1);
+#endif
     // Qt finds the desktop's opener on PATH itself, and the programs started inherit it.
     if (const char* path = std::getenv("PATH"))
         ::setenv("PATH", games::withoutRelativeEntries(path).c_str(), 1);

@@ -66,7 +66,7 @@ TForm1::TForm1(Services services, QWidget* parent)
       m_openSet(loadPreferencesRequest()) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(Ui::tr("Vetrano v2.1 Final eX ::: English Extended:::"));
-    setWindowIcon(QIcon(ownPicture(kIconPicture)));
+    setWindowIcon(packedIcon(kIconBands));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Code page conversion through the C library's iconv.
+// Code page conversion through the C library's iconv; Windows-1251 through its table.
 #include "common/code_page.h"
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <iconv.h>
+#include <vector>
 
 namespace vetrano::codepage {
 
@@ -44,6 +47,113 @@ std::optional<std::string> convert(std::string_view in, const char* from, const 
     return out;
 }
 
+// Windows-1251 has one byte a character: its upper half is read once from the C library's own
+// table, and then each text is converted by a look-up a byte, not by a converter opened for it.
+class Windows1251Table {
+public:
+    Windows1251Table() {
+        iconv_t cd = ::iconv_open("UTF-8", "CP1251");
+        if (cd == reinterpret_cast<iconv_t>(-1))
+            return;
+        for (int b = 0x80; b <= 0xFF; ++b) {
+            char in = static_cast<char>(b);
+            char* src = &in;
+            std::size_t left = 1;
+            Utf8& out = m_upper[static_cast<std::size_t>(b - 0x80)];
+            char* dst = out.bytes.data();
+            std::size_t room = out.bytes.size();
+            ::iconv(cd, nullptr, nullptr, nullptr, nullptr);
+            if (::iconv(cd, &src, &left, &dst, &room) != static_cast<std::size_t>(-1) && left == 0)
+                out.size = static_cast<std::uint8_t>(dst - out.bytes.data());
+            if (out.size > 0)
+                m_back.push_back({packed(std::string_view(out.bytes.data(), out.size)),
+                                  static_cast<unsigned char>(b)});
+        }
+        ::iconv_close(cd);
+        std::sort(m_back.begin(), m_back.end());
+        m_ready = true;
+    }
+
+    // Whether the C library has the code page; without it every conversion fails.
+    bool ready() const { return m_ready; }
+
+    // The bytes as UTF-8; a byte without a character is U+FFFD with `replace`, else a failure.
+    bool decode(std::string_view bytes, bool replace, std::string& out) const {
+        out.reserve(out.size() + bytes.size() + bytes.size() / 2);
+        for (char c : bytes) {
+            auto b = static_cast<unsigned char>(c);
+            if (b < 0x80) {
+                out += c;
+                continue;
+            }
+            const Utf8& u = m_upper[b - 0x80];
+            if (u.size > 0)
+                out.append(u.bytes.data(), u.size);
+            else if (replace)
+                out += "\xEF\xBF\xBD";
+            else
+                return false;
+        }
+        return true;
+    }
+
+    // UTF-8 text appended to `out` in Windows-1251; false (and `out` part written) when a
+    // sequence is no UTF-8 or names a character the code page lacks.
+    bool encode(std::string_view utf8, std::string& out) const {
+        out.reserve(out.size() + utf8.size());
+        for (std::size_t at = 0; at < utf8.size();) {
+            if (static_cast<unsigned char>(utf8[at]) < 0x80) {
+                out += utf8[at++];
+                continue;
+            }
+            std::size_t n = utf8SequenceAt(utf8, at);
+            if (n == 0)
+                return false;
+            std::uint32_t key = packed(utf8.substr(at, n));
+            // The C library drops the language tags, U+E0000 to U+E007F (F3 A0 80 80 to
+            // F3 A0 81 BF), where a code page lacks them: so does this.
+            if (key >= packed("\xF3\xA0\x80\x80") && key <= packed("\xF3\xA0\x81\xBF")) {
+                at += n;
+                continue;
+            }
+            auto found = std::lower_bound(m_back.begin(), m_back.end(), Back{key, 0});
+            if (found == m_back.end() || found->utf8 != key)
+                return false;
+            out += static_cast<char>(found->byte);
+            at += n;
+        }
+        return true;
+    }
+
+private:
+    struct Utf8 {
+        std::array<char, 4> bytes{};
+        std::uint8_t size = 0; // 0: the byte has no character
+    };
+    struct Back {
+        std::uint32_t utf8; // the character's UTF-8 bytes, packed
+        unsigned char byte;
+        bool operator<(const Back& o) const { return utf8 < o.utf8; }
+    };
+    // A UTF-8 sequence of up to four bytes as one number, its length in the top bits so that
+    // no two sequences share one.
+    static std::uint32_t packed(std::string_view sequence) {
+        std::uint32_t key = 0;
+        for (char c : sequence)
+            key = (key << 8) | static_cast<unsigned char>(c);
+        return key | (static_cast<std::uint32_t>(sequence.size()) << 30);
+    }
+
+    std::array<Utf8, 128> m_upper{};
+    std::vector<Back> m_back;
+    bool m_ready = false;
+};
+
+const Windows1251Table& windows1251() {
+    static const Windows1251Table table;
+    return table;
+}
+
 struct PageRow {
     CodePage page;
     const char* iconvName;
@@ -78,6 +188,12 @@ std::string_view codePageName(CodePage codePage) { return rowOf(codePage).shownN
 std::optional<std::string> decodeStrictly(std::string_view bytes, CodePage codePage) {
     if (codePage == CodePage::Utf8)
         return isUtf8(bytes) ? std::optional(std::string(bytes)) : std::nullopt;
+    if (codePage == CodePage::Windows1251) {
+        std::string out;
+        if (!windows1251().ready() || !windows1251().decode(bytes, false, out))
+            return std::nullopt;
+        return out;
+    }
     return convert(bytes, rowOf(codePage).iconvName, "UTF-8", false);
 }
 
@@ -159,15 +275,11 @@ Decoded decode(std::string_view bytes) {
 }
 
 std::string fromWindows1251(std::string_view bytes) {
-    return convert(bytes, "CP1251", "UTF-8", true).value_or(std::string());
-}
-
-// The converter is opened for the first text beyond ASCII: most texts are ASCII throughout.
-Windows1251Encoder::Windows1251Encoder() : m_cd(nullptr) {}
-
-Windows1251Encoder::~Windows1251Encoder() {
-    if (m_cd && m_cd != reinterpret_cast<void*>(-1))
-        ::iconv_close(static_cast<iconv_t>(m_cd));
+    std::string out;
+    if (!windows1251().ready())
+        return out;
+    windows1251().decode(bytes, true, out);
+    return out;
 }
 
 bool Windows1251Encoder::append(std::string_view utf8, std::string& out) {
@@ -178,29 +290,23 @@ bool Windows1251Encoder::append(std::string_view utf8, std::string& out) {
         out.append(utf8);
         return true;
     }
-    if (!m_cd)
-        m_cd = ::iconv_open("CP1251", "UTF-8");
-    if (m_cd == reinterpret_cast<void*>(-1))
-        return false;
-    auto cd = static_cast<iconv_t>(m_cd);
-    ::iconv(cd, nullptr, nullptr, nullptr, nullptr);
     std::size_t kept = out.size();
-    out.resize(kept + utf8.size()); // Windows-1251 never takes more bytes than UTF-8
-    char* src = const_cast<char*>(utf8.data());
-    std::size_t left = utf8.size();
-    char* dst = out.data() + kept;
-    std::size_t room = utf8.size();
-    if (::iconv(cd, &src, &left, &dst, &room) == static_cast<std::size_t>(-1) || left != 0) {
+    if (!windows1251().ready() || !windows1251().encode(utf8, out)) {
         out.resize(kept);
         return false;
     }
-    out.resize(static_cast<std::size_t>(dst - out.data()));
     return true;
 }
 
 std::optional<std::string> encode(std::string_view utf8, CodePage codePage) {
     if (codePage == CodePage::Utf8)
         return std::string(utf8);
+    if (codePage == CodePage::Windows1251) {
+        std::string out;
+        if (!windows1251().ready() || !windows1251().encode(utf8, out))
+            return std::nullopt;
+        return out;
+    }
     return convert(utf8, "UTF-8", rowOf(codePage).iconvName, false);
 }
 

@@ -61,19 +61,12 @@ std::size_t utf8SequenceAt(std::string_view bytes, std::size_t at);
 // UTF-8 text in the given code page; nothing when it holds a character the code page lacks.
 std::optional<std::string> encode(std::string_view utf8, CodePage codePage);
 
-// Encodes many texts into Windows-1251 with one converter, as a file's lines are written.
+// Encodes texts into Windows-1251, as a file's lines are written.
 class Windows1251Encoder {
 public:
-    Windows1251Encoder();
-    ~Windows1251Encoder();
-    Windows1251Encoder(const Windows1251Encoder&) = delete;
-    Windows1251Encoder& operator=(const Windows1251Encoder&) = delete;
     // Appends the text in Windows-1251 to `out`; false (and `out` as it was) when it holds a
     // character the code page lacks.
     bool append(std::string_view utf8, std::string& out);
-
-private:
-    void* m_cd; // nullptr until a text beyond ASCII comes
 };
 
 } // namespace vetrano::codepage

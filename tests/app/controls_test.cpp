@@ -545,6 +545,41 @@ TEST_F(Controls, AHelpTextIsMeasuredAndPaintedAsAWrappedRichLabel) {
     }
 }
 
+// A help text finds its first measures as soon as it is made; one changed before it is first
+// measured (its font, text, alignment, margin or least size) measures as a plain label with the
+// same change does.
+TEST_F(Controls, AHelpTextChangedBeforeItsFirstMeasureMeasuresAsChanged) {
+    const QString text = QStringLiteral("<div style='font-size:10px'>Plain words, <b>bold</b> "
+                                        "ones, and more words to wrap over several lines.</div>");
+    using Change = std::function<void(QLabel&)>;
+    const std::pair<const char*, Change> changes[] = {
+        {"font",
+         [](QLabel& l) {
+             QFont font = l.font();
+             font.setPixelSize(17);
+             l.setFont(font);
+         }},
+        {"text", [](QLabel& l) { l.setText(l.text() + QStringLiteral(" And a few words more.")); }},
+        {"alignment", [](QLabel& l) { l.setAlignment(Qt::AlignRight | Qt::AlignTop); }},
+        {"margin", [](QLabel& l) { l.setMargin(11); }},
+        {"least size", [](QLabel& l) { l.setMinimumWidth(230); }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        QWidget frame;
+        auto* help = new app::HelpText(text, &frame);
+        auto* plain = new QLabel(text, &frame);
+        plain->setTextFormat(Qt::RichText);
+        plain->setWordWrap(true);
+        change(*help);
+        change(*plain);
+        EXPECT_EQ(help->sizeHint(), plain->sizeHint());
+        EXPECT_EQ(help->minimumSizeHint(), plain->minimumSizeHint());
+        for (int width : {0, 90, 250, 2000})
+            EXPECT_EQ(help->heightForWidth(width), plain->heightForWidth(width)) << width;
+    }
+}
+
 // A label that keeps its heights measures again after whatever changes them, as a plain label
 // with the same change does: its text, margin, indent, alignment, least size, contents margins
 // or font.

@@ -3,6 +3,7 @@
 #include "window_fixture.h"
 
 #include "app/support/marked_text_view.h"
+#include "app/support/pictures.h"
 #include "app/support/qt_text.h"
 #include "app/windows/config_viewer.h"
 #include "common/text.h"
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QColorSpace>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -27,6 +29,8 @@
 #include <QToolTip>
 #include <QHelpEvent>
 
+#include <algorithm>
+#include <cstring>
 #include <functional>
 
 using namespace vetrano;
@@ -775,6 +779,57 @@ TEST_F(WindowStart, ThePicturesShownAreThoseOfTheDataFolder) {
     plain.resize(logo->size());
     for (QRect part : {logo->rect(), QRect(30, 50, 300, 90)})
         EXPECT_EQ(differing(logo->grab(part).toImage(), plain.grab(part).toImage()), 0);
+}
+
+// The window's icon, unpacked as it is asked for, answers as an icon of its picture does: its
+// sizes, and its pixmaps whole, smaller and for the other modes.
+TEST_F(WindowStart, TheWindowIconAnswersAsAnIconOfItsPicture) {
+    start();
+    QIcon shown = window->windowIcon();
+    // The picture as the program kept it before it was packed: its pixels, not premultiplied,
+    // and no colour space of the file's.
+    QImage file(QStringLiteral(VETRANO_DATA_FILES "/vetrano.png"));
+    file.setColorSpace(QColorSpace());
+    QIcon plain(QPixmap::fromImage(file.convertToFormat(QImage::Format_ARGB32),
+                                   Qt::NoFormatConversion));
+    EXPECT_FALSE(shown.isNull());
+    EXPECT_EQ(shown.availableSizes(), plain.availableSizes());
+    EXPECT_EQ(shown.availableSizes(QIcon::Disabled), plain.availableSizes(QIcon::Disabled));
+    for (QSize size : {QSize(16, 16), QSize(48, 32), QSize(256, 256), QSize(300, 300)}) {
+        EXPECT_EQ(shown.actualSize(size), plain.actualSize(size)) << size.width();
+        for (QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected}) {
+            QImage a = shown.pixmap(size, mode).toImage().convertToFormat(QImage::Format_ARGB32);
+            QImage b = plain.pixmap(size, mode).toImage().convertToFormat(QImage::Format_ARGB32);
+            EXPECT_EQ(a, b) << size.width() << "x" << size.height() << " mode " << mode;
+        }
+    }
+}
+
+// Each band of the packed logo unpacks to the logo's own rows, byte for byte, the last band to
+// the rows left; no band past them.
+TEST(Pictures, TheLogoPackedByBandsUnpacksToItsRows) {
+    const app::PackedPicture& packed = app::kLogoBands;
+    const app::EmbeddedPicture& logo = app::kLogoPicture;
+    ASSERT_EQ(packed.width, logo.width);
+    ASSERT_EQ(packed.height, logo.height);
+    ASSERT_EQ(packed.bytesPerLine, logo.bytesPerLine);
+    ASSERT_GT(packed.height % packed.bandRows, 0); // a short last band is unpacked too
+    EXPECT_EQ(packed.bandCount, (packed.height + packed.bandRows - 1) / packed.bandRows);
+    for (int band = 0; band < packed.bandCount; ++band) {
+        QImage rows = app::unpackedBand(packed, band);
+        int first = band * packed.bandRows;
+        ASSERT_EQ(rows.height(), std::min(packed.bandRows, packed.height - first)) << band;
+        ASSERT_EQ(rows.width(), logo.width);
+        ASSERT_EQ(rows.format(), QImage::Format_RGB888);
+        for (int y = 0; y < rows.height(); ++y)
+            ASSERT_EQ(std::memcmp(rows.constScanLine(y),
+                                  logo.pixels + std::size_t(first + y) * logo.bytesPerLine,
+                                  std::size_t(logo.width) * 3),
+                      0)
+                << "band " << band << " row " << y;
+    }
+    EXPECT_TRUE(app::unpackedBand(packed, packed.bandCount).isNull());
+    EXPECT_TRUE(app::unpackedBand(packed, -1).isNull());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // The "About program" page: the logo, the credits, and the links.
 #include "app/pages/pages.h"
 
+#include "app/support/caption.h"
 #include "app/support/pictures.h"
 #include "config/generator.h"
 #include "platform/shell.h"
@@ -9,6 +10,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPalette>
 #include <QStyle>
@@ -62,34 +64,44 @@ private:
     platform::Shell& m_shell;
 };
 
-// A picture shown a band of rows at a time, the pixels a label shows. Qt draws a tall picture
-// whose pixels are not of the screen's own kind on its pooled threads, and starts them for it:
-// eight threads at the first paint, which waits for them. A band of up to 64 rows it draws on
-// the window's own thread.
+// A label's picture painted from the same picture packed by bands, a band of rows at a time: only
+// the rows of the band being drawn are in memory, not the whole picture read from the binary. Qt
+// draws a tall picture whose pixels are not of the screen's own kind on its pooled threads, and
+// starts them for it: eight threads at the first paint, which waits for them. A band of a few
+// rows it draws on the window's own thread.
 class BandedPicture : public QLabel {
 public:
-    using QLabel::QLabel;
+    BandedPicture(const PackedPicture& packed, QWidget* parent)
+        : QLabel(parent), m_packed(packed) {}
 
 protected:
     void paintEvent(QPaintEvent* event) override {
         const QPixmap shown = pixmap();
         if (shown.isNull() || !isEnabled() || shown.devicePixelRatio() != 1.0 || margin() != 0 ||
-            hasScaledContents()) {
+            hasScaledContents() || shown.size() != QSize(m_packed.width, m_packed.height)) {
             QLabel::paintEvent(event); // as a label draws it
             return;
         }
         QPainter painter(this);
         drawFrame(&painter);
-        // Where a label puts it: aligned in its contents, cut to them.
+        // Where a label puts it: aligned in its contents, cut to them; only the bands in need of
+        // a paint are unpacked.
         QRect area = contentsRect();
         QRect aligned = QStyle::alignedRect(layoutDirection(), alignment(), shown.size(), area);
-        QRect inside = aligned.intersected(area);
-        constexpr int kBand = 64;
-        for (int y = 0; y < inside.height(); y += kBand)
-            painter.drawPixmap(inside.x(), inside.y() + y, shown, inside.x() - aligned.x(),
-                               inside.y() - aligned.y() + y, inside.width(),
-                               std::min(kBand, inside.height() - y));
+        QRect inside = aligned.intersected(area).intersected(event->rect());
+        for (int band = 0; band < m_packed.bandCount; ++band) {
+            QRect rows(aligned.x(), aligned.y() + band * m_packed.bandRows, aligned.width(),
+                       m_packed.bandRows);
+            QRect part = rows.intersected(inside);
+            if (part.isEmpty())
+                continue;
+            painter.drawImage(part.topLeft(), unpackedBand(m_packed, band),
+                              part.translated(-rows.topLeft()));
+        }
     }
+
+private:
+    const PackedPicture& m_packed;
 };
 
 // Colour and type by palette and font: a style sheet per label would cost the window's start a
@@ -118,15 +130,15 @@ QWidget* buildAboutPage(platform::Shell& shell) {
     bevel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     bevel->setLineWidth(2);
     bevel->setFixedSize(492, 490);
-    auto* logo = new BandedPicture(bevel);
+    auto* logo = new BandedPicture(kLogoBands, bevel);
     logo->setObjectName(QStringLiteral("Image2"));
     logo->setGeometry(2, 2, 488, 486);
     // Made the label's size at build time, not kept whole and scaled again at each paint.
     logo->setPixmap(ownPicture(kLogoPicture));
-    auto* title = new QLabel(Ui::tr("Vetrano"), bevel);
+    auto* title = new Caption(Ui::tr("Vetrano"), bevel);
     style(title, Qt::darkRed, 30, true);
     title->move(20, 14);
-    auto* ex = new QLabel(QStringLiteral("ex"), bevel);
+    auto* ex = new Caption(QStringLiteral("ex"), bevel);
     style(ex, Qt::black, 64, true);
     ex->move(400, 392);
     layout->addWidget(bevel, 0, Qt::AlignTop);

@@ -5,6 +5,7 @@
 
 #include "app/pages/option_binder.h"
 #include "app/pages/option_pages.h"
+#include "app/support/caption.h"
 #include "app/support/help_text.h"
 #include "app/support/length_limit.h"
 #include "app/support/wrapped_label.h"
@@ -23,7 +24,7 @@ namespace {
 QGroupBox* configGroup(QWidget* page, OptionBinder& binder, CommandLinePage& c) {
     auto* group = new QGroupBox(Ui::tr("Config"), page);
     auto* layout = groupLayout(new QVBoxLayout(group), 3);
-    layout->addWidget(new QLabel(Ui::tr("Author:"), group));
+    layout->addWidget(new Caption(Ui::tr("Author:"), group));
     const auto& entry = options::optionSpecs()[options::findOption("Name")];
     auto* author = new QLineEdit(group);
     author->setObjectName(QStringLiteral("Edit1"));

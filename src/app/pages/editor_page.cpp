@@ -2,6 +2,9 @@
 // The "Ready-made aliases / scripts editor" page: the actions editor and the scripts editor.
 #include "app/pages/pages.h"
 
+#include "app/support/caption.h"
+#include "app/support/wrapped_label.h"
+
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -17,8 +20,7 @@ namespace vetrano::app {
 namespace {
 
 QLabel* caption(const QString& text, QWidget* parent) {
-    auto* l = new QLabel(text, parent);
-    l->setWordWrap(true);
+    auto* l = new WrappedLabel(text, parent);
     l->setAlignment(Qt::AlignCenter);
     setNavy(l);
     return l;
@@ -64,13 +66,13 @@ QGroupBox* actionsGroup(QWidget* page, EditorPage& c) {
     layout->setContentsMargins(6, 2, 6, 4);
     auto* header = new QVBoxLayout;
     header->setSpacing(1);
-    header->addWidget(new QLabel(Ui::tr("Authors (nick)name:"), group));
+    header->addWidget(new Caption(Ui::tr("Authors (nick)name:"), group));
     header->addWidget(
         c.e_acAuthor = named(
             new QLineEdit(group), "e_acAuthor",
             QT_TRANSLATE_NOOP("Window", "The name of the person who put together the actions in\n"
                                         "this file (probably you?).")));
-    header->addWidget(new QLabel(Ui::tr("File Version:"), group));
+    header->addWidget(new Caption(Ui::tr("File Version:"), group));
     header->addWidget(
         c.e_acVersion =
             named(new QLineEdit(group), "e_acVersion",
@@ -78,7 +80,7 @@ QGroupBox* actionsGroup(QWidget* page, EditorPage& c) {
                       "Window", "The version of this ready-made actions file. It matters mostly\n"
                                 "when the file is improved or changed later: it tells versions\n"
                                 "apart, for example when such files are downloaded.")));
-    header->addWidget(new QLabel(Ui::tr("Date:"), group));
+    header->addWidget(new Caption(Ui::tr("Date:"), group));
     header->addWidget(
         c.e_acDate =
             named(new QLineEdit(group), "e_acDate",
@@ -89,13 +91,13 @@ QGroupBox* actionsGroup(QWidget* page, EditorPage& c) {
 
     auto* entries = new QGridLayout;
     entries->setVerticalSpacing(1);
-    entries->addWidget(new QLabel(Ui::tr("Action Description:"), group), 0, 0);
+    entries->addWidget(new Caption(Ui::tr("Action Description:"), group), 0, 0);
     entries->addWidget(c.e_actionIS = named(new QLineEdit(group), "e_actionIS"), 1, 0);
     entries->addWidget(c.lb_EditActions =
                            named(new QListWidget(group), "lb_EditActions",
                                  QT_TRANSLATE_NOOP("Window", "The descriptions of the actions.")),
                        2, 0);
-    entries->addWidget(new QLabel(Ui::tr("Action:"), group), 0, 1);
+    entries->addWidget(new Caption(Ui::tr("Action:"), group), 0, 1);
     entries->addWidget(c.e_DescOfAc = named(new QLineEdit(group), "e_DescOfAc"), 1, 1);
     entries->addWidget(c.lb_editAcDesc =
                            named(new QListWidget(group), "lb_editAcDesc",
@@ -127,11 +129,11 @@ QGroupBox* scriptsGroup(QWidget* page, EditorPage& c) {
     layout->addWidget(titles, 2);
     auto* boxes = new QVBoxLayout;
     boxes->setSpacing(1);
-    boxes->addWidget(new QLabel(Ui::tr("Title:"), group));
+    boxes->addWidget(new Caption(Ui::tr("Title:"), group));
     boxes->addWidget(c.e_qscName = named(new QLineEdit(group), "e_qscName"));
-    boxes->addWidget(new QLabel(Ui::tr("Author:"), group));
+    boxes->addWidget(new Caption(Ui::tr("Author:"), group));
     boxes->addWidget(c.e_qscAuthor = named(new QLineEdit(group), "e_qscAuthor"));
-    boxes->addWidget(new QLabel(Ui::tr("Description:"), group));
+    boxes->addWidget(new Caption(Ui::tr("Description:"), group));
     boxes->addWidget(c.e_qscDesc = named(new QLineEdit(group), "e_qscDesc"));
     boxes->addStretch(1);
     layout->addLayout(boxes, 2);

@@ -3,6 +3,7 @@
 // user script.
 #include "app/pages/key_box.h"
 #include "app/pages/pages.h"
+#include "app/support/caption.h"
 #include "app/support/script_memo.h"
 #include "app/support/text_list_view.h"
 
@@ -29,7 +30,7 @@ namespace {
 
 // A library's own words (its author, version, date) are shown as they stand, never as markup.
 QLabel* libraryLabel(const char* name, QWidget* parent) {
-    auto* l = named(new QLabel(parent), name);
+    auto* l = named(new Caption(QString(), parent), name);
     l->setTextFormat(Qt::PlainText);
     return l;
 }
@@ -45,17 +46,17 @@ QGroupBox* bindAliasGroup(QWidget* page, ScriptsPage& c) {
     auto* grid = groupLayout(new QGridLayout(group), 2);
     auto* key = c.ComboBox59 = named(makeKeyBox(group), "ComboBox59");
     key->setFixedWidth(110);
-    grid->addWidget(new QLabel(Ui::tr("Bind"), group), 0, 0);
+    grid->addWidget(new Caption(Ui::tr("Bind"), group), 0, 0);
     grid->addWidget(key, 0, 1);
-    grid->addWidget(new QLabel(Ui::tr("Action to bind:"), group), 0, 2);
+    grid->addWidget(new Caption(Ui::tr("Action to bind:"), group), 0, 2);
     grid->addWidget(c.e_addbind = named(new QLineEdit(group), "e_addbind"), 0, 3);
     c.bt_addbind = button("bt_addbind", QT_TRANSLATE_NOOP("Window", "Add to list +"), group);
     grid->addWidget(c.bt_addbind, 0, 4);
     auto* alias = c.e_alias = named(new QLineEdit(group), "e_alias");
     alias->setFixedWidth(110);
-    grid->addWidget(new QLabel(Ui::tr("Alias"), group), 1, 0);
+    grid->addWidget(new Caption(Ui::tr("Alias"), group), 1, 0);
     grid->addWidget(alias, 1, 1);
-    grid->addWidget(new QLabel(Ui::tr("Action to alias - SCRIPT LINE:"), group), 1, 2);
+    grid->addWidget(new Caption(Ui::tr("Action to alias - SCRIPT LINE:"), group), 1, 2);
     grid->addWidget(c.e_addal = named(new QLineEdit(group), "e_addal"), 1, 3);
     c.bt_addal = button("bt_addal", QT_TRANSLATE_NOOP("Window", "Add to list +"), group);
     grid->addWidget(c.bt_addal, 1, 4);
@@ -66,16 +67,16 @@ QGroupBox* bindAliasGroup(QWidget* page, ScriptsPage& c) {
 QGroupBox* readyScriptsGroup(QWidget* page, ScriptsPage& c) {
     auto* group = new QGroupBox(Ui::tr("Ready-made scripts"), page);
     auto* grid = groupLayout(new QGridLayout(group), 2);
-    grid->addWidget(new QLabel(Ui::tr("Title:"), group), 0, 0, 1, 2);
+    grid->addWidget(new Caption(Ui::tr("Title:"), group), 0, 0, 1, 2);
     auto* titles = c.lb_scName = named(new TextListView(group), "lb_scName");
     titles->setFixedWidth(220);
     titles->setMouseTracking(true);
     grid->addWidget(titles, 1, 0, 1, 2);
-    grid->addWidget(new QLabel(Ui::tr("Author:"), group), 2, 0);
+    grid->addWidget(new Caption(Ui::tr("Author:"), group), 2, 0);
     auto* author = c.l_alAuthor = libraryLabel("l_alAuthor", group);
     setMaroon(author);
     grid->addWidget(author, 2, 1);
-    grid->addWidget(new QLabel(Ui::tr("Script:"), group), 0, 2);
+    grid->addWidget(new Caption(Ui::tr("Script:"), group), 0, 2);
     auto* code = c.lb_scCode = named(new QListWidget(group), "lb_scCode");
     code->setMouseTracking(true);
     grid->addWidget(code, 1, 2, 2, 1);
@@ -98,8 +99,8 @@ QGroupBox* readyActionsGroup(QWidget* page, ScriptsPage& c) {
     auto* group = new QGroupBox(Ui::tr("Ready-made actions"), page);
     auto* layout = groupLayout(new QVBoxLayout(group), 2);
     auto* heads = new QHBoxLayout;
-    heads->addWidget(new QLabel(Ui::tr("description"), group), 1);
-    heads->addWidget(new QLabel(Ui::tr("command"), group), 1);
+    heads->addWidget(new Caption(Ui::tr("description"), group), 1);
+    heads->addWidget(new Caption(Ui::tr("command"), group), 1);
     layout->addLayout(heads);
     auto* splitter = named(new QSplitter(Qt::Horizontal, group), "Splitter1");
     splitter->addWidget(c.lb_desc = named(new TextListView(splitter), "lb_desc"));
@@ -115,7 +116,7 @@ QGroupBox* readyActionsGroup(QWidget* page, ScriptsPage& c) {
         {QT_TRANSLATE_NOOP("Window", "Command #:"), "l_nofcom", &c.l_nofcom}};
     int n = 0;
     for (const auto& [caption, name, field] : fields) {
-        auto* l = new QLabel(windowText(caption), group);
+        auto* l = new Caption(windowText(caption), group);
         setNavy(l);
         header->addWidget(l, n / 2, (n % 2) * 2);
         header->addWidget(*field = navyLabel(name, group), n / 2, (n % 2) * 2 + 1);
@@ -145,7 +146,7 @@ QWidget* scriptList(QWidget* page, OptionBinder& binder, ScriptsPage& c) {
     auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
-    layout->addWidget(new QLabel(Ui::tr("This is script list:"), box));
+    layout->addWidget(new Caption(Ui::tr("This is script list:"), box));
     auto* memo = c.m_aliases = named(new ScriptMemo(box), "m_aliases");
     memo->setLineWrapMode(QPlainTextEdit::NoWrap);
     memo->setToolTip(Ui::tr("This is the script you can add to your config.\n"
@@ -170,7 +171,7 @@ ScriptsPage buildScriptsPage(OptionBinder& binder) {
     auto* page = c.page = new QWidget;
     auto* layout = pageLayout(new QVBoxLayout(page), 3);
     auto* credit =
-        new QLabel(Ui::tr("All ready-made scripts come from the players of twhl.info, the Whole "
+        new Caption(Ui::tr("All ready-made scripts come from the players of twhl.info, the Whole "
                           "Half-Life community"),
                    page);
     credit->setAlignment(Qt::AlignCenter);

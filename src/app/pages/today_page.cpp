@@ -6,6 +6,7 @@
 
 #include "app/pages/option_binder.h"
 #include "app/pages/option_pages.h"
+#include "app/support/wrapped_label.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -61,14 +62,13 @@ TodayPage buildTodayPage(OptionBinder& binder) {
     weapons->addLayout(place, row, 1);
     QWidget::setTabOrder(colour, choose); // Tab goes from the box to its chooser, then on
 
-    auto* note = new QLabel(
+    auto* note = new WrappedLabel(
         Ui::tr("The game saves these settings in its own config.cfg and sets them again at every "
                "start, after autoexec.cfg: they hold when \"Apply to game\" puts them into the "
                "game, or when userconfig.cfg runs the config. \"As the game has it\" leaves a "
                "setting to the game and writes nothing."),
         page);
     note->setObjectName(QStringLiteral("todayNote"));
-    note->setWordWrap(true);
     setNavy(note);
     layout->addWidget(note);
     layout->addWidget(columns, 1);
