@@ -3,7 +3,7 @@
 """The core's table of translations, from Qt Linguist files.
 
 usage: ts_to_cpp.py OUT.cpp RU.ts EN.ts
-Writes russianEntries() and englishEntries(): every finished translation, sorted by scope and
+Writes russianTable() and englishTable(): every finished translation, sorted by scope and
 source, as the core's tr() looks them up.
 """
 import sys
@@ -23,20 +23,32 @@ def entries(path):
     return sorted(set(out), key=lambda e: (e[0].encode(), e[1].encode()))
 
 
-def literal(text):
-    data = text.encode("utf-8")
+def literal(data):
+    """Bytes as a C++ string literal."""
     return '"' + "".join(chr(b) if 32 <= b < 127 and chr(b) not in '"\\?' else "\\%03o" % b
                          for b in data) + '"'
 
 
 def table(name, items):
-    lines = ["std::span<const Entry> %s() {" % name,
-             "    static constexpr Entry kEntries[] = {"]
-    for scope, source, translation in items:
-        lines.append("        {%s, %s, %s}," % (literal(scope), literal(source), literal(translation)))
-    if not items:
-        lines.append('        {"", "", ""},')
-    lines += ["    };", "    return {kEntries, %d};" % len(items), "}", ""]
+    """A table of the items over one text of their strings: places in it, not pointers."""
+    text, entries = bytearray(), []
+    for item in items:
+        places = []
+        for string in item:
+            data = string.encode("utf-8")
+            places.append((len(text), len(data)))
+            text += data
+        entries.append(places)
+    lines = ["Table %s() {" % name, "    static constexpr char kText[] ="]
+    for start in range(0, max(len(text), 1), 96):
+        lines.append("        %s" % literal(text[start:start + 96]))
+    lines += ["        ;", "    static constexpr Entry kEntries[] = {"]
+    for places in entries:
+        lines.append("        {{%d, %d, %d}, {%d, %d, %d}}," % tuple(
+            [at for at, _ in places] + [size for _, size in places]))
+    if not entries:
+        lines.append("        {},")
+    lines += ["    };", "    return {kText, {kEntries, %d}};" % len(entries), "}", ""]
     return "\n".join(lines)
 
 
@@ -46,7 +58,7 @@ def main():
             "// Generated from the translation files; do not edit.",
             '#include "common/translation_table.h"', "",
             "namespace vetrano::i18n {", "",
-            table("russianEntries", entries(ru)), table("englishEntries", entries(en)),
+            table("russianTable", entries(ru)), table("englishTable", entries(en)),
             "} // namespace vetrano::i18n", ""]
     with open(out, "w", encoding="utf-8") as f:
         f.write("\n".join(text))

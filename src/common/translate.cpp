@@ -63,18 +63,21 @@ std::string_view local(std::string_view scope, std::string_view text) {
     thread_local Remembered remembered[64];
     Remembered& slot =
         remembered[(reinterpret_cast<std::uintptr_t>(text.data()) >> 3 ^ text.size()) % 64];
+    const Table table = language == Language::Russian ? russianTable() : englishTable();
     if (slot.entry && slot.text == text.data() && slot.scope == scope.data() &&
-        slot.language == language && slot.entry->scope == scope && slot.entry->source == text)
-        return slot.entry->translation;
-    auto entries = language == Language::Russian ? russianEntries() : englishEntries();
+        slot.language == language && table.scope(*slot.entry) == scope &&
+        table.source(*slot.entry) == text)
+        return table.translation(*slot.entry);
     auto at = std::lower_bound(
-        entries.begin(), entries.end(), std::pair{scope, text},
-        [](const Entry& e, const std::pair<std::string_view, std::string_view>& key) {
-            return e.scope != key.first ? e.scope < key.first : e.source < key.second;
+        table.entries.begin(), table.entries.end(), std::pair{scope, text},
+        [&table](const Entry& e, const std::pair<std::string_view, std::string_view>& key) {
+            std::string_view entryScope = table.scope(e);
+            return entryScope != key.first ? entryScope < key.first : table.source(e) < key.second;
         });
-    if (at != entries.end() && at->scope == scope && at->source == text && !at->translation.empty()) {
+    if (at != table.entries.end() && table.scope(*at) == scope && table.source(*at) == text &&
+        !table.translation(*at).empty()) {
         slot = {scope.data(), text.data(), language, &*at};
-        return at->translation;
+        return table.translation(*at);
     }
     return text;
 }
