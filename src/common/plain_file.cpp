@@ -193,7 +193,10 @@ MappedRead mapPlain(const std::string& path, const ReadRule& rule) {
         m.why = o.refused.why;
         return m;
     }
-    void* map = o.size > 0 ? ::mmap(nullptr, o.size, PROT_READ, MAP_PRIVATE, o.fd, 0) : MAP_FAILED;
+    // A file of a stretch or less is read: mapped, none of it would be let go.
+    void* map = o.size > PassedBytes::kStretch
+                    ? ::mmap(nullptr, o.size, PROT_READ, MAP_PRIVATE, o.fd, 0)
+                    : MAP_FAILED;
     if (map != MAP_FAILED) {
         ::close(o.fd);
         m.bytes.emplace(map, o.size);

@@ -41,9 +41,9 @@ PlainRead readPlainBlocks(const std::string& path, const ReadRule& rule,
                           const std::function<void(std::string_view)>& take,
                           std::size_t blockBytes = 1 << 16);
 
-// The same file read the same way, but mapped rather than copied where it can be (a file of some
-// bytes that the system lets map): for a large file walked a stretch at a time. The file must not
-// be cut short by another program while it is held so.
+// The same file read the same way, but mapped rather than copied where it can be (a file of more
+// than a stretch of PassedBytes that the system lets map): for a large file walked a stretch at a
+// time. The file must not be cut short by another program while it is held so.
 struct MappedRead {
     std::optional<FileBytes> bytes;
     Unread why = Unread::Failed; // when there are no bytes

@@ -359,7 +359,10 @@ std::uint32_t IniFile::findKey(const Section& s, std::string_view key) const {
         return kNone;
     // A long section: from now on its keys are found through an index.
     auto keys = std::make_unique<KeyIndex>();
+    files::PassedBytes passed(m_bytes, s.header < m_read ? m_starts[s.header] : 0);
     forKeyLinesAfter(s.header, [&](std::uint32_t i) {
+        if (i < m_read)
+            passed.at(m_starts[i]);
         std::string_view name = nameOf(textOf(i), Kind::Key);
         auto same = [&](std::uint32_t other) {
             return text::equalFolded(nameOf(textOf(other), Kind::Key), name);

@@ -84,6 +84,33 @@ TEST_F(Picker, ATypedPathIsAppliedWithoutEnterARelativeOneInsideTheListsFolder) 
     }
 }
 
+// The drives and the folders are read when "Show path" first shows them: a collapsed picker
+// reads nothing, and the list shows the folder as it is then.
+TEST_F(Picker, TheFoldersAreReadWhenTheListIsShown) {
+    start();
+    click("Button5");
+    window->gameSearch()->wait();
+    picker()->openFolder(qs(dir.file("hl")));
+    auto* list = part<QListWidget>("DirList");
+    EXPECT_EQ(list->count(), 0);
+    EXPECT_EQ(part<QComboBox>("drivelist")->count(), 0);
+    dir.write("hl/later/readme.txt", "");
+    QTest::mouseClick(part<QPushButton>("Button1"), Qt::LeftButton); // "Show path"
+    QStringList names;
+    for (int i = list->currentRow() + 1; i < list->count(); ++i)
+        names << list->item(i)->text().trimmed();
+    EXPECT_EQ(names, (QStringList{QStringLiteral("cstrike"), QStringLiteral("later"),
+                                  QStringLiteral("notes")}));
+    EXPECT_EQ(list->currentItem()->data(Qt::UserRole).toString(), qs(dir.file("hl")));
+    EXPECT_EQ(part<QLineEdit>("PathEdit")->text(), qs(dir.file("hl")));
+    EXPECT_EQ(part<QComboBox>("drivelist")->itemText(0), QStringLiteral("/"));
+    // Shown again by "Show directories", at the game folder.
+    QTest::mouseClick(part<QPushButton>("Button2"), Qt::LeftButton);
+    openPicker();
+    EXPECT_EQ(list->currentItem()->data(Qt::UserRole).toString(), qs(dir.file("game")));
+    EXPECT_EQ(part<QLineEdit>("PathEdit")->text(), qs(dir.file("game")));
+}
+
 TEST_F(Picker, AFolderThatDoesNotLookLikeOneIsStoredOnlyWhenThePlayerInsists) {
     folders.values[platform::kHalfLifePath] = qs(dir.file("hl"));
     folders.values[platform::kModPath] = qs(dir.file("hl/cstrike"));

@@ -60,6 +60,7 @@ TEST(Files, OnlyARegularFileIsReadAndNothingWaitsForIt) {
     ASSERT_TRUE(lease.held);
     for (const std::string& path : {fifo, leased, std::string("/dev/zero"), dir.path()}) {
         EXPECT_FALSE(files::readAll(path)) << path;
+        EXPECT_FALSE(files::mapFile(path).bytes) << path;
         auto read = files::readWhole(path, "a game config");
         ASSERT_FALSE(read) << path;
         EXPECT_EQ(read.status().message(), "Unable to read " + path);
@@ -71,6 +72,41 @@ TEST(Files, OnlyARegularFileIsReadAndNothingWaitsForIt) {
     for (const std::string& path : {fifo, leased, std::string("/dev/zero"), dir.path()})
         EXPECT_FALSE(files::holdsText(path, "echo")) << path;
     EXPECT_EQ(files::holdsText(plain, "echo"), true);
+}
+
+// A file of more than a stretch is mapped, and reads the same after its pages are let go; a
+// smaller one, or one of no bytes, is read. What cannot be read is refused as a read refuses it.
+TEST(Files, AMappedFileHoldsWhatAReadOneHolds) {
+    TempDir dir;
+    std::string large;
+    for (int i = 0; large.size() <= 3 * files::PassedBytes::kStretch; ++i)
+        large += "line " + std::to_string(i) + "\r\n";
+    const struct {
+        std::string bytes;
+        bool mapped;
+    } cases[] = {{"", false}, {"echo hi\n", false}, {large, true}};
+    for (const auto& c : cases) {
+        std::string path = dir.write("file.cfg", c.bytes);
+        auto mapped = files::mapFile(path);
+        ASSERT_TRUE(mapped.bytes);
+        EXPECT_EQ(mapped.bytes->mapped(), c.mapped);
+        EXPECT_EQ(mapped.bytes->view(), c.bytes);
+        files::PassedBytes passed(*mapped.bytes);
+        for (std::size_t at = 0; at <= c.bytes.size(); at += 4096)
+            passed.at(at);
+        mapped.bytes->letGo(0, c.bytes.size());
+        EXPECT_EQ(mapped.bytes->view(), c.bytes);
+        EXPECT_EQ(std::move(*mapped.bytes).take(), c.bytes);
+    }
+    std::string tooLarge = dir.write("large.cfg", "x");
+    std::filesystem::resize_file(tooLarge, (64 << 20) + 1);
+    auto refused = files::mapFile(tooLarge);
+    EXPECT_FALSE(refused.bytes);
+    EXPECT_EQ(refused.why, files::Unread::TooLarge);
+    EXPECT_TRUE(refused.found);
+    auto missing = files::mapFile(dir.file("missing.cfg"));
+    EXPECT_EQ(missing.why, files::Unread::Missing);
+    EXPECT_FALSE(missing.found);
 }
 
 // A text is found in a file read a block at a time wherever it lies, across two blocks too, as

@@ -524,7 +524,7 @@ TEST(AtomicWrite, ALinkKeepsPointingAtTheReplacedFile) {
 TEST_F(IniTest, AMappedFileReadsEditsAndSavesAsARead) {
     // Files of many stretches as well as small ones: long runs of lines, a line longer than a
     // stretch, Windows-1251 throughout or only in its last line, a byte-order mark, lone CR and
-    // LF ends, no end on the last line, Cyrillic all along.
+    // LF ends, no end on the last line, Cyrillic all along, a count far down a long section.
     auto numbered = [](const std::string& head, const std::string& word, int count,
                        const std::string& value, const std::string& end) {
         std::string text = head + end;
@@ -546,12 +546,14 @@ TEST_F(IniTest, AMappedFileReadsEditsAndSavesAsARead) {
         {big, false},
         {big, true},
         {"\xEF\xBB\xBF" + big + "\r\n", false},
-        {numbered("[A]", "k", 40000, "\xC2\xE0\xF1\xFF ", "\r\n") + "[Script]\r\nstr1=x\r\n", false},
+        {numbered("[A]", "k", 40000, "\xC2\xE0\xF1\xFF ", "\r\n") + "[Script]\r\nstr1=x\r\n",
+         false},
         {numbered("[A]", "k", 40000, "\xC2\xE0\xF1\xFF ", "\r\n") + "[Script]\r\nstr1=x\r\n", true},
         {big + "\r\nlast=\xC2\xE0\xF1\xFF\r\n", false},
+        {numbered("[Script]", "str", 40000, "say ", "\r\n") + "StrNum=40000\r\n", false},
         {numbered("[A]", "k", 30000, "v", "\n") + "[Script]\rstr1=a\rstr2=b\r", false},
-        {"[A]\r\nlong=" + std::string(700000, 'x') + "\r\n[Script]\r\nstr1=x\r\nk=" +
-             std::string(300000, 'y'),
+        {"[A]\r\nlong=" + std::string(700000, 'x') +
+             "\r\n[Script]\r\nstr1=x\r\nk=" + std::string(300000, 'y'),
          false},
     };
     const std::vector<std::string_view> script = {"say Вася 1", "new", "say Вася 3", "日本"};

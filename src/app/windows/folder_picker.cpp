@@ -124,13 +124,6 @@ TForm3::TForm3(platform::FolderStore& folders, Dialogs& dialogs, GameSearch& sea
     layout->addWidget(m_pathEdit);
     layout->addWidget(m_dirList, 1);
 
-    // The drives of a Linux machine: the file system's root and the mounted volumes.
-    QStringList roots{QDir::rootPath()};
-    for (const auto& volume : QStorageInfo::mountedVolumes()) {
-        if (volume.isValid() && volume.isReady() && !roots.contains(volume.rootPath()))
-            roots << volume.rootPath();
-    }
-    m_drives->addItems(roots);
     connect(m_drives, &QComboBox::activated, this,
             [this](int index) { openFolder(m_drives->itemText(index)); });
     connect(m_dirList, &QListWidget::itemActivated, this, &TForm3::DirListOpen);
@@ -145,7 +138,6 @@ TForm3::TForm3(platform::FolderStore& folders, Dialogs& dialogs, GameSearch& sea
     connect(m_rbh, &QRadioButton::clicked, this, &TForm3::rbhClick);
     connect(m_rbm, &QRadioButton::clicked, this, &TForm3::rbmClick);
     setExpanded(false);
-    fillList();
 }
 
 void TForm3::showPicker() {
@@ -185,6 +177,11 @@ void TForm3::showPath(QLabel* label, const QString& path) {
 
 void TForm3::setExpanded(bool expanded) {
     m_expanded = expanded;
+    // The drives and the folders are read when they are first seen, not for a collapsed picker.
+    if (expanded && m_drives->count() == 0)
+        fillDrives();
+    if (expanded && !m_listed)
+        fillList();
     m_button1->setText(expanded ? Ui::tr("Apply path") : Ui::tr("Show path"));
     bool found = m_found->count() > 0;
     bool noted = expanded && !m_note->text().isEmpty();
@@ -407,8 +404,22 @@ void TForm3::FoundListChoose(QListWidgetItem* item) {
     m_choice = Choice{game, mod};
 }
 
-// The list shows the folders along the current path, then the current folder's subfolders.
+// The drives of a Linux machine: the file system's root and the mounted volumes.
+void TForm3::fillDrives() {
+    QStringList roots{QDir::rootPath()};
+    for (const auto& volume : QStorageInfo::mountedVolumes()) {
+        if (volume.isValid() && volume.isReady() && !roots.contains(volume.rootPath()))
+            roots << volume.rootPath();
+    }
+    m_drives->addItems(roots);
+}
+
+// The list shows the folders along the current path, then the current folder's subfolders; a
+// collapsed picker lists them once it is expanded.
 void TForm3::fillList() {
+    m_listed = m_expanded;
+    if (!m_listed)
+        return;
     m_pathEdit->setText(m_current);
     m_dirList->clear();
     QStringList parts = m_current.split(QLatin1Char('/'), Qt::SkipEmptyParts);

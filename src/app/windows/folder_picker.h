@@ -71,6 +71,7 @@ private:
     // Tells usable() once the picker is painted and no look is under way.
     void tellIfUsable();
     void moveToStored(const QString& name);
+    void fillDrives();
     void fillList();
     void DirListOpen(QListWidgetItem* item);
     // The typed path as a full path (a relative one inside the folder the list shows), or
@@ -100,6 +101,7 @@ private:
     std::optional<Choice> m_choice;
     bool m_expanded = false;
     bool m_offerFirst = false;
+    bool m_listed = false; // the folder list and the path box show the current folder
     bool m_painted = false; // since it was last shown
     bool m_usableTold = true;
 };
