@@ -209,12 +209,14 @@ Status writeInPlace(const std::string& path, const std::string& requested,
 }
 
 // The temporary file of a write: small pieces are gathered into blocks, large ones written as
-// they are.
+// they are. The block takes room as the pieces come: a small file costs no block's room.
 class FileSink final : public ByteSink {
 public:
-    explicit FileSink(int fd) : m_fd(fd) { m_block.reserve(kBlock); }
+    explicit FileSink(int fd) : m_fd(fd) {}
     void append(std::string_view bytes) override {
         if (m_block.size() + bytes.size() <= kBlock) {
+            if (m_block.capacity() < kFirstRoom)
+                m_block.reserve(std::min(kBlock, std::max(kFirstRoom, bytes.size())));
             m_block += bytes;
             return;
         }
@@ -236,6 +238,7 @@ public:
 
 private:
     static constexpr std::size_t kBlock = 1 << 16;
+    static constexpr std::size_t kFirstRoom = 1 << 12;
     void flush() {
         m_ok = m_ok && detail::writeAllTo(m_fd, m_block);
         m_block.clear();

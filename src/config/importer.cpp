@@ -32,6 +32,7 @@
 #include <optional>
 #include <set>
 #include <span>
+#include <tuple>
 
 namespace vetrano::config {
 
@@ -73,10 +74,13 @@ bool isOwnLine(std::string_view line) {
            std::find(footer.begin(), footer.end(), line) != footer.end();
 }
 
-// A command as the importer reads it: its text and its words, views into the config.
+struct Found;
+// A command as the importer reads it: its text and its words, views into the config; `found`,
+// where given, keeps what its names led to, for the lines with the same text.
 struct Command {
     std::string_view text;
     std::span<const std::string_view> words;
+    Found* found = nullptr;
 };
 using Words = std::span<const std::string_view>;
 
@@ -283,6 +287,15 @@ struct Alias {
     // the same (no alias is undone by an unbindall).
     bool defined = false;
 };
+// Where a command's names led the import, kept for the same line met again: what they lead to
+// hangs on the words alone.
+struct Found {
+    static constexpr std::int16_t kNotYet = -2;
+    Key* key = nullptr;             // a bind's or an unbind's key
+    Variable* variable = nullptr;   // a setting's variable
+    std::int16_t row = kNotYet;     // a bind's row, -1 for none, and its key action
+    std::int16_t action = kNotYet;
+};
 // The keys by their look-up name: one character as it stands (most binds name one) in a table by
 // the byte, a longer name in any letter case in a map. A key never named is a default Key.
 class Keys {
@@ -402,19 +415,19 @@ public:
         // names below already.
         switch (kind) {
         case CommandKind::Variable: {
-            Variable& v = m_names.variable(w[0]);
+            Variable& v = variableNamed(c);
             v.named = true;
             setting(c, v);
             return;
         }
         case CommandKind::Bind: {
-            Key& key = m_names.keys[w[1]];
+            Key& key = keyNamed(c);
             key.named = true;
             bind(c, key);
             return;
         }
         case CommandKind::Unbind: {
-            Key& key = m_names.keys[w[1]];
+            Key& key = keyNamed(c);
             key.named = true;
             if (toScript(c.text))
                 key.scriptTouched = true;
@@ -590,15 +603,46 @@ public:
     ImportResult& result() { return m_result; }
 
 private:
-    // A bind of a key to a command (three words).
-    void bind(const Command& c, Key& key) {
-        Words w = c.words;
+    // The variable a setting names, and the key a bind or an unbind names.
+    Variable& variableNamed(const Command& c) {
+        if (!c.found)
+            return m_names.variable(c.words[0]);
+        if (!c.found->variable)
+            c.found->variable = &m_names.variable(c.words[0]);
+        return *c.found->variable;
+    }
+    Key& keyNamed(const Command& c) {
+        if (!c.found)
+            return m_names.keys[c.words[1]];
+        if (!c.found->key)
+            c.found->key = &m_names.keys[c.words[1]];
+        return *c.found->key;
+    }
+
+    // The bind row of a bind's command and its key action, each -1 for none.
+    std::pair<int, int> rowOfBind(Words w) const {
         int row = bindRowOf(w[2], m_cs);
         // A key the config could not write back as it stands (an empty one, a control character)
         // stays in the script, where the line is written unchanged.
         if (row >= 0 && (w[1].empty() || bindLineShortens(w[1], w[2])))
             row = -1;
-        int action = row < 0 ? -1 : keyOf(bindRows()[static_cast<std::size_t>(row)]);
+        return {row, row < 0 ? -1 : keyOf(bindRows()[static_cast<std::size_t>(row)])};
+    }
+
+    // A bind of a key to a command (three words).
+    void bind(const Command& c, Key& key) {
+        Words w = c.words;
+        int row = 0, action = 0;
+        if (c.found && c.found->row != Found::kNotYet) {
+            row = c.found->row;
+            action = c.found->action;
+        } else {
+            std::tie(row, action) = rowOfBind(w);
+            if (c.found) {
+                c.found->row = static_cast<std::int16_t>(row);
+                c.found->action = static_cast<std::int16_t>(action);
+            }
+        }
         // A key bound again goes to a box only after the one it bound before, in the order the
         // binds are made, so that the last bind still wins.
         bool free = action >= 0 && !m_keys[static_cast<std::size_t>(action)] &&
@@ -765,11 +809,51 @@ ImportResult importVisited(Source& source, const std::set<LeftOut>& leftOut,
 // asked for) or from a setting or a comment (nothing) is learnt again from the same line later,
 // so a line met before need not be read again: configs pasted together repeat most of their
 // lines. Anything else (a run of something, unbindall, commands joined by `;`) is read each time.
-// Its room is made for the config's lines up to a bound; once half full it takes no more.
+// The second pass takes the words of a line kept here from the table, and what its names led to
+// the first time. Its room is made for the config's lines up to a bound; once half full it takes
+// no more.
 class LinesMet {
 public:
     static constexpr unsigned char kNew = 0xFD; // not met, or not kept
 
+    // A line's words by their places in it, where they are few and near its start.
+    struct WordPlaces {
+        static constexpr std::size_t kMost = 4;
+        static constexpr std::uint8_t kNotKept = 0xFF;
+        std::uint8_t count = kNotKept;
+        std::array<std::uint8_t, kMost> at{}, size{};
+
+        // Keeps the places of the words, views into the line, where they fit.
+        void keep(std::string_view line, std::span<const std::string_view> words) {
+            if (words.size() > kMost)
+                return;
+            for (std::size_t i = 0; i < words.size(); ++i) {
+                auto from = static_cast<std::size_t>(words[i].data() - line.data());
+                if (from > UINT8_MAX || words[i].size() > UINT8_MAX - from)
+                    return;
+                at[i] = static_cast<std::uint8_t>(from);
+                size[i] = static_cast<std::uint8_t>(words[i].size());
+            }
+            count = static_cast<std::uint8_t>(words.size());
+        }
+        bool kept() const { return count != kNotKept; }
+        // The words kept, of the line with the same text.
+        void read(std::string_view line, std::vector<std::string_view>& words) const {
+            words.clear();
+            for (std::size_t i = 0; i < count; ++i)
+                words.push_back(line.substr(at[i], size[i]));
+        }
+    };
+    struct Slot {
+        std::uint64_t hash = 0;
+        const char* text = nullptr;
+        std::uint32_t size = 0;
+        unsigned char kind = kNew;
+        WordPlaces words;
+        Found found;
+    };
+
+    LinesMet() = default;
     // Room for the lines of a config of `lines` lines, up to the bound, made at once.
     explicit LinesMet(std::size_t lines) {
         std::size_t slots = 16;
@@ -783,37 +867,39 @@ public:
                kind == CommandKind::Bind || kind == CommandKind::Unbind ||
                kind == CommandKind::Alias;
     }
-    // The kind the line had when met before (`hash` is its bytesHash), or kNew.
-    unsigned char kindOf(std::string_view line, std::uint64_t hash) const {
+    // The line met before (`hash` is its bytesHash), or null.
+    Slot* find(std::string_view line, std::uint64_t hash) {
         const std::size_t mask = m_slots.size() - 1;
         for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
-            const Slot& slot = m_slots[i];
+            Slot& slot = m_slots[i];
             if (slot.kind == kNew)
-                return kNew;
+                return nullptr;
             if (slot.hash == hash && slot.size == line.size() &&
                 std::memcmp(slot.text, line.data(), line.size()) == 0)
-                return slot.kind;
+                return &slot;
         }
     }
-    void add(std::string_view line, std::uint64_t hash, unsigned char kind) {
+    // A line's place in the table, and the line at a place.
+    std::size_t placeOf(const Slot& slot) const {
+        return static_cast<std::size_t>(&slot - m_slots.data());
+    }
+    Slot& at(std::size_t place) { return m_slots[place]; }
+    // The line's place, or null once the table is full.
+    Slot* add(std::string_view line, std::uint64_t hash, unsigned char kind) {
         if (2 * (m_used + 1) > m_slots.size())
-            return; // full
+            return nullptr; // full
         const std::size_t mask = m_slots.size() - 1;
         std::size_t i = hash & mask;
         while (m_slots[i].kind != kNew)
             i = (i + 1) & mask;
-        m_slots[i] = {hash, line.data(), static_cast<std::uint32_t>(line.size()), kind};
+        m_slots[i] = {hash, line.data(), static_cast<std::uint32_t>(line.size()), kind, {}, {}};
         ++m_used;
+        return &m_slots[i];
     }
 
+    static constexpr std::size_t kMostLines = 1024;
+
 private:
-    static constexpr std::size_t kMostLines = 4096;
-    struct Slot {
-        std::uint64_t hash = 0;
-        const char* text = nullptr;
-        std::uint32_t size = 0;
-        unsigned char kind = kNew;
-    };
     std::vector<Slot> m_slots;
     std::size_t m_used = 0;
 };
@@ -888,23 +974,26 @@ struct ConfigLines {
     // again where what it did cannot change (see LinesMet): only its kind is visited, by `again`.
     template <class Visit, class Again> void scan(Visit&& visit, Again&& again) {
         m_kinds.assign(ownEnd > first ? ownEnd - first : 0, kOwnLine);
-        LinesMet met(ownEnd > first ? ownEnd - first : 0);
+        m_met = LinesMet(ownEnd > first ? ownEnd - first : 0);
         // Where the next `;` is: most lines have none, and are one command each.
         std::size_t semicolon = text.find(';');
         for (std::size_t i = first; i < ownEnd; ++i) {
             std::string_view line = this->line(i);
             std::uint64_t hash = text::bytesHash(line);
-            if (unsigned char kind = met.kindOf(line, hash); kind != LinesMet::kNew) {
-                m_kinds[i - first] = kind;
-                if (kind != kOwnLine)
-                    again(static_cast<CommandKind>(kind));
+            if (const LinesMet::Slot* met = m_met.find(line, hash)) {
+                m_kinds[i - first] = met->kind;
+                if (met->kind != kOwnLine) {
+                    again(static_cast<CommandKind>(met->kind));
+                    if (met->words.kept())
+                        m_kinds[i - first] = metAt(*met);
+                }
                 continue;
             }
             if (isOwnLine(line)) {
                 std::string_view bare = trimConsoleBlanks(line);
                 if (!bare.empty() && bare != "//")
                     leftOut.insert(isGameHeader(line) ? LeftOut::GameHeader : LeftOut::OwnHeadings);
-                met.add(line, hash, kOwnLine);
+                m_met.add(line, hash, kOwnLine);
                 continue;
             }
             auto at = static_cast<std::size_t>(line.data() - text.data());
@@ -934,8 +1023,13 @@ struct ConfigLines {
             CommandKind kind = commandKind(m_words);
             m_kinds[i - first] = static_cast<unsigned char>(kind);
             visit(kind, Words(m_words));
-            if (LinesMet::sameAgain(kind))
-                met.add(line, hash, static_cast<unsigned char>(kind));
+            if (!LinesMet::sameAgain(kind))
+                continue;
+            if (LinesMet::Slot* met = m_met.add(line, hash, static_cast<unsigned char>(kind))) {
+                met->words.keep(line, m_words);
+                if (met->words.kept())
+                    m_kinds[i - first] = metAt(*met);
+            }
         }
     }
 
@@ -943,7 +1037,7 @@ struct ConfigLines {
     template <class Visit> void replay(const BindsSeen& seen, Visit&& visit) {
         std::size_t index = 0;
         for (std::size_t i = first; i < ownEnd; ++i) {
-            unsigned char lineKind = m_kinds[i - first];
+            std::uint16_t lineKind = m_kinds[i - first];
             if (lineKind == kOwnLine)
                 continue;
             if (lineKind == kSeveral) {
@@ -957,23 +1051,40 @@ struct ConfigLines {
                 }
                 continue;
             }
-            auto kind = static_cast<CommandKind>(lineKind);
+            LinesMet::Slot* met = lineKind & kMet ? &m_met.at(lineKind & ~kMet) : nullptr;
+            auto kind = static_cast<CommandKind>(met ? met->kind : lineKind);
             if (seen.undone(++index, kind))
                 continue;
+            std::string_view line = this->line(i);
+            if (met) {
+                // Read before: its words and what its names led to are those of the first time.
+                met->words.read(line, m_words);
+                visit(Command{line, m_words, &met->found}, kind);
+                continue;
+            }
             m_words.clear();
-            appendConsoleWords(line(i), m_words);
-            visit(Command{line(i), m_words}, kind);
+            appendConsoleWords(line, m_words);
+            visit(Command{line, m_words}, kind);
         }
-        std::vector<unsigned char>().swap(m_kinds);
+        std::vector<std::uint16_t>().swap(m_kinds);
         std::vector<std::uint32_t>().swap(m_starts);
+        m_met = LinesMet();
     }
 
 private:
     // A line's kind for the second pass: that of its one command, or one of these.
     static constexpr unsigned char kOwnLine = 0xFF; // the program's or the game's own: left out
     static constexpr unsigned char kSeveral = 0xFE; // commands joined by `;`: read again in full
+    // Or a line among those met, with its words: this added to its place there (its kind is
+    // there too).
+    static constexpr std::uint16_t kMet = 0x8000;
+    static_assert(2 * LinesMet::kMostLines <= kMet);
+    std::uint16_t metAt(const LinesMet::Slot& met) const {
+        return static_cast<std::uint16_t>(kMet | m_met.placeOf(met));
+    }
     std::vector<std::uint32_t> m_starts;   // see consoleLineStarts; until the second pass ends
-    std::vector<unsigned char> m_kinds;    // by line, from `first`
+    std::vector<std::uint16_t> m_kinds;    // by line, from `first`
+    LinesMet m_met;                        // the lines met, up to the second pass's end
     std::vector<std::string_view> m_words; // the line's words, read into the same room
     ConsoleViews m_views;                  // the commands of a line of several
 };

@@ -9,8 +9,10 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
@@ -33,7 +35,12 @@ struct Root {
 std::string joined(const std::string& folder, std::string_view name) {
     if (folder.empty())
         return std::string(name);
-    return folder + (folder.back() == '/' ? "" : "/") + std::string(name);
+    std::string path;
+    path.reserve(folder.size() + 1 + name.size());
+    path.append(folder);
+    if (folder.back() != '/')
+        path += '/';
+    return path.append(name);
 }
 
 // A link resolved, or nothing when the path is no folder. The kernel resolves the path in one
@@ -43,8 +50,10 @@ std::optional<std::string> folderAt(const std::string& p) {
     if (fd < 0)
         return std::nullopt;
     std::array<char, PATH_MAX> name;
-    ssize_t n = ::readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), name.data(),
-                           name.size());
+    char link[32] = "/proc/self/fd/";
+    std::size_t prefix = std::strlen(link);
+    *std::to_chars(link + prefix, link + sizeof link - 1, fd).ptr = '\0';
+    ssize_t n = ::readlink(link, name.data(), name.size());
     ::close(fd);
     if (n > 0 && static_cast<std::size_t>(n) < name.size() && name[0] == '/')
         return std::string(name.data(), static_cast<std::size_t>(n));
@@ -95,14 +104,18 @@ std::vector<Root> candidateRoots(const SteamHome& where) {
 
 std::vector<Root> steamRoots(const SteamHome& where) {
     std::vector<Root> roots;
-    for (const auto& c : candidateRoots(where)) {
-        auto real = folderAt(c.path);
+    const auto candidates = candidateRoots(where);
+    for (auto c = candidates.begin(); c != candidates.end(); ++c) {
+        // A place named twice (the data home is the default one) is looked at once.
+        if (std::any_of(candidates.begin(), c, [&](const Root& r) { return r.path == c->path; }))
+            continue;
+        auto real = folderAt(c->path);
         auto apps = real ? steamApps(*real) : std::nullopt;
         if (!apps)
             continue;
         if (std::none_of(roots.begin(), roots.end(),
                          [&](const Root& r) { return r.path == *real; }))
-            roots.push_back({*real, c.kind, std::move(*apps)});
+            roots.push_back({*real, c->kind, std::move(*apps)});
     }
     return roots;
 }
@@ -185,11 +198,17 @@ bool plainName(const std::string& name) {
 }
 
 // The game folder of one library: where its manifest says, or common/Half-Life. The library is
-// resolved once; its folders below it one name at a time.
-std::optional<std::string> gameFolderIn(const std::string& library,
+// resolved once (a root's steamapps folder is known already); its folders below it one name at
+// a time.
+std::optional<std::string> gameFolderIn(const std::string& library, const Root& root,
                                         std::vector<std::string>* notes) {
-    auto real = folderAt(library);
-    auto apps = real ? steamApps(*real) : std::nullopt;
+    std::optional<std::string> apps;
+    if (library == root.path) {
+        apps = root.apps;
+    } else {
+        auto real = folderAt(library);
+        apps = real ? steamApps(*real) : std::nullopt;
+    }
     if (!apps)
         return std::nullopt;
     auto common = folderIn(*apps, "common");
@@ -291,7 +310,7 @@ std::vector<Installation> findInstallations(const SteamHome& where,
         return found;
     for (const auto& root : steamRoots(where)) {
         for (const auto& library : libraries(root.path, root.apps, notes)) {
-            auto game = gameFolderIn(library, notes);
+            auto game = gameFolderIn(library, root, notes);
             if (!game)
                 continue;
             std::string path = std::move(*game);

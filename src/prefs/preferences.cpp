@@ -159,8 +159,10 @@ public:
     }
     void eraseSectionIfEmpty(const Entry& e) {
         std::uint32_t n = placeOf(e).section;
-        if (m_sections[n].first == kNone)
+        if (m_sections[n].first == kNone && m_sections[n].ordered) {
             std::erase(m_order, n); // a later key would start it again, at the end
+            m_sections[n].ordered = false;
+        }
     }
     // The keys WORD1 .. WORDn of a new section's lines: none of them was there before.
     void writeLines(const Entry& e, std::string_view word, const Lines& lines) {
@@ -236,14 +238,17 @@ private:
     struct Section {
         std::uint32_t first = kNone; // the section's items, a chain in m_items
         std::uint32_t last = kNone;
+        bool ordered = false; // in m_order
     };
     const EntryPlace& placeOf(const Entry& e) const {
         return m_places[static_cast<std::size_t>(&e - m_entries)];
     }
     std::uint32_t append(std::uint32_t n, Item item) {
         Section& s = m_sections[n];
-        if (std::find(m_order.begin(), m_order.end(), n) == m_order.end())
+        if (!s.ordered) {
             m_order.push_back(n);
+            s.ordered = true;
+        }
         auto at = static_cast<std::uint32_t>(m_items.size());
         m_items.push_back(std::move(item));
         (s.last == kNone ? s.first : m_items[s.last].next) = at;

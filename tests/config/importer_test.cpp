@@ -417,3 +417,59 @@ TEST(Importer, AFileImportedOverTheScriptTakesOutOnlyTheLinesItUndoes) {
 }
 
 } // namespace
+
+namespace {
+
+// The config with a run of blanks after each command line, a different one each: no two lines
+// alike, and none read otherwise.
+std::string withEveryLineApart(const std::vector<std::string>& lines) {
+    std::string text;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        bool command = !lines[i].empty() && lines[i].rfind("//", 0) != 0;
+        text += lines[i] + (command ? std::string(i + 1, ' ') : std::string()) + "\n";
+    }
+    return text;
+}
+
+TEST(Importer, ALineMetAgainImportsAsTheFirstTime) {
+    const std::string longCommand(300, 'x');
+    const std::vector<std::vector<std::string>> pieces = {
+        {"bind w +forward", "bind \"w\" \"+jump\"", "unbind w", "bind \"MOUSE1\" \"+attack\"",
+         "bind \"mouse1\" \"+attack\"", "bind \"e\" \"+use\" now", "bind \"\" \"+jump\"",
+         "bind \"\x02\" \"+duck\"", "bind \"r\" \"" + longCommand + "\"", "bind \"q\" \"lastinv\""},
+        {"fps_max 90", "sensitivity \"2\"", "SENSITIVITY \"2\"", "m_filter 1", "hud_fastswitch 1",
+         "coop 1", "deathmatch 1", "name \"Player\"", "a b c d e", "cl_bob", "// a comment", ""},
+        {"alias go \"bind x jump\"", "go", "alias \"+jd\" \"+jump; +duck\"", "bind f +jd",
+         "bind \"b\" \"buyequip\"", "exec other.cfg", "fps_max 90; bind \"y\" \"+duck\""},
+    };
+    // Each piece pasted again and again, with an unbindall or another piece between.
+    const std::vector<std::vector<int>> orders = {
+        {0, 0, 0}, {1, 1, 1}, {0, 1, 0, 1}, {0, -1, 0, 0}, {2, 0, 2, 0}, {1, 2, -1, 1, 2, 0},
+        {0, 1, 2, 0, 1, 2, -1, 0, 1, 2},
+    };
+    for (const auto& order : orders) {
+        std::vector<std::string> lines;
+        for (int piece : order) {
+            if (piece < 0)
+                lines.push_back("unbindall");
+            else
+                lines.insert(lines.end(), pieces[static_cast<std::size_t>(piece)].begin(),
+                             pieces[static_cast<std::size_t>(piece)].end());
+        }
+        Options pasted, apart;
+        pasted.setScript({"bind \"w\" \"+back\"", "fps_max 60", "echo kept"});
+        apart.setScript(pasted.script());
+        std::string text;
+        for (const auto& line : lines)
+            text += line + "\n";
+        auto a = config::importConfig(text, pasted);
+        auto b = config::importConfig(withEveryLineApart(lines), apart);
+        SCOPED_TRACE(::testing::PrintToString(order));
+        EXPECT_EQ(made(pasted), made(apart));
+        EXPECT_EQ(a.notes, b.notes);
+        EXPECT_EQ(a.setOnPages, b.setOnPages);
+        EXPECT_EQ(a.toScript, b.toScript);
+    }
+}
+
+} // namespace

@@ -53,6 +53,7 @@ std::string expanded(std::string text, const std::string& home) {
 // (empty for the home itself); nothing for one that would lead out of the home.
 std::optional<std::string> normalized(std::string_view path) {
     std::string out;
+    out.reserve(path.size());
     while (!path.empty()) {
         std::size_t end = path.find('/');
         std::string_view part = path.substr(0, end);
@@ -152,34 +153,46 @@ public:
     // file or a FIFO is in the way, nor out of the home.
     bool folder(std::string_view relative) {
         auto normal = normalized(relative);
-        if (!normal)
-            return false;
-        if (normal->empty() || m_kept.count(*normal) || m_folders.count(*normal))
-            return true;
-        std::size_t slash = normal->rfind('/');
-        if (!folder(slash == std::string::npos ? std::string_view()
-                                               : std::string_view(*normal).substr(0, slash)))
-            return false;
-        struct stat st {};
-        if (::mkdirat(m_fd, normal->c_str(), 0755) == 0)
-            m_made.emplace_back(*normal, true);
-        else if (errno != EEXIST ||
-                 ::fstatat(m_fd, normal->c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 ||
-                 !S_ISDIR(st.st_mode))
-            return false;
-        m_folders.insert(std::move(*normal));
-        return true;
+        return normal && normalFolder(*normal);
     }
 
 private:
+    // The names the home keeps, looked up by views of paths.
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const {
+            return std::hash<std::string_view>{}(s);
+        }
+    };
+    using Names = std::unordered_set<std::string, Hash, std::equal_to<>>;
+
+    // The folder of a path already normalized, as folder() makes it, and each folder on its way.
+    bool normalFolder(std::string_view normal) {
+        if (normal.empty() || m_kept.contains(normal) || m_folders.contains(normal))
+            return true;
+        std::size_t slash = normal.rfind('/');
+        if (!normalFolder(slash == std::string_view::npos ? std::string_view()
+                                                          : normal.substr(0, slash)))
+            return false;
+        std::string path(normal);
+        struct stat st {};
+        if (::mkdirat(m_fd, path.c_str(), 0755) == 0)
+            m_made.emplace_back(path, true);
+        else if (errno != EEXIST || ::fstatat(m_fd, path.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 ||
+                 !S_ISDIR(st.st_mode))
+            return false;
+        m_folders.insert(std::move(path));
+        return true;
+    }
+
     // The entry's path, in a folder of the home; nothing when there is none.
     std::optional<std::string> place(const std::string& relative) {
         auto normal = normalized(relative);
         if (!normal || normal->empty())
             return std::nullopt;
         std::size_t slash = normal->rfind('/');
-        if (!folder(slash == std::string::npos ? std::string_view()
-                                               : std::string_view(*normal).substr(0, slash)))
+        if (!normalFolder(slash == std::string::npos ? std::string_view()
+                                                     : std::string_view(*normal).substr(0, slash)))
             return std::nullopt;
         return normal;
     }
@@ -187,8 +200,8 @@ private:
     std::string m_path;
     int m_fd = -1;
     std::vector<std::pair<std::string, bool>> m_made; // relative path, whether a folder
-    std::unordered_set<std::string> m_folders;        // the folders that are no links, this run
-    std::unordered_set<std::string> m_kept;           // those that every run has
+    Names m_folders;                                  // the folders that are no links, this run
+    Names m_kept;                                     // those that every run has
 };
 
 } // namespace
