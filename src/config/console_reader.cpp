@@ -128,6 +128,19 @@ void ConsoleViews::read(std::string_view text, std::size_t line) {
         finish(text.size());
 }
 
+bool ConsoleViews::isOneCommand(std::string_view line) {
+    // A `;` is quoted when an odd number of quotes comes before it.
+    std::size_t quotes = 0, from = 0;
+    for (std::size_t at = line.find(';'); at != std::string_view::npos;
+         at = line.find(';', at + 1)) {
+        quotes += static_cast<std::size_t>(std::count(line.data() + from, line.data() + at, '"'));
+        from = at;
+        if (quotes % 2 == 0)
+            return false;
+    }
+    return true;
+}
+
 void ConsoleViews::clear() {
     m_commands.clear();
     m_words.clear();
