@@ -3,8 +3,8 @@
 """The core's table of translations, from Qt Linguist files.
 
 usage: ts_to_cpp.py OUT.cpp RU.ts EN.ts
-Writes russianTable() and englishTable(): every finished translation, sorted by scope and
-source, as the core's tr() looks them up.
+Writes russianTable() and englishTable(): every finished translation other than the text itself,
+sorted by scope and source, as the core's tr() looks them up.
 """
 import sys
 import xml.etree.ElementTree as ET
@@ -18,6 +18,11 @@ def entries(path):
             source = message.findtext("source") or ""
             translation = message.find("translation")
             if translation is None or translation.get("type") in ("unfinished", "obsolete", "vanished"):
+                continue
+            # A text translated as itself is left out: the source is what a text found nowhere
+            # gives, and the English table, all such texts, is then empty instead of a copy of
+            # every text to look each one up in.
+            if (translation.text or "") == source:
                 continue
             out.append((scope, source, translation.text or ""))
     return sorted(set(out), key=lambda e: (e[0].encode(), e[1].encode()))

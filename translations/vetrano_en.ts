@@ -920,6 +920,10 @@
         <translation>The name of the mod folder, "%1", holds %2, which the game cannot be given as a mod's name: choose another mod folder</translation>
     </message>
     <message>
+        <source>The name of %1 holds a line break, which the store of the game folders cannot keep: rename the folder, then choose it again</source>
+        <translation>The name of %1 holds a line break, which the store of the game folders cannot keep: rename the folder, then choose it again</translation>
+    </message>
+    <message>
         <source>The value of "%1" holds %2, which has no place in a folder or driver name; remove it</source>
         <translation>The value of "%1" holds %2, which has no place in a folder or driver name; remove it</translation>
     </message>

@@ -920,6 +920,10 @@
         <translation>Имя папки мода, «%1», содержит %2, а такое имя мода игре передать нельзя: выберите другую папку мода</translation>
     </message>
     <message>
+        <source>The name of %1 holds a line break, which the store of the game folders cannot keep: rename the folder, then choose it again</source>
+        <translation>В имени %1 есть перевод строки, а в хранилище папок игры его сохранить нельзя: переименуйте папку и выберите её снова</translation>
+    </message>
+    <message>
         <source>The value of "%1" holds %2, which has no place in a folder or driver name; remove it</source>
         <translation>Значение «%1» содержит %2, а в имени папки или драйвера такому не место; уберите это</translation>
     </message>

@@ -3,6 +3,8 @@
 #include "games/stored_folders.h"
 
 #include "common/files.h"
+#include "common/text.h"
+#include "common/translate.h"
 #include "ini/ini_file.h"
 
 #include <cstdlib>
@@ -30,7 +32,20 @@ std::optional<std::string> readStoredFolder(const std::string& store, std::strin
     return file.readString(kSection, name, "");
 }
 
+Status checkStorableFolder(std::string_view folder) {
+    if (folder.find_first_of("\r\n") == std::string_view::npos)
+        return {};
+    return Status::failure(i18n::localFill(
+        "Messages",
+        QT_TRANSLATE_NOOP("Messages", "The name of %1 holds a line break, which the store of the "
+                                      "game folders cannot keep: rename the folder, then choose "
+                                      "it again"),
+        {text::escapeControls(folder)}));
+}
+
 Status writeStoredFolder(const std::string& store, std::string_view name, std::string_view value) {
+    if (Status s = checkStorableFolder(value); !s)
+        return s;
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(store).parent_path(), ec);
     ini::IniFile file(store);

@@ -20,7 +20,12 @@ std::string folderStorePath();
 // The stored value; nothing when absent.
 std::optional<std::string> readStoredFolder(const std::string& store, std::string_view name);
 
-// Writes one value, creating the store's folder when needed.
+// Whether a folder can be stored: the store's lines cannot hold a line break, so a folder whose
+// name has one is refused, naming it, rather than kept as another folder's name.
+Status checkStorableFolder(std::string_view folder);
+
+// Writes one value, creating the store's folder when needed; a value checkStorableFolder refuses
+// is not written.
 Status writeStoredFolder(const std::string& store, std::string_view name, std::string_view value);
 
 // The stored game or mod folder that holds `path`'s folder, or empty: the folder a file the

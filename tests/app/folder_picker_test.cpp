@@ -5,6 +5,7 @@
 #include "app/support/dialogs.h"
 #include "app/support/game_search.h"
 #include "app/windows/folder_picker.h"
+#include "common/text.h"
 #include "games/steam_home.h"
 
 #include <QApplication>
@@ -294,6 +295,44 @@ TEST_F(Picker, AControlCharacterInANameIsShownAsItsEscapeInOneRow) {
     // Chosen, the folder is the one of that name.
     Q_EMIT list->itemActivated(folder);
     EXPECT_EQ(part<QLineEdit>("PathEdit")->text(), qs(dir.file("hl/two\nrows")));
+}
+
+// The store's lines cannot hold a line break: a folder whose name has one is refused, naming it
+// as it is shown, whether found or chosen in the list, and nothing is stored in its place.
+TEST_F(Picker, AFolderWithALineBreakInItsNameIsRefusedNotStoredAsAnother) {
+    std::string game = test::makeGame(dir, "home/.local/share/Steam");
+    dir.write(game + "/new\nline/liblist.gam", "game \"Broken\"\n");
+    dir.write("hl/two\nrows/liblist.gam", "game \"Two\"\n");
+    folders.values[platform::kHalfLifePath] = qs(dir.file("hl"));
+    start();
+    openPicker();
+    const QString mod = folders.folder(platform::kModPath);
+    auto refusal = [](const std::string& folder) {
+        return QStringLiteral("The name of %1 holds a line break, which the store of the game "
+                              "folders cannot keep: rename the folder, then choose it again.")
+            .arg(qs(text::escapeControls(folder)));
+    };
+    choose("rbm");
+    picker()->openFolder(qs(dir.file("hl/two\nrows")));
+    apply();
+    ASSERT_EQ(dialogs.errors.size(), 1u);
+    EXPECT_EQ(dialogs.errors.back(), refusal(dir.file("hl/two\nrows")));
+    EXPECT_EQ(folders.folder(platform::kModPath), mod);
+    EXPECT_TRUE(picker()->isVisible());
+
+    auto* found = part<QListWidget>("FoundList");
+    QListWidgetItem* broken = nullptr;
+    for (int i = 0; i < found->count(); ++i) {
+        if (found->item(i)->data(Qt::UserRole + 1).toString() == qs(game + "/new\nline"))
+            broken = found->item(i);
+    }
+    ASSERT_NE(broken, nullptr);
+    Q_EMIT found->itemActivated(broken);
+    apply();
+    ASSERT_EQ(dialogs.errors.size(), 2u);
+    EXPECT_EQ(dialogs.errors.back(), refusal(game + "/new\nline"));
+    EXPECT_EQ(folders.folder(platform::kModPath), mod);
+    EXPECT_TRUE(picker()->isVisible());
 }
 
 TEST_F(Picker, NamesAreShownAsTheyStandNeverAsMarkup) {

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The marks of a game folder and a mod folder, and the mod an installation is set up with.
+// The marks of a game folder and a mod folder, the mod an installation is set up with, and the
+// folders the store cannot keep.
 #include "games/game_folders.h"
+
+#include "common/text.h"
+#include "games/stored_folders.h"
 
 #include "steam_home.h"
 
@@ -69,6 +73,23 @@ TEST(GameFolders, AnInstallationChosenWholeIsSetUpForValveOrItsOnlyOtherMod) {
     EXPECT_EQ(games::defaultModFolder(mods({"valve", "tfc"})), "/g/valve");
     EXPECT_EQ(games::defaultModFolder(mods({"tfc"})), "");
     EXPECT_EQ(games::defaultModFolder(mods({})), "");
+}
+
+// A folder whose name has a line break is refused, naming it; the stored value stays as it was.
+TEST(GameFolders, AFolderWithALineBreakInItsNameIsNotStored) {
+    TempDir dir;
+    std::string store = dir.file("Corvane/Vetrano.conf");
+    ASSERT_TRUE(games::writeStoredFolder(store, games::kModPath, "/games/hl/cstrike"));
+    for (std::string folder : {"/games/hl/new\nline", "/games/hl/cr\rname", "\r\n"}) {
+        SCOPED_TRACE(text::escapeControls(folder));
+        Status s = games::writeStoredFolder(store, games::kModPath, folder);
+        EXPECT_FALSE(s);
+        EXPECT_EQ(s.message(), "The name of " + text::escapeControls(folder) +
+                                   " holds a line break, which the store of the game folders "
+                                   "cannot keep: rename the folder, then choose it again");
+        EXPECT_EQ(games::readStoredFolder(store, games::kModPath), "/games/hl/cstrike");
+    }
+    EXPECT_TRUE(games::checkStorableFolder("/games/hl/tab\tand \x1b escape"));
 }
 
 } // namespace

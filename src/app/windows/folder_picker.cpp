@@ -277,6 +277,10 @@ bool TForm3::applyOne(const QString& name, const QString& folder) {
 }
 
 bool TForm3::store(const QString& name, const QString& folder) {
+    if (Status s = games::checkStorableFolder(toPath(folder)); !s) {
+        m_dialogs.showError(toQ(s.message()));
+        return false;
+    }
     if (!m_folders.setValue(name, folder)) {
         m_dialogs.showError(Ui::tr("Unable to store the value %1").arg(name));
         return false;
