@@ -892,6 +892,34 @@ TEST_F(WindowStart, KeyboardPageFocusFollowsTheEyeAndCtrlTabMovesBetweenPages) {
     EXPECT_EQ(window->pages()->currentIndex(), window->pages()->count() - 1);
 }
 
+// Keyboard focus on the page left goes to the page shown: the first control there that takes
+// Tab, and on coming back the control that had it; pages not shown keep their controls hidden.
+TEST_F(WindowStart, KeyboardFocusFollowsThePageShown) {
+    start();
+    auto* pages = window->pages();
+    window->pages()->showPage(QStringLiteral("TabSheet2"));
+    QWidget* keys = find<QWidget>("TabSheet2");
+    auto* first = find<QComboBox>("ComboBox1");
+    first->setFocus();
+    ASSERT_TRUE(first->isAncestorOf(window->focusWidget()) || window->focusWidget() == first);
+    QWidget* had = window->focusWidget();
+    int back = pages->currentIndex();
+    int other = back == 1 ? 2 : 1;
+    pages->setCurrentIndex(other);
+    QWidget* shown = pages->page(other);
+    ASSERT_NE(window->focusWidget(), nullptr);
+    EXPECT_TRUE(shown->isAncestorOf(window->focusWidget()))
+        << window->focusWidget()->objectName().toStdString();
+    EXPECT_TRUE(window->focusWidget()->focusPolicy() & Qt::TabFocus);
+    EXPECT_FALSE(keys->isVisible());
+    EXPECT_TRUE(shown->isVisible());
+    pages->setCurrentIndex(back);
+    EXPECT_EQ(window->focusWidget(), had);
+    for (int i = 0; i < pages->count(); ++i)
+        EXPECT_EQ(pages->page(i)->isVisible(), i == back) << i;
+    EXPECT_EQ(pages->page(back)->geometry(), pages->page(back)->parentWidget()->rect());
+}
+
 } // namespace
 
 namespace {

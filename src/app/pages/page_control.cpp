@@ -2,6 +2,7 @@
 // Button-style tabs in wrapping rows.
 #include "app/pages/page_control.h"
 
+#include "app/pages/shown_page_layout.h"
 #include "app/support/start_stamps.h"
 
 #include <QApplication>
@@ -10,24 +11,11 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
-#include <QStackedLayout>
 #include <QVBoxLayout>
 
 #include <utility>
 
 namespace vetrano::app {
-
-// A stack of pages in a window of a fixed size: the pages take the room the window leaves them and
-// ask nothing of it, so that a switch lays out the page shown alone, at the one width it has. A
-// plain stack measures every page it holds at each switch, and with the shown page's size as its
-// own, that page's word-wrapped texts are laid out at the widths of every layout around it.
-class ShownPageLayout : public QStackedLayout {
-public:
-    explicit ShownPageLayout(QWidget* parent) : QStackedLayout(parent) {}
-    QSize sizeHint() const override { return {0, 0}; }
-    QSize minimumSize() const override { return {0, 0}; }
-    bool hasHeightForWidth() const override { return false; }
-};
 
 PageControl::PageControl(QWidget* parent)
     : QWidget(parent), m_tabs(new QButtonGroup(this)), m_tabRows(new QVBoxLayout),
