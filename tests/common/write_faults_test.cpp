@@ -6,6 +6,8 @@
 #include "common/files.h"
 #include "common/write_journal.h"
 #include "ini/ini_file.h"
+#include "options/options.h"
+#include "prefs/preferences.h"
 
 #include "support/other_user.h"
 #include "support/scoped_env.h"
@@ -225,6 +227,13 @@ TEST(WriteFaults, AFileWhoseReadFailsIsNotTakenForAMissingOne) {
     EXPECT_FALSE(ini.saveAs(dir.file("copy.vtr")).ok());
     EXPECT_EQ(TempDir::read(path), "[Options]\nName=Ardeen\n[Mine]\nkept=1\n");
     EXPECT_FALSE(std::filesystem::exists(dir.file("copy.vtr")));
+    // Nor is a save of preferences over it a save of a new file.
+    g_plan = {"read", 1, EIO, 0};
+    saved = vetrano::prefs::savePreferences(vetrano::options::Options(), path);
+    g_plan = {};
+    EXPECT_EQ(saved.message(), "Unable to write to " + path);
+    EXPECT_EQ(TempDir::read(path), "[Options]\nName=Ardeen\n[Mine]\nkept=1\n");
+    EXPECT_EQ(entries(dir.path()), 1u);
 }
 
 // A large file is mapped while it is saved over. Another program cutting it short or writing in
