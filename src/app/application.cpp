@@ -6,6 +6,7 @@
 #include "app/support/command_line_file.h"
 #include "app/support/dialogs.h"
 #include "app/support/game_search.h"
+#include "app/support/painted_once_style.h"
 #include "app/support/start_stamps.h"
 #include "app/support/when_exposed.h"
 #include "app/windows/folder_picker.h"
@@ -43,6 +44,7 @@ void applyAppearance(QApplication& app) {
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(11);
     app.setFont(font);
+    QApplication::setStyle(new PaintedOnceStyle);
 }
 
 void applyLanguage(QCoreApplication& app, i18n::Language language) {

@@ -128,6 +128,19 @@ void ConsoleViews::read(std::string_view text, std::size_t line) {
         finish(text.size());
 }
 
+bool ConsoleViews::isOneCommand(std::string_view line) {
+    // A `;` is quoted when an odd number of quotes comes before it.
+    std::size_t quotes = 0, from = 0;
+    for (std::size_t at = line.find(';'); at != std::string_view::npos;
+         at = line.find(';', at + 1)) {
+        quotes += static_cast<std::size_t>(std::count(line.data() + from, line.data() + at, '"'));
+        from = at;
+        if (quotes % 2 == 0)
+            return false;
+    }
+    return true;
+}
+
 void ConsoleViews::clear() {
     m_commands.clear();
     m_words.clear();
@@ -159,25 +172,38 @@ std::vector<ConsoleCommand> readConsoleText(std::string_view text) {
 namespace {
 
 // Splits the text into its lines, each given to take(begin, end) in turn; its lone CRs become
-// blanks. Returns how many there were.
+// blanks. Returns how many there were. Every CR and LF is met in turn, sixteen bytes at a time
+// where the machine can: an LF ends a line (with the CR before it, if any), a CR that no LF
+// follows is a blank.
 template <class Take> std::size_t splitConsoleLines(std::string& text, Take&& take) {
     char* data = text.data();
     const std::size_t size = text.size();
-    std::size_t lone = 0;
-    std::size_t begin = 0, at = 0;
-    while (begin < size) {
-        std::size_t end = text::nextLineBreak(data, at, size);
-        if (end < size && data[end] == '\r' && (end + 1 == size || data[end + 1] != '\n')) {
-            data[end] = ' '; // a lone CR
+    std::size_t lone = 0, begin = 0;
+    auto meet = [&](std::size_t at) {
+        if (data[at] == '\n') {
+            take(begin, at > begin && data[at - 1] == '\r' ? at - 1 : at);
+            begin = at + 1;
+        } else if (at + 1 == size || data[at + 1] != '\n') {
+            data[at] = ' '; // a lone CR
             ++lone;
-            at = end + 1;
-            continue;
         }
-        // At an LF, the CR of a CR LF, or the end.
-        take(begin, end);
-        begin = end == size ? size : end + (data[end] == '\r' ? 2 : 1);
-        at = begin;
+    };
+    std::size_t at = 0;
+#ifdef __SSE2__
+    const __m128i cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n');
+    for (; at + 16 <= size; at += 16) {
+        __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
+        auto hits = static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(chunk, cr), _mm_cmpeq_epi8(chunk, lf))));
+        for (; hits != 0; hits &= hits - 1)
+            meet(at + static_cast<std::size_t>(__builtin_ctz(hits)));
     }
+#endif
+    for (; at < size; ++at)
+        if (data[at] == '\r' || data[at] == '\n')
+            meet(at);
+    if (begin < size)
+        take(begin, size);
     return lone;
 }
 

@@ -43,6 +43,8 @@ public:
         return {m_words.data() + c.firstWord, c.wordCount};
     }
     void clear();
+    // Whether a line (no LF in it) reads as one command: each of its `;`s is quoted.
+    static bool isOneCommand(std::string_view line);
     void reserve(std::size_t commands, std::size_t words) {
         m_commands.reserve(commands);
         m_words.reserve(words);

@@ -999,20 +999,12 @@ struct ConfigLines {
             auto at = static_cast<std::size_t>(line.data() - text.data());
             if (semicolon < at)
                 semicolon = text.find(';', at);
-            if (semicolon < at + line.size()) {
+            // A line whose `;`s are all quoted is one command after all.
+            if (semicolon < at + line.size() && !ConsoleViews::isOneCommand(line)) {
                 m_views.clear();
                 m_views.read(line);
-                const auto& commands = m_views.commands();
-                if (commands.size() == 1 && commands[0].text.size() == line.size()) {
-                    // Its `;`s are all quoted: one command after all.
-                    Words w = m_views.words(commands[0]);
-                    CommandKind kind = commandKind(w);
-                    m_kinds[i - first] = static_cast<unsigned char>(kind);
-                    visit(kind, w);
-                    continue;
-                }
                 m_kinds[i - first] = kSeveral;
-                for (const auto& c : commands) {
+                for (const auto& c : m_views.commands()) {
                     Words w = m_views.words(c);
                     visit(commandKind(w), w);
                 }
