@@ -175,10 +175,21 @@ std::string temporaryPrefix(const std::string& path) {
 
 void removeLeftovers(const std::string& path) {
     std::string folder = folderOf(path), prefix = temporaryPrefix(path);
-    DIR* dir = ::opendir(folder.c_str());
-    if (!dir)
+    int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0)
         return;
-    while (dirent* e = ::readdir(dir)) {
+    // The names are read into room on the stack: a save costs no listing's allocation.
+    alignas(dirent64) char names[8192];
+    ssize_t got = 0;
+    for (ssize_t at = 0;;) {
+        if (at >= got) {
+            got = ::getdents64(dir, names, sizeof names);
+            if (got <= 0)
+                break;
+            at = 0;
+        }
+        const auto* e = reinterpret_cast<const dirent64*>(names + at);
+        at += e->d_reclen;
         std::string_view name(e->d_name);
         if (name.substr(0, prefix.size()) != prefix)
             continue;
@@ -192,9 +203,9 @@ void removeLeftovers(const std::string& path) {
         pid = std::strtol(std::string(rest.substr(0, dash)).c_str(), nullptr, 10);
         if (pid > 0 && pid != ::getpid() && ::kill(static_cast<pid_t>(pid), 0) != 0 &&
             errno == ESRCH)
-            ::unlinkat(::dirfd(dir), e->d_name, 0);
+            ::unlinkat(dir, e->d_name, 0);
     }
-    ::closedir(dir);
+    ::close(dir);
 }
 
 // Writes over the file itself: for a file whose folder may not be written, for a file with other

@@ -329,6 +329,18 @@ TEST(Files, LeftoversOfKilledSavesAreRemovedByTheNextSave) {
     ASSERT_TRUE(files::writeAtomically(target, "new"));
     EXPECT_EQ(entries(dir.path()), (std::vector<std::string>{".other.vtr.vetrano-2147483000-AbCdEf",
                                                              running, "prefs.vtr"}));
+    // Among many names, far more than one read of the folder gives: each leftover is found.
+    std::vector<std::string> expected = entries(dir.path());
+    for (int i = 0; i < 600; ++i) {
+        std::string name = "other-" + std::to_string(i) + std::string(40, 'x');
+        dir.write(name, "");
+        expected.push_back(name);
+        if (i % 200 == 0)
+            dir.write(".prefs.vtr.vetrano-2147483000-" + std::to_string(i), "half");
+    }
+    std::sort(expected.begin(), expected.end());
+    ASSERT_TRUE(files::writeAtomically(target, "newer"));
+    EXPECT_EQ(entries(dir.path()), expected);
 }
 
 // A save whose bytes cannot all be made (the memory runs out half way) passes the failure on and
