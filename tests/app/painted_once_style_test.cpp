@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's style paints what the style beneath paints: the marks of radio buttons and check
-// boxes in every state, drawn first and then from what was kept, and the frames of group boxes of
+// boxes and the frames of text boxes in every state, drawn first and then from what was kept, and the frames of group boxes of
 // several sizes, with and without a title. A mark laid over its ground in one step rather than
 // shape by shape may round its smoothed edge one or two steps of 255 apart, never more.
 #include "app/support/painted_once_style.h"
@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QImage>
+#include <QLineEdit>
 #include <QPainter>
 #include <QRadioButton>
 #include <QStyleFactory>
@@ -62,10 +63,11 @@ struct Styles {
     app::PaintedOnceStyle painted;
 };
 
-// One mark drawn by a style over a ground of that colour.
+// One mark, or a text box's frame, drawn by a style over a ground of that colour.
 QImage markOf(const QStyle& style, QStyle::PrimitiveElement element,
               const QStyleOptionButton& option, QColor ground) {
-    QImage image(24, 24, QImage::Format_ARGB32_Premultiplied);
+    QImage image(option.rect.right() + 4, option.rect.bottom() + 4,
+                 QImage::Format_ARGB32_Premultiplied);
     image.fill(ground);
     QPainter p(&image);
     style.drawPrimitive(element, &option, &p, nullptr);
@@ -81,13 +83,16 @@ TEST(PaintedOnceStyle, MarksInEveryStateAreTheStylesOwn) {
     const QColor grounds[] = {QApplication::palette().color(QPalette::Window),
                               QColor(0xdb, 0xd3, 0xd6), QColor(40, 40, 40)};
     int compared = 0;
-    for (auto element : {QStyle::PE_IndicatorRadioButton, QStyle::PE_IndicatorCheckBox}) {
+    for (auto element : {QStyle::PE_IndicatorRadioButton, QStyle::PE_IndicatorCheckBox,
+                         QStyle::PE_FrameLineEdit}) {
         for (auto value : shown) {
             for (auto way : ways) {
                 for (bool enabled : {true, false}) {
                     for (QColor ground : grounds) {
                         QStyleOptionButton option;
-                        option.rect = QRect(3, 4, 14, 14);
+                        option.rect = element == QStyle::PE_FrameLineEdit
+                                          ? QRect(2, 3, 120, 21)
+                                          : QRect(3, 4, 14, 14);
                         option.palette = QApplication::palette();
                         option.palette.setCurrentColorGroup(enabled ? QPalette::Active
                                                                     : QPalette::Disabled);
@@ -110,7 +115,7 @@ TEST(PaintedOnceStyle, MarksInEveryStateAreTheStylesOwn) {
             }
         }
     }
-    EXPECT_EQ(compared, 2 * 3 * 5 * 2 * 3 * 2);
+    EXPECT_EQ(compared, 3 * 3 * 5 * 2 * 3 * 2);
 }
 
 // A group box of that size and title, with a radio button in it, painted whole by a style.
@@ -125,6 +130,9 @@ QImage boxOf(QStyle* style, QSize size, const QString& title, bool checkable) {
     radio->setStyle(style);
     radio->setChecked(true);
     layout->addWidget(radio);
+    auto* edit = new QLineEdit(QStringLiteral("1.5"), box);
+    edit->setStyle(style);
+    layout->addWidget(edit);
     box->setGeometry(QRect(QPoint(5, 3), size));
     ground.resize(size + QSize(10, 6));
     return ground.grab().toImage();

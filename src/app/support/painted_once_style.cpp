@@ -8,6 +8,8 @@
 #include <QPixmap>
 #include <QPixmapCache>
 #include <QStyleOption>
+#include <QTextLayout>
+#include <QtGlobal>
 
 #include <cmath>
 #include <map>
@@ -34,7 +36,8 @@ constexpr int kBorder = 6;
 
 struct FramePicture {
     QPixmap corners;                       // the picture itself, for its corners
-    QPixmap top, bottom, left, right, mid; // each part repeated to a tile of 32 pixels
+    QPixmap top, bottom, left, right; // each side repeated to a tile of 32 pixels
+    QColor midColour;
     bool loaded = false;
 };
 
@@ -62,7 +65,9 @@ const FramePicture& framePicture() {
         f.bottom = tileOf(f.corners, {kBorder, h - kBorder, 1, kBorder}, {n, kBorder});
         f.left = tileOf(f.corners, {0, kBorder, kBorder, 1}, {kBorder, n});
         f.right = tileOf(f.corners, {w - kBorder, kBorder, kBorder, 1}, {kBorder, n});
-        f.mid = tileOf(f.corners, {kBorder, kBorder, 1, 1}, {n, n});
+        // The inside is one colour throughout.
+        f.midColour = QColor::fromRgba(
+            qUnpremultiply(f.corners.copy(kBorder, kBorder, 1, 1).toImage().pixel(0, 0)));
         f.loaded = true;
         return f;
     }();
@@ -89,7 +94,7 @@ void drawFrameParts(QPainter* painter, const QRect& frame) {
         painter->drawTiledPixmap(x1, y0 + b, b, ih, f.right);
     }
     if (iw > 0 && ih > 0)
-        painter->drawTiledPixmap(x0 + b, y0 + b, iw, ih, f.mid);
+        painter->fillRect(x0 + b, y0 + b, iw, ih, f.midColour);
 }
 
 } // namespace
@@ -100,7 +105,8 @@ void PaintedOnceStyle::drawPrimitive(PrimitiveElement element, const QStyleOptio
                                      QPainter* painter, const QWidget* widget) const {
     bool drawn = false;
     if (option && painter) {
-        if (element == PE_IndicatorRadioButton || element == PE_IndicatorCheckBox)
+        if (element == PE_IndicatorRadioButton || element == PE_IndicatorCheckBox ||
+            element == PE_FrameLineEdit)
             drawn = drawMarkFromCache(element, option, painter, widget);
         else if (element == PE_FrameGroupBox)
             drawn = drawGroupFrame(option, painter, widget);
@@ -109,10 +115,116 @@ void PaintedOnceStyle::drawPrimitive(PrimitiveElement element, const QStyleOptio
         QProxyStyle::drawPrimitive(element, option, painter, widget);
 }
 
+const PaintedOnceStyle::ShapedCaption&
+PaintedOnceStyle::shaped(const QString& text, const QFont& font,
+                         Qt::LayoutDirection direction) const {
+    std::size_t hash = qHashMulti(0, text, font, int(direction));
+    auto [from, to] = m_captions.equal_range(hash);
+    for (auto it = from; it != to; ++it) {
+        if (it->second.text == text && it->second.font == font &&
+            it->second.direction == int(direction))
+            return it->second;
+    }
+    // Laid out as a painter lays out one line of text in a rectangle: no width to wrap at,
+    // trailing spaces kept, the line on a whole pixel.
+    auto layout = std::make_shared<QTextLayout>(text, font);
+    QTextOption option;
+    option.setTextDirection(direction);
+    option.setFlags(QTextOption::IncludeTrailingSpaces);
+    layout->setTextOption(option);
+    layout->setCacheEnabled(true);
+    QFontMetricsF metrics(font);
+    qreal leading = metrics.leading();
+    qreal height = -leading;
+    layout->beginLayout();
+    QTextLine line = layout->createLine();
+    line.setLineWidth(0x01000000);
+    height += leading;
+    height = std::ceil(height);
+    line.setPosition(QPointF(0., height));
+    height += line.height();
+    qreal width = line.naturalTextWidth();
+    layout->endLayout();
+    if (m_captions.size() >= 4096) // a bound for texts that keep changing
+        m_captions.clear();
+    return m_captions
+        .emplace(hash, ShapedCaption{text, font, int(direction), std::move(layout), width, height})
+        ->second;
+}
+
+void PaintedOnceStyle::drawItemText(QPainter* painter, const QRect& rect, int alignment,
+                                    const QPalette& palette, bool enabled, const QString& text,
+                                    QPalette::ColorRole textRole) const {
+    // One line, no mnemonic, no decoration, drawn at its place without clipping, by the style
+    // whose own captions are drawn this way.
+    constexpr int kPlain = Qt::AlignLeft | Qt::AlignHCenter | Qt::AlignTop | Qt::AlignBottom |
+                           Qt::AlignVCenter | Qt::TextShowMnemonic | Qt::TextDontClip |
+                           Qt::AlignAbsolute;
+    const QFont& font = painter->font();
+    bool plain = !text.isEmpty() && !(alignment & ~kPlain) &&
+                 !text.contains(QLatin1Char('&')) && !text.contains(QLatin1Char('\n')) &&
+                 !text.contains(QLatin1Char('\t')) && !text.contains(QChar::LineSeparator) &&
+                 !font.underline() && !font.overline() && !font.strikeOut() &&
+                 baseStyle()->name().compare(QStringLiteral("fusion"), Qt::CaseInsensitive) == 0;
+    if (!plain)
+        return QProxyStyle::drawItemText(painter, rect, alignment, palette, enabled, text,
+                                         textRole);
+    const ShapedCaption& caption = shaped(text, font, painter->layoutDirection());
+    QRectF r(rect);
+    qreal yoff = 0, xoff = 0;
+    if (alignment & Qt::AlignBottom)
+        yoff = r.height() - caption.height;
+    else if (alignment & Qt::AlignVCenter)
+        yoff = (r.height() - caption.height) / 2;
+    QTextLine line = caption.layout->lineAt(0);
+    if (alignment & Qt::AlignHCenter)
+        xoff = (r.width() - line.horizontalAdvance()) / 2;
+    bool fits = r.contains(QRectF(r.x() + xoff, r.y() + yoff, caption.width, caption.height));
+    if (!fits && !(alignment & Qt::TextDontClip))
+        return QProxyStyle::drawItemText(painter, rect, alignment, palette, enabled, text,
+                                         textRole);
+    QPen saved = painter->pen();
+    if (textRole != QPalette::NoRole)
+        painter->setPen(QPen(palette.brush(textRole), saved.widthF()));
+    line.draw(painter, QPointF(r.x() + xoff, r.y() + yoff));
+    painter->setPen(saved);
+}
+
+QRect PaintedOnceStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option,
+                                       SubControl part, const QWidget* widget) const {
+    auto* box = control == CC_GroupBox ? qstyleoption_cast<const QStyleOptionGroupBox*>(option)
+                                       : nullptr;
+    if (!box)
+        return QProxyStyle::subControlRect(control, option, part, widget);
+    std::size_t hash = qHashMulti(0, int(part), box->rect.x(), box->rect.y(), box->rect.width(),
+                                  box->rect.height(), box->text, unsigned(box->state));
+    auto same = [&](const GroupPart& kept) {
+        return kept.part == part && kept.rect == box->rect && kept.text == box->text &&
+               kept.alignment == int(box->textAlignment) && kept.features == int(box->features) &&
+               kept.lineWidth == box->lineWidth && kept.midLineWidth == box->midLineWidth &&
+               kept.subControls == int(box->subControls) && kept.state == int(box->state) &&
+               kept.direction == int(box->direction) && kept.metrics == box->fontMetrics;
+    };
+    auto [from, to] = m_groupParts.equal_range(hash);
+    for (auto it = from; it != to; ++it) {
+        if (same(it->second))
+            return it->second.place;
+    }
+    QRect place = QProxyStyle::subControlRect(control, option, part, widget);
+    if (m_groupParts.size() >= 2048) // a bound for boxes that keep changing
+        m_groupParts.clear();
+    m_groupParts.emplace(hash, GroupPart{part, box->rect, box->text, int(box->textAlignment),
+                                         int(box->features), box->lineWidth, box->midLineWidth,
+                                         int(box->subControls), int(box->state),
+                                         int(box->direction), box->fontMetrics, place});
+    return place;
+}
+
 bool PaintedOnceStyle::drawMarkFromCache(PrimitiveElement element, const QStyleOption* option,
                                          QPainter* painter, const QWidget* widget) const {
     QRect r = option->rect;
-    if (r.isEmpty() || r.width() > 64 || r.height() > 64 || !copiesAsTheyAre(painter, false))
+    // Marks, and the frames of text boxes of one line.
+    if (r.isEmpty() || r.width() > 800 || r.height() > 64 || !copiesAsTheyAre(painter, false))
         return false;
     qreal ratio = painter->device()->devicePixelRatio();
     // Everything the mark's look depends on: the style draws it from these alone.

@@ -3,10 +3,19 @@
 // faster. The marks of radio buttons and check boxes are drawn once per look (state, size,
 // colours, pixel ratio) and copied after; the frame of a group box, which the Fusion style
 // stretches from a picture at every paint, is copied from that picture's parts unstretched.
-// What they show is what the style beneath draws.
+// The places of a group box's parts, which the style finds by measuring its title at every paint,
+// are kept by what they depend on; so are the captions' shaped glyphs, which a plain paint of
+// text shapes anew each time. What they show is what the style beneath draws.
 #pragma once
 
+#include <QFont>
+#include <QFontMetrics>
 #include <QProxyStyle>
+
+#include <memory>
+#include <unordered_map>
+
+class QTextLayout;
 
 namespace vetrano::app {
 
@@ -16,11 +25,39 @@ public:
     PaintedOnceStyle();
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget = nullptr) const override;
+    void drawItemText(QPainter* painter, const QRect& rect, int alignment, const QPalette& palette,
+                      bool enabled, const QString& text,
+                      QPalette::ColorRole textRole = QPalette::NoRole) const override;
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option,
+                         SubControl part, const QWidget* widget = nullptr) const override;
 
 private:
     bool drawMarkFromCache(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                            const QWidget* widget) const;
     bool drawGroupFrame(const QStyleOption* option, QPainter* painter, const QWidget* widget) const;
+
+    // A group box part's place, with all it was found from.
+    struct GroupPart {
+        SubControl part;
+        QRect rect;
+        QString text;
+        int alignment, features, lineWidth, midLineWidth, subControls, state, direction;
+        QFontMetrics metrics;
+        QRect place;
+    };
+    mutable std::unordered_multimap<std::size_t, GroupPart> m_groupParts;
+
+    // A caption's one line, shaped and laid out in its font, and the line's size.
+    struct ShapedCaption {
+        QString text;
+        QFont font;
+        int direction;
+        std::shared_ptr<QTextLayout> layout;
+        qreal width, height;
+    };
+    mutable std::unordered_multimap<std::size_t, ShapedCaption> m_captions;
+    const ShapedCaption& shaped(const QString& text, const QFont& font,
+                                Qt::LayoutDirection direction) const;
 };
 
 } // namespace vetrano::app
