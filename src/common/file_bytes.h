@@ -3,11 +3,17 @@
 // The pages of a mapped file that a walk has passed can be let go: the system keeps them in its
 // cache, and a later look at them takes them from there again. A large file walked a stretch at
 // a time then costs the process no copy of the whole, only the stretch at hand.
+//
+// Another program may cut a mapped file short or write in it while it is held: the bytes are then
+// no longer those of one read. intact() tells, after a walk, whether they still are.
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include <time.h>
 
 namespace vetrano::files {
 
@@ -15,8 +21,9 @@ class FileBytes {
 public:
     FileBytes() = default;
     explicit FileBytes(std::string bytes) : m_read(std::move(bytes)) {}
-    // Takes the mapping of `size` bytes at `map`, which it unmaps when it goes.
-    FileBytes(void* map, std::size_t size) : m_map(map), m_mapSize(size) {}
+    // The `size` bytes of the open file `fd` mapped, the file then held open by them; nothing
+    // (the file left to the caller) where the system maps none.
+    static std::optional<FileBytes> map(int fd, std::size_t size);
     ~FileBytes();
     FileBytes(FileBytes&& other) noexcept;
     FileBytes& operator=(FileBytes&& other) noexcept;
@@ -33,11 +40,25 @@ public:
     std::string take() &&;
     // Lets go of the whole pages in [from, to) of mapped bytes; read bytes stay as they are.
     void letGo(std::size_t from, std::size_t to) const;
+    // Whether the bytes are still the file's as it was when mapped: no read of it failed (a part
+    // cut short reads as zeros then) and its size and times are unchanged. Read bytes are.
+    bool intact() const;
 
 private:
+    struct Stamp {
+        long long size = 0;
+        timespec modified{}, changed{};
+    };
+    FileBytes(void* map, std::size_t size, int fd, int watched, const Stamp& stamp)
+        : m_map(map), m_mapSize(size), m_fd(fd), m_watched(watched), m_stamp(stamp) {}
+    void release();
+
     std::string m_read;
     void* m_map = nullptr;
     std::size_t m_mapSize = 0;
+    int m_fd = -1;
+    int m_watched = -1; // as mapfaults::watch numbers it
+    Stamp m_stamp;      // the file as it was mapped
 };
 
 // A walk through bytes in their order that lets go of what it has passed, a stretch at a time.

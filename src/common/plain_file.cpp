@@ -10,7 +10,6 @@
 #include <fcntl.h>
 #include <optional>
 #include <span>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -194,13 +193,11 @@ MappedRead mapPlain(const std::string& path, const ReadRule& rule) {
         return m;
     }
     // A file of a stretch or less is read: mapped, none of it would be let go.
-    void* map = o.size > PassedBytes::kStretch
-                    ? ::mmap(nullptr, o.size, PROT_READ, MAP_PRIVATE, o.fd, 0)
-                    : MAP_FAILED;
-    if (map != MAP_FAILED) {
-        ::close(o.fd);
-        m.bytes.emplace(map, o.size);
-        return m;
+    if (o.size > PassedBytes::kStretch) {
+        if (auto mapped = FileBytes::map(o.fd, o.size)) {
+            m.bytes = std::move(mapped);
+            return m;
+        }
     }
     // Read as readPlain reads it, from the file already opened.
     PlainRead read = readOpened(o, rule);

@@ -43,7 +43,8 @@ PlainRead readPlainBlocks(const std::string& path, const ReadRule& rule,
 
 // The same file read the same way, but mapped rather than copied where it can be (a file of more
 // than a stretch of PassedBytes that the system lets map): for a large file walked a stretch at a
-// time. The file must not be cut short by another program while it is held so.
+// time. Whether another program cut the file short or changed it while it was held so, the
+// bytes' intact() tells.
 struct MappedRead {
     std::optional<FileBytes> bytes;
     Unread why = Unread::Failed; // when there are no bytes

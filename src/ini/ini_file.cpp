@@ -823,22 +823,35 @@ std::string IniFile::encodeNewFile(std::string utf8, codepage::CodePage newFile)
 Status IniFile::commit(const std::string& inside) {
     if (!m_touched)
         return {};
-    // A file that was there but not read would lose every line the updates do not touch.
-    if (m_tooLarge || m_unreadable)
-        return Status::failure(i18n::localFill(
-            "Messages", QT_TRANSLATE_NOOP("Messages", "Unable to write to %1"), {m_path}));
-    Status status = files::writeAtomically(
-        m_path, [this](ByteSink& out) { serializeTo(out); }, inside);
+    Status status = writeOut(m_path, inside);
     if (status)
         m_touched = false;
     return status;
 }
 
-Status IniFile::saveAs(const std::string& path) {
+Status IniFile::saveAs(const std::string& path) { return writeOut(path, {}); }
+
+Status IniFile::writeOut(const std::string& path, const std::string& inside) const {
+    // A file that was there but not read would lose every line the updates do not touch.
     if (m_tooLarge || m_unreadable)
         return Status::failure(i18n::localFill(
             "Messages", QT_TRANSLATE_NOOP("Messages", "Unable to write to %1"), {path}));
-    return files::writeAtomically(path, [this](ByteSink& out) { serializeTo(out); });
+    // Mapped bytes the file no longer backs (cut short, or changed, while held) may mix old bytes
+    // with new ones or zeros: the write, made to its end, is dropped.
+    struct NotIntact {};
+    try {
+        return files::writeAtomically(
+            path,
+            [this](ByteSink& out) {
+                serializeTo(out);
+                if (!m_bytes.intact())
+                    throw NotIntact{};
+            },
+            inside);
+    } catch (const NotIntact&) {
+        return Status::failure(i18n::localFill(
+            "Messages", QT_TRANSLATE_NOOP("Messages", "Unable to read %1"), {m_path}));
+    }
 }
 
 } // namespace vetrano::ini

@@ -40,8 +40,9 @@ public:
     // while every character fits, UTF-8 otherwise.
     //
     // Its bytes are read into memory, or with `Holding::Mapped` mapped from the file and let go
-    // behind each walk through them: for a large file read and saved over at once, which no other
-    // program may cut short meanwhile.
+    // behind each walk through them: for a large file read and saved over at once. A save of a
+    // mapped file that another program cut short or changed meanwhile is refused: "Unable to read
+    // <path>", nothing written.
     enum class Holding { Read, Mapped };
     explicit IniFile(std::string path, codepage::CodePage newFile = codepage::CodePage::Utf8,
                      Holding holding = Holding::Read);
@@ -225,6 +226,8 @@ private:
     // The file in that code page into `out`; false, part written, when a line holds a character
     // it lacks or when Windows-1251 bytes would read back as UTF-8.
     bool render(codepage::CodePage page, ByteSink& out) const;
+    // commit() and saveAs(): the whole text to `path`, unless the file could not be read whole.
+    Status writeOut(const std::string& path, const std::string& inside) const;
     static Kind classify(std::string_view text);
     static std::string_view nameOf(std::string_view text, Kind kind);
     static std::string_view valueOf(std::string_view text);

@@ -346,7 +346,8 @@ Status saveWith(const Options& options, const Lines& script, const std::string& 
     if (files::exists(path))
         file.emplace(path, ini::kOwnFormats, holding);
     // Where there is nothing to keep, the file is made in one pass, as key-by-key writes would.
-    if (!file || file->empty()) {
+    // A file that is there but could not be read is no such file: its commit refuses it.
+    if (!file || (file->empty() && !file->unreadable())) {
         auto bytes = newFileWith(options, script);
         if (!bytes)
             return bytes.status();

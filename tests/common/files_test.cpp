@@ -8,6 +8,7 @@
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 
 #include <csignal>
@@ -96,6 +97,7 @@ TEST(Files, AMappedFileHoldsWhatAReadOneHolds) {
             passed.at(at);
         mapped.bytes->letGo(0, c.bytes.size());
         EXPECT_EQ(mapped.bytes->view(), c.bytes);
+        EXPECT_TRUE(mapped.bytes->intact());
         EXPECT_EQ(std::move(*mapped.bytes).take(), c.bytes);
     }
     std::string tooLarge = dir.write("large.cfg", "x");
@@ -107,6 +109,39 @@ TEST(Files, AMappedFileHoldsWhatAReadOneHolds) {
     auto missing = files::mapFile(dir.file("missing.cfg"));
     EXPECT_EQ(missing.why, files::Unread::Missing);
     EXPECT_FALSE(missing.found);
+}
+
+// A mapped file another program cuts short is walked to its end all the same: what it no longer
+// holds reads as zeros (the whole mapping from then on), and the bytes are no longer intact. A
+// fault outside such a mapping still ends the process.
+TEST(Files, AMappedFileCutShortReadsAsZerosAndIsNotIntact) {
+    TempDir dir;
+    const std::string large(3 * files::PassedBytes::kStretch, 'x');
+    const std::string path = dir.write("file.cfg", large);
+    auto mapped = files::mapFile(path);
+    ASSERT_TRUE(mapped.bytes && mapped.bytes->mapped());
+    ASSERT_EQ(::truncate(path.c_str(), files::PassedBytes::kStretch + 5), 0);
+    std::string_view view = mapped.bytes->view();
+    std::size_t xs = 0;
+    for (char c : view)
+        xs += c == 'x';
+    EXPECT_LE(xs, files::PassedBytes::kStretch + 5);
+    EXPECT_EQ(view.find('x'), std::string_view::npos);
+    EXPECT_FALSE(mapped.bytes->intact());
+
+    const std::string other = dir.write("other.cfg", large);
+    auto kept = files::mapFile(other);
+    ASSERT_TRUE(kept.bytes && kept.bytes->mapped());
+    auto faultElsewhere = [&] {
+        int fd = ::open(other.c_str(), O_RDONLY);
+        auto* at = static_cast<volatile char*>(
+            ::mmap(nullptr, large.size(), PROT_READ, MAP_PRIVATE, fd, 0));
+        if (::truncate(other.c_str(), 0) == 0 && at[large.size() - 1] != 1)
+            std::exit(7); // not reached: the read ends the process (or a sanitizer does)
+        std::exit(7);
+    };
+    auto ended = [](int status) { return !WIFEXITED(status) || WEXITSTATUS(status) != 7; };
+    EXPECT_EXIT(faultElsewhere(), ended, "");
 }
 
 // A text is found in a file read a block at a time wherever it lies, across two blocks too, as

@@ -6,6 +6,8 @@
 #include "common/files.h"
 #include "common/write_journal.h"
 #include "ini/ini_file.h"
+#include "options/options.h"
+#include "prefs/preferences.h"
 
 #include "support/other_user.h"
 #include "support/scoped_env.h"
@@ -15,6 +17,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <functional>
 #include <fcntl.h>
 #include <string_view>
 #include <sys/stat.h>
@@ -31,6 +34,9 @@ struct Plan {
     bool kill = false; // the process dies there, as a killed save does
 };
 Plan g_plan;
+// What another program does at the how-many-th write of this one (0: never).
+std::function<void()> g_meanwhile;
+int g_meanwhileAt = 0;
 
 bool fails(std::string_view call) {
     if (g_plan.call != call)
@@ -54,6 +60,8 @@ ssize_t __real_read(int fd, void* data, size_t size);
 
 int __wrap_mkstemp(char* pattern) { return fails("mkstemp") ? -1 : __real_mkstemp(pattern); }
 ssize_t __wrap_write(int fd, const void* data, size_t size) {
+    if (g_meanwhileAt > 0 && --g_meanwhileAt == 0)
+        g_meanwhile();
     if (fails("write"))
         return -1;
     // Short writes, so that the N-th call lies inside one save.
@@ -219,4 +227,61 @@ TEST(WriteFaults, AFileWhoseReadFailsIsNotTakenForAMissingOne) {
     EXPECT_FALSE(ini.saveAs(dir.file("copy.vtr")).ok());
     EXPECT_EQ(TempDir::read(path), "[Options]\nName=Ardeen\n[Mine]\nkept=1\n");
     EXPECT_FALSE(std::filesystem::exists(dir.file("copy.vtr")));
+    // Nor is a save of preferences over it a save of a new file.
+    g_plan = {"read", 1, EIO, 0};
+    saved = vetrano::prefs::savePreferences(vetrano::options::Options(), path);
+    g_plan = {};
+    EXPECT_EQ(saved.message(), "Unable to write to " + path);
+    EXPECT_EQ(TempDir::read(path), "[Options]\nName=Ardeen\n[Mine]\nkept=1\n");
+    EXPECT_EQ(entries(dir.path()), 1u);
+}
+
+// A large file is mapped while it is saved over. Another program cutting it short or writing in
+// it meanwhile, before the save or while the save walks it, breaks no save: the save is refused
+// as one of a file that could not be read, the file stays as the other program left it, and no
+// temporary file is left.
+TEST(WriteFaults, AMappedFileChangedMeanwhileIsNotSavedOver) {
+    std::string file = "[Options]\r\nName=Ardeen\r\n[Script]\r\n";
+    for (int i = 1; i <= 40000; ++i)
+        file += "str" + std::to_string(i) + "=say line " + std::to_string(i) + "\r\n";
+    const struct {
+        const char* what;
+        std::size_t cutTo; // the size it is cut to; the file's own: written in place instead
+    } changes[] = {{"cut to nothing", 0}, {"cut in a line", 300001}, {"rewritten", file.size()}};
+    for (const auto& change : changes) {
+        for (int atWrite : {0, 2}) { // before the save, or once its first bytes are written
+            SCOPED_TRACE(std::string(change.what) + " at write " + std::to_string(atWrite));
+            TempDir dir;
+            const std::string path = dir.write("settings.vtr", file);
+            // Older times than any write gives it: a write in place is seen whatever the clock.
+            const timespec past[2] = {{1000000, 0}, {1000000, 0}};
+            ::utimensat(AT_FDCWD, path.c_str(), past, 0);
+            vetrano::ini::IniFile ini(path, vetrano::ini::kOwnFormats,
+                                      vetrano::ini::IniFile::Holding::Mapped);
+            std::string left = file.substr(0, change.cutTo);
+            auto act = [&] {
+                if (change.cutTo < file.size()) {
+                    ASSERT_EQ(::truncate(path.c_str(), static_cast<off_t>(change.cutTo)), 0);
+                    return;
+                }
+                std::fill(left.begin() + 200000, left.end(), 'x');
+                int fd = ::open(path.c_str(), O_WRONLY);
+                ASSERT_EQ(::pwrite(fd, left.data() + 200000, left.size() - 200000, 200000),
+                          static_cast<ssize_t>(left.size() - 200000));
+                ::close(fd);
+            };
+            if (atWrite == 0)
+                act();
+            g_meanwhile = act;
+            g_meanwhileAt = atWrite;
+            ini.writeString("Options", "Name", "Corvane");
+            vetrano::Status saved = ini.commit();
+            EXPECT_EQ(g_meanwhileAt, 0);
+            g_meanwhileAt = 0;
+            EXPECT_FALSE(saved.ok());
+            EXPECT_EQ(saved.message(), "Unable to read " + path);
+            EXPECT_TRUE(TempDir::read(path) == left);
+            EXPECT_EQ(entries(dir.path()), 1u);
+        }
+    }
 }
