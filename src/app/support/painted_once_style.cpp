@@ -6,7 +6,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
-#include <QPixmapCache>
 #include <QStyleOption>
 #include <QTextLayout>
 #include <QtGlobal>
@@ -220,6 +219,11 @@ QRect PaintedOnceStyle::subControlRect(ComplexControl control, const QStyleOptio
     return place;
 }
 
+std::size_t PaintedOnceStyle::MarkLookHash::operator()(const MarkLook& l) const {
+    return qHashMulti(0, l.element, l.width, l.height, l.ratio, l.state, l.direction, l.palette,
+                      l.group, l.hints);
+}
+
 bool PaintedOnceStyle::drawMarkFromCache(PrimitiveElement element, const QStyleOption* option,
                                          QPainter* painter, const QWidget* widget) const {
     QRect r = option->rect;
@@ -227,18 +231,21 @@ bool PaintedOnceStyle::drawMarkFromCache(PrimitiveElement element, const QStyleO
     if (r.isEmpty() || r.width() > 800 || r.height() > 64 || !copiesAsTheyAre(painter, false))
         return false;
     qreal ratio = painter->device()->devicePixelRatio();
-    // Everything the mark's look depends on: the style draws it from these alone.
-    QString key = QString::asprintf(
-        "vetrano-mark-%d-%dx%d-%g-%x-%d-%llx-%d-%x", int(element), r.width(), r.height(), ratio,
-        unsigned(option->state), int(option->direction),
-        static_cast<unsigned long long>(option->palette.cacheKey()),
-        int(option->palette.currentColorGroup()), unsigned(painter->renderHints()));
-    QPixmap mark;
-    if (!QPixmapCache::find(key, &mark)) {
-        mark = QPixmap(r.size() * ratio);
-        mark.setDevicePixelRatio(ratio);
-        mark.fill(Qt::transparent);
-        QPainter p(&mark);
+    MarkLook look{int(element),
+                  r.width(),
+                  r.height(),
+                  ratio,
+                  int(option->state),
+                  int(option->direction),
+                  option->palette.cacheKey(),
+                  int(option->palette.currentColorGroup()),
+                  int(painter->renderHints())};
+    auto kept = m_marks.find(look);
+    if (kept == m_marks.end()) {
+        QPixmap drawn(r.size() * ratio);
+        drawn.setDevicePixelRatio(ratio);
+        drawn.fill(Qt::transparent);
+        QPainter p(&drawn);
         p.setRenderHints(painter->renderHints());
         p.setPen(painter->pen());
         p.setBrush(painter->brush());
@@ -246,8 +253,11 @@ bool PaintedOnceStyle::drawMarkFromCache(PrimitiveElement element, const QStyleO
         p.translate(-r.topLeft());
         baseStyle()->drawPrimitive(element, option, &p, widget);
         p.end();
-        QPixmapCache::insert(key, mark);
+        if (m_marks.size() >= 512) // a bound for looks that keep changing
+            m_marks.clear();
+        kept = m_marks.emplace(look, std::move(drawn)).first;
     }
+    const QPixmap& mark = kept->second;
     painter->drawPixmap(r.topLeft(), mark);
     return true;
 }

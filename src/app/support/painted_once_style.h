@@ -10,6 +10,7 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QPixmap>
 #include <QProxyStyle>
 
 #include <memory>
@@ -46,6 +47,20 @@ private:
         QRect place;
     };
     mutable std::unordered_multimap<std::size_t, GroupPart> m_groupParts;
+
+    // A mark's look: everything the style draws it from.
+    struct MarkLook {
+        int element, width, height;
+        qreal ratio;
+        int state, direction;
+        qint64 palette;
+        int group, hints;
+        bool operator==(const MarkLook&) const = default;
+    };
+    struct MarkLookHash {
+        std::size_t operator()(const MarkLook& l) const;
+    };
+    mutable std::unordered_map<MarkLook, QPixmap, MarkLookHash> m_marks;
 
     // A caption's one line, shaped and laid out in its font, and the line's size.
     struct ShapedCaption {
