@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QRadioButton>
@@ -130,6 +131,12 @@ QImage boxOf(QStyle* style, QSize size, const QString& title, bool checkable) {
     radio->setStyle(style);
     radio->setChecked(true);
     layout->addWidget(radio);
+    for (auto align : {Qt::AlignRight | Qt::AlignVCenter, Qt::AlignHCenter | Qt::AlignBottom}) {
+        auto* label = new QLabel(QStringLiteral("Move forward"), box);
+        label->setStyle(style);
+        label->setAlignment(align);
+        layout->addWidget(label);
+    }
     auto* edit = new QLineEdit(QStringLiteral("1.5"), box);
     edit->setStyle(style);
     layout->addWidget(edit);

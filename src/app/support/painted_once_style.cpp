@@ -156,11 +156,14 @@ void PaintedOnceStyle::drawItemText(QPainter* painter, const QRect& rect, int al
                                     QPalette::ColorRole textRole) const {
     // One line, no mnemonic, no decoration, drawn at its place without clipping, by the style
     // whose own captions are drawn this way.
-    constexpr int kPlain = Qt::AlignLeft | Qt::AlignHCenter | Qt::AlignTop | Qt::AlignBottom |
+    constexpr int kPlain = Qt::AlignLeft | Qt::AlignHCenter | Qt::AlignRight | Qt::AlignTop |
+                           Qt::AlignBottom | Qt::TextExpandTabs |
                            Qt::AlignVCenter | Qt::TextShowMnemonic | Qt::TextDontClip |
                            Qt::AlignAbsolute;
     const QFont& font = painter->font();
+    // Right-aligned, a line starting with a space would be moved by that space's width.
     bool plain = !text.isEmpty() && !(alignment & ~kPlain) &&
+                 !((alignment & Qt::AlignRight) && text.front().isSpace()) &&
                  !text.contains(QLatin1Char('&')) && !text.contains(QLatin1Char('\n')) &&
                  !text.contains(QLatin1Char('\t')) && !text.contains(QChar::LineSeparator) &&
                  !font.underline() && !font.overline() && !font.strikeOut() &&
@@ -176,7 +179,9 @@ void PaintedOnceStyle::drawItemText(QPainter* painter, const QRect& rect, int al
     else if (alignment & Qt::AlignVCenter)
         yoff = (r.height() - caption.height) / 2;
     QTextLine line = caption.layout->lineAt(0);
-    if (alignment & Qt::AlignHCenter)
+    if (alignment & Qt::AlignRight)
+        xoff = r.width() - line.horizontalAdvance();
+    else if (alignment & Qt::AlignHCenter)
         xoff = (r.width() - line.horizontalAdvance()) / 2;
     bool fits = r.contains(QRectF(r.x() + xoff, r.y() + yoff, caption.width, caption.height));
     if (!fits && !(alignment & Qt::TextDontClip))
