@@ -141,7 +141,7 @@ PaintedOnceStyle::shaped(const QString& text, const QFont& font,
     height += leading;
     height = std::ceil(height);
     line.setPosition(QPointF(0., height));
-    height += line.height();
+    height += line.ascent() + line.descent(); // a painter takes the line's height unrounded
     qreal width = line.naturalTextWidth();
     layout->endLayout();
     if (m_captions.size() >= 4096) // a bound for texts that keep changing
@@ -157,7 +157,7 @@ void PaintedOnceStyle::drawItemText(QPainter* painter, const QRect& rect, int al
     // One line, no mnemonic, no decoration, drawn at its place without clipping, by the style
     // whose own captions are drawn this way.
     constexpr int kPlain = Qt::AlignLeft | Qt::AlignHCenter | Qt::AlignRight | Qt::AlignTop |
-                           Qt::AlignBottom | Qt::TextExpandTabs |
+                           Qt::AlignBottom | Qt::TextExpandTabs | Qt::TextForceLeftToRight |
                            Qt::AlignVCenter | Qt::TextShowMnemonic | Qt::TextDontClip |
                            Qt::AlignAbsolute;
     const QFont& font = painter->font();
@@ -171,7 +171,9 @@ void PaintedOnceStyle::drawItemText(QPainter* painter, const QRect& rect, int al
     if (!plain)
         return QProxyStyle::drawItemText(painter, rect, alignment, palette, enabled, text,
                                          textRole);
-    const ShapedCaption& caption = shaped(text, font, painter->layoutDirection());
+    Qt::LayoutDirection direction =
+        alignment & Qt::TextForceLeftToRight ? Qt::LeftToRight : painter->layoutDirection();
+    const ShapedCaption& caption = shaped(text, font, direction);
     QRectF r(rect);
     qreal yoff = 0, xoff = 0;
     if (alignment & Qt::AlignBottom)
