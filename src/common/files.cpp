@@ -179,7 +179,7 @@ void removeLeftovers(const std::string& path) {
     if (dir < 0)
         return;
     // The names are read into room on the stack: a save costs no listing's allocation.
-    alignas(dirent64) char names[8192];
+    alignas(dirent64) unsigned char names[8192];
     ssize_t got = 0;
     for (ssize_t at = 0;;) {
         if (at >= got) {

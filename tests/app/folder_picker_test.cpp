@@ -307,6 +307,7 @@ TEST_F(Picker, AFolderWithALineBreakInItsNameIsRefusedNotStoredAsAnother) {
     start();
     openPicker();
     const QString mod = folders.folder(platform::kModPath);
+    const QString hl = folders.folder(platform::kHalfLifePath);
     auto refusal = [](const std::string& folder) {
         return QStringLiteral("The name of %1 holds a line break, which the store of the game "
                               "folders cannot keep: rename the folder, then choose it again.")
@@ -332,6 +333,8 @@ TEST_F(Picker, AFolderWithALineBreakInItsNameIsRefusedNotStoredAsAnother) {
     ASSERT_EQ(dialogs.errors.size(), 2u);
     EXPECT_EQ(dialogs.errors.back(), refusal(game + "/new\nline"));
     EXPECT_EQ(folders.folder(platform::kModPath), mod);
+    // The installation found with it is not taken alone either.
+    EXPECT_EQ(folders.folder(platform::kHalfLifePath), hl);
     EXPECT_TRUE(picker()->isVisible());
 }
 

@@ -219,6 +219,9 @@ void TForm3::Button1Click() {
     if (m_choice) {
         // An installation or a mod found on this computer: both folders at once.
         Choice choice = *m_choice;
+        // Neither is stored unless both can be, lest a new game be kept with the old mod.
+        if (!storable(choice.game) || (!choice.mod.isEmpty() && !storable(choice.mod)))
+            return;
         if (!store(platform::kHalfLifePath, choice.game))
             return;
         if (!choice.mod.isEmpty() && !store(platform::kModPath, choice.mod))
@@ -276,11 +279,17 @@ bool TForm3::applyOne(const QString& name, const QString& folder) {
     return store(name, folder);
 }
 
-bool TForm3::store(const QString& name, const QString& folder) {
+bool TForm3::storable(const QString& folder) {
     if (Status s = games::checkStorableFolder(toPath(folder)); !s) {
         m_dialogs.showError(toQ(s.message()));
         return false;
     }
+    return true;
+}
+
+bool TForm3::store(const QString& name, const QString& folder) {
+    if (!storable(folder))
+        return false;
     if (!m_folders.setValue(name, folder)) {
         m_dialogs.showError(Ui::tr("Unable to store the value %1").arg(name));
         return false;

@@ -79,6 +79,8 @@ private:
     std::optional<QString> typedFolder();
     // Stores one folder after its checks; false when it was refused or not stored.
     bool applyOne(const QString& name, const QString& folder);
+    // Says why a folder cannot be stored, if it cannot.
+    bool storable(const QString& folder);
     bool store(const QString& name, const QString& folder);
     // Closes the picker when both folders are set; otherwise says which one is missing.
     void closeWhenBothSet();
