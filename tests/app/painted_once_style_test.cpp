@@ -163,3 +163,34 @@ TEST(PaintedOnceStyle, GroupFramesOfEverySizeAreTheStylesOwn) {
 }
 
 } // namespace
+
+// Over a style other than Fusion (a desktop's own, which may animate its marks widget by widget)
+// every mark, text box frame and group frame is that style's drawing each time, never one kept.
+TEST(PaintedOnceStyle, OverAnotherStyleEveryLookIsThatStylesEachTime) {
+    struct Counting : QProxyStyle {
+        using QProxyStyle::QProxyStyle;
+        mutable int drawn = 0;
+        void drawPrimitive(PrimitiveElement element, const QStyleOption* option,
+                           QPainter* painter, const QWidget* widget) const override {
+            ++drawn;
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+        }
+    };
+    app::PaintedOnceStyle painted;
+    auto* beneath = new Counting(QStyleFactory::create(QStringLiteral("windows")));
+    painted.setBaseStyle(beneath);
+    for (auto element : {QStyle::PE_IndicatorRadioButton, QStyle::PE_IndicatorCheckBox,
+                         QStyle::PE_FrameLineEdit, QStyle::PE_FrameGroupBox}) {
+        QStyleOptionButton option;
+        option.rect = QRect(3, 4, 40, 20);
+        option.palette = QApplication::palette();
+        option.state = QStyle::State_On | QStyle::State_Enabled;
+        beneath->drawn = 0;
+        markOf(painted, element, option, Qt::white);
+        const int once = beneath->drawn; // a frame may be drawn from parts the style draws too
+        EXPECT_GE(once, 1) << element;
+        for (int time = 1; time < 3; ++time)
+            markOf(painted, element, option, Qt::white);
+        EXPECT_EQ(beneath->drawn, 3 * once) << element;
+    }
+}

@@ -100,10 +100,14 @@ void drawFrameParts(QPainter* painter, const QRect& frame) {
 
 PaintedOnceStyle::PaintedOnceStyle() = default;
 
+bool PaintedOnceStyle::overFusion() const {
+    return baseStyle()->name().compare(QStringLiteral("fusion"), Qt::CaseInsensitive) == 0;
+}
+
 void PaintedOnceStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
                                      QPainter* painter, const QWidget* widget) const {
     bool drawn = false;
-    if (option && painter) {
+    if (option && painter && overFusion()) {
         if (element == PE_IndicatorRadioButton || element == PE_IndicatorCheckBox ||
             element == PE_FrameLineEdit)
             drawn = drawMarkFromCache(element, option, painter, widget);
@@ -166,8 +170,7 @@ void PaintedOnceStyle::drawItemText(QPainter* painter, const QRect& rect, int al
                  !((alignment & Qt::AlignRight) && text.front().isSpace()) &&
                  !text.contains(QLatin1Char('&')) && !text.contains(QLatin1Char('\n')) &&
                  !text.contains(QLatin1Char('\t')) && !text.contains(QChar::LineSeparator) &&
-                 !font.underline() && !font.overline() && !font.strikeOut() &&
-                 baseStyle()->name().compare(QStringLiteral("fusion"), Qt::CaseInsensitive) == 0;
+                 !font.underline() && !font.overline() && !font.strikeOut() && overFusion();
     if (!plain)
         return QProxyStyle::drawItemText(painter, rect, alignment, palette, enabled, text,
                                          textRole);
@@ -273,7 +276,6 @@ bool PaintedOnceStyle::drawGroupFrame(const QStyleOption* option, QPainter* pain
                                       const QWidget* widget) const {
     const QRect& r = option->rect;
     if (r.width() < 2 * kBorder || r.height() < 2 * kBorder || !copiesAsTheyAre(painter, true) ||
-        baseStyle()->name().compare(QStringLiteral("fusion"), Qt::CaseInsensitive) != 0 ||
         !framePicture().loaded)
         return false;
     // Where the style puts the frame under the title, found once per kind of box by drawing

@@ -33,6 +33,9 @@ public:
                          SubControl part, const QWidget* widget = nullptr) const override;
 
 private:
+    // Whether the style beneath is Fusion, whose looks are known to be still: another (a desktop's
+    // own) may animate a mark or a frame widget by widget, so none of its looks is kept.
+    bool overFusion() const;
     bool drawMarkFromCache(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                            const QWidget* widget) const;
     bool drawGroupFrame(const QStyleOption* option, QPainter* painter, const QWidget* widget) const;
