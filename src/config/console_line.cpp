@@ -69,6 +69,20 @@ bool keptWhole(std::string_view value, std::size_t room) {
 
 } // namespace
 
+namespace {
+
+// A line made in place by `append`, as a line of its own with what it lost.
+SafeLine lineOfItsOwn(LineLoss (*append)(std::string&, std::string_view, std::string_view),
+                      std::string_view first, std::string_view second) {
+    SafeLine r;
+    LineLoss loss = append(r.line, first, second);
+    r.shortened = loss.shortened;
+    r.cut = loss.cut;
+    return r;
+}
+
+} // namespace
+
 LineLoss appendSettingLine(std::string& out, std::string_view variable, std::string_view value) {
     LineLoss loss;
     std::size_t room = roomFor(variable.size() + 3);
@@ -84,11 +98,7 @@ LineLoss appendSettingLine(std::string& out, std::string_view variable, std::str
 }
 
 SafeLine settingLine(std::string_view variable, std::string_view value) {
-    SafeLine r;
-    LineLoss loss = appendSettingLine(r.line, variable, value);
-    r.shortened = loss.shortened;
-    r.cut = loss.cut;
-    return r;
+    return lineOfItsOwn(appendSettingLine, variable, value);
 }
 
 bool settingLineShortens(std::string_view variable, std::string_view value) {
@@ -113,11 +123,7 @@ LineLoss appendBindLine(std::string& out, std::string_view key, std::string_view
 }
 
 SafeLine bindLine(std::string_view key, std::string_view command) {
-    SafeLine r;
-    LineLoss loss = appendBindLine(r.line, key, command);
-    r.shortened = loss.shortened;
-    r.cut = loss.cut;
-    return r;
+    return lineOfItsOwn(appendBindLine, key, command);
 }
 
 SafeLine authorLine(std::string_view author) {
