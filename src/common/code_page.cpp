@@ -110,12 +110,9 @@ public:
             if (n == 0)
                 return false;
             std::uint32_t key = packed(utf8.substr(at, n));
-            // The C library drops the language tags, U+E0000 to U+E007F (F3 A0 80 80 to
-            // F3 A0 81 BF), where a code page lacks them: so does this.
-            if (key >= packed("\xF3\xA0\x80\x80") && key <= packed("\xF3\xA0\x81\xBF")) {
-                at += n;
-                continue;
-            }
+            // The language tags (U+E0000 to U+E007F), which the C library's converter drops
+            // without a word, are characters the code page lacks like any other: a text dropping
+            // them would not read back as written.
             auto found = std::lower_bound(m_back.begin(), m_back.end(), Back{key, 0});
             if (found == m_back.end() || found->utf8 != key)
                 return false;

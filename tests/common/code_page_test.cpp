@@ -57,7 +57,8 @@ std::string utf8Of(char32_t c) {
 }
 
 // Windows-1251 is converted by a table read from the C library's converter: every byte and
-// every character come out as the converter gives them (it drops the language tags).
+// every character come out as the converter gives them, but for the language tags, which it
+// drops: the code page lacks them, as it lacks any other character it cannot hold.
 TEST(CodePage, Windows1251IsWhatTheCLibraryMakesOfEachByteAndCharacter) {
     for (int b = 0; b < 256; ++b) {
         std::string byte(1, static_cast<char>(b));
@@ -71,7 +72,7 @@ TEST(CodePage, Windows1251IsWhatTheCLibraryMakesOfEachByteAndCharacter) {
         if (c >= 0xD800 && c <= 0xDFFF)
             continue;
         std::string text = "x" + utf8Of(c);
-        auto expected = encodedByIconv(text);
+        auto expected = c >= 0xE0000 && c <= 0xE007F ? std::nullopt : encodedByIconv(text);
         ASSERT_EQ(encode(text, CodePage::Windows1251), expected)
             << std::hex << static_cast<unsigned>(c);
         std::string out = "kept";
